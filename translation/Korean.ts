@@ -1,0 +1,511 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko" sourcelanguage="en">
+<context>
+    <name>DCustomEventTipExplain</name>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+</context>
+<context>
+    <name>DMainWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>최소화</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>최대화</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Hide device list</source>
+        <translation>장치 목록 숨기기</translation>
+    </message>
+    <message>
+        <source>Show device list</source>
+        <translation>장치 목록 표시</translation>
+    </message>
+</context>
+<context>
+    <name>DSoftKeyboardPage</name>
+    <message>
+        <source>Form</source>
+        <translation>양식</translation>
+    </message>
+</context>
+<context>
+    <name>DVirtualKeyboardTool</name>
+    <message>
+        <source>DVirtualKeyboardTool</source>
+        <translation>DVirtualKeyboardTool</translation>
+    </message>
+    <message>
+        <source>Virtual Keyboard</source>
+        <translation>가상 키보드</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Unknow</source>
+        <translation>알 수 없음</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>최소화(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Maximize(&amp;X)</source>
+        <translation>최대화(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Revert(&amp;R)</source>
+        <translation>이전 크기로(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Quit(&amp;Q)</source>
+        <translation>종료(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>키 재매핑</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>매크로</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>키 조합</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>멀티미디어</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>마우스</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>비활성화</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>Switch Profile</source>
+        <translation>프로필 전환</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>애플리케이션 실행</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>단축키</translation>
+    </message>
+    <message>
+        <source>Key Config</source>
+        <translation>키 설정</translation>
+    </message>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>키보드 조명</translation>
+    </message>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>분위기 조명</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>고급 키</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>볼륨 +</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>볼륨 -</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>음소거</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>재생/일시정지</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>다음 트랙</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>이전 트랙</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>정지</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>플레이어</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>계산기</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>컴퓨터</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>브라우저</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>이메일</translation>
+    </message>
+    <message>
+        <source>Screen brightness+</source>
+        <translation>화면 밝기+</translation>
+    </message>
+    <message>
+        <source>Screen brightness-</source>
+        <translation>화면 밝기-</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>마우스 왼쪽 버튼</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>마우스 가운데 버튼</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>마우스 오른쪽 버튼</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>위로 스크롤</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>아래로 스크롤</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>앞으로</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>스나이퍼 키</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>창 닫기</translation>
+    </message>
+    <message>
+        <source>Switch windows</source>
+        <translation>창 전환</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>바탕 화면 보기</translation>
+    </message>
+    <message>
+        <source>My computer</source>
+        <translation>내 컴퓨터</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>컴퓨터 잠금</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>잘라내기</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>붙여넣기</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>찾기</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>새로 만들기</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>인쇄</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Lock keyboard</source>
+        <translation>키보드 잠금</translation>
+    </message>
+    <message>
+        <source>Lock/Unlock Win</source>
+        <translation>Win 잠금/해제</translation>
+    </message>
+    <message>
+        <source>Lock win</source>
+        <translation>Win 잠금</translation>
+    </message>
+    <message>
+        <source>Unlock win</source>
+        <translation>Win 잠금 해제</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>기본 레이어</translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation>FN 레이어</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>FN1 레이어</translation>
+    </message>
+    <message>
+        <source>Power query</source>
+        <translation>배터리 잔량 확인</translation>
+    </message>
+    <message>
+        <source>Bluetooth 1</source>
+        <translation>블루투스 1</translation>
+    </message>
+    <message>
+        <source>Bluetooth 2</source>
+        <translation>블루투스 2</translation>
+    </message>
+    <message>
+        <source>Bluetooth 3</source>
+        <translation>블루투스 3</translation>
+    </message>
+    <message>
+        <source>2.4G switching</source>
+        <translation>2.4G 전환</translation>
+    </message>
+    <message>
+        <source>USB switching</source>
+        <translation>USB 전환</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation>전체 조명</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation>인터랙션 조명</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation>모든 조명</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>고정</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation>밝기 +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation>밝기 -</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation>속도 +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation>속도 -</translation>
+    </message>
+    <message>
+        <source>Direction +1</source>
+        <translation>방향 +1</translation>
+    </message>
+    <message>
+        <source>Direction -1</source>
+        <translation>방향 -1</translation>
+    </message>
+    <message>
+        <source>Direction Loop</source>
+        <translation>방향 순환</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation>풀 컬러로 전환</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation>상단 색상 변경</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation>하단 색상 변경</translation>
+    </message>
+    <message>
+        <source>Custom 1</source>
+        <translation>사용자 지정 1</translation>
+    </message>
+    <message>
+        <source>Custom 2</source>
+        <translation>사용자 지정 2</translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation>모두 끄기</translation>
+    </message>
+    <message>
+        <source>Close back light</source>
+        <translation>백라이트 끄기</translation>
+    </message>
+    <message>
+        <source>Stop back light</source>
+        <translation>백라이트 정지</translation>
+    </message>
+    <message>
+        <source>Light recording</source>
+        <translation>조명 녹화</translation>
+    </message>
+    <message>
+        <source>Close side light</source>
+        <translation>측면 조명 끄기</translation>
+    </message>
+    <message>
+        <source>Stop side light</source>
+        <translation>측면 조명 정지</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>No upgradeable devices found</source>
+        <translation>업그레이드할 수 있는 장치가 없습니다</translation>
+    </message>
+    <message>
+        <source>Korean/English</source>
+        <translation>한/영</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>한자</translation>
+    </message>
+    <message>
+        <source>K14</source>
+        <translation>K14</translation>
+    </message>
+    <message>
+        <source>K45</source>
+        <translation>K45</translation>
+    </message>
+    <message>
+        <source>K56</source>
+        <translation>K56</translation>
+    </message>
+    <message>
+        <source>K131</source>
+        <translation>K131</translation>
+    </message>
+    <message>
+        <source>K132</source>
+        <translation>K132</translation>
+    </message>
+    <message>
+        <source>K133</source>
+        <translation>K133</translation>
+    </message>
+    <message>
+        <source>Virtual Keyboard</source>
+        <translation>가상 키보드</translation>
+    </message>
+    <message>
+        <source>The key layout of %1 could not be read</source>
+        <translation>%1의 키 배열을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Cannot remapped</source>
+        <translation>재매핑할 수 없음</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>누름</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>뗌</translation>
+    </message>
+    <message>
+        <source>Key triggered</source>
+        <translation>키 트리거</translation>
+    </message>
+    <message>
+        <source>Side light %1</source>
+        <translation>측면 조명 %1</translation>
+    </message>
+</context>
+<context>
+    <name>hidDeviceJoinFrame</name>
+    <message>
+        <source>Form</source>
+        <translation>양식</translation>
+    </message>
+</context>
+<context>
+    <name>keyColorRgbFrameItem</name>
+    <message>
+        <source>keyColorRgbFrameItem</source>
+        <translation>keyColorRgbFrameItem</translation>
+    </message>
+</context>
+<context>
+    <name>keySelectFrame</name>
+    <message>
+        <source>keySelectFrame</source>
+        <translation>keySelectFrame</translation>
+    </message>
+</context>
+<context>
+    <name>keyboardImageFrameItem</name>
+    <message>
+        <source>Form</source>
+        <translation>양식</translation>
+    </message>
+</context>
+</TS>
