@@ -1,0 +1,472 @@
+#include "app/ddatamanager.h"
+#include "devicelink/ddevicekeyboardlink.h"
+#include "devicelink/devicefoldername.h"
+#include "devicelink/mainhidinterface.h"
+#include "support/kbemuexpect.h"
+#include "support/linkfixture.h"
+#include "support/storefixture.h"
+#include "support/testmain.h"
+
+#include <QMetaMethod>
+#include <QSignalSpy>
+
+#include <memory>
+
+namespace {
+
+// A heap copy of the report as the I/O thread hands one over (exactly 64 bytes, so a read
+// past the end shows under the address sanitizer).
+unsigned char *heapReport(const HidReport &r)
+{
+    auto *data = new unsigned char[HidReport::Size];
+    std::copy(r.bytes.begin(), r.bytes.end(), data);
+    return data;
+}
+
+HidReport hex(const QString &text)
+{
+    HidReport r;
+    if (!HidReport::fromHex(text, &r))
+        qFatal("bad hex in test: %s", qPrintable(text));
+    return r;
+}
+
+void deliver(DDeviceKeyboardLink &link, const HidReport &r, int length = HidReport::Size)
+{
+    link.onHidDataArrived(heapReport(r), length, 1);
+}
+
+// One spy for every signal the link declares itself.
+struct AllSignals
+{
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+
+    explicit AllSignals(DDeviceKeyboardLink *link)
+    {
+        const QMetaObject *mo = link->metaObject();
+        for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
+            if (mo->method(i).methodType() == QMetaMethod::Signal)
+                spies.push_back(std::make_unique<QSignalSpy>(link, mo->method(i)));
+        }
+    }
+
+    int total() const
+    {
+        int n = 0;
+        for (const auto &s : spies)
+            n += s->count();
+        return n;
+    }
+};
+
+hidStructInfoAll recordFor(const char *model, const char *path)
+{
+    hidStructInfoAll info {};
+    tavrixCopyText(info.hidName, model);
+    tavrixCopyText(info.hidPath, path);
+    return info;
+}
+
+// A link that was never opened but knows its device: what the dispatcher does without a
+// builder (no echoes, no follow-up queries).
+std::unique_ptr<DDeviceKeyboardLink> closedLink(const char *model = "QR108")
+{
+    auto link = std::make_unique<DDeviceKeyboardLink>();
+    // The open fails on a path no device answers at; the record is kept all the same.
+    QTest::ignoreMessage(QtDebugMsg, "Unable to open device\n");
+    QTest::ignoreMessage(QtDebugMsg, "Open the device-failed");
+    link->openHid(1, recordFor(model, "/nonexistent/vid_1209&pid_0001.sock"));
+    return link;
+}
+
+}  // namespace
+
+class TestDeviceKeyboardLink : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void queryChainInOrder_data();
+    void queryChainInOrder();
+    void followUpQueriesAfterListReplies();
+    void requeryIsSavedAndAnnounced();
+    void unusableSerialIsReplaced_data();
+    void unusableSerialIsReplaced();
+    void newSerialNotQueuedStaysInvalid();
+    void folderNames_data();
+    void folderNames();
+    void dispatcherSignals_data();
+    void dispatcherSignals();
+    void ignoredReports_data();
+    void ignoredReports();
+    void dongleSignalOnlyOnChange();
+    void keyboardModeOnlyForItsModel();
+    void customKeyBitmapReplacesList();
+    void lightConfigSavedOnceKnown();
+    void sleepReportGoesToProfile();
+    void emptyProfilePathTouchesNoStore();
+};
+
+void TestDeviceKeyboardLink::queryChainInOrder_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList lights {"00 14", "01 06 01", "01 07 01", "01 09"};
+    const QStringList tail {"01 01", "01 0d"};
+    QTest::newRow("side-light model") << "QR108" << lights + tail;
+    QTest::newRow("wireless model") << "QB84" << lights + tail;
+    QTest::newRow("magnetic model") << "QM68"
+                                    << lights
+            + QStringList {"01 29 00 00 00 18 04", "01 29 00 00 00 18 0a 00", "01 29 00 00 00 18 09 00"} + tail;
+}
+
+void TestDeviceKeyboardLink::queryChainInOrder()
+{
+    QFETCH(QString, model);
+    QFETCH(QStringList, expected);
+    LinkFixture f(model);
+    QVERIFY(f.open());
+    QVERIFY(f.waitForChain());
+    QTest::qWait(50);  // nothing more may follow
+    const QString diff = EmuExpect::compare(f.received(), expected);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+
+    DDeviceKeyboardLink *link = f.link();
+    const EmuKeyboardState &s = f.keyboard()->state();
+    QCOMPARE(link->getCurrentSN(), QString::fromLatin1(s.serial));
+    QCOMPARE(link->getKeyboardLightTypeList().lightTypeList, s.keyboardModes.modes);
+    QCOMPARE(link->getKeyboardLightTypeList().speedMax, s.keyboardModes.speedLevels);
+    QCOMPARE(link->getSideLightTypeList().lightTypeList, s.sideModes.modes);
+    QVERIFY(link->isLightListReady());
+    QCOMPARE(DDataManager::getInstance()->haveSideLight(), !s.sideModes.modes.isEmpty());
+    QCOMPARE(link->getCustomKeyList().size(), 22 * 5);  // rows 0..4 of every column
+    QCOMPARE(link->getKeyboardColorInfo().lightMode, int(s.keyboardLight.mode));
+    QCOMPARE(link->getKeyboardColorInfo().brightness, s.keyboardLight.brightness + 1);
+    if (f.device()->model().isMagnetic()) {
+        QCOMPARE(DDataManager::getInstance()->getMagneticPrecision(), int(s.magnetic.travelLevel));
+        QCOMPARE(DDataManager::getInstance()->getKeyAntiShakeNum(), int(s.magnetic.debounce));
+        QCOMPARE(DDataManager::getInstance()->getKeyRateOfReturnNum(), int(s.magnetic.reportRate));
+    }
+}
+
+void TestDeviceKeyboardLink::followUpQueriesAfterListReplies()
+{
+    LinkFixture f("QR108");
+    QVERIFY(f.open());
+    QVERIFY(f.waitForChain());
+    f.device()->clearReceived();
+    // A second keyboard list replaces the first and asks for the side list again, whose
+    // answer asks for the custom keys again.
+    HidReport list = HidReport::reply(HidReply::LightTypeList);
+    list.setBytes(6, QByteArray::fromHex("0102a50405"));
+    f.keyboard()->sendReport(list);
+    QVERIFY(f.waitForReceived(HidCmd::CheckCustomKeys, 2));
+    QTest::qWait(30);
+    KBEMU_COMPARE_REPORTS(*f.device(), "01 01", "01 0d");
+    QCOMPARE(f.link()->getKeyboardLightTypeList().lightTypeList, (QList<int> {1, 2}));
+    QCOMPARE(f.link()->getKeyboardLightTypeList().speedMax, 4);
+    QCOMPARE(f.link()->getKeyboardLightTypeList().brightnessMax, 5);
+}
+
+void TestDeviceKeyboardLink::requeryIsSavedAndAnnounced()
+{
+    // A keyboard behind a receiver that comes back is asked again; its answers now go
+    // straight into the profile and are announced.
+    StoreFixture store;
+    const QByteArray layer = store.newLayerFile("appProfile_Default.xml");
+    LinkFixture f("QR108");
+    QVERIFY(f.open());
+    QVERIFY(f.waitForChain());
+    f.link()->setProfilePath(layer);
+    f.keyboard()->state().keyboardLight.mode = 7;
+    f.device()->clearReceived();
+    QSignalSpy changed(f.link(), &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend);
+    f.link()->requeryLightConfig();
+    QTRY_COMPARE(changed.count(), 2);
+    QVERIFY(f.waitForReceived(HidCmd::CheckCustomKeys, 2));
+    KBEMU_COMPARE_REPORTS(*f.device(), "01 06 01", "01 07 01", "01 0d");
+    QCOMPARE(changed.at(0), (QVariantList {0, 7}));
+    QCOMPARE(changed.at(1), (QVariantList {1, int(f.keyboard()->state().sideLight.mode)}));
+    QCOMPARE(CTavrixXML_SelectProFileMouseLightTypeUsingIndex(layer, "1", 0), 7);
+}
+
+void TestDeviceKeyboardLink::unusableSerialIsReplaced_data()
+{
+    QTest::addColumn<QByteArray>("serial");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("31 characters") << QByteArray("0123456789abcdef0123456789abcde");
+    QTest::newRow("path characters") << QByteArray("../../../../../../../../../../x/");
+    QTest::newRow("blank inside") << QByteArray("0123456789abcdef 123456789abcdef");
+    QTest::newRow("Latin-1 letter") << QByteArray("0123456789abcdef0123456789abcd\xe9"
+                                                  "f");
+}
+
+void TestDeviceKeyboardLink::unusableSerialIsReplaced()
+{
+    QFETCH(QByteArray, serial);
+    LinkFixture f("QR108");
+    f.keyboard()->state().serial = serial;
+    QVERIFY(f.open());
+    QVERIFY(f.waitForChain());
+
+    const QList<HidReport> got = f.received();
+    QVERIFY(got.size() >= 3);
+    QCOMPARE(got[0].code(), uint8_t(HidCmd::QuerySerialNumber));
+    // The new serial goes out at once, before the rest of the chain.
+    QCOMPARE(got[1].code(), uint8_t(HidCmd::WriteSerialNumber));
+    QCOMPARE(got[1].length(), uint8_t(0x20));
+    QCOMPARE(got[2].code(), uint8_t(HidCmd::KeyboardLightConfig));
+    const QString written = QString::fromLatin1(got[1].mid(6, 32));
+    QVERIFY2(DeviceFolderName::isValidSerial(written), qPrintable(written));
+    QCOMPARE(f.link()->getCurrentSN(), written);
+    QCOMPARE(f.keyboard()->state().serial, written.toLatin1());
+}
+
+void TestDeviceKeyboardLink::newSerialNotQueuedStaysInvalid()
+{
+    LinkFixture f("QR108");
+    f.keyboard()->state().serial = "short";
+    f.keyboard()->setSilent(true);
+    QVERIFY(f.open());
+    // The keyboard goes away before its serial reply is handled: the new serial cannot be
+    // sent, so the link keeps none and no profile folder may be made.
+    f.link()->getHidInterface()->closeHid();
+    HidReport reply = HidReport::reply(HidReply::SerialNumber, 0, 0x20);
+    reply.setBytes(6, QByteArray("short"));
+    QTest::ignoreMessage(QtDebugMsg, "USB serial port [Write SN] Failed ...");
+    f.link()->onHidSNDataArrived(heapReport(reply), "QR108");
+    QVERIFY(f.link()->getCurrentSN().isEmpty());
+}
+
+void TestDeviceKeyboardLink::folderNames_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("safe");
+    QTest::newRow("plain") << "QM68"
+                           << "QM68";
+    QTest::newRow("separators and dots") << "../QR/108"
+                                         << "QR108";
+    QTest::newRow("blanks and quotes") << "Q \"B\" 84"
+                                       << "QB84";
+    QTest::newRow("nothing left") << "../.."
+                                  << "";
+    QTest::newRow("non-ASCII letters") << QString::fromUtf8("Qé84") << "Q84";
+    QTest::newRow("too long") << QString(80, 'a') << QString(64, 'a');
+}
+
+void TestDeviceKeyboardLink::folderNames()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, safe);
+    QCOMPARE(DeviceFolderName::safeModelName(model), safe);
+}
+
+void TestDeviceKeyboardLink::dispatcherSignals_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<QVariantList>("args");
+    const QString path = "/nonexistent/vid_1209&pid_0001.sock";
+    QTest::newRow("status") << "01 01 00 00 00 09 00 00 00 01 55 00 01 00"
+                            << QByteArray("sigSendChargingStatusAndElectricity")
+                            << QVariantList {1, 0x55, 0, 1, QString()};
+    QTest::newRow("status with download result") << "01 01 00 00 00 09 00 00 00 00 64 00 00 03"
+                                                 << QByteArray("sigRuningOnboardDownloadStatus") << QVariantList {3};
+    QTest::newRow("sleep times set") << "01 14 00" << QByteArray("sigSleepTimeSetSuccessful") << QVariantList {};
+    QTest::newRow("onboard acknowledgement")
+        << "01 19 03 00 02" << QByteArray("sigRuningOnboard0x19Cmd") << QVariantList {};
+    QTest::newRow("onboard macro reply") << "01 18" << QByteArray("sigRuningOnboard0x18Cmd") << QVariantList {};
+    QTest::newRow("receiver number") << "01 0b c8" << QByteArray("sigQN9080Recv0x0bCmd") << QVariantList {200};
+    QTest::newRow("text, six fields") << "01 0d 00 00 00 00 " + QString(QByteArray("a,b,c,d,e5,f").toHex(' '))
+                                      << QByteArray("sigWaitForDataReturn_0x0d") << QVariantList {path, "e5"};
+    QTest::newRow("text, four fields") << "01 0d 00 00 00 00 " + QString(QByteArray("a,b,c,d").toHex(' '))
+                                       << QByteArray("sigWaitForDataReturn_0x0d") << QVariantList {path, ""};
+    // No 0 byte: the text ends with the report.
+    QTest::newRow("text without end") << "01 0d 00 00 00 00 " + QString(QByteArray("1,2,3,4,").toHex(' '))
+            + QString(" 7a").repeated(50)
+                                      << QByteArray("sigWaitForDataReturn_0x0d")
+                                      << QVariantList {path, QString(50, 'z')};
+    QTest::newRow("custom light slot") << "01 09 01" << QByteArray("sigCustomLight_ConfigHaveChanged_HidSend0x09")
+                                       << QVariantList {0, 10, 1};
+}
+
+void TestDeviceKeyboardLink::dispatcherSignals()
+{
+    QFETCH(QString, report);
+    QFETCH(QByteArray, signal);
+    QFETCH(QVariantList, args);
+    auto link = closedLink();
+    const QMetaObject *mo = link->metaObject();
+    QMetaMethod method;
+    for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
+        if (mo->method(i).name() == signal)
+            method = mo->method(i);
+    }
+    QVERIFY(method.isValid());
+    QSignalSpy spy(link.get(), method);
+    deliver(*link, hex(report));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.first(), args);
+}
+
+void TestDeviceKeyboardLink::ignoredReports_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<int>("length");
+    QTest::newRow("unknown reply byte") << "01 7f 01 01 01 01 01 01" << 64;
+    QTest::newRow("reply byte ff") << "01 ff ff ff ff ff ff ff" << 64;
+    QTest::newRow("0x06") << "01 06 01 00 00 0c 01" << 64;
+    QTest::newRow("status of length 0") << "01 01 00 00 00 00 01 00 00 01 50 01 01 05 01" << 64;
+    QTest::newRow("short status report") << "01 01 00 00 00 09 01 00 00 01 50" << 11;
+    QTest::newRow("short acknowledgement") << "01 19" << 2;
+    QTest::newRow("empty read") << "" << 0;
+    QTest::newRow("sleep ack of another kind") << "01 14 05" << 64;
+    QTest::newRow("magnetic sub-code 2") << "01 21 00 00 00 18 02 ff" << 64;
+    QTest::newRow("magnetic sub-code 3") << "01 21 00 00 00 18 03" << 64;
+}
+
+void TestDeviceKeyboardLink::ignoredReports()
+{
+    QFETCH(QString, report);
+    QFETCH(int, length);
+    auto link = closedLink();
+    link->setWirelessFlag(1);
+    AllSignals spies(link.get());
+    QSignalSpy magnetic(DDataManager::getInstance(), &DDataManager::sigBackDynamicDisplaySensitivityNum);
+    const int precision = DDataManager::getInstance()->getMagneticPrecision();
+    deliver(*link, hex(report), length);
+    link->onHidDataArrived(nullptr, 64, 1);
+    QCOMPARE(spies.total(), 0);
+    QCOMPARE(magnetic.count(), 0);
+    QVERIFY(!link->isWinLockOn());
+    QCOMPARE(DDataManager::getInstance()->getMagneticPrecision(), precision);
+}
+
+void TestDeviceKeyboardLink::dongleSignalOnlyOnChange()
+{
+    auto link = closedLink();
+    QSignalSpy dongle(link.get(), &DDeviceKeyboardLink::sigDongleStatus);
+    QSignalSpy status(link.get(), &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity);
+    const auto sendStatus = [&link](int connection, int linkByte) {
+        HidReport r = HidReport::reply(HidReply::DeviceStatus, 0, 9);
+        r[11] = uint8_t(connection);
+        r[12] = uint8_t(linkByte);
+        deliver(*link, r);
+    };
+    sendStatus(1, 1);  // wireless flag not set yet
+    QCOMPARE(dongle.count(), 0);
+    link->setWirelessFlag(1);
+    sendStatus(1, 1);
+    sendStatus(1, 1);
+    QCOMPARE(dongle.count(), 1);
+    sendStatus(0, 0);  // over the cable: remembered, not announced
+    sendStatus(1, 0);
+    QCOMPARE(dongle.count(), 1);
+    sendStatus(1, 1);
+    QCOMPARE(dongle.count(), 2);
+    QCOMPARE(dongle.last(), (QVariantList {1, link->devicePath(), QString("QR108")}));
+    QCOMPARE(status.count(), 6);
+}
+
+void TestDeviceKeyboardLink::keyboardModeOnlyForItsModel()
+{
+    for (const char *model : {"QB84", "QR108"}) {
+        auto link = closedLink(model);
+        QSignalSpy mode(link.get(), &DDeviceKeyboardLink::sigTheKeyboardModeChanged);
+        for (const int m : {0, 0, 2, 2, 0}) {
+            HidReport r = HidReport::reply(HidReply::DeviceStatus, 0, 9);
+            r[14] = uint8_t(m);
+            deliver(*link, r);
+        }
+        const QList<QVariantList> expected
+            = qstrcmp(model, "QB84") == 0 ? QList<QVariantList> {{0}, {2}, {0}} : QList<QVariantList> {};
+        QCOMPARE(QList<QVariantList>(mode), expected);
+    }
+}
+
+void TestDeviceKeyboardLink::customKeyBitmapReplacesList()
+{
+    auto link = closedLink();
+    deliver(*link, hex("01 0e 00 00 00 16 05 40"));
+    QCOMPARE(link->getCustomKeyList(), (QList<QPair<int, int>> {{0, 0}, {2, 0}}));
+    HidReport all = HidReport::reply(HidReply::CustomKeyBitmap, 0, 0x16);
+    all[6 + 21] = 0xFF;  // bits 6 and 7 are no rows
+    deliver(*link, all);
+    QCOMPARE(link->getCustomKeyList(), (QList<QPair<int, int>> {{0, 21}, {1, 21}, {2, 21}, {3, 21}, {4, 21}, {5, 21}}));
+}
+
+void TestDeviceKeyboardLink::lightConfigSavedOnceKnown()
+{
+    StoreFixture store;
+    const QByteArray layer = store.newLayerFile("appProfile_Default.xml");
+    auto link = closedLink();
+    link->setProfilePath(layer);
+    link->setProfileIndex(1);
+    QSignalSpy changed(link.get(), &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend);
+    const QByteArray before = StoreFixture::bytes(layer);
+
+    // Mode 5, brightness level 3, speed level 2, colours, direction 1, full colour, extra 7.
+    const QString keyboardReply = "01 07 00 00 00 0c 05 02 01 0a 0b 0c 0d 0e 0f 01 01 07";
+    link->saveLightInfoToProfile(0);  // nothing received yet: nothing to save
+    deliver(*link, hex(keyboardReply));
+    QCOMPARE(StoreFixture::bytes(layer), before);
+    QCOMPARE(changed.count(), 0);
+
+    link->saveLightInfoToProfile(0);  // the device page's first save: silent
+    QCOMPARE(changed.count(), 0);
+    colorInfoData stored;
+    QVERIFY(CTavrixXML_SelectProfileColorDataInfo(layer, "1", 0, 5, &stored));
+    const colorInfoData expected {0, 5, 3, 2, 10, 11, 12, 13, 14, 15, 1, 1, 7, 0};
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&stored), sizeof stored),
+             QByteArray(reinterpret_cast<const char *>(&expected), sizeof expected));
+    QCOMPARE(CTavrixXML_SelectProFileMouseLightTypeUsingIndex(layer, "1", 0), 5);
+
+    // From now on every reported configuration is saved and announced.
+    deliver(*link, hex("01 08 00 00 00 0c 03 04 04 01 02 03"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.last(), (QVariantList {1, 3}));
+    QCOMPARE(CTavrixXML_SelectProFileMouseLightTypeUsingIndex(layer, "1", 1), 3);
+    QVERIFY(CTavrixXML_SelectProfileColorDataInfo(layer, "1", 1, 3, &stored));
+    QCOMPARE(stored.brightness, 5);
+
+    deliver(*link, hex("01 09 01"));  // the keyboard runs a custom light
+    QCOMPARE(CTavrixXML_SelectProFileMouseLightTypeUsingIndex(layer, "1", 0), 10);
+}
+
+void TestDeviceKeyboardLink::sleepReportGoesToProfile()
+{
+    StoreFixture store;
+    const QByteArray layer = store.newLayerFile("appProfile_Default.xml");
+    auto link = closedLink();
+    link->setProfilePath(layer);
+    deliver(*link, hex("01 14 02 00 00 08 00 00 00 02 58 07 08 01"));
+    ProfileSleepTimeInfo sleep;
+    QVERIFY(CTavrixXML_GetProFileIntoSleepTimeInfo(layer, "1", &sleep));
+    QCOMPARE(sleep.lightSleepTime, 600);
+    QCOMPARE(sleep.keyboardSleepTime, 30);
+    QCOMPARE(DDataManager::getInstance()->getProhibitSleep(), 1);
+}
+
+void TestDeviceKeyboardLink::emptyProfilePathTouchesNoStore()
+{
+    // A link whose keyboard is not the current one has no profile yet: whatever it
+    // reports is kept or announced, but no file is read or written (a relative empty
+    // path must not become a file in the working folder either).
+    QTemporaryDir cwd;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(cwd.path());
+    auto link = closedLink();
+    link->requeryLightConfig();
+    QSignalSpy changed(link.get(), &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend);
+    deliver(*link, hex("01 07 00 00 00 0c 04 01 01"));
+    deliver(*link, hex("01 09 01"));
+    deliver(*link, hex("01 14 02 00 00 08 00 00 00 02 58 07 08 00"));
+    deliver(*link, hex("01 20 00 00 00 05 00 00 00 04 01"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(link->getKeyboardColorInfo().lightMode, 4);
+    QDir::setCurrent(previous);
+    QVERIFY(QDir(cwd.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+TAVRIX_TEST_MAIN(TestDeviceKeyboardLink)
+#include "tst_devicekeyboardlink.moc"
