@@ -1,0 +1,92 @@
+#include "keys/dseniorkeysbindingpage.h"
+
+#include "app/ddatamanager.h"
+#include "keys/keyoperateinfo.h"
+#include "keys/keyoperatetype.h"
+#include "sdk/tavrixxml.h"
+#include "ui_dseniorkeysbindingpage.h"
+
+#include <QSignalBlocker>
+
+DSeniorKeysBindingPage::DSeniorKeysBindingPage(QWidget *parent)
+    : DKeyFunctionPage(parent), ui(new Ui::DSeniorKeysBindingPage)
+{
+    ui->setupUi(this);
+    retranslateTexts();
+    connect(ui->comboBox_SeniorKeys, QOverload<int>::of(&QComboBox::activated), this,
+            &DSeniorKeysBindingPage::onComboxActivated);
+}
+
+DSeniorKeysBindingPage::~DSeniorKeysBindingPage()
+{
+    delete ui;
+}
+
+void DSeniorKeysBindingPage::retranslateTexts()
+{
+    ui->label_2->setText(QObject::tr("Senior Keys"));
+}
+
+void DSeniorKeysBindingPage::applyTheme()
+{
+    const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
+    ui->label_2->setStyleSheet(
+        QStringLiteral("QLabel{ color: rgb(%1); font: 75 12pt \"%2\"; }").arg(theme.TextDefaultColor, theme.TextFont));
+    ui->comboBox_SeniorKeys->setStyleSheet(
+        QStringLiteral("QComboBox{ background-color: rgb(%1); padding-left: 5px; border: 1px solid rgb(%2); "
+                       "color: rgb(%3); font: 75 10pt \"%5\"; border-radius: 4px; }"
+                       "QComboBox:hover{ border: 1px solid rgb(%4); }"
+                       "QComboBox QAbstractItemView::item{ height: 40px; padding-left: 10px; }"
+                       "QComboBox::down-arrow{ image: url(:/images/publicIco/comboxDef.png); width: 14px; "
+                       "height: 14px; }"
+                       "QComboBox::down-arrow:hover{ image: url(:/images/publicIco/comboxDef.png); }"
+                       "QComboBox::down-arrow:on{ image: url(:/images/publicIco/comboxSel.png); }"
+                       "QComboBox QAbstractItemView{ outline: 0px; selection-background-color: rgb(255, 35, 76); }"
+                       "QComboBox::drop-down{ width: 20px; padding-right: 3px; background: transparent; "
+                       "border: none; }")
+            .arg(theme.DeviceRightBgColor, theme.DeviceBorderColor, theme.TextDefaultColor, theme.TextCheckedColor,
+                 theme.TextFont));
+}
+
+void DSeniorKeysBindingPage::loadKeyInfo()
+{
+    DKeyFunctionPage::loadKeyInfo();
+    m_seniorKeyFilePath = DDataManager::getInstance()->getSeniorKeyXmlPath();
+    m_seniorKeys.clear();
+    const QSignalBlocker block(ui->comboBox_SeniorKeys);
+    ui->comboBox_SeniorKeys->clear();
+
+    QList<SeniorKeyInfo> records;
+    if (CTavrixXML_SeniorKey_SelectAllInfoItem(m_seniorKeyFilePath, records))
+        for (const SeniorKeyInfo &record : records)
+            m_seniorKeys.insert(record.bindingIndex, record);
+    for (const SeniorKeyInfo &record : qAsConst(m_seniorKeys))
+        ui->comboBox_SeniorKeys->addItem(
+            QString::fromUtf8(record.name, static_cast<int>(qstrnlen(record.name, sizeof record.name))),
+            QString::number(record.bindingIndex));
+    ui->comboBox_SeniorKeys->setCurrentIndex(m_seniorKeys.isEmpty() ? -1 : 0);
+
+    KeyOperateInfo item = KeyOperateInfo::empty();
+    CTavrixXML_SelectProFileKeyOperateInfo(m_profilePath, QByteArray::number(m_profileIndex),
+                                           QByteArray::number(m_keyCode), &item);
+    // Only an advanced-key item names an advanced key; any other value (a key
+    // code, a macro index) would point at an unrelated one.
+    if (keyOperateNumber(item.keyDec) == -1 || keyOperateNumber(item.operateType) != KeyOperateType_SeniorKey)
+        return;
+    const int entry = ui->comboBox_SeniorKeys->findData(QString::number(keyOperateNumber(item.value)));
+    if (entry >= 0)
+        ui->comboBox_SeniorKeys->setCurrentIndex(entry);
+}
+
+void DSeniorKeysBindingPage::onComboxActivated(int index)
+{
+    if (index < 0)
+        return;
+    m_chosenId = ui->comboBox_SeniorKeys->itemData(index).toString().toInt();
+    saveKeyInfo();
+}
+
+void DSeniorKeysBindingPage::saveKeyInfo()
+{
+    saveKeyItem(KeyOperateType_SeniorKey, "1", "1", QString("%1").arg(m_chosenId).toLatin1());
+}
