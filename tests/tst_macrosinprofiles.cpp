@@ -118,6 +118,7 @@ private Q_SLOTS:
     void deletingAPlayedMacroAsksAndReleasesItsKeys();
     void indexesKeysStillPlayAreNotReused();
     void editCutShortIsFinishedAtTheNextStart();
+    void copyThatCannotBeRenewedStaysWhole();
 };
 
 void TestMacrosInProfiles::deletingAPlayedMacroAsksAndReleasesItsKeys()
@@ -243,6 +244,32 @@ void TestMacrosInProfiles::editCutShortIsFinishedAtTheNextStart()
     MacroCopies::finishPending(rig.layerFiles(), rig.macroFile);
     QCOMPARE(itemText(rig.defaultLayer, "1", rig.codes.at(key)), QByteArray("none"));
     QVERIFY(!hasCopy(rig.defaultLayer, "1", "2"));
+}
+
+void TestMacrosInProfiles::copyThatCannotBeRenewedStaysWhole()
+{
+    Rig rig;
+    QVERIFY(CTavrixXML_CreateMacroXmlParentNode(rig.macroFile, "2", "Tap"));
+    QVERIFY(CTavrixXML_AddKeyOrMouseEventItem(rig.macroFile, {ev("0", 4, "down"), ev("0", 4, "up")}, "2"));
+    const int key = rig.keyAt(20);
+    rig.bind(rig.defaultLayer, "1", key, "2");
+
+    // The edit makes the macro longer; the layer file cannot grow (a full disk).
+    QList<MacroEventItem> more;
+    for (int i = 1; i <= 20; ++i)
+        more << ev(QByteArray::number(i).constData(), 5, "down") << ev(QByteArray::number(i).constData(), 5, "up");
+    QVERIFY(CTavrixXML_AddKeyOrMouseEventItem(rig.macroFile, more, "2"));
+    const qint64 size = QFileInfo(QFile::decodeName(rig.defaultLayer)).size();
+    int renewed = 0;
+    StoreFixture::withFileSizeLimit(
+        size + 64, [&] { renewed = MacroCopies::renewEverywhere(rig.layerFiles(), rig.macroFile, "2"); });
+    QCOMPARE(renewed, -1);
+
+    // The key still plays the macro as it was, never an empty one.
+    QVERIFY(rig.download_());
+    const EmuOnboardView view(rig.device->keyboard()->state().memory);
+    QCOMPARE(view.keyItem(0, key, rig.codes.at(key)), (EmuKeyItem {1, 1, 1, "0"}));
+    QCOMPARE(view.macro(0).events, tap(4));
 }
 
 TAVRIX_TEST_MAIN(TestMacrosInProfiles)
