@@ -55,10 +55,10 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
     const QList<QByteArray> files = layerFiles();
     const int keys = MacroCopies::keysPlaying(files, index);
     if (keys > 0) {
-        const QString question
-            = QObject::tr("%n key(s) play the macro \"%1\". Delete it? Those keys get their default function back.",
-                          nullptr, keys)
-                  .arg(strMacroName);
+        const QString question = QObject::tr("Keys that play the macro \"%1\": %2. Delete the macro? Those keys get "
+                                             "their default function back.")
+                                     .arg(strMacroName)
+                                     .arg(keys);
         const bool confirmed = m_deleteQuestion ? m_deleteQuestion(strMacroName, keys)
                                                 : WidgetProfileDialogs::askYesNo(this, windowTitle(), question);
         if (!confirmed)
