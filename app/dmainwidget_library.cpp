@@ -2,6 +2,7 @@
 // upgrade library and its registration for device-change notices.
 #include "app/ddatamanager.h"
 #include "app/dmainwidget.h"
+#include "keys/macrocopies.h"
 #include "platform/hotplugsource.h"
 #include "platform/logcategories.h"
 #include "sdk/chipupgradelibrary.h"
@@ -72,6 +73,8 @@ void DMainWidget::startMakerLibrary()
     // A save cut short by a kill leaves its temporary file beside the store.
     CTavrixXML_RemoveLeftoverTempFiles(userConfig.toLocal8Bit());
     createStoreFiles();
+    // A macro edit cut short by a kill may have left profiles with its old copy.
+    MacroCopies::finishPending(MacroCopies::layerFilesUnder(userConfig), m_macroXmlPath);
     // Hover tips name the macro, profile or advanced key a key's function refers to.
     static TavrixXmlKeyNameStore keyNameStore;
     DDataManager::getInstance()->setKeyNameStore(&keyNameStore);

@@ -73,6 +73,7 @@ bool OnboardDownload::start(const OnboardDownloadTarget &target)
     input.magnetic = m_target.magnetic;
     input.keyCodes = m_target.keyCodes;
     input.seniorKeys = m_seniorKeys;
+    input.macroFile = m_target.macroPath;
     m_plan = OnboardDownloadPlan::build(input);
     if (!m_plan.fitsKeyboard()) {
         // Slot numbers past the keyboard's last would be written nowhere or over other slots.
@@ -87,6 +88,22 @@ bool OnboardDownload::start(const OnboardDownloadTarget &target)
                                     "%2 advanced keys")
                             .arg(m_plan.seniorKeys)
                             .arg(OnboardDownloadPlan::SeniorKeySlots);
+        }
+        // A macro cut to its slot or with its delays clamped would play something else
+        // than was recorded (a key left held down), so none of the profile is sent.
+        for (const OnboardDownloadPlan::UnplayableMacro &macro : qAsConst(m_plan.unplayableMacros)) {
+            if (macro.fit == OnboardPackets::MacroFit::TooManyEvents) {
+                refusals << QObject::tr("Download refused: the macro \"%1\" has %2 events, a key can play at most %3")
+                                .arg(macro.name)
+                                .arg(macro.events)
+                                .arg(OnboardPackets::MacroEventSlots);
+            } else {
+                refusals << QObject::tr("Download refused: the macro \"%1\" has a delay of %2 ms, the keyboard "
+                                        "holds at most %3 ms")
+                                .arg(macro.name)
+                                .arg(macro.longestDelayMs)
+                                .arg(OnboardPackets::MaxEventDelayMs);
+            }
         }
         finish(false, refusals.join(QLatin1Char('\n')));
         return true;

@@ -22,6 +22,7 @@ struct OnboardDownloadTarget
     QString devicePath;              // acknowledgements and status count only from this device
     QString profileFolder;           // the device's profile folder
     QByteArray seniorKeyPath;        // the advanced-key file, local 8-bit
+    QByteArray macroPath;            // the macro file, local 8-bit: names macros in a refusal
     bool magnetic = false;
     QList<int> keyCodes;  // the keyboard picture's keys in layout order; 0 = placeholder
 };
@@ -57,8 +58,9 @@ public:
 
     // Starts a download. False, with nothing done, while one runs. Otherwise the download
     // ends with exactly one sigDownloadFinished, at once when it is refused (more macro
-    // keys or advanced-key bindings than the keyboard has slots: nothing is sent) or when
-    // there is no open target or no profile folder.
+    // keys or advanced-key bindings than the keyboard has slots, or a macro that a slot
+    // cannot hold whole: nothing is sent) or when there is no open target or no profile
+    // folder.
     bool start(const OnboardDownloadTarget &target);
     bool isRunning() const { return m_active; }
     QString targetPath() const { return m_target.devicePath; }

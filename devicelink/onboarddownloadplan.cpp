@@ -6,6 +6,23 @@
 
 #include <QFile>
 
+namespace {
+
+// The macro's name in the macro store, "Macro<index>" when the store has none.
+QString macroName(const QByteArray &macroFile, const QByteArray &macroIndex)
+{
+    QList<MacroNode> nodes;
+    if (!macroFile.isEmpty() && CTavrixXML_SelectMacroAllNodes(macroFile, nodes)) {
+        for (const MacroNode &node : qAsConst(nodes)) {
+            if (node.index == macroIndex && !node.name.isEmpty())
+                return QString::fromUtf8(node.name);
+        }
+    }
+    return QStringLiteral("Macro") + QString::fromLatin1(macroIndex);
+}
+
+}  // namespace
+
 const OnboardDownloadPlan::Layer OnboardDownloadPlan::Layers[2] = {
     {0, "/appProfile_Default.xml"},
     {2, "/appProfile_FN.xml"},
@@ -57,7 +74,7 @@ bool OnboardDownloadPlan::addLayer(const Input &input, const Layer &layer)
             int storeIndex = 0;
             if (OnboardEncoder::playsMacro(item)) {
                 storeIndex = macroKeys++;
-                addMacro(layerPath, indexText, item, storeIndex);
+                addMacro(input, layerPath, indexText, item, storeIndex);
             } else if (OnboardEncoder::bindsSeniorKey(item)) {
                 storeIndex = seniorKeys++;
                 const SeniorKeyInfo info = input.seniorKeys.value(keyOperateNumber(item.value));
@@ -74,13 +91,25 @@ bool OnboardDownloadPlan::addLayer(const Input &input, const Layer &layer)
 }
 
 // The profile keeps its own copy of every macro a key plays; that copy goes into the
-// next macro slot, five packets each acknowledged before the next.
-void OnboardDownloadPlan::addMacro(const QByteArray &layerPath, const QByteArray &indexText, const KeyOperateInfo &item,
-                                   int slot)
+// next macro slot, five packets each acknowledged before the next. A copy the slot
+// cannot hold whole is noted instead, and the download is refused.
+void OnboardDownloadPlan::addMacro(const Input &input, const QByteArray &layerPath, const QByteArray &indexText,
+                                   const KeyOperateInfo &item, int slot)
 {
     QList<MacroEventItem> events;
-    CTavrixXML_ProFileMacroWithKeyInfoSelectAll(layerPath, indexText, keyOperateField(item.value), QByteArray(),
-                                                events);
+    const QByteArray macroIndex = keyOperateField(item.value);
+    CTavrixXML_ProFileMacroWithKeyInfoSelectAll(layerPath, indexText, macroIndex, QByteArray(), events);
+    const OnboardPackets::MacroFit fit = OnboardPackets::macroFit(events);
+    if (fit != OnboardPackets::MacroFit::Fits) {
+        const int number = keyOperateNumber(macroIndex);
+        for (const UnplayableMacro &known : qAsConst(unplayableMacros)) {
+            if (known.macroIndex == number)
+                return;
+        }
+        unplayableMacros.append({number, macroName(input.macroFile, macroIndex), fit, events.size(),
+                                 OnboardPackets::longestDelayMs(events)});
+        return;
+    }
     const QByteArray record
         = OnboardPackets::macroRecord(keyOperateNumber(item.param2), keyOperateNumber(item.param1), events);
     for (const HidReport &packet : OnboardPackets::macroPackets(slot, record))

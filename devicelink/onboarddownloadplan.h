@@ -2,6 +2,7 @@
 
 #include "advancedkeys/seniorkeyinfo.h"
 #include "devicelink/hidreport.h"
+#include "devicelink/onboardpackets.h"
 #include "keys/keyoperateinfo.h"
 
 #include <QList>
@@ -49,21 +50,37 @@ public:
         bool magnetic = false;                // the keyboard has advanced-key slots to clear
         QList<int> keyCodes;                  // the keyboard picture's keys in layout order; 0 = placeholder
         QMap<int, SeniorKeyInfo> seniorKeys;  // by bindingIndex
+        QByteArray macroFile;                 // the macro store: names for a refusal (may be empty)
+    };
+
+    // A macro a key plays that a slot cannot hold whole.
+    struct UnplayableMacro
+    {
+        int macroIndex = 0;
+        QString name;  // from the macro store, else "Macro<index>"
+        OnboardPackets::MacroFit fit = OnboardPackets::MacroFit::Fits;
+        int events = 0;
+        int longestDelayMs = 0;
     };
 
     static OnboardDownloadPlan build(const Input &input);
 
     QVector<OnboardStep> steps;
-    int macroKeys = 0;   // keys that play a macro: each takes a macro slot
-    int seniorKeys = 0;  // keys bound to an advanced key: each takes an advanced-key slot
+    int macroKeys = 0;                        // keys that play a macro: each takes a macro slot
+    int seniorKeys = 0;                       // keys bound to an advanced key: each takes an advanced-key slot
+    QList<UnplayableMacro> unplayableMacros;  // each macro once, in the order keys meet them
 
-    bool fitsKeyboard() const { return macroKeys <= MacroSlots && seniorKeys <= SeniorKeySlots; }
+    bool fitsKeyboard() const
+    {
+        return macroKeys <= MacroSlots && seniorKeys <= SeniorKeySlots && unplayableMacros.isEmpty();
+    }
     // Reports the attempt writes when nothing goes wrong.
     int reportCount() const;
     int pauseCount() const;
 
 private:
     bool addLayer(const Input &input, const Layer &layer);
-    void addMacro(const QByteArray &layerPath, const QByteArray &indexText, const KeyOperateInfo &item, int slot);
+    void addMacro(const Input &input, const QByteArray &layerPath, const QByteArray &indexText,
+                  const KeyOperateInfo &item, int slot);
     void add(OnboardStep::Kind kind, const HidReport &report = HidReport()) { steps.append({kind, report}); }
 };

@@ -111,6 +111,23 @@ QVector<HidReport> OnboardPackets::emptyMacroPackets(int slot)
     return macroPackets(slot, QByteArray(MacroRecordSize, '\0'));
 }
 
+int OnboardPackets::longestDelayMs(const QList<MacroEventItem> &events)
+{
+    int longest = 0;
+    for (const MacroEventItem &event : events)
+        longest = qMax(longest, keyOperateNumber(field(event.delay, sizeof event.delay)));
+    return longest;
+}
+
+OnboardPackets::MacroFit OnboardPackets::macroFit(const QList<MacroEventItem> &events)
+{
+    if (events.size() > MacroEventSlots)
+        return MacroFit::TooManyEvents;
+    if (longestDelayMs(events) > MaxEventDelayMs)
+        return MacroFit::DelayTooLong;
+    return MacroFit::Fits;
+}
+
 std::array<uint8_t, 4> OnboardPackets::seniorKeyTextBytes(const QString &text)
 {
     if (text.contains(QLatin1Char(',')))

@@ -45,6 +45,19 @@ public:
     static QVector<HidReport> macroPackets(int slot, const QByteArray &record);
     static QVector<HidReport> emptyMacroPackets(int slot);
 
+    // Whether a macro can go into a slot whole: at most 62 events, no delay over
+    // 65535 ms. A macro that does not fit is never sent cut or clamped: the keyboard
+    // would play something else than the user recorded (a key left held down).
+    enum class MacroFit
+    {
+        Fits,
+        TooManyEvents,
+        DelayTooLong,
+    };
+    static MacroFit macroFit(const QList<MacroEventItem> &events);
+    // The longest delay of the events in milliseconds (0 without events).
+    static int longestDelayMs(const QList<MacroEventItem> &events);
+
     // The four bytes of an advanced key's key text: "mask,usage" in the modifier form,
     // any other text as the plain usage 00 n 00 00 (an empty text gives zeros).
     static std::array<uint8_t, 4> seniorKeyTextBytes(const QString &text);

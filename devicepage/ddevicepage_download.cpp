@@ -34,6 +34,7 @@ void DDevicePage::onTheKeyboardIntoDownloading()
     if (currentLink && !waitingForSerial)
         target.profileFolder = profileDir;
     target.seniorKeyPath = dm->getSeniorKeyXmlPath();
+    target.macroPath = dm->getMacroXmlPath();
     target.magnetic = dm->isMagneticKeyboard();
     for (const keyboardButCustom *key : dm->getKeyButtonList())
         target.keyCodes.append(key ? key->keyDec() : 0);

@@ -7,6 +7,55 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+const QByteArray kMacroType = QByteArray::number(KeyOperateType_Macro);
+
+QString pendingFileName(const QByteArray &macroFile)
+{
+    return QFile::decodeName(macroFile) + QStringLiteral(".copies-pending");
+}
+
+bool writePending(const QByteArray &macroFile, const QList<QByteArray> &indexes)
+{
+    const QString name = pendingFileName(macroFile);
+    if (indexes.isEmpty())
+        return !QFile::exists(name) || QFile::remove(name);
+    QSaveFile file(name);
+    QByteArray bytes;
+    for (const QByteArray &index : indexes)
+        bytes += index + '\n';
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+void clearPending(const QByteArray &macroFile, const QByteArray &macroIndex)
+{
+    QList<QByteArray> indexes = MacroCopies::pendingMacros(macroFile);
+    if (indexes.removeAll(macroIndex) > 0)
+        writePending(macroFile, indexes);
+}
+
+// The key codes of the profile whose item plays the macro; false when the file does not read.
+bool keysOfMacro(const QByteArray &layerFile, const QByteArray &profileIndex, const QByteArray &macroIndex,
+                 QList<QByteArray> *keys)
+{
+    QList<QByteArray> codes;
+    if (!CTavrixXML_ProFileKeyInfoSelectAll(layerFile, profileIndex, codes))
+        return false;
+    for (const QByteArray &code : qAsConst(codes)) {
+        KeyOperateInfo item = KeyOperateInfo::empty();
+        CTavrixXML_SelectProFileKeyOperateInfo(layerFile, profileIndex, code, &item);
+        if (keyOperateField(item.operateType) == kMacroType && keyOperateField(item.value) == macroIndex)
+            keys->append(code);
+    }
+    return true;
+}
+
+}  // namespace
 
 namespace MacroCopies {
 
@@ -18,18 +67,15 @@ QByteArray nodeName(const QByteArray &macroIndex)
 bool copyIntoProfile(const QByteArray &layerFile, const QByteArray &profileIndex, const QByteArray &macroFile,
                      const QByteArray &macroIndex)
 {
-    const QByteArray node = nodeName(macroIndex);
-    if (!CTavrixXML_DeleteProFileBindMacroNode(layerFile, profileIndex, macroIndex, node))
-        return false;
+    // The add replaces an existing copy in the same write: no moment without one.
     // A macro without events (or one deleted meanwhile) leaves an empty copy.
     QList<MacroEventItem> events;
     CTavrixXML_SelectAllKeyOrMouseEvent(macroFile, macroIndex, events);
-    return CTavrixXML_AddProFileBindMacroItem(layerFile, profileIndex, events, macroIndex, node);
+    return CTavrixXML_AddProFileBindMacroItem(layerFile, profileIndex, events, macroIndex, nodeName(macroIndex));
 }
 
 int renewEverywhere(const QList<QByteArray> &layerFiles, const QByteArray &macroFile, const QByteArray &macroIndex)
 {
-    const QByteArray macroType = QByteArray::number(KeyOperateType_Macro);
     int renewed = 0;
     bool failed = false;
     for (const QByteArray &layerFile : layerFiles) {
@@ -38,16 +84,23 @@ int renewEverywhere(const QList<QByteArray> &layerFiles, const QByteArray &macro
             failed = true;
             continue;
         }
+        CTavrixXMLBatch batch(layerFile);
+        int inFile = 0;
+        bool fileFailed = false;
         for (const ProfileNode &profile : profiles) {
-            if (CTavrixXML_GetProFileValueNum(layerFile, profile.index, macroType, macroIndex) < 1)
+            if (CTavrixXML_GetProFileValueNum(layerFile, profile.index, kMacroType, macroIndex) < 1)
                 continue;
-            if (copyIntoProfile(layerFile, profile.index, macroFile, macroIndex)) {
-                ++renewed;
-            } else {
-                qCDebug(lcKeys) << "Macro copy not renewed:" << layerFile << profile.index << macroIndex;
-                failed = true;
-            }
+            if (copyIntoProfile(layerFile, profile.index, macroFile, macroIndex))
+                ++inFile;
+            else
+                fileFailed = true;
         }
+        if (fileFailed || (inFile > 0 && !batch.commit())) {
+            qCDebug(lcKeys) << "Macro copies not renewed:" << layerFile << macroIndex;
+            failed = true;
+            continue;
+        }
+        renewed += inFile;
     }
     return failed ? -1 : renewed;
 }
@@ -55,7 +108,124 @@ int renewEverywhere(const QList<QByteArray> &layerFiles, const QByteArray &macro
 int renewEditedMacro(const QByteArray &macroIndex)
 {
     const DDataManager *dm = DDataManager::getInstance();
-    return renewEverywhere(layerFilesUnder(dm->getUserConfigDir()), dm->getMacroXmlPath(), macroIndex);
+    const int renewed = renewEverywhere(layerFilesUnder(dm->getUserConfigDir()), dm->getMacroXmlPath(), macroIndex);
+    if (renewed >= 0)
+        clearPending(dm->getMacroXmlPath(), macroIndex);
+    return renewed;
+}
+
+bool markPending(const QByteArray &macroFile, const QByteArray &macroIndex)
+{
+    QList<QByteArray> indexes = pendingMacros(macroFile);
+    if (indexes.contains(macroIndex))
+        return true;
+    indexes.append(macroIndex);
+    return writePending(macroFile, indexes);
+}
+
+QList<QByteArray> pendingMacros(const QByteArray &macroFile)
+{
+    QFile file(pendingFileName(macroFile));
+    QList<QByteArray> indexes;
+    if (!file.open(QIODevice::ReadOnly))
+        return indexes;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QByteArray index = line.trimmed();
+        bool ok = false;
+        if (index.toInt(&ok) > 0 && ok && !indexes.contains(index))
+            indexes.append(index);
+    }
+    return indexes;
+}
+
+void finishPending(const QList<QByteArray> &layerFiles, const QByteArray &macroFile)
+{
+    const QList<QByteArray> pending = pendingMacros(macroFile);
+    if (pending.isEmpty())
+        return;
+    QList<MacroNode> macros;
+    if (!CTavrixXML_SelectMacroAllNodes(macroFile, macros))
+        return;  // without the macros nothing can be told apart; the marks wait
+    QList<QByteArray> left;
+    for (const QByteArray &index : pending) {
+        const bool exists = std::any_of(macros.cbegin(), macros.cend(),
+                                        [&index](const MacroNode &node) { return node.index == index; });
+        const bool done = exists ? renewEverywhere(layerFiles, macroFile, index) >= 0 : releaseMacro(layerFiles, index);
+        if (!done)
+            left.append(index);
+    }
+    writePending(macroFile, left);
+}
+
+QSet<int> playedMacros(const QList<QByteArray> &layerFiles)
+{
+    QSet<int> played;
+    for (const QByteArray &layerFile : layerFiles) {
+        QList<ProfileNode> profiles;
+        CTavrixXML_SelectProFileAllNodes(layerFile, profiles);
+        for (const ProfileNode &profile : qAsConst(profiles)) {
+            QList<QByteArray> codes;
+            CTavrixXML_ProFileKeyInfoSelectAll(layerFile, profile.index, codes);
+            for (const QByteArray &code : qAsConst(codes)) {
+                KeyOperateInfo item = KeyOperateInfo::empty();
+                CTavrixXML_SelectProFileKeyOperateInfo(layerFile, profile.index, code, &item);
+                if (keyOperateField(item.operateType) == kMacroType)
+                    played.insert(keyOperateNumber(item.value));
+            }
+        }
+    }
+    return played;
+}
+
+int keysPlaying(const QList<QByteArray> &layerFiles, const QByteArray &macroIndex)
+{
+    int count = 0;
+    for (const QByteArray &layerFile : layerFiles) {
+        QList<ProfileNode> profiles;
+        CTavrixXML_SelectProFileAllNodes(layerFile, profiles);
+        for (const ProfileNode &profile : qAsConst(profiles)) {
+            const int inProfile = CTavrixXML_GetProFileValueNum(layerFile, profile.index, kMacroType, macroIndex);
+            count += qMax(0, inProfile);
+        }
+    }
+    return count;
+}
+
+bool releaseMacro(const QList<QByteArray> &layerFiles, const QByteArray &macroIndex)
+{
+    bool failed = false;
+    for (const QByteArray &layerFile : layerFiles) {
+        QList<ProfileNode> profiles;
+        if (!CTavrixXML_SelectProFileAllNodes(layerFile, profiles)) {
+            failed = true;
+            continue;
+        }
+        CTavrixXMLBatch batch(layerFile);
+        bool changed = false;
+        bool fileFailed = false;
+        for (const ProfileNode &profile : qAsConst(profiles)) {
+            QList<QByteArray> keys;
+            if (!keysOfMacro(layerFile, profile.index, macroIndex, &keys)) {
+                fileFailed = true;
+                continue;
+            }
+            for (const QByteArray &code : qAsConst(keys))
+                fileFailed
+                    |= !CTavrixXML_DeleteProFileMacroWithKeyInfoItem(layerFile, profile.index, code, QByteArray());
+            QList<MacroEventItem> copy;
+            const bool hasCopy
+                = CTavrixXML_ProFileMacroWithKeyInfoSelectAll(layerFile, profile.index, macroIndex, QByteArray(), copy);
+            if (hasCopy)
+                fileFailed |= !CTavrixXML_DeleteProFileBindMacroNode(layerFile, profile.index, macroIndex,
+                                                                     nodeName(macroIndex));
+            changed |= !keys.isEmpty() || hasCopy;
+        }
+        if (fileFailed || (changed && !batch.commit())) {
+            qCDebug(lcKeys) << "Keys of a deleted macro not released:" << layerFile << macroIndex;
+            failed = true;
+        }
+    }
+    return !failed;
 }
 
 QList<QByteArray> layerFilesUnder(const QString &userConfigDir)

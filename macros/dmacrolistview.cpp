@@ -417,6 +417,13 @@ void DMacroListView::saveRename()
         Q_EMIT sigModifyMacroItemNameIsEmpty();
         return;
     }
+    // Keys choose a macro by its name: two of one name could not be told apart.
+    for (int other = 0; other < macroCount(); ++other) {
+        if (other != row && macroNameAt(other) == text) {
+            Q_EMIT sigModifyMacroItemNameFailed(QObject::tr("A macro named \"%1\" exists already").arg(text));
+            return;
+        }
+    }
     if (!CTavrixXML_ModifyMacroNodeName(m_macroXmlPath, macroIndexAt(row).toLatin1(), text.toUtf8())) {
         const QString reason = CTavrixXML_FailureText(CTavrixXML_LastFailure());
         Q_EMIT sigModifyMacroItemNameFailed(reason.isEmpty() ? QObject::tr("Saving the macro failed") : reason);

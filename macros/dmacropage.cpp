@@ -2,6 +2,8 @@
 #include "platform/logcategories.h"
 
 #include "app/ddatamanager.h"
+#include "devicelink/onboardpackets.h"
+#include "keys/macrocopies.h"
 #include "macros/dmacroeventview.h"
 #include "macros/dmacrolistview.h"
 #include "macros/macroeventmodel.h"
@@ -103,7 +105,14 @@ DMacroPage::DMacroPage(QWidget *parent) : QDialog(parent), ui(new Ui::DMacroPage
     ui->radioButton_Key->setChecked(true);
     ui->radioButton_MouseLeft->setChecked(true);
 
-    auto *validator = new QIntValidator(0, 65535, this);
+    // A note under the event list for a macro a key cannot play whole.
+    m_downloadLimitNote = new QLabel(ui->frame_5);
+    m_downloadLimitNote->setObjectName(QStringLiteral("label_DownloadLimit"));
+    m_downloadLimitNote->setWordWrap(true);
+    m_downloadLimitNote->hide();
+    ui->verticalLayout_6->insertWidget(ui->verticalLayout_6->indexOf(ui->frame_12), m_downloadLimitNote);
+
+    auto *validator = new QIntValidator(0, kMaxDelayMs, this);
     ui->lineEdit_EnterDelayNum->setValidator(validator);
     ui->lineEdit_DelayNum->setValidator(validator);
     ui->lineEdit_DefaultDelayNum->setValidator(validator);
@@ -215,6 +224,8 @@ void DMacroPage::applyTheme()
         label->setStyleSheet(macroSheet(QString("QLabel{color: rgb(%1);}").arg(t.TextCheckedColor)));
     ui->label_TotalTime->setStyleSheet(
         macroSheet(QString("QLabel{color: rgb(%1); %2}").arg(t.TextDefaultColor, fontRule(f, 11))));
+    m_downloadLimitNote->setStyleSheet(
+        macroSheet(QString("QLabel{color: rgb(%1); %2 padding: 0px 11px;}").arg(t.TextCheckedColor, fontRule(f, 9))));
     for (QWidget *w : std::initializer_list<QWidget *> {ui->scrollArea_2, ui->scrollAreaWidgetContents_2,
                                                         ui->scrollArea_3, ui->scrollAreaWidgetContents_3})
         w->setStyleSheet(QString("#%1{background-color: transparent;}").arg(w->objectName()));
@@ -299,7 +310,7 @@ void DMacroPage::onLoadMacroList()
     loadMacroList();
 }
 
-void DMacroPage::loadMacroList()
+void DMacroPage::loadMacroList(const QString &selectIndex)
 {
     clearMacroList();
 
@@ -321,8 +332,12 @@ void DMacroPage::loadMacroList()
     m_macroList->setMacroXmlPath(m_macroXmlPath);
     m_macroList->setMacros(nodes);
     if (m_macroList->macroCount() > 0) {
-        m_macroList->setSelectedRow(0);
-        onMacroItemMouseClicked(m_macroList->macroIndexAt(0), m_macroList->macroNameAt(0));
+        const int row = qMax(0, m_macroList->rowOfMacro(selectIndex));
+        m_macroList->setSelectedRow(row);
+        m_macroList->scrollTo(m_macroList->model()->index(row, 0));
+        onMacroItemMouseClicked(m_macroList->macroIndexAt(row), m_macroList->macroNameAt(row));
+    } else {
+        m_downloadLimitNote->hide();
     }
 }
 
@@ -357,6 +372,7 @@ void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacro
 
     QList<MacroEventItem> events;
     const bool ok = CTavrixXML_SelectAllKeyOrMouseEvent(m_macroXmlPath, strMacroIndex.toLatin1(), events);
+    showDownloadLimit();
     if (!ok || events.isEmpty()) {
         ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
         return;
@@ -383,6 +399,37 @@ MacroEventModel::Event DMacroPage::eventRow(const QString &mark, int delay, cons
 {
     // Numbers as the store will get them back: a delay or code that was no number is 0.
     return {mark, QString::number(delay), type, QString::number(keyCode), codeName, operateExplain};
+}
+
+void DMacroPage::showDownloadLimit()
+{
+    QList<MacroEventItem> events;
+    if (!curMacroIndex.isEmpty())
+        CTavrixXML_SelectAllKeyOrMouseEvent(m_macroXmlPath, curMacroIndex.toLatin1(), events);
+    QString text;
+    switch (OnboardPackets::macroFit(events)) {
+    case OnboardPackets::MacroFit::TooManyEvents:
+        text = QObject::tr("This macro has %1 events: it can be stored, but not downloaded, since a key can play at "
+                           "most %2 events")
+                   .arg(events.size())
+                   .arg(OnboardPackets::MacroEventSlots);
+        break;
+    case OnboardPackets::MacroFit::DelayTooLong:
+        text = QObject::tr("This macro has a delay of %1 ms: it can be stored, but not downloaded, since the keyboard "
+                           "holds at most %2 ms")
+                   .arg(OnboardPackets::longestDelayMs(events))
+                   .arg(OnboardPackets::MaxEventDelayMs);
+        break;
+    case OnboardPackets::MacroFit::Fits: break;
+    }
+    m_downloadLimitNote->setText(text);
+    m_downloadLimitNote->setVisible(!text.isEmpty());
+}
+
+QList<QByteArray> DMacroPage::layerFiles() const
+{
+    const QString dir = m_userConfigDir.isEmpty() ? DDataManager::getInstance()->getUserConfigDir() : m_userConfigDir;
+    return dir.isEmpty() ? QList<QByteArray>() : MacroCopies::layerFilesUnder(dir);
 }
 
 void DMacroPage::insertEventRow(QString mark, int delay, QString type, int keyCode, QString codeName,

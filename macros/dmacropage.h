@@ -15,6 +15,7 @@ class CbNotice;
 class DMacroEventView;
 class DMacroListView;
 class QButtonGroup;
+class QLabel;
 class QVBoxLayout;
 
 namespace Ui {
@@ -35,8 +36,13 @@ public:
 
     void setMacroXmlPath(const QByteArray &path) { m_macroXmlPath = path; }
     QByteArray macroXmlPath() const { return m_macroXmlPath; }
+    // The folder of the devices' profile files, whose keys play macros (the data
+    // manager's user configuration folder unless set).
+    void setUserConfigDir(const QString &dir) { m_userConfigDir = dir; }
 
-    void loadMacroList();
+    // Lists the macros and selects the one with selectIndex, scrolled into view (the
+    // first one when there is none such).
+    void loadMacroList(const QString &selectIndex = QString());
     void clearMacroList();
     void clearEventRows();
     void insertEventRow(QString mark, int delay, QString type, int keyCode, QString codeName, QString operateExplain,
@@ -45,10 +51,13 @@ public:
     void notifyMacroListChanged();
     void toggleRecording();
 
-    // Limits of an import, each refused with a notice before anything is stored.
+    // Limits of an import, each refused with a notice before anything is stored;
+    // kMaxMacros holds for Create too.
     static constexpr qint64 kMaxImportFileBytes = 1024 * 1024;
     static constexpr int kMaxImportEvents = 1000;
     static constexpr int kMaxMacros = 1000;
+    // The longest delay an event can have: what the keyboard holds.
+    static constexpr int kMaxDelayMs = 65535;
 
     // Export and import without their file dialogs: the slots ask for the folder
     // or file, these do the work. Both report the outcome as a notice and return
@@ -59,6 +68,13 @@ public:
     void setOverwriteQuestion(std::function<bool(const QString &filePath)> ask)
     {
         m_overwriteQuestion = std::move(ask);
+    }
+
+    // Asked before a macro that keys play is deleted (true: delete, and those keys get
+    // their default function back); null: a question box.
+    void setDeleteQuestion(std::function<bool(const QString &macroName, int keys)> ask)
+    {
+        m_deleteQuestion = std::move(ask);
     }
 
     // Millisecond clock used for recorded delays; replaceable for tests.
@@ -74,6 +90,8 @@ public:
     DMacroEventView *eventList() const { return m_eventList; }
     int eventCount() const;
     CbNotice *notice() const { return m_notice; }
+    // Says that the current macro can be stored but not downloaded; hidden when it can.
+    QLabel *downloadLimitNote() const { return m_downloadLimitNote; }
     Ui::DMacroPage *form() const { return ui; }
 
 Q_SIGNALS:
@@ -131,6 +149,11 @@ private:
     // Shows the current macro's events as the store holds them.
     void reloadCurrentMacro();
     void emptyEventList();
+    QList<QByteArray> layerFiles() const;
+    // Shows or hides the download limit note for the current macro as the store holds it.
+    void showDownloadLimit();
+    // The delay a field holds, or -1 (with a notice) when it is over kMaxDelayMs.
+    int delayOfField(const QString &text);
 
     void addKeyDownEvent(QString caption, int keyCode);
     void addKeyUpEvent();
@@ -176,4 +199,7 @@ private:
     bool m_closeAnnounced = false;
     std::function<quint32()> m_tick;
     std::function<bool(const QString &)> m_overwriteQuestion;
+    std::function<bool(const QString &, int)> m_deleteQuestion;
+    QString m_userConfigDir;
+    QLabel *m_downloadLimitNote = nullptr;
 };

@@ -1,10 +1,13 @@
 // Editing in the macro editor: adding and deleting macros, selecting, inserting,
 // changing, moving, deleting and clearing the events of the current macro.
 
+#include "devicepage/profiledialogs.h"
+#include "keys/macrocopies.h"
 #include "macros/dmacroeventview.h"
 #include "macros/dmacrolistview.h"
 #include "macros/dmacropage.h"
 #include "macros/macroeventtext.h"
+#include "platform/logcategories.h"
 #include "sdk/tavrixxml.h"
 #include "ui_dmacropage.h"
 
@@ -29,21 +32,46 @@ constexpr MouseButtonCodes kRight {516, 517, "Right Click"};
 void DMacroPage::on_pushButton_Add_clicked()
 {
     QList<MacroNode> nodes;
-    CTavrixXML_SelectMacroAllNodes(m_macroXmlPath, nodes);
-    const int index = MacroEventText::indexForAdd(nodes);
-    if (!stored(CTavrixXML_CreateMacroXmlParentNode(m_macroXmlPath, QByteArray::number(index),
-                                                    QString("Macro%1").arg(index).toUtf8())))
+    if (!stored(CTavrixXML_SelectMacroAllNodes(m_macroXmlPath, nodes)))
         return;
-    loadMacroList();
+    if (nodes.size() >= kMaxMacros) {
+        showNotice(QObject::tr("Add macro failed: the store already holds %1 macros").arg(kMaxMacros));
+        return;
+    }
+    // An index keys still play would make them play the new macro.
+    const int index = MacroEventText::indexForAdd(nodes, MacroCopies::playedMacros(layerFiles()));
+    const QString name = MacroEventText::uniqueName(nodes, QString("Macro%1").arg(index));
+    if (!stored(CTavrixXML_CreateMacroXmlParentNode(m_macroXmlPath, QByteArray::number(index), name.toUtf8())))
+        return;
+    loadMacroList(QString::number(index));
     showNotice(QObject::tr("Add macro successful"));
 }
 
 void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
 {
-    Q_UNUSED(strMacroName)
     if (m_isRecording)
         return;
-    if (!stored(CTavrixXML_DeleteMacroNode(m_macroXmlPath, strMacroIndex.toLatin1())))
+    const QByteArray index = strMacroIndex.toLatin1();
+    const QList<QByteArray> files = layerFiles();
+    const int keys = MacroCopies::keysPlaying(files, index);
+    if (keys > 0) {
+        const QString question = QObject::tr("Keys that play the macro \"%1\": %2. Delete the macro? Those keys get "
+                                             "their default function back.")
+                                     .arg(strMacroName)
+                                     .arg(keys);
+        const bool confirmed = m_deleteQuestion ? m_deleteQuestion(strMacroName, keys)
+                                                : WidgetProfileDialogs::askYesNo(this, windowTitle(), question);
+        if (!confirmed)
+            return;
+        // The keys first: a kill after them leaves the macro with fewer keys, never a
+        // key that plays a macro which is gone.
+        if (!MacroCopies::releaseMacro(files, index)) {
+            qCDebug(lcMacro) << "Macro" << index << "kept: not every key playing it could be changed";
+            showNotice(QObject::tr("Delete macro failed: the keys that play it could not be changed"));
+            return;
+        }
+    }
+    if (!stored(CTavrixXML_DeleteMacroNode(m_macroXmlPath, index)))
         return;
     if (sender() == m_macroList)
         m_macroList->removeMacro(strMacroIndex);
@@ -62,6 +90,17 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
     curMacroIndex.clear();
     curMacroName.clear();
     emptyEventList();
+}
+
+int DMacroPage::delayOfField(const QString &text)
+{
+    const int delay = qMax(0, MacroEventText::toInt(text));
+    // A field takes five digits, so 99999 can be typed; the keyboard holds no more than 65535.
+    if (delay > kMaxDelayMs) {
+        showNotice(QObject::tr("The delay can be at most %1 ms").arg(kMaxDelayMs));
+        return -1;
+    }
+    return delay;
 }
 
 bool DMacroPage::stored(bool ok)
@@ -154,6 +193,7 @@ void DMacroPage::onDeleteKeyAndMouseEvent(int row)
     if (row < 0 || row >= m_events->count())
         return;
     const QString mark = m_events->at(row).mark;
+    MacroCopies::markPending(m_macroXmlPath, curMacroIndex.toLatin1());
     if (!stored(CTavrixXML_DeleteEventItem(m_macroXmlPath, curMacroIndex.toLatin1(), mark.toLatin1())))
         return;
     // The store drops every event of the mark; a file edited by hand may hold more than one
@@ -167,6 +207,7 @@ void DMacroPage::onDeleteKeyAndMouseEvent(int row)
         totalDelay -= MacroEventText::toInt(gone.delay);
     }
     showTotalDelay();
+    showDownloadLimit();
     notifyMacroListChanged();
     m_eventList->setCurrentEventRow(-1);
     if (m_events->count() == 0)
@@ -180,14 +221,23 @@ bool DMacroPage::rewriteCurrentMacro()
     recordedEvents.reserve(m_events->count());
     for (const MacroEventModel::Event &e : m_events->events())
         recordedEvents.append(MacroEventText::make({e.mark, e.delay, e.type, e.keyCode, e.codeName, e.operateExplain}));
+    // One write: a kill leaves the macro as it was or as it is now, never gone or empty.
+    MacroCopies::markPending(m_macroXmlPath, index);
+    CTavrixXMLBatch batch(m_macroXmlPath);
     return stored(CTavrixXML_DeleteMacroNode(m_macroXmlPath, index)
                   && CTavrixXML_CreateMacroXmlParentNode(m_macroXmlPath, index, curMacroName.toUtf8())
-                  && CTavrixXML_AddKeyOrMouseEventItem(m_macroXmlPath, recordedEvents, index));
+                  && CTavrixXML_AddKeyOrMouseEventItem(m_macroXmlPath, recordedEvents, index) && batch.commit());
 }
 
 void DMacroPage::on_pushButton_InsertMacro_clicked()
 {
-    const int selected = m_eventList->currentEventRow();
+    if (curMacroIndex.isEmpty()) {
+        showNotice(QObject::tr("Please create or select a macro first"));
+        return;
+    }
+    // An empty list has one place for the first event: no row to choose.
+    const bool empty = m_events->count() == 0;
+    const int selected = empty ? 0 : m_eventList->currentEventRow();
     if (selected < 0) {
         showNotice(QObject::tr("Please select a specific location first"));
         return;
@@ -217,7 +267,7 @@ void DMacroPage::on_pushButton_InsertMacro_clicked()
     const QString mark = QString::number(nextMarkBase());
     // The pair goes against the selected row; the selection stays on that row, which
     // moves down by two when the pair goes before it.
-    const bool after = ui->radioButton_InsertAfter->isChecked();
+    const bool after = ui->radioButton_InsertAfter->isChecked() && !empty;
     const int position = after ? selected + 1 : selected;
     insertEventRow(mark, 0, type, pressCode, caption, "down", position);
     insertEventRow(mark, 0, type, releaseCode, caption, "up", position + 1);
@@ -226,6 +276,8 @@ void DMacroPage::on_pushButton_InsertMacro_clicked()
         reloadCurrentMacro();
         return;
     }
+    ui->stackedWidget_2->setCurrentWidget(ui->page_catchList);
+    showDownloadLimit();
     showNotice(QObject::tr("Insert successful"));
     notifyMacroListChanged();
     ++pressCount;
@@ -267,8 +319,10 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
         }
     }
 
-    const QString delay = ui->lineEdit_DelayNum->text();
-    const int delayMs = MacroEventText::toInt(delay);
+    const int delayMs = delayOfField(ui->lineEdit_DelayNum->text());
+    if (delayMs < 0)
+        return;
+    const QString delay = QString::number(delayMs);
     totalDelay += delayMs - MacroEventText::toInt(selected.delay);
     showTotalDelay();
     selected.delay = QString::number(delayMs);
@@ -277,6 +331,9 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
     const QByteArray index = curMacroIndex.toLatin1();
     const QByteArray mark = selectedMark.toLatin1();
     const QString ownState = selected.operateExplain;
+    // The event and its partner change in one write.
+    MacroCopies::markPending(m_macroXmlPath, index);
+    CTavrixXMLBatch batch(m_macroXmlPath);
     if (!stored(CTavrixXML_UpdateEventItem(
             m_macroXmlPath, index, mark, selectedIsUp,
             MacroEventText::make({selectedMark, delay, type, keyCode, caption, ownState})))) {
@@ -306,6 +363,11 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
                         eventRow(other.mark, MacroEventText::toInt(other.delay), type,
                                  MacroEventText::toInt(partnerCode), caption, other.operateExplain));
     }
+    if (!stored(batch.commit())) {
+        reloadCurrentMacro();
+        return;
+    }
+    showDownloadLimit();
     showNotice(QObject::tr("Modify successful"));
     if (storeActsOnAnother(row))
         reloadCurrentMacro();
@@ -327,6 +389,7 @@ bool DMacroPage::moveSelectedEvent(int step)
     const MacroEventModel::Event &next = m_events->at(neighbour);
     if (next.mark == selected.mark && next.operateExplain != selected.operateExplain)
         return false;
+    MacroCopies::markPending(m_macroXmlPath, curMacroIndex.toLatin1());
     if (!stored(CTavrixXML_MacroEventItemUpOrDownOperate(m_macroXmlPath, curMacroIndex.toLatin1(),
                                                          selected.mark.toLatin1(), step < 0 ? 1 : 0,
                                                          selected.operateExplain == "down" ? 0 : 1)))
@@ -370,8 +433,11 @@ void DMacroPage::on_pushButton_ClearMacroLst_clicked()
         return;
     }
     const QByteArray index = curMacroIndex.toLatin1();
+    MacroCopies::markPending(m_macroXmlPath, index);
+    CTavrixXMLBatch batch(m_macroXmlPath);
     if (!stored(CTavrixXML_DeleteMacroNode(m_macroXmlPath, index)
-                && CTavrixXML_CreateMacroXmlParentNode(m_macroXmlPath, index, curMacroName.toUtf8()))) {
+                && CTavrixXML_CreateMacroXmlParentNode(m_macroXmlPath, index, curMacroName.toUtf8())
+                && batch.commit())) {
         reloadCurrentMacro();
         return;
     }
@@ -381,6 +447,7 @@ void DMacroPage::on_pushButton_ClearMacroLst_clicked()
     totalDelay = 0;
     showTotalDelay();
     ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
+    showDownloadLimit();
     showNotice(QObject::tr("Clear record macro successful"));
     notifyMacroListChanged();
     pressCount = 0;

@@ -2,6 +2,7 @@
 
 #include "devicepage/profilecontroller.h"
 #include "devicepage/profiledialogs.h"
+#include "keys/macrocopies.h"
 #include "macros/dmacropage.h"
 #include "macros/macroeventtext.h"
 #include "macros/macrofile.h"
@@ -98,6 +99,10 @@ bool DMacroPage::importMacroFile(const QString &filePath)
         return false;
     }
     const QList<MacroEventItem> &events = content.events;
+    if (events.isEmpty()) {
+        showNotice(QObject::tr("Import macro failed: the file holds no macro events"));
+        return false;
+    }
     const QString &storedName = content.name;
     const bool haveStoredName = content.hasName;
 
@@ -115,12 +120,13 @@ bool DMacroPage::importMacroFile(const QString &filePath)
         showNotice(QObject::tr("Import macro failed: the store already holds %1 macros").arg(kMaxMacros));
         return false;
     }
-    const QByteArray index = QByteArray::number(MacroEventText::indexForImport(nodes));
-    if (!stored(CTavrixXML_CreateMacroXmlParentNode(m_macroXmlPath, index, name.toUtf8())))
-        return false;
-    const bool added = stored(CTavrixXML_AddKeyOrMouseEventItem(m_macroXmlPath, events, index));
-    if (!added)
-        CTavrixXML_DeleteMacroNode(m_macroXmlPath, index);  // no empty macro in its place
+    const QByteArray index
+        = QByteArray::number(MacroEventText::indexForImport(nodes, MacroCopies::playedMacros(layerFiles())));
+    name = MacroEventText::uniqueName(nodes, name);
+    // The macro and its events in one write: a kill leaves no empty macro named after the file.
+    CTavrixXMLBatch batch(m_macroXmlPath);
+    const bool added = stored(CTavrixXML_CreateMacroXmlParentNode(m_macroXmlPath, index, name.toUtf8())
+                              && CTavrixXML_AddKeyOrMouseEventItem(m_macroXmlPath, events, index) && batch.commit());
     loadMacroList();
     if (added)
         showNotice(QObject::tr("Import macro successful"));

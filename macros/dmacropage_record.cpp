@@ -3,6 +3,7 @@
 // when the recording stops. The same key stream fills the two key fields.
 
 #include "app/ddatamanager.h"
+#include "keys/macrocopies.h"
 #include "macros/dmacroeventview.h"
 #include "macros/dmacrolistview.h"
 #include "macros/dmacropage.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr int kMaxPresses = 20;
 constexpr int kMaxRows = 40;
-constexpr int kMaxDelay = 65535;
+constexpr int kMaxDelay = DMacroPage::kMaxDelayMs;
 
 struct MouseMessage
 {
@@ -71,6 +72,9 @@ void DMacroPage::toggleRecording()
             showNotice(QObject::tr("Please create or select a macro first"));
             return;
         }
+        // Events must not be stamped with a default delay the keyboard cannot hold.
+        if (m_delayModeGroup->checkedId() == 2 && delayOfField(ui->lineEdit_DefaultDelayNum->text()) < 0)
+            return;
         // Recording flag first: the disabled key field's focus loss must not stop the hook.
         m_isRecording = true;
         if (!data->setHookRunningMacroRecord(true)) {
@@ -102,6 +106,8 @@ void DMacroPage::toggleRecording()
 
 void DMacroPage::saveRecording()
 {
+    if (!recordedEvents.isEmpty())
+        MacroCopies::markPending(m_macroXmlPath, curMacroIndex.toLatin1());
     stored(CTavrixXML_AddKeyOrMouseEventItem(m_macroXmlPath, recordedEvents, curMacroIndex.toLatin1()));
     onMacroItemMouseClicked(curMacroIndex, curMacroName);
 }

@@ -60,27 +60,34 @@ MacroEventItem make(const Fields &fields)
     return item;
 }
 
-int indexForAdd(const QList<MacroNode> &nodes)
+int indexForAdd(const QList<MacroNode> &nodes, const QSet<int> &taken)
 {
-    if (nodes.isEmpty())
-        return 1;
-    int previous = toInt(QString::fromLatin1(nodes.first().index));
-    if (previous != 1)
-        return 1;
-    for (int i = 1; i < nodes.size(); ++i) {
-        const int index = toInt(QString::fromLatin1(nodes.at(i).index));
-        if (index - previous > 1)
-            return previous + 1;
-        previous = index;
-    }
-    return previous + 1;
+    QSet<int> used = taken;
+    for (const MacroNode &node : nodes)
+        used.insert(toInt(QString::fromLatin1(node.index)));
+    int index = 1;
+    while (used.contains(index))
+        ++index;
+    return index;
 }
 
-int indexForImport(const QList<MacroNode> &nodes)
+int indexForImport(const QList<MacroNode> &nodes, const QSet<int> &taken)
 {
-    if (nodes.isEmpty())
-        return 1;
-    return toInt(QString::fromLatin1(nodes.last().index)) + 1;
+    int index = nodes.isEmpty() ? 1 : toInt(QString::fromLatin1(nodes.last().index)) + 1;
+    while (taken.contains(index))
+        ++index;
+    return index;
+}
+
+QString uniqueName(const QList<MacroNode> &nodes, const QString &wanted)
+{
+    QSet<QString> names;
+    for (const MacroNode &node : nodes)
+        names.insert(QString::fromUtf8(node.name));
+    QString name = wanted;
+    for (int n = 2; names.contains(name); ++n)
+        name = QStringLiteral("%1 (%2)").arg(wanted).arg(n);
+    return name;
 }
 
 int nextMark(const QList<MacroEventItem> &events)

@@ -4,6 +4,7 @@
 #include "macros/macronode.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 // Helpers that turn macro-store records into texts and back, and the index and
@@ -30,11 +31,15 @@ Fields read(const MacroEventItem &item);
 // or loses its terminating zero.
 MacroEventItem make(const Fields &fields);
 
-// Index of a macro made by adding: the smallest free index from 1 upward,
-// following the store's ascending listing.
-int indexForAdd(const QList<MacroNode> &nodes);
-// Index of a macro made by importing: the last listed index plus 1, 1 in an empty store.
-int indexForImport(const QList<MacroNode> &nodes);
+// Index of a macro made by adding: the smallest index from 1 upward that is
+// neither listed nor in taken (indexes keys still play).
+int indexForAdd(const QList<MacroNode> &nodes, const QSet<int> &taken = {});
+// Index of a macro made by importing: the last listed index plus 1, 1 in an empty
+// store; past any index in taken.
+int indexForImport(const QList<MacroNode> &nodes, const QSet<int> &taken = {});
+// wanted when no listed macro has that name, else wanted with the first free " (n)",
+// n from 2: two macros never share a name, so a key's choice can tell them apart.
+QString uniqueName(const QList<MacroNode> &nodes, const QString &wanted);
 // Highest mark of the events plus 1; 0 without events.
 int nextMark(const QList<MacroEventItem> &events);
 

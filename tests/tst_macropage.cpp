@@ -176,6 +176,11 @@ private Q_SLOTS:
     void deleteRemovesEveryRowOfTheMark();
     void sharedMarkShowsWhatTheStoreDid();
     void addAndDeleteMacros();
+    void createSelectsTheNewMacro();
+    void createStopsAtTheLimit();
+    void insertIntoAnEmptyMacro();
+    void delaysBeyondTheKeyboardAreRefused();
+    void macroAKeyCannotPlayIsMarked();
     void exportAndImport();
     void exportFileNames_data();
     void exportFileNames();
@@ -683,6 +688,8 @@ void TestMacroPage::addAndDeleteMacros()
     QCOMPARE(page->notice()->text(), QObject::tr("Add macro successful"));
     QCOMPARE(page->macroList()->macroCount(), 4);
     QCOMPARE(page->macroList()->macroNameAt(2), QString("Macro3"));
+    QCOMPARE(page->currentMacroIndex(), QString("3"));
+    pressMacroRow(page.data(), 0);
     QCOMPARE(page->currentMacroIndex(), QString("1"));
 
     // Deleting a macro that is not current leaves the current one alone.
@@ -709,6 +716,130 @@ void TestMacroPage::addAndDeleteMacros()
     QCOMPARE(page->notice()->text(), QObject::tr("Please select a macro first"));
     QTest::qWait(1);
     QCOMPARE(ui->verticalLayout_17->count(), 1);
+}
+
+void TestMacroPage::createSelectsTheNewMacro()
+{
+    // Forty macros, more than the list shows; one already has the name a new one would get.
+    for (int i = 1; i <= 40; ++i)
+        addMacro(QByteArray::number(i), i == 12 ? "Macro41" : "Macro" + QByteArray::number(i),
+                 {{"0", 0, "key", 4, "A", "down"}, {"0", 0, "key", 4, "A", "up"}});
+    QScopedPointer<DMacroPage> page(openPage());
+    Ui::DMacroPage *ui = page->form();
+    DMacroListView *list = page->macroList();
+
+    ui->pushButton_Add->click();
+    QCOMPARE(page->currentMacroIndex(), QString("41"));
+    QCOMPARE(page->currentMacroName(), QString("Macro41 (2)"));
+    QCOMPARE(list->selectedRow(), 40);
+    QVERIFY(list->viewport()->rect().contains(list->visualRect(list->model()->index(40, 0))));
+    QCOMPARE(ui->stackedWidget_2->currentWidget(), ui->page_isEmpty);
+
+    // A recording goes into the new macro, not the first.
+    releaseOnRecord(page.data());
+    key('B', true);
+    key('B', false);
+    releaseOnRecord(page.data());
+    QCOMPARE(summary(stored("41")), (QStringList {"1:down:5", "1:up:5"}));
+    QCOMPARE(stored("1").size(), 2);
+}
+
+void TestMacroPage::createStopsAtTheLimit()
+{
+    xmlstore::StoreDocument doc;
+    for (int i = 1; i <= DMacroPage::kMaxMacros; ++i)
+        doc.macros.append(xmlstore::Macro {i, "M" + QByteArray::number(i), {}});
+    QVERIFY(xmlstore::writeStore(m_path, doc));
+    QScopedPointer<DMacroPage> page(openPage());
+    page->form()->pushButton_Add->click();
+    QCOMPARE(page->notice()->text(),
+             QObject::tr("Add macro failed: the store already holds %1 macros").arg(DMacroPage::kMaxMacros));
+    QList<MacroNode> nodes;
+    QVERIFY(CTavrixXML_SelectMacroAllNodes(m_path, nodes));
+    QCOMPARE(nodes.size(), DMacroPage::kMaxMacros);
+}
+
+void TestMacroPage::insertIntoAnEmptyMacro()
+{
+    addMacro("1", "Empty");
+    QScopedPointer<DMacroPage> page(openPage());
+    Ui::DMacroPage *ui = page->form();
+    QSignalSpy changed(page.data(), &DMacroPage::sigMacroListHaveChanged);
+    QCOMPARE(ui->stackedWidget_2->currentWidget(), ui->page_isEmpty);
+
+    key('C', true);                                  // key entry
+    ui->radioButton_InsertBefore->setChecked(true);  // either way: the list has one place
+    ui->pushButton_InsertMacro->click();
+    QCOMPARE(page->notice()->text(), QObject::tr("Insert successful"));
+    QCOMPARE(summary(stored("1")), (QStringList {"0:down:6", "0:up:6"}));
+    QCOMPARE(rowSummary(*page), summary(stored("1")));
+    QCOMPARE(ui->stackedWidget_2->currentWidget(), ui->page_catchList);
+    QCOMPARE(changed.count(), 1);
+}
+
+void TestMacroPage::delaysBeyondTheKeyboardAreRefused()
+{
+    addMacro("1", "Macro1", {{"0", 30, "key", 4, "A", "down"}, {"0", 20, "key", 4, "A", "up"}});
+    QScopedPointer<DMacroPage> page(openPage());
+    Ui::DMacroPage *ui = page->form();
+    const QString refusal = QObject::tr("The delay can be at most %1 ms").arg(65535);
+
+    QVERIFY(pressRow(page.data(), 1));
+    ui->lineEdit_DelayNum->setText("99999");  // five digits get past the field's check
+    ui->pushButton_ModifyMacro->click();
+    QCOMPARE(page->notice()->text(), refusal);
+    QCOMPARE(MacroEventText::read(stored("1").at(1)).delay, QString("20"));
+    QCOMPARE(ui->label_TotalTime->text(), QString("50 MS"));
+    ui->lineEdit_DelayNum->setText("65535");
+    ui->pushButton_ModifyMacro->click();
+    QCOMPARE(MacroEventText::read(stored("1").at(1)).delay, QString("65535"));
+
+    // A recording would stamp every event with the default delay.
+    ui->radioButton_DefaultDelay->click();
+    ui->lineEdit_DefaultDelayNum->setText("99999");
+    releaseOnRecord(page.data());
+    QVERIFY(!page->isRecording());
+    QCOMPARE(page->notice()->text(), refusal);
+}
+
+void TestMacroPage::macroAKeyCannotPlayIsMarked()
+{
+    QList<QByteArray> marks;
+    for (int i = 0; i < 35; ++i)
+        marks << QByteArray::number(i);
+    QList<Ev> long70, fits62;
+    for (const QByteArray &mark : qAsConst(marks))
+        long70 << Ev {mark.constData(), 5, "key", 4, "A", "down"} << Ev {mark.constData(), 5, "key", 4, "A", "up"};
+    fits62 = long70.mid(0, 62);
+    addMacro("1", "Long", long70);
+    addMacro("2", "Slow", {{"0", 70000, "key", 4, "A", "down"}, {"0", 0, "key", 4, "A", "up"}});
+    addMacro("3", "Fits", fits62);
+    QScopedPointer<DMacroPage> page(openPage());
+    QLabel *note = page->downloadLimitNote();
+
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(),
+             QObject::tr("This macro has %1 events: it can be stored, but not downloaded, since a key "
+                         "can play at most %2 events")
+                 .arg(70)
+                 .arg(62));
+    QCOMPARE(page->eventCount(), 70);  // stored and shown whole
+    pressMacroRow(page.data(), 1);
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(),
+             QObject::tr("This macro has a delay of %1 ms: it can be stored, but not downloaded, since "
+                         "the keyboard holds at most %2 ms")
+                 .arg(70000)
+                 .arg(65535));
+    pressMacroRow(page.data(), 2);
+    QVERIFY(note->isHidden());
+
+    // Deleting a pair brings the long one within what a key plays.
+    pressMacroRow(page.data(), 0);
+    for (int pair = 0; pair < 4; ++pair)
+        clickDelete(page.data(), 0);
+    QCOMPARE(page->eventCount(), 62);
+    QVERIFY(note->isHidden());
 }
 
 void TestMacroPage::exportAndImport()
@@ -742,13 +873,14 @@ void TestMacroPage::exportAndImport()
                           "codeName=\"A&amp;&lt;&quot;\" operateExplain=\"down\"/>\n"));
     QCOMPARE(text.count("<item "), 2);
 
-    // The export imports as the same events under the next index, named after the file.
+    // The export imports as the same events under the next index, named after the file,
+    // told apart from the macro it came from.
     page->importMacroFile(out.filePath("Macro2.xml"));
     QCOMPARE(page->notice()->text(), QObject::tr("Import macro successful"));
     QList<MacroNode> nodes;
     CTavrixXML_SelectMacroAllNodes(m_path, nodes);
     QCOMPARE(nodes.last().index, QByteArray("5"));
-    QCOMPARE(nodes.last().name, QByteArray("Macro2"));
+    QCOMPARE(nodes.last().name, QByteArray("Macro2 (2)"));
     QCOMPARE(summary(stored("5")), summary(stored("2")));
     QCOMPARE(MacroEventText::read(stored("5").first()).codeName, QString("A&<\""));
 
@@ -782,7 +914,7 @@ void TestMacroPage::exportAndImport()
     // A file name that starts with a dot gives an empty name.
     QFile dotted(out.filePath(".xml"));
     QVERIFY(dotted.open(QIODevice::WriteOnly));
-    dotted.write("<Parameters/>");
+    dotted.write("<Parameters><item mark=\"1\" type=\"key\"/></Parameters>");
     dotted.close();
     page->importMacroFile(dotted.fileName());
     nodes.clear();
@@ -829,7 +961,9 @@ void TestMacroPage::exportFileNames()
     QList<MacroNode> nodes;
     CTavrixXML_SelectMacroAllNodes(m_path, nodes);
     QCOMPARE(nodes.size(), 2);
-    QCOMPARE(QString::fromUtf8(nodes.last().name), name.contains('.') ? file.left(file.indexOf('.')) : name);
+    // The macro exported is still there: its name comes back told apart from it.
+    QCOMPARE(QString::fromUtf8(nodes.last().name),
+             name.contains('.') ? file.left(file.indexOf('.')) : name + QStringLiteral(" (2)"));
     QCOMPARE(summary(stored(nodes.last().index)), summary(stored("1")));
 
     // A second export asks before replacing; "No" leaves the file as it was.
@@ -868,6 +1002,10 @@ void TestMacroPage::importLimits_data()
         << QObject::tr("Import macro failed: the store already holds %1 macros").arg(DMacroPage::kMaxMacros);
     QTest::newRow("at the limits") << file(event.repeated(DMacroPage::kMaxImportEvents)) << DMacroPage::kMaxMacros - 1
                                    << QObject::tr("Import macro successful");
+    QTest::newRow("a macro without events")
+        << file(QByteArray()) << 0 << QObject::tr("Import macro failed: the file holds no macro events");
+    QTest::newRow("no macro at all") << QByteArray("<Parameters profileIndex=\"1\"/>") << 0
+                                     << QObject::tr("Import macro failed: the file holds no macro events");
 }
 
 void TestMacroPage::importLimits()

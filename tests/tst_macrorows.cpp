@@ -270,7 +270,7 @@ void TestMacroRows::listEntryClickAndRename()
 
 void TestMacroRows::listEntryRenameRefusals()
 {
-    MacroListFixture f({}, {{"9", "Gone"}});  // not in the store: the library refuses
+    MacroListFixture f({}, {{"9", "Gone"}, {"10", "Other"}});  // not in the store: the library refuses
     QSignalSpy empty(f.list, &DMacroListView::sigModifyMacroItemNameIsEmpty);
     QSignalSpy renamed(f.list, &DMacroListView::sigModifyMacroItemNameSuccess);
     QSignalSpy failed(f.list, &DMacroListView::sigModifyMacroItemNameFailed);
@@ -283,11 +283,18 @@ void TestMacroRows::listEntryRenameRefusals()
     QCOMPARE(empty.count(), 1);
     QCOMPARE(f.list->renamingRow(), 0);
 
+    // Two macros of one name could not be told apart where a key picks one.
+    field->setText("Other");
+    save->click();
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.first().first().toString(), QObject::tr("A macro named \"%1\" exists already").arg("Other"));
+    QCOMPARE(f.list->renamingRow(), 0);
+
     field->setText("New");
     save->click();
     QCOMPARE(renamed.count(), 0);
-    QCOMPARE(failed.count(), 1);
-    QVERIFY(!failed.first().first().toString().isEmpty());
+    QCOMPARE(failed.count(), 2);
+    QVERIFY(!failed.last().first().toString().isEmpty());
     QCOMPARE(f.list->renamingRow(), 0);
     QCOMPARE(f.list->macroNameAt(0), QString("Gone"));
     QCOMPARE(field->text(), QString("New"));

@@ -28,6 +28,7 @@ class TestMacroRules : public QObject
 private Q_SLOTS:
     void newIndexes_data();
     void newIndexes();
+    void newNamesAreUnique();
     void nextMarkIgnoresOrderAndJunk();
     void recordFieldsNeverOverflow();
     void hookKeyTranslation_data();
@@ -37,21 +38,36 @@ private Q_SLOTS:
 void TestMacroRules::newIndexes_data()
 {
     QTest::addColumn<QList<int>>("stored");
+    QTest::addColumn<QList<int>>("played");  // indexes keys still play
     QTest::addColumn<int>("added");
     QTest::addColumn<int>("imported");
-    QTest::newRow("empty store") << QList<int>() << 1 << 1;
-    QTest::newRow("gap at 3") << QList<int> {1, 2, 4} << 3 << 5;
-    QTest::newRow("no 1") << QList<int> {2, 3} << 1 << 4;
-    QTest::newRow("no gap") << QList<int> {1, 2, 3} << 4 << 4;
+    QTest::newRow("empty store") << QList<int>() << QList<int>() << 1 << 1;
+    QTest::newRow("gap at 3") << QList<int> {1, 2, 4} << QList<int>() << 3 << 5;
+    QTest::newRow("no 1") << QList<int> {2, 3} << QList<int>() << 1 << 4;
+    QTest::newRow("no gap") << QList<int> {1, 2, 3} << QList<int>() << 4 << 4;
+    QTest::newRow("keys play the gap and the next") << QList<int> {1, 2, 4} << QList<int> {3, 5} << 6 << 6;
+    QTest::newRow("keys play a deleted last") << QList<int> {1, 2, 3} << QList<int> {4, 7} << 5 << 5;
+    QTest::newRow("keys play listed ones") << QList<int> {1, 2} << QList<int> {1, 2} << 3 << 3;
 }
 
 void TestMacroRules::newIndexes()
 {
     QFETCH(QList<int>, stored);
+    QFETCH(QList<int>, played);
     QFETCH(int, added);
     QFETCH(int, imported);
-    QCOMPARE(MacroEventText::indexForAdd(nodes(stored)), added);
-    QCOMPARE(MacroEventText::indexForImport(nodes(stored)), imported);
+    const QSet<int> taken(played.cbegin(), played.cend());
+    QCOMPARE(MacroEventText::indexForAdd(nodes(stored), taken), added);
+    QCOMPARE(MacroEventText::indexForImport(nodes(stored), taken), imported);
+}
+
+void TestMacroRules::newNamesAreUnique()
+{
+    const QList<MacroNode> listed = {{"1", "Macro1"}, {"2", "Macro2"}, {"3", "Macro1 (2)"}, {"4", "Keys"}};
+    QCOMPARE(MacroEventText::uniqueName(listed, "Macro3"), QString("Macro3"));
+    QCOMPARE(MacroEventText::uniqueName(listed, "Macro2"), QString("Macro2 (2)"));
+    QCOMPARE(MacroEventText::uniqueName(listed, "Macro1"), QString("Macro1 (3)"));
+    QCOMPARE(MacroEventText::uniqueName(listed, "keys"), QString("keys"));  // names differ in case
 }
 
 void TestMacroRules::nextMarkIgnoresOrderAndJunk()

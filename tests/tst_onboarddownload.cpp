@@ -166,6 +166,8 @@ private Q_SLOTS:
     void firstDownloadNeedsNoRetry();
     void tooManySlotsAreRefused_data();
     void tooManySlotsAreRefused();
+    void macrosASlotCannotHoldAreRefused_data();
+    void macrosASlotCannotHoldAreRefused();
     void repliesOfAnotherKeyboardDoNotCount();
     void unreadableLayerAndBadStatusFailTwice_data();
     void unreadableLayerAndBadStatusFailTwice();
@@ -430,6 +432,64 @@ void TestOnboardDownload::tooManySlotsAreRefused()
     // Nothing was even queued, so nothing can be on its way to the keyboard.
     QCOMPARE(rig.queuedNames(), QStringList());
     QCOMPARE(rig.wire(), QStringList());
+}
+
+void TestOnboardDownload::macrosASlotCannotHoldAreRefused_data()
+{
+    QTest::addColumn<int>("taps");        // of X between Shift down and Shift up
+    QTest::addColumn<int>("lastDelay");   // of Shift up
+    QTest::addColumn<QString>("notice");  // empty: the download goes ahead
+
+    QTest::newRow("70 events") << 34 << 10
+                               << "Download refused: the macro \"Shifted X\" has 70 events, a key can play at most 62";
+    QTest::newRow("delay of 99999 ms") << 2 << 99999
+                                       << "Download refused: the macro \"Shifted X\" has a delay of 99999 ms, the "
+                                          "keyboard holds at most 65535 ms";
+    QTest::newRow("62 events, delay of 65535 ms") << 30 << 65535 << QString();
+}
+
+void TestOnboardDownload::macrosASlotCannotHoldAreRefused()
+{
+    QFETCH(int, taps);
+    QFETCH(int, lastDelay);
+    QFETCH(QString, notice);
+
+    Rig rig("QR108");
+    const QByteArray macroFile = rig.store.path("macro.xml");
+    QVERIFY(CTavrixXML_CreateXMLFile(macroFile));
+    QVERIFY(CTavrixXML_CreateMacroXmlParentNode(macroFile, "7", "Shifted X"));
+    QList<MacroEventItem> events = {recorded("key", 0xE1, "down", 0)};
+    QList<EmuMacroEvent> want = {{"key", 0xE1, true, 0}};
+    for (int i = 0; i < taps; ++i) {
+        events << recorded("key", 0x1B, "down", 5) << recorded("key", 0x1B, "up", 5);
+        want << EmuMacroEvent {"key", 0x1B, true, 5} << EmuMacroEvent {"key", 0x1B, false, 5};
+    }
+    events << recorded("key", 0xE1, "up", lastDelay);
+    want << EmuMacroEvent {"key", 0xE1, false, lastDelay};
+    QVERIFY(CTavrixXML_AddProFileBindMacroItem(rig.fnLayer, "1", events, "7", "Macro7"));
+    // Two keys play it: the refusal names it once.
+    rig.setItem(rig.fnLayer, rig.keyAt(20), "1", "7");
+    rig.setItem(rig.fnLayer, rig.keyAt(40), "1", "7");
+
+    OnboardDownloadTarget target = rig.target();
+    target.macroPath = macroFile;
+    QSignalSpy finished(&rig.download, &OnboardDownload::sigDownloadFinished);
+    QVERIFY(rig.download.start(target));
+    if (notice.isEmpty()) {
+        QVERIFY(finished.wait(30000));
+        QVERIFY(finished.first().at(0).toBool());
+        const EmuOnboardView view(rig.device->keyboard()->state().memory);
+        QCOMPARE(view.macro(0).events, want);
+        return;
+    }
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().at(0).toBool(), false);
+    QCOMPARE(finished.first().at(1).toString(), notice);
+    QCOMPARE(rig.queuedNames(), QStringList());
+    QCOMPARE(rig.wire(), QStringList());
+    const EmuOnboardView view(rig.device->keyboard()->state().memory);
+    QVERIFY(!view.isEmptyMacroSlot(0));  // never written
+    QCOMPARE(view.macro(0).events, QList<EmuMacroEvent>());
 }
 
 void TestOnboardDownload::repliesOfAnotherKeyboardDoNotCount()

@@ -2419,6 +2419,46 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Please create or select a macro first</source>
         <translation>يرجى إنشاء ماكرو أو اختياره أولاً</translation>
     </message>
+    <message>
+        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
+        <translation>تم رفض التنزيل: يحتوي الماكرو "%1" على %2 حدثًا، ويمكن للمفتاح تشغيل %3 حدثًا على الأكثر</translation>
+    </message>
+    <message>
+        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <translation>تم رفض التنزيل: يحتوي الماكرو "%1" على تأخير قدره %2 مللي ثانية، ولوحة المفاتيح تحتفظ بـ %3 مللي ثانية على الأكثر</translation>
+    </message>
+    <message>
+        <source>A macro named "%1" exists already</source>
+        <translation>يوجد ماكرو باسم "%1" بالفعل</translation>
+    </message>
+    <message>
+        <source>This macro has %1 events: it can be stored, but not downloaded, since a key can play at most %2 events</source>
+        <translation>يحتوي هذا الماكرو على %1 حدثًا: يمكن حفظه ولكن لا يمكن تنزيله، لأن المفتاح يمكنه تشغيل %2 حدثًا على الأكثر</translation>
+    </message>
+    <message>
+        <source>This macro has a delay of %1 ms: it can be stored, but not downloaded, since the keyboard holds at most %2 ms</source>
+        <translation>يحتوي هذا الماكرو على تأخير قدره %1 مللي ثانية: يمكن حفظه ولكن لا يمكن تنزيله، لأن لوحة المفاتيح تحتفظ بـ %2 مللي ثانية على الأكثر</translation>
+    </message>
+    <message>
+        <source>Add macro failed: the store already holds %1 macros</source>
+        <translation>فشلت إضافة الماكرو: المخزن يحتوي بالفعل على %1 ماكرو</translation>
+    </message>
+    <message>
+        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
+        <translation>المفاتيح التي تشغّل الماكرو "%1": %2. هل تريد حذف الماكرو؟ ستعود هذه المفاتيح إلى وظيفتها الافتراضية.</translation>
+    </message>
+    <message>
+        <source>Delete macro failed: the keys that play it could not be changed</source>
+        <translation>فشل حذف الماكرو: تعذر تغيير المفاتيح التي تشغّله</translation>
+    </message>
+    <message>
+        <source>The delay can be at most %1 ms</source>
+        <translation>يمكن أن يكون التأخير %1 مللي ثانية على الأكثر</translation>
+    </message>
+    <message>
+        <source>Import macro failed: the file holds no macro events</source>
+        <translation>فشل استيراد الماكرو: لا يحتوي الملف على أحداث ماكرو</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

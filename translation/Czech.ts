@@ -2419,6 +2419,46 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <source>Please create or select a macro first</source>
         <translation>Nejprve vytvořte nebo vyberte makro</translation>
     </message>
+    <message>
+        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
+        <translation>Stažení odmítnuto: makro „%1“ má %2 událostí, klávesa může přehrát nejvýše %3</translation>
+    </message>
+    <message>
+        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <translation>Stažení odmítnuto: makro „%1“ má prodlevu %2 ms, klávesnice uloží nejvýše %3 ms</translation>
+    </message>
+    <message>
+        <source>A macro named "%1" exists already</source>
+        <translation>Makro s názvem „%1“ již existuje</translation>
+    </message>
+    <message>
+        <source>This macro has %1 events: it can be stored, but not downloaded, since a key can play at most %2 events</source>
+        <translation>Toto makro má %1 událostí: lze jej uložit, ale ne stáhnout, protože klávesa může přehrát nejvýše %2 událostí</translation>
+    </message>
+    <message>
+        <source>This macro has a delay of %1 ms: it can be stored, but not downloaded, since the keyboard holds at most %2 ms</source>
+        <translation>Toto makro má prodlevu %1 ms: lze jej uložit, ale ne stáhnout, protože klávesnice uloží nejvýše %2 ms</translation>
+    </message>
+    <message>
+        <source>Add macro failed: the store already holds %1 macros</source>
+        <translation>Přidání makra selhalo: je již uloženo %1 maker</translation>
+    </message>
+    <message>
+        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
+        <translation>Klávesy, které přehrávají makro „%1“: %2. Smazat makro? Tyto klávesy získají zpět výchozí funkci.</translation>
+    </message>
+    <message>
+        <source>Delete macro failed: the keys that play it could not be changed</source>
+        <translation>Smazání makra selhalo: klávesy, které jej přehrávají, nelze změnit</translation>
+    </message>
+    <message>
+        <source>The delay can be at most %1 ms</source>
+        <translation>Prodleva může být nejvýše %1 ms</translation>
+    </message>
+    <message>
+        <source>Import macro failed: the file holds no macro events</source>
+        <translation>Import makra selhal: soubor neobsahuje žádné události makra</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2419,6 +2419,46 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Another keyboard is in update mode: finish or unplug it, then try again</source>
         <translation>Another keyboard is in update mode: finish or unplug it, then try again</translation>
     </message>
+    <message>
+        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
+        <translation>Download refused: the macro "%1" has %2 events, a key can play at most %3</translation>
+    </message>
+    <message>
+        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <translation>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</translation>
+    </message>
+    <message>
+        <source>A macro named "%1" exists already</source>
+        <translation>A macro named "%1" exists already</translation>
+    </message>
+    <message>
+        <source>This macro has %1 events: it can be stored, but not downloaded, since a key can play at most %2 events</source>
+        <translation>This macro has %1 events: it can be stored, but not downloaded, since a key can play at most %2 events</translation>
+    </message>
+    <message>
+        <source>This macro has a delay of %1 ms: it can be stored, but not downloaded, since the keyboard holds at most %2 ms</source>
+        <translation>This macro has a delay of %1 ms: it can be stored, but not downloaded, since the keyboard holds at most %2 ms</translation>
+    </message>
+    <message>
+        <source>Add macro failed: the store already holds %1 macros</source>
+        <translation>Add macro failed: the store already holds %1 macros</translation>
+    </message>
+    <message>
+        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
+        <translation>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</translation>
+    </message>
+    <message>
+        <source>Delete macro failed: the keys that play it could not be changed</source>
+        <translation>Delete macro failed: the keys that play it could not be changed</translation>
+    </message>
+    <message>
+        <source>The delay can be at most %1 ms</source>
+        <translation>The delay can be at most %1 ms</translation>
+    </message>
+    <message>
+        <source>Import macro failed: the file holds no macro events</source>
+        <translation>Import macro failed: the file holds no macro events</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

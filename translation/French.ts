@@ -2419,6 +2419,46 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
         <source>Please create or select a macro first</source>
         <translation>Veuillez d'abord créer ou choisir une macro</translation>
     </message>
+    <message>
+        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
+        <translation>Téléchargement refusé : la macro « %1 » comporte %2 événements, une touche peut en jouer au plus %3</translation>
+    </message>
+    <message>
+        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <translation>Téléchargement refusé : la macro « %1 » a un délai de %2 ms, le clavier en conserve au plus %3 ms</translation>
+    </message>
+    <message>
+        <source>A macro named "%1" exists already</source>
+        <translation>Une macro nommée « %1 » existe déjà</translation>
+    </message>
+    <message>
+        <source>This macro has %1 events: it can be stored, but not downloaded, since a key can play at most %2 events</source>
+        <translation>Cette macro comporte %1 événements : elle peut être enregistrée, mais pas téléchargée, car une touche peut jouer au plus %2 événements</translation>
+    </message>
+    <message>
+        <source>This macro has a delay of %1 ms: it can be stored, but not downloaded, since the keyboard holds at most %2 ms</source>
+        <translation>Cette macro a un délai de %1 ms : elle peut être enregistrée, mais pas téléchargée, car le clavier conserve au plus %2 ms</translation>
+    </message>
+    <message>
+        <source>Add macro failed: the store already holds %1 macros</source>
+        <translation>Échec de l'ajout de la macro : %1 macros sont déjà enregistrées</translation>
+    </message>
+    <message>
+        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
+        <translation>Touches qui jouent la macro « %1 » : %2. Supprimer la macro ? Ces touches retrouvent leur fonction par défaut.</translation>
+    </message>
+    <message>
+        <source>Delete macro failed: the keys that play it could not be changed</source>
+        <translation>Échec de la suppression de la macro : les touches qui la jouent n'ont pas pu être modifiées</translation>
+    </message>
+    <message>
+        <source>The delay can be at most %1 ms</source>
+        <translation>Le délai peut être au plus de %1 ms</translation>
+    </message>
+    <message>
+        <source>Import macro failed: the file holds no macro events</source>
+        <translation>Échec de l'importation de la macro : le fichier ne contient aucun événement de macro</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2419,6 +2419,46 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <source>Another keyboard is in update mode: finish or unplug it, then try again</source>
         <translation>Eine andere Tastatur ist im Update-Modus: Update abschließen oder sie trennen, dann erneut versuchen</translation>
     </message>
+    <message>
+        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
+        <translation>Download abgelehnt: Das Makro „%1“ hat %2 Ereignisse, eine Taste kann höchstens %3 abspielen</translation>
+    </message>
+    <message>
+        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <translation>Download abgelehnt: Das Makro „%1“ hat eine Verzögerung von %2 ms, die Tastatur speichert höchstens %3 ms</translation>
+    </message>
+    <message>
+        <source>A macro named "%1" exists already</source>
+        <translation>Ein Makro namens „%1“ gibt es bereits</translation>
+    </message>
+    <message>
+        <source>This macro has %1 events: it can be stored, but not downloaded, since a key can play at most %2 events</source>
+        <translation>Dieses Makro hat %1 Ereignisse: Es kann gespeichert, aber nicht heruntergeladen werden, da eine Taste höchstens %2 Ereignisse abspielen kann</translation>
+    </message>
+    <message>
+        <source>This macro has a delay of %1 ms: it can be stored, but not downloaded, since the keyboard holds at most %2 ms</source>
+        <translation>Dieses Makro hat eine Verzögerung von %1 ms: Es kann gespeichert, aber nicht heruntergeladen werden, da die Tastatur höchstens %2 ms speichert</translation>
+    </message>
+    <message>
+        <source>Add macro failed: the store already holds %1 macros</source>
+        <translation>Makro hinzufügen fehlgeschlagen: Es sind bereits %1 Makros gespeichert</translation>
+    </message>
+    <message>
+        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
+        <translation>Tasten, die das Makro „%1“ abspielen: %2. Makro löschen? Diese Tasten erhalten ihre Standardfunktion zurück.</translation>
+    </message>
+    <message>
+        <source>Delete macro failed: the keys that play it could not be changed</source>
+        <translation>Makro löschen fehlgeschlagen: Die Tasten, die es abspielen, konnten nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>The delay can be at most %1 ms</source>
+        <translation>Die Verzögerung darf höchstens %1 ms betragen</translation>
+    </message>
+    <message>
+        <source>Import macro failed: the file holds no macro events</source>
+        <translation>Makro importieren fehlgeschlagen: Die Datei enthält keine Makro-Ereignisse</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

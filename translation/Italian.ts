@@ -2419,6 +2419,46 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
         <source>Please create or select a macro first</source>
         <translation>Crea o seleziona prima una macro</translation>
     </message>
+    <message>
+        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
+        <translation>Download rifiutato: la macro "%1" ha %2 eventi, un tasto può riprodurne al massimo %3</translation>
+    </message>
+    <message>
+        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <translation>Download rifiutato: la macro "%1" ha un ritardo di %2 ms, la tastiera ne memorizza al massimo %3 ms</translation>
+    </message>
+    <message>
+        <source>A macro named "%1" exists already</source>
+        <translation>Esiste già una macro denominata "%1"</translation>
+    </message>
+    <message>
+        <source>This macro has %1 events: it can be stored, but not downloaded, since a key can play at most %2 events</source>
+        <translation>Questa macro ha %1 eventi: può essere salvata, ma non scaricata, perché un tasto può riprodurre al massimo %2 eventi</translation>
+    </message>
+    <message>
+        <source>This macro has a delay of %1 ms: it can be stored, but not downloaded, since the keyboard holds at most %2 ms</source>
+        <translation>Questa macro ha un ritardo di %1 ms: può essere salvata, ma non scaricata, perché la tastiera memorizza al massimo %2 ms</translation>
+    </message>
+    <message>
+        <source>Add macro failed: the store already holds %1 macros</source>
+        <translation>Aggiunta della macro non riuscita: sono già memorizzate %1 macro</translation>
+    </message>
+    <message>
+        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
+        <translation>Tasti che riproducono la macro "%1": %2. Eliminare la macro? Quei tasti tornano alla funzione predefinita.</translation>
+    </message>
+    <message>
+        <source>Delete macro failed: the keys that play it could not be changed</source>
+        <translation>Eliminazione della macro non riuscita: impossibile modificare i tasti che la riproducono</translation>
+    </message>
+    <message>
+        <source>The delay can be at most %1 ms</source>
+        <translation>Il ritardo può essere al massimo di %1 ms</translation>
+    </message>
+    <message>
+        <source>Import macro failed: the file holds no macro events</source>
+        <translation>Importazione della macro non riuscita: il file non contiene eventi macro</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2419,6 +2419,46 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Please create or select a macro first</source>
         <translation>先にマクロを作成するか選択してください</translation>
     </message>
+    <message>
+        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
+        <translation>ダウンロードを拒否しました：マクロ「%1」には %2 個のイベントがあります。1 つのキーで再生できるのは最大 %3 個です</translation>
+    </message>
+    <message>
+        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <translation>ダウンロードを拒否しました：マクロ「%1」には %2 ms の遅延があります。キーボードが保持できるのは最大 %3 ms です</translation>
+    </message>
+    <message>
+        <source>A macro named "%1" exists already</source>
+        <translation>「%1」という名前のマクロは既に存在します</translation>
+    </message>
+    <message>
+        <source>This macro has %1 events: it can be stored, but not downloaded, since a key can play at most %2 events</source>
+        <translation>このマクロには %1 個のイベントがあります。保存はできますが、1 つのキーで再生できるのは最大 %2 個のため、ダウンロードはできません</translation>
+    </message>
+    <message>
+        <source>This macro has a delay of %1 ms: it can be stored, but not downloaded, since the keyboard holds at most %2 ms</source>
+        <translation>このマクロには %1 ms の遅延があります。保存はできますが、キーボードが保持できるのは最大 %2 ms のため、ダウンロードはできません</translation>
+    </message>
+    <message>
+        <source>Add macro failed: the store already holds %1 macros</source>
+        <translation>マクロの追加に失敗しました：既に %1 個のマクロが保存されています</translation>
+    </message>
+    <message>
+        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
+        <translation>マクロ「%1」を再生するキー：%2 個。マクロを削除しますか？これらのキーは既定の機能に戻ります。</translation>
+    </message>
+    <message>
+        <source>Delete macro failed: the keys that play it could not be changed</source>
+        <translation>マクロの削除に失敗しました：このマクロを再生するキーを変更できませんでした</translation>
+    </message>
+    <message>
+        <source>The delay can be at most %1 ms</source>
+        <translation>遅延は最大 %1 ms です</translation>
+    </message>
+    <message>
+        <source>Import macro failed: the file holds no macro events</source>
+        <translation>マクロのインポートに失敗しました：ファイルにマクロイベントがありません</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2419,6 +2419,46 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Please create or select a macro first</source>
         <translation>먼저 매크로를 만들거나 선택하세요</translation>
     </message>
+    <message>
+        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
+        <translation>다운로드 거부: 매크로 "%1"에 이벤트가 %2개 있습니다. 키 하나는 최대 %3개까지 재생할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <translation>다운로드 거부: 매크로 "%1"에 %2ms 지연이 있습니다. 키보드는 최대 %3ms까지 저장할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>A macro named "%1" exists already</source>
+        <translation>"%1"(이)라는 이름의 매크로가 이미 있습니다</translation>
+    </message>
+    <message>
+        <source>This macro has %1 events: it can be stored, but not downloaded, since a key can play at most %2 events</source>
+        <translation>이 매크로에는 이벤트가 %1개 있습니다. 저장은 할 수 있지만 키 하나는 최대 %2개까지만 재생할 수 있어 다운로드할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>This macro has a delay of %1 ms: it can be stored, but not downloaded, since the keyboard holds at most %2 ms</source>
+        <translation>이 매크로에는 %1ms 지연이 있습니다. 저장은 할 수 있지만 키보드는 최대 %2ms까지만 저장할 수 있어 다운로드할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Add macro failed: the store already holds %1 macros</source>
+        <translation>매크로 추가 실패: 이미 매크로 %1개가 저장되어 있습니다</translation>
+    </message>
+    <message>
+        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
+        <translation>매크로 "%1"을(를) 재생하는 키: %2개. 매크로를 삭제하시겠습니까? 해당 키는 기본 기능으로 돌아갑니다.</translation>
+    </message>
+    <message>
+        <source>Delete macro failed: the keys that play it could not be changed</source>
+        <translation>매크로 삭제 실패: 이 매크로를 재생하는 키를 변경할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The delay can be at most %1 ms</source>
+        <translation>지연은 최대 %1ms입니다</translation>
+    </message>
+    <message>
+        <source>Import macro failed: the file holds no macro events</source>
+        <translation>매크로 가져오기 실패: 파일에 매크로 이벤트가 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

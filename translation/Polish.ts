@@ -2419,6 +2419,46 @@ Gdy wybrano „Kombinacja klawiszy”, trzeba wybrać co najmniej jeden modyfika
         <source>Please create or select a macro first</source>
         <translation>Najpierw utwórz lub wybierz makro</translation>
     </message>
+    <message>
+        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
+        <translation>Pobieranie odrzucone: makro „%1” ma %2 zdarzeń, klawisz może odtworzyć najwyżej %3</translation>
+    </message>
+    <message>
+        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <translation>Pobieranie odrzucone: makro „%1” ma opóźnienie %2 ms, klawiatura przechowuje najwyżej %3 ms</translation>
+    </message>
+    <message>
+        <source>A macro named "%1" exists already</source>
+        <translation>Makro o nazwie „%1” już istnieje</translation>
+    </message>
+    <message>
+        <source>This macro has %1 events: it can be stored, but not downloaded, since a key can play at most %2 events</source>
+        <translation>To makro ma %1 zdarzeń: można je zapisać, ale nie pobrać, ponieważ klawisz może odtworzyć najwyżej %2 zdarzeń</translation>
+    </message>
+    <message>
+        <source>This macro has a delay of %1 ms: it can be stored, but not downloaded, since the keyboard holds at most %2 ms</source>
+        <translation>To makro ma opóźnienie %1 ms: można je zapisać, ale nie pobrać, ponieważ klawiatura przechowuje najwyżej %2 ms</translation>
+    </message>
+    <message>
+        <source>Add macro failed: the store already holds %1 macros</source>
+        <translation>Nie udało się dodać makra: zapisano już %1 makr</translation>
+    </message>
+    <message>
+        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
+        <translation>Klawisze odtwarzające makro „%1”: %2. Usunąć makro? Te klawisze odzyskają domyślną funkcję.</translation>
+    </message>
+    <message>
+        <source>Delete macro failed: the keys that play it could not be changed</source>
+        <translation>Nie udało się usunąć makra: nie można zmienić klawiszy, które je odtwarzają</translation>
+    </message>
+    <message>
+        <source>The delay can be at most %1 ms</source>
+        <translation>Opóźnienie może wynosić najwyżej %1 ms</translation>
+    </message>
+    <message>
+        <source>Import macro failed: the file holds no macro events</source>
+        <translation>Nie udało się zaimportować makra: plik nie zawiera zdarzeń makra</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2419,6 +2419,46 @@ Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tec
         <source>Please create or select a macro first</source>
         <translation>Crie ou selecione primeiro uma macro</translation>
     </message>
+    <message>
+        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
+        <translation>Transferência recusada: a macro "%1" tem %2 eventos, uma tecla pode reproduzir no máximo %3</translation>
+    </message>
+    <message>
+        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <translation>Transferência recusada: a macro "%1" tem um atraso de %2 ms, o teclado guarda no máximo %3 ms</translation>
+    </message>
+    <message>
+        <source>A macro named "%1" exists already</source>
+        <translation>Já existe uma macro com o nome "%1"</translation>
+    </message>
+    <message>
+        <source>This macro has %1 events: it can be stored, but not downloaded, since a key can play at most %2 events</source>
+        <translation>Esta macro tem %1 eventos: pode ser guardada, mas não transferida, pois uma tecla pode reproduzir no máximo %2 eventos</translation>
+    </message>
+    <message>
+        <source>This macro has a delay of %1 ms: it can be stored, but not downloaded, since the keyboard holds at most %2 ms</source>
+        <translation>Esta macro tem um atraso de %1 ms: pode ser guardada, mas não transferida, pois o teclado guarda no máximo %2 ms</translation>
+    </message>
+    <message>
+        <source>Add macro failed: the store already holds %1 macros</source>
+        <translation>Falha ao adicionar a macro: já existem %1 macros guardadas</translation>
+    </message>
+    <message>
+        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
+        <translation>Teclas que reproduzem a macro "%1": %2. Eliminar a macro? Essas teclas voltam à sua função predefinida.</translation>
+    </message>
+    <message>
+        <source>Delete macro failed: the keys that play it could not be changed</source>
+        <translation>Falha ao eliminar a macro: não foi possível alterar as teclas que a reproduzem</translation>
+    </message>
+    <message>
+        <source>The delay can be at most %1 ms</source>
+        <translation>O atraso pode ser no máximo de %1 ms</translation>
+    </message>
+    <message>
+        <source>Import macro failed: the file holds no macro events</source>
+        <translation>Falha ao importar a macro: o ficheiro não contém eventos de macro</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

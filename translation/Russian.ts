@@ -2419,6 +2419,46 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Please create or select a macro first</source>
         <translation>Сначала создайте или выберите макрос</translation>
     </message>
+    <message>
+        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
+        <translation>Загрузка отклонена: в макросе «%1» %2 событий, клавиша может воспроизвести не более %3</translation>
+    </message>
+    <message>
+        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <translation>Загрузка отклонена: в макросе «%1» задержка %2 мс, клавиатура хранит не более %3 мс</translation>
+    </message>
+    <message>
+        <source>A macro named "%1" exists already</source>
+        <translation>Макрос с именем «%1» уже существует</translation>
+    </message>
+    <message>
+        <source>This macro has %1 events: it can be stored, but not downloaded, since a key can play at most %2 events</source>
+        <translation>В этом макросе %1 событий: его можно сохранить, но нельзя загрузить, так как клавиша воспроизводит не более %2 событий</translation>
+    </message>
+    <message>
+        <source>This macro has a delay of %1 ms: it can be stored, but not downloaded, since the keyboard holds at most %2 ms</source>
+        <translation>В этом макросе задержка %1 мс: его можно сохранить, но нельзя загрузить, так как клавиатура хранит не более %2 мс</translation>
+    </message>
+    <message>
+        <source>Add macro failed: the store already holds %1 macros</source>
+        <translation>Не удалось добавить макрос: уже сохранено %1 макросов</translation>
+    </message>
+    <message>
+        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
+        <translation>Клавиш, воспроизводящих макрос «%1»: %2. Удалить макрос? Эти клавиши вернутся к функциям по умолчанию.</translation>
+    </message>
+    <message>
+        <source>Delete macro failed: the keys that play it could not be changed</source>
+        <translation>Не удалось удалить макрос: не удалось изменить клавиши, которые его воспроизводят</translation>
+    </message>
+    <message>
+        <source>The delay can be at most %1 ms</source>
+        <translation>Задержка может быть не более %1 мс</translation>
+    </message>
+    <message>
+        <source>Import macro failed: the file holds no macro events</source>
+        <translation>Не удалось импортировать макрос: в файле нет событий макроса</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

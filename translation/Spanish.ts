@@ -2419,6 +2419,46 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
         <source>Please create or select a macro first</source>
         <translation>Primero cree o seleccione una macro</translation>
     </message>
+    <message>
+        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
+        <translation>Descarga rechazada: la macro "%1" tiene %2 eventos, una tecla puede reproducir como máximo %3</translation>
+    </message>
+    <message>
+        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <translation>Descarga rechazada: la macro "%1" tiene un retardo de %2 ms, el teclado admite como máximo %3 ms</translation>
+    </message>
+    <message>
+        <source>A macro named "%1" exists already</source>
+        <translation>Ya existe una macro llamada "%1"</translation>
+    </message>
+    <message>
+        <source>This macro has %1 events: it can be stored, but not downloaded, since a key can play at most %2 events</source>
+        <translation>Esta macro tiene %1 eventos: se puede guardar, pero no descargar, ya que una tecla puede reproducir como máximo %2 eventos</translation>
+    </message>
+    <message>
+        <source>This macro has a delay of %1 ms: it can be stored, but not downloaded, since the keyboard holds at most %2 ms</source>
+        <translation>Esta macro tiene un retardo de %1 ms: se puede guardar, pero no descargar, ya que el teclado admite como máximo %2 ms</translation>
+    </message>
+    <message>
+        <source>Add macro failed: the store already holds %1 macros</source>
+        <translation>No se pudo añadir la macro: ya hay %1 macros guardadas</translation>
+    </message>
+    <message>
+        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
+        <translation>Teclas que reproducen la macro "%1": %2. ¿Eliminar la macro? Esas teclas recuperan su función predeterminada.</translation>
+    </message>
+    <message>
+        <source>Delete macro failed: the keys that play it could not be changed</source>
+        <translation>No se pudo eliminar la macro: no se pudieron cambiar las teclas que la reproducen</translation>
+    </message>
+    <message>
+        <source>The delay can be at most %1 ms</source>
+        <translation>El retardo puede ser como máximo de %1 ms</translation>
+    </message>
+    <message>
+        <source>Import macro failed: the file holds no macro events</source>
+        <translation>No se pudo importar la macro: el archivo no contiene eventos de macro</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2419,6 +2419,46 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Please create or select a macro first</source>
         <translation>Спочатку створіть або виберіть макрос</translation>
     </message>
+    <message>
+        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
+        <translation>Завантаження відхилено: макрос «%1» має %2 подій, клавіша може відтворити не більше %3</translation>
+    </message>
+    <message>
+        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <translation>Завантаження відхилено: макрос «%1» має затримку %2 мс, клавіатура зберігає не більше %3 мс</translation>
+    </message>
+    <message>
+        <source>A macro named "%1" exists already</source>
+        <translation>Макрос з назвою «%1» вже існує</translation>
+    </message>
+    <message>
+        <source>This macro has %1 events: it can be stored, but not downloaded, since a key can play at most %2 events</source>
+        <translation>Цей макрос має %1 подій: його можна зберегти, але не завантажити, оскільки клавіша відтворює не більше %2 подій</translation>
+    </message>
+    <message>
+        <source>This macro has a delay of %1 ms: it can be stored, but not downloaded, since the keyboard holds at most %2 ms</source>
+        <translation>Цей макрос має затримку %1 мс: його можна зберегти, але не завантажити, оскільки клавіатура зберігає не більше %2 мс</translation>
+    </message>
+    <message>
+        <source>Add macro failed: the store already holds %1 macros</source>
+        <translation>Не вдалося додати макрос: уже збережено %1 макросів</translation>
+    </message>
+    <message>
+        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
+        <translation>Клавіш, що відтворюють макрос «%1»: %2. Видалити макрос? Ці клавіші повернуться до типових функцій.</translation>
+    </message>
+    <message>
+        <source>Delete macro failed: the keys that play it could not be changed</source>
+        <translation>Не вдалося видалити макрос: не вдалося змінити клавіші, які його відтворюють</translation>
+    </message>
+    <message>
+        <source>The delay can be at most %1 ms</source>
+        <translation>Затримка може бути не більше %1 мс</translation>
+    </message>
+    <message>
+        <source>Import macro failed: the file holds no macro events</source>
+        <translation>Не вдалося імпортувати макрос: файл не містить подій макросу</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

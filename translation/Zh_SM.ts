@@ -2419,6 +2419,46 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Please create or select a macro first</source>
         <translation>请先新建或选择一个宏</translation>
     </message>
+    <message>
+        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
+        <translation>下载被拒绝：宏“%1”有 %2 个事件，一个按键最多可播放 %3 个</translation>
+    </message>
+    <message>
+        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <translation>下载被拒绝：宏“%1”有 %2 毫秒的延时，键盘最多可保存 %3 毫秒</translation>
+    </message>
+    <message>
+        <source>A macro named "%1" exists already</source>
+        <translation>名为“%1”的宏已存在</translation>
+    </message>
+    <message>
+        <source>This macro has %1 events: it can be stored, but not downloaded, since a key can play at most %2 events</source>
+        <translation>此宏有 %1 个事件：可以保存，但无法下载，因为一个按键最多可播放 %2 个事件</translation>
+    </message>
+    <message>
+        <source>This macro has a delay of %1 ms: it can be stored, but not downloaded, since the keyboard holds at most %2 ms</source>
+        <translation>此宏有 %1 毫秒的延时：可以保存，但无法下载，因为键盘最多可保存 %2 毫秒</translation>
+    </message>
+    <message>
+        <source>Add macro failed: the store already holds %1 macros</source>
+        <translation>添加宏失败：已保存 %1 个宏</translation>
+    </message>
+    <message>
+        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
+        <translation>播放宏“%1”的按键数：%2。要删除该宏吗？这些按键将恢复默认功能。</translation>
+    </message>
+    <message>
+        <source>Delete macro failed: the keys that play it could not be changed</source>
+        <translation>删除宏失败：无法更改播放该宏的按键</translation>
+    </message>
+    <message>
+        <source>The delay can be at most %1 ms</source>
+        <translation>延时最多为 %1 毫秒</translation>
+    </message>
+    <message>
+        <source>Import macro failed: the file holds no macro events</source>
+        <translation>导入宏失败：文件中没有宏事件</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2419,6 +2419,46 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Please create or select a macro first</source>
         <translation>請先新增或選擇一個巨集</translation>
     </message>
+    <message>
+        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
+        <translation>下載被拒絕：巨集「%1」有 %2 個事件，一個按鍵最多可播放 %3 個</translation>
+    </message>
+    <message>
+        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <translation>下載被拒絕：巨集「%1」有 %2 毫秒的延遲，鍵盤最多可儲存 %3 毫秒</translation>
+    </message>
+    <message>
+        <source>A macro named "%1" exists already</source>
+        <translation>名為「%1」的巨集已存在</translation>
+    </message>
+    <message>
+        <source>This macro has %1 events: it can be stored, but not downloaded, since a key can play at most %2 events</source>
+        <translation>此巨集有 %1 個事件：可以儲存，但無法下載，因為一個按鍵最多可播放 %2 個事件</translation>
+    </message>
+    <message>
+        <source>This macro has a delay of %1 ms: it can be stored, but not downloaded, since the keyboard holds at most %2 ms</source>
+        <translation>此巨集有 %1 毫秒的延遲：可以儲存，但無法下載，因為鍵盤最多可儲存 %2 毫秒</translation>
+    </message>
+    <message>
+        <source>Add macro failed: the store already holds %1 macros</source>
+        <translation>新增巨集失敗：已儲存 %1 個巨集</translation>
+    </message>
+    <message>
+        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
+        <translation>播放巨集「%1」的按鍵數：%2。要刪除該巨集嗎？這些按鍵將恢復預設功能。</translation>
+    </message>
+    <message>
+        <source>Delete macro failed: the keys that play it could not be changed</source>
+        <translation>刪除巨集失敗：無法變更播放該巨集的按鍵</translation>
+    </message>
+    <message>
+        <source>The delay can be at most %1 ms</source>
+        <translation>延遲最多為 %1 毫秒</translation>
+    </message>
+    <message>
+        <source>Import macro failed: the file holds no macro events</source>
+        <translation>匯入巨集失敗：檔案中沒有巨集事件</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>
