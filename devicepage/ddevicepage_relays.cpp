@@ -184,10 +184,13 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
     if (!currentLink)
         return;
     sleepTimeAcknowledged = false;
-    // The wait for the keyboard's answer lets other events run: the keyboard may go meanwhile.
+    // The keyboard may go while its answer is awaited: the note goes to the link that was asked.
     const QPointer<DDeviceKeyboardLink> link = currentLink;
-    if (profiles->submitSleepTime(lightSleepTime, keyboardSleepTime, prohibitSleepStatus) && link)
-        link->noteProhibitSleep(prohibitSleepStatus);
+    profiles->submitSleepTime(lightSleepTime, keyboardSleepTime, prohibitSleepStatus,
+                              [link, prohibitSleepStatus](bool stored) {
+                                  if (stored && link)
+                                      link->noteProhibitSleep(prohibitSleepStatus);
+                              });
 }
 
 void DDevicePage::onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4)

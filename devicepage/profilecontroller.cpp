@@ -7,7 +7,6 @@
 #include "sdk/tavrixxml.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
@@ -428,7 +427,8 @@ void ProfileController::loadCustomLightColors(const QByteArray &slot)
     }
 }
 
-bool ProfileController::submitSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus)
+bool ProfileController::submitSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus,
+                                        std::function<void(bool)> done)
 {
     if (lightSleepTime > keyboardSleepTime) {
         notice(tr("The time when the light enters sleep cannot be longer than the keyboard enters sleep"));
@@ -438,37 +438,53 @@ bool ProfileController::submitSleepTime(int lightSleepTime, int keyboardSleepTim
         notice(tr("Keyboard enters sleep time is too short"));
         return false;
     }
-    // A second submission while the first still waits would nest the waits.
     if (m_sleepWaiting)
         return false;
-    m_sleepAcknowledged = false;
-    Q_EMIT sigSendSleepTime(lightSleepTime, keyboardSleepTime, prohibitSleepStatus);
-    if (!m_sleepAcknowledged) {
-        m_sleepWaiting = true;
-        QEventLoop loop;
-        QTimer::singleShot(kSleepAckWaitMs, &loop, &QEventLoop::quit);
-        connect(this, &ProfileController::sigSleepWaitOver, &loop, &QEventLoop::quit);
-        loop.exec();
-        m_sleepWaiting = false;
-    }
-    if (!m_sleepAcknowledged) {
-        notice(tr("Sleep time set failed"));
-        return false;
-    }
-    DDataManager::getInstance()->setProhibitSleep(prohibitSleepStatus);
     const KeyboardWideProfile::Ref profile = KeyboardWideProfile::defaultLayer(m_profilePath, m_profileIndex);
-    if (!profile.isValid()
-        || !CTavrixXML_SetProFileIntoSleepTimeInfo(profile.path, profile.index, lightSleepTime,
-                                                   keyboardSleepTime / 60)) {
-        notice(failureText(tr("Saving the sleep time failed")));
-        return false;
+    m_pendingSleep
+        = {lightSleepTime, keyboardSleepTime, prohibitSleepStatus, profile.isValid() ? profile.path : QByteArray(),
+           profile.index,  std::move(done)};
+    m_sleepWaiting = true;
+    if (!m_sleepTimer) {
+        m_sleepTimer = new QTimer(this);
+        m_sleepTimer->setSingleShot(true);
+        connect(m_sleepTimer, &QTimer::timeout, this, [this] { finishSleepTime(false); });
     }
-    notice(tr("Sleep time has been set"));
+    m_sleepTimer->start(m_sleepAckWaitMs);
+    // An acknowledgement that comes while the report is being sent ends the wait at once.
+    Q_EMIT sigSendSleepTime(lightSleepTime, keyboardSleepTime, prohibitSleepStatus);
     return true;
 }
 
 void ProfileController::onSleepTimeAcknowledged()
 {
-    m_sleepAcknowledged = true;
-    Q_EMIT sigSleepWaitOver();
+    if (m_sleepWaiting)
+        finishSleepTime(true);
+}
+
+void ProfileController::finishSleepTime(bool acknowledged)
+{
+    if (!m_sleepWaiting)
+        return;
+    m_sleepWaiting = false;
+    m_sleepTimer->stop();
+    PendingSleepTime pending = std::move(m_pendingSleep);
+    m_pendingSleep = {};
+    bool stored = false;
+    if (!acknowledged) {
+        notice(tr("Sleep time set failed"));
+    } else {
+        DDataManager::getInstance()->setProhibitSleep(pending.prohibitSleep);
+        if (pending.profilePath.isEmpty()
+            || !CTavrixXML_SetProFileIntoSleepTimeInfo(pending.profilePath, pending.profileIndex, pending.lightSeconds,
+                                                       pending.keyboardSeconds / 60)) {
+            notice(failureText(tr("Saving the sleep time failed")));
+        } else {
+            notice(tr("Sleep time has been set"));
+            stored = true;
+        }
+    }
+    if (pending.done)
+        pending.done(stored);
+    Q_EMIT sigSleepTimeSubmitted(stored);
 }

@@ -9,6 +9,8 @@
 #include <QPair>
 #include <QString>
 
+class QTimer;
+
 #include <functional>
 #include <memory>
 
@@ -103,10 +105,17 @@ public:
     // the slot holds none.
     void loadCustomLightColors(const QByteArray &slot);
 
-    // Both times in seconds. Refuses times the keyboard cannot take, sends them
-    // (sigSendSleepTime) and waits up to kSleepAckWaitMs for
-    // onSleepTimeAcknowledged; only an acknowledged pair is stored.
-    bool submitSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
+    // Both times in seconds. Refuses times the keyboard cannot take (false, with a
+    // notice), otherwise sends them (sigSendSleepTime) and returns true: the wait for
+    // onSleepTimeAcknowledged runs on a timer of sleepAckWaitMs, never in a nested
+    // event loop, and ends with one sigSleepTimeSubmitted and one call of `done`. Only
+    // an acknowledged pair is stored, in the profile that was current when it was sent.
+    // False while an earlier submission still waits.
+    bool submitSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus,
+                         std::function<void(bool stored)> done = {});
+    bool isSleepTimeWaiting() const { return m_sleepWaiting; }
+    // The wait for the keyboard's acknowledgement; tests shorten it.
+    void setSleepAckWaitMs(int ms) { m_sleepAckWaitMs = ms; }
 
 public Q_SLOTS:
     void onSleepTimeAcknowledged();
@@ -120,8 +129,8 @@ Q_SIGNALS:
     void sigResetKeyboard();
     void sigAskSleepTime();
     void sigSendSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
-    // Internal: ends a sleep-time wait.
-    void sigSleepWaitOver();
+    // A submission ended: the keyboard acknowledged and the times were stored, or not.
+    void sigSleepTimeSubmitted(bool stored);
 
 private:
     ProfileDialogs *dialogs();
@@ -138,7 +147,21 @@ private:
     QString m_desktopPath;
     ProfileDialogs *m_dialogs = nullptr;
     std::unique_ptr<WidgetProfileDialogs> m_widgetDialogs;
-    bool m_sleepAcknowledged = false;
+    void finishSleepTime(bool acknowledged);
+
+    // The submission that waits for the keyboard's acknowledgement.
+    struct PendingSleepTime
+    {
+        int lightSeconds = 0;
+        int keyboardSeconds = 0;
+        int prohibitSleep = 0;
+        QByteArray profilePath;   // the Default layer file; empty when there was none
+        QByteArray profileIndex;  // decimal text
+        std::function<void(bool)> done;
+    };
+    PendingSleepTime m_pendingSleep;
     bool m_sleepWaiting = false;
+    int m_sleepAckWaitMs = kSleepAckWaitMs;
+    QTimer *m_sleepTimer = nullptr;
     std::function<bool()> m_layerFileMaker;
 };

@@ -155,7 +155,12 @@ private Q_SLOTS:
         DPerformancePage *tab = page->performanceTab();
         tab->findChild<QLineEdit *>("lineEdit_LightSleep")->setText("120");
         tab->findChild<QLineEdit *>("lineEdit_KeyboardSleep")->setText("10");
+        // Where no answer comes a short wait decides nothing; an answer may take long on a busy machine.
+        page->profileController()->setSleepAckWaitMs(acknowledge ? 60000 : 50);
+        QSignalSpy submitted(page->profileController(), &ProfileController::sigSleepTimeSubmitted);
         tab->findChild<QPushButton *>("pushButton_SubmitSleepTime")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(submitted.count(), 1, 60000);
+        page->profileController()->setSleepAckWaitMs(ProfileController::kSleepAckWaitMs);
         QCOMPARE(page->pageNotice()->text(), notice);
         QVERIFY(indexOfReport(device->receivedReports(), "01 13 01 00 00 01 00 00 00 00 78 02 58 00") >= 0);
         ProfileSleepTimeInfo stored;

@@ -11,7 +11,6 @@
 #include "support/testmain.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
@@ -621,10 +620,22 @@ private Q_SLOTS:
         watcher.start(2);
         DDataManager::getInstance()->setProhibitSleep(0);
 
-        QElapsedTimer clock;
-        clock.start();
-        QCOMPARE(controller->submitSleepTime(light, keyboard, 1), notice == "Sleep time has been set");
-        const qint64 waited = clock.elapsed();
+        // No acknowledgement ever comes in the row that drops it, so a short wait decides
+        // nothing there; the other rows wait for as long as a busy machine needs.
+        controller->setSleepAckWaitMs(acknowledge ? 60000 : 50);
+        QSignalSpy submitted(controller.data(), &ProfileController::sigSleepTimeSubmitted);
+        QList<bool> done;
+        const bool sent = controller->submitSleepTime(light, keyboard, 1, [&done](bool stored) { done << stored; });
+        QCOMPARE(sent, !report.isEmpty());
+        if (sent) {
+            // The wait runs on a timer: the call has returned before the answer came.
+            QVERIFY(controller->isSleepTimeWaiting() || submitted.count() == 1);
+            QTRY_COMPARE_WITH_TIMEOUT(submitted.count(), 1, 60000);
+            QCOMPARE(submitted.at(0).at(0).toBool(), acknowledge);
+            QCOMPARE(done, QList<bool> {acknowledge});
+            QVERIFY(!controller->isSleepTimeWaiting());
+        }
+        controller->setSleepAckWaitMs(ProfileController::kSleepAckWaitMs);
         QCOMPARE(lastNotice(), notice);
         ProfileSleepTimeInfo info;
         CTavrixXML_GetProFileIntoSleepTimeInfo(layer, "1", &info);
@@ -639,10 +650,6 @@ private Q_SLOTS:
         }
         report.replace(QRegularExpression("00$"), "01");  // prohibit sleep was asked for
         KBEMU_COMPARE_REPORTS(*emu.device(), "00 14", report);
-        if (acknowledge)
-            QVERIFY2(waited < ProfileController::kSleepAckWaitMs, qPrintable(QString::number(waited)));
-        else
-            QVERIFY2(waited >= ProfileController::kSleepAckWaitMs - 5, qPrintable(QString::number(waited)));
     }
 
     // Sleep times are the keyboard's: submitted while the FN layer is shown, they are
@@ -657,7 +664,10 @@ private Q_SLOTS:
         connect(controller.data(), &ProfileController::sigSendSleepTime, controller.data(),
                 &ProfileController::onSleepTimeAcknowledged);
         controller->setProfilePath(fnLayer);
+        QSignalSpy submitted(controller.data(), &ProfileController::sigSleepTimeSubmitted);
         QVERIFY(controller->submitSleepTime(120, 600, 0));
+        QTRY_COMPARE(submitted.count(), 1);
+        QVERIFY(submitted.at(0).at(0).toBool());
         ProfileSleepTimeInfo info;
         QVERIFY(CTavrixXML_GetProFileIntoSleepTimeInfo(layer, "1", &info));
         QCOMPARE((QList<int> {info.lightSleepTime, info.keyboardSleepTime}), (QList<int> {120, 10}));
