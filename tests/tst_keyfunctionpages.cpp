@@ -383,8 +383,6 @@ void TestKeyFunctionPages::keyChangeSurvivesAKillAtAnyMoment()
             remap.setTargetKey(kKeyA);
         }
     });
-    // Before, one write, after: the file is written once.
-    QCOMPARE(contents.size(), 3);
     const QByteArray copy = m_store->path("killed.xml");
     for (int i = 0; i < contents.size(); ++i) {
         StoreFixture::write(copy, contents[i]);
@@ -397,6 +395,8 @@ void TestKeyFunctionPages::keyChangeSurvivesAKillAtAnyMoment()
         QCOMPARE(left.value, QByteArray(changed ? (reset ? "-1" : "4") : "7"));
         QCOMPARE(macroCopy, !(reset && changed));
     }
+    // Before, one write, after: the file is written once.
+    QCOMPARE(contents.size(), 3);
 }
 
 void TestKeyFunctionPages::pickerPopupRequestsCapture()

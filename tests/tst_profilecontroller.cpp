@@ -302,7 +302,6 @@ private Q_SLOTS:
         const QList<QByteArray> contents
             = contentsAKillCanLeave(layer, [&] { imported = controller->importProfile(); });
         QVERIFY(imported);
-        QCOMPARE(contents.size(), 3);  // before, one write, after
         const QByteArray copy = QFile::encodeName(QDir(exportDir->path()).filePath("killed.xml"));
         for (int i = 0; i < contents.size(); ++i) {
             StoreFixture::write(copy, contents[i]);
@@ -314,6 +313,7 @@ private Q_SLOTS:
             QCOMPARE(names,
                      i == contents.size() - 1 ? QStringList({"Profile1", "Profile1 (2)"}) : QStringList({"Profile1"}));
         }
+        QCOMPARE(contents.size(), 3);  // before, one write, after
     }
 
     void exportAsksBeforeReplacing()
