@@ -7,6 +7,10 @@
 #include "keys/macrocopies.h"
 #include "sdk/tavrixxml.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
 #include <algorithm>
 
 namespace SeniorKeyBindings {
@@ -47,9 +51,18 @@ QList<QByteArray> layerFiles()
 {
     const DDataManager *dm = DDataManager::getInstance();
     QList<QByteArray> files = MacroCopies::layerFilesUnder(dm->getUserConfigDir());
+    // The current files are usually among those found, perhaps spelt another way:
+    // counted twice, their keys would be asked about twice.
+    QSet<QString> known;
+    for (const QByteArray &file : qAsConst(files))
+        known.insert(QFileInfo(QFile::decodeName(file)).canonicalFilePath());
     for (const QByteArray &file : {dm->getCurProfilePath(), dm->getMagneticProfilePath()}) {
-        if (!file.isEmpty() && !files.contains(file))
+        if (file.isEmpty())
+            continue;
+        const QString canonical = QFileInfo(QFile::decodeName(file)).canonicalFilePath();
+        if (!files.contains(file) && (canonical.isEmpty() || !known.contains(canonical)))
             files.append(file);
+        known.insert(canonical);
     }
     return files;
 }
