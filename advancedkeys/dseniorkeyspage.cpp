@@ -6,6 +6,7 @@
 #include "advancedkeys/dseniorkeyeventlistitem.h"
 #include "advancedkeys/dseniorkeysrecordexplaindia.h"
 #include "advancedkeys/dstrokeconfigview.h"
+#include "advancedkeys/seniorkeybindings.h"
 #include "advancedkeys/seniorkeys.h"
 #include "app/ddatamanager.h"
 #include "sdk/tavrixxml.h"
@@ -13,12 +14,14 @@
 #include "widgets/accessiblecontrols.h"
 #include "widgets/cbnotice.h"
 #include "widgets/fieldkeys.h"
+#include "widgets/questiondialog.h"
 #include "widgets/storefilequestion.h"
 #include "widgets/windowshape.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QTimer>
 
 namespace {
@@ -397,7 +400,11 @@ void DSeniorKeysPage::showSeniorKeyInfo(const SeniorKeyInfo &info)
     case SeniorKeyType_MT:
         ui->toolButton_HoldKey->setText(caption(0));
         ui->toolButton_ClickKey->setText(caption(1));
-        ui->horizontalSlider_HoldDuration->setValue(info.ValueTime / 10);
+        {
+            // Showing the record is no change of it.
+            const QSignalBlocker block(ui->horizontalSlider_HoldDuration);
+            ui->horizontalSlider_HoldDuration->setValue(info.ValueTime / 10);
+        }
         ui->label_HoldDuration->setText(milliseconds(info.ValueTime));
         break;
     case SeniorKeyType_TGL: ui->toolButton_TglKey->setText(info.tglKeySet == 1 ? caption(0) : QString()); break;
@@ -419,7 +426,12 @@ void DSeniorKeysPage::on_pushButton_NewCreate_clicked()
         m_notice->showMessageAt(QObject::tr("The number of senior keys has reached the maximum"), rect().center());
         return;
     }
-    const SeniorKeyInfo info = SeniorKeys::newRecord(SeniorKeys::nextBindingIndex(m_records.keys()), m_newType);
+    // An index a key still refers to (a binding whose advanced key went missing) is
+    // not handed out: that key would silently play the new advanced key.
+    QList<int> taken = m_records.keys();
+    const QSet<int> referenced = SeniorKeyBindings::referencedIndexes(SeniorKeyBindings::layerFiles());
+    taken += QList<int>(referenced.cbegin(), referenced.cend());
+    const SeniorKeyInfo info = SeniorKeys::newRecord(SeniorKeys::nextBindingIndex(taken), m_newType);
     if (!CTavrixXML_SeniorKey_AddInfoItem(m_path, m_newType, info)) {
         qCDebug(lcKeys) << "Add faliled";
         showStoreFailure();
@@ -436,8 +448,31 @@ void DSeniorKeysPage::on_pushButton_NewCreate_clicked()
     }
 }
 
+QString DSeniorKeysPage::boundKeysQuestion(int count)
+{
+    return count == 1 ? QObject::tr("1 key is bound to this advanced key. Delete it? The key goes back to its "
+                                    "default function.")
+                      : QObject::tr("%1 keys are bound to this advanced key. Delete it? The keys go back to their "
+                                    "default function.")
+                            .arg(count);
+}
+
 void DSeniorKeysPage::onDeleteSeniorKeyEventItem(int keyType, int bindingIndex)
 {
+    // Keys of any profile bound to the advanced key would point at an empty slot on
+    // the keyboard: the user is asked, and those keys go back to their default before
+    // the advanced key goes, so that a kill in between leaves at most an unused one.
+    const QList<QByteArray> layerFiles = SeniorKeyBindings::layerFiles();
+    const int bound = SeniorKeyBindings::boundKeyCount(layerFiles, bindingIndex);
+    if (bound > 0) {
+        if (!QuestionDialog::ask(this, QObject::tr("Tip"), boundKeysQuestion(bound)))
+            return;
+        if (!SeniorKeyBindings::clearBoundKeys(layerFiles, bindingIndex)) {
+            showStoreFailure();
+            return;
+        }
+        m_changed = true;
+    }
     if (!CTavrixXML_SeniorKey_DeleteInfoItem(m_path, keyType, bindingIndex)) {
         qCDebug(lcKeys) << "Delete faliled";
         showStoreFailure();
@@ -593,6 +628,10 @@ void DSeniorKeysPage::saveCombinationKey()
 void DSeniorKeysPage::onSliderHoldDurationValue(int HoldDurationValue)
 {
     ui->label_HoldDuration->setText(milliseconds(HoldDurationValue * 10));
+    // A drag stores once, on release; a step from the keyboard or the wheel is
+    // stored the same way at once.
+    if (!ui->horizontalSlider_HoldDuration->isSliderDown())
+        onSliderHoldDurationReleased();
 }
 
 void DSeniorKeysPage::onSliderHoldDurationReleased()

@@ -43,6 +43,8 @@ public:
     ArrowWidget *explainPopup() const { return m_explainPopup; }
 
     void loadSeniorKeyList();
+    // The question asked before deleting an advanced key that count keys are bound to.
+    static QString boundKeysQuestion(int count);
     void selectSeniorKey(int id);
     QString keyCaption(const QString &keyString) const;
 

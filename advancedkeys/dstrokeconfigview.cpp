@@ -7,6 +7,7 @@
 #include "widgets/windowshape.h"
 
 #include <QCloseEvent>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -73,13 +74,21 @@ DStrokeConfigView::~DStrokeConfigView()
 void DStrokeConfigView::setStuInfo(SeniorKeyInfo info)
 {
     m_info = info;
-    ui->horizontalSlider_StrokeView->setValue(info.strokes[0]);
+    {
+        // Showing the record is no change of it.
+        const QSignalBlocker block(ui->horizontalSlider_StrokeView);
+        ui->horizontalSlider_StrokeView->setValue(info.strokes[0]);
+    }
     ui->label_StrokeView->setText(millimetres(ui->horizontalSlider_StrokeView->value()));
 }
 
 void DStrokeConfigView::onSliderStrokeViewValue(int Value)
 {
     ui->label_StrokeView->setText(millimetres(Value));
+    // A drag stores once, on release; the arrow keys, Page Up/Down, Home/End and
+    // the wheel store each step they make, the same way.
+    if (!ui->horizontalSlider_StrokeView->isSliderDown())
+        onSliderStrokeViewReleased();
 }
 
 void DStrokeConfigView::onSliderStrokeViewPressed()
@@ -89,8 +98,8 @@ void DStrokeConfigView::onSliderStrokeViewPressed()
 
 void DStrokeConfigView::onSliderStrokeViewReleased()
 {
-    qCDebug(lcKeys) << "Travel slider released";
     const int depth = ui->horizontalSlider_StrokeView->value();
+    qCDebug(lcKeys) << "Travel slider set to" << depth;
     const QByteArray path = DDataManager::getInstance()->getSeniorKeyXmlPath();
     // The press point and the release end move together.
     m_info.strokes[0] = depth;

@@ -391,6 +391,8 @@ void DDevicePage::openDevice(hidStructInfoAll info, std::function<void()> done)
                                     utf8Field(info.likeName, sizeof info.likeName));
         selectCard(deviceCards.value(path));
     }
+    if (currentLink != link)
+        customKeysPage->closeKeyboardEditors();
     currentLink = link;
     currentHid = link->getHidInterface();
     if (link->isOpenDenied()) {

@@ -194,6 +194,7 @@ void DDevicePage::handleRemoval(const QString &oldPath, const QMap<QString, hidS
         if (lightEngine->isKeyTickRunning() || lightEngine->isSideTickRunning())
             stopLightEngine();
         customKeysPage->setInteractiveLightCapture(false, 0);
+        customKeysPage->closeKeyboardEditors();
         if (currentHid) {
             currentHid->closeHid();
             currentHid->quit();

@@ -233,6 +233,9 @@ bool ProfileController::importProfile()
     const QList<ProfileNode> imported = nodes(importPath);
     const QByteArray importIndex = imported.isEmpty() ? QByteArrayLiteral("1") : imported.last().index;
     const QList<ProfileNode> before = nodes(m_profilePath);
+    // The import and its new name reach the file in one write: a kill in between
+    // must not leave two profiles of one name.
+    CTavrixXMLBatch batch(m_profilePath);
     if (!CTavrixXML_ProFileImport(m_profilePath, importPath, importIndex)) {
         notice(failureText(tr("Import profile failed")));
         return false;
@@ -252,9 +255,16 @@ bool ProfileController::importProfile()
         if (!names.contains(name))
             break;
         newName = distinctName(name, names);
-        if (CTavrixXML_ModifyProfileNodeInfo(m_profilePath, node.index, newName.toUtf8()))
-            renamedFrom = name;
+        if (!CTavrixXML_ModifyProfileNodeInfo(m_profilePath, node.index, newName.toUtf8())) {
+            notice(failureText(tr("Import profile failed")));
+            return false;
+        }
+        renamedFrom = name;
         break;
+    }
+    if (!batch.commit()) {
+        notice(failureText(tr("Import profile failed")));
+        return false;
     }
     Q_EMIT sigProfileListChanged();
     if (renamedFrom.isEmpty())

@@ -314,6 +314,12 @@ void DCustomKeysPage::refreshForDevice()
     ui->toolButton_SeniorKeys->setVisible(magnetic);
 }
 
+void DCustomKeysPage::closeKeyboardEditors()
+{
+    m_remapPage->closeForKeyboardChange();
+    m_combinationPage->closeForKeyboardChange();
+}
+
 void DCustomKeysPage::setPressModeSelectable(int layer)
 {
     const bool selectable = layer == 0;
@@ -443,6 +449,10 @@ void DCustomKeysPage::onClickedCancel()
 
 void DCustomKeysPage::onSeniorKeysListItemHaveChanged()
 {
+    // Deleting an advanced key sends the keys bound to it back to their default.
+    const QMap<int, keyboardButCustom *> keys = DDataManager::getInstance()->getKeyButtonMap();
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+        onKeyboardAlreadyLoad(it.key());
     if (m_pageCode == kSeniorKeysPageCode)
         m_seniorKeysPage->loadKeyInfo();
 }

@@ -50,6 +50,9 @@ public:
     void setProfilePath(const QByteArray &path);
     void resetPage(int layer);
     void refreshForDevice();
+    // Closes the pop-ups that edit the keyboard that was current, before another one
+    // (or none) becomes current: a pick made later would land in its files.
+    void closeKeyboardEditors();
     void setPressModeSelectable(int layer);
     void stopDownloadAnimation();
     void setInteractiveLightCapture(bool on, int unused = 0);

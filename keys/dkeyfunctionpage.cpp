@@ -22,10 +22,14 @@ bool DKeyFunctionPage::saveKeyItem(int operateType, const QByteArray &param1, co
     const QByteArray index = QByteArray::number(m_profileIndex);
     const QByteArray code = QByteArray::number(m_keyCode);
     const QByteArray name = m_keyName.toUtf8();
+    // The old item goes and the new one comes in one write of the file: a kill in
+    // between must not leave the key with neither.
+    CTavrixXMLBatch batch(m_profilePath);
     const bool deleted = CTavrixXML_DeleteProFileMacroWithKeyInfoItem(m_profilePath, index, code, name);
     const bool added = deleted
         && CTavrixXML_AddProFileMacroWithKeyInfoItem(m_profilePath, index, code, name, QByteArray::number(operateType),
-                                                     param1, param2, value);
+                                                     param1, param2, value)
+        && batch.commit();
     if (!added) {
         // A failed write must not read as success: the key keeps whatever the
         // store still holds, and the host says the save failed.

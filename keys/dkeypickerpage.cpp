@@ -181,6 +181,15 @@ void DKeyPickerPage::cancelPick()
     onArrowWidgetHide();
 }
 
+void DKeyPickerPage::closeForKeyboardChange()
+{
+    resetPick();
+    if (!m_popup->isPopupShown())
+        return;
+    m_popup->hide();
+    onArrowWidgetHide();
+}
+
 void DKeyPickerPage::onArrowWidgetHide()
 {
     emit sigMessageStartOrStopHook(false);

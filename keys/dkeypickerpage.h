@@ -39,6 +39,9 @@ public Q_SLOTS:
     // Escape while the pop-up is open: nothing is stored, a half-picked entry is
     // dropped, the stored item shows again and the pop-up closes.
     void cancelPick();
+    // The keyboard whose layer file the page edits is no longer the current one: an
+    // open pop-up closes without storing anything, and the capture ends.
+    void closeForKeyboardChange();
 
 protected:
     DKeyPickerPage(QWidget *parent);

@@ -12,11 +12,45 @@
 #include <QIntValidator>
 #include <QSignalBlocker>
 
+#include <functional>
+
+namespace {
+
+// The play count, typed digit by digit. A digit that would make a count above the
+// highest one, or put a zero in front, is refused as it is typed, so the field never
+// shows other than the count stored; a field left empty or at 0 shows the stored
+// count again.
+class PlayCountValidator : public QIntValidator
+{
+public:
+    PlayCountValidator(int bottom, int top, std::function<int()> storedCount, QObject *parent)
+        : QIntValidator(bottom, top, parent), m_storedCount(std::move(storedCount))
+    { }
+
+    State validate(QString &input, int &pos) const override
+    {
+        if (input.size() > 1 && input.startsWith(QLatin1Char('0')))
+            return Invalid;
+        const State state = QIntValidator::validate(input, pos);
+        bool ok = false;
+        const int value = input.toInt(&ok);
+        return state == Intermediate && ok && value > top() ? Invalid : state;
+    }
+
+    void fixup(QString &input) const override { input = QString::number(m_storedCount()); }
+
+private:
+    std::function<int()> m_storedCount;
+};
+
+}  // namespace
+
 DMacroCmdPage::DMacroCmdPage(QWidget *parent) : DKeyFunctionPage(parent), ui(new Ui::DMacroCmdPage)
 {
     ui->setupUi(this);
     ElidedCombo::follow(ui->comboBox_Macro);
-    ui->lineEdit_playMany->setValidator(new QIntValidator(kMinPlayCount, kMaxPlayCount, this));
+    ui->lineEdit_playMany->setValidator(new PlayCountValidator(
+        kMinPlayCount, kMaxPlayCount, [this] { return m_playCount; }, this));
     ui->lineEdit_playMany->setText(QStringLiteral("1"));
     ui->lineEdit_playMany->setEnabled(false);
     ui->radioButton_playOne->setChecked(true);

@@ -105,6 +105,8 @@ void DResetDefaultPage::on_pushButton_OK_clicked()
     KeyOperateInfo item = KeyOperateInfo::empty();
     CTavrixXML_SelectProFileKeyOperateInfo(m_profilePath, index, code, &item);
     bool stored = true;
+    // The macro copy and the key's item go in one write of the file.
+    CTavrixXMLBatch batch(m_profilePath);
     if (keyOperateNumber(item.keyDec) != -1) {
         if (keyOperateNumber(item.operateType) == KeyOperateType_Macro) {
             // The profile's copy of a macro goes with the last key that binds it.
@@ -117,6 +119,7 @@ void DResetDefaultPage::on_pushButton_OK_clicked()
         stored
             = CTavrixXML_DeleteProFileMacroWithKeyInfoItem(m_profilePath, index, code, m_keyName.toLatin1()) && stored;
     }
+    stored = stored && batch.commit();
     if (!stored)
         noteStoreFailure();
     // The key is recoloured from what the store now holds, whichever way it went.

@@ -11,6 +11,9 @@
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QLineEdit>
+#include <QList>
+#include <QPair>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -287,7 +290,18 @@ void DLightsConfigPage::showModeTip(int buttonId)
 
 void DLightsConfigPage::retranslateTexts()
 {
+    // The form's retranslation puts the designer's sample values back into the colour
+    // fields; they keep showing the colour being edited, without a change of it.
+    QList<QPair<QLineEdit *, QString>> fields;
+    for (QLineEdit *field : findChildren<QLineEdit *>())
+        fields.append({field, field->text()});
     ui->retranslateUi(this);
+    for (const auto &field : qAsConst(fields)) {
+        if (field.first->text() == field.second)
+            continue;
+        const QSignalBlocker block(field.first);
+        field.first->setText(field.second);
+    }
     ui->label->setText(QObject::tr("Type:"));
     fitLabelColumns();
     ui->label_2->setText(QObject::tr("Full color"));

@@ -2,6 +2,10 @@
 // through their function pages, downloaded into the emulated keyboard: its memory
 // must hold what the pages stored.
 
+#include "advancedkeys/dseniorkeyeventlistitem.h"
+#include "advancedkeys/dseniorkeyspage.h"
+#include "advancedkeys/dstrokeconfigview.h"
+#include "advancedkeys/seniorkeys.h"
 #include "app/ddatamanager.h"
 #include "emuonboardview.h"
 #include "keys/dkeyboardlightcustomeventpage.h"
@@ -10,12 +14,17 @@
 #include "keys/dseniorkeysbindingpage.h"
 #include "keys/dsidelightcustomeventpage.h"
 #include "support/downloadrig.h"
+#include "support/questionanswerer.h"
 #include "support/testmain.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSlider>
 
 #include <memory>
 
@@ -87,6 +96,9 @@ class TestBindingDownload : public QObject
 private Q_SLOTS:
     void macroModesKeyboardAndLightFunctions();
     void advancedKeyOnMagneticKeyboard();
+    void playNumberShowsWhatIsStored();
+    void deletedAdvancedKeyLeavesNoDeadKey();
+    void keyboardStepsOnAdvancedKeySlidersAreSaved();
 };
 
 void TestBindingDownload::macroModesKeyboardAndLightFunctions()
@@ -196,6 +208,142 @@ void TestBindingDownload::advancedKeyOnMagneticKeyboard()
     QCOMPARE(view.seniorKey(0).type, int(SeniorKeyType_MT));
     QCOMPARE(view.seniorKey(0).keys[1], QByteArray("1,6"));
     QCOMPARE(view.seniorKey(0).holdTimeMs, 200);
+}
+
+// The play count field never shows a count the profile and the keyboard do not hold:
+// a digit past the highest count is refused as typed, and a field left empty shows the
+// stored count again.
+void TestBindingDownload::playNumberShowsWhatIsStored()
+{
+    Rig rig("QR108");
+    CTavrixXML_CreateMacroXmlParentNode(rig.macros, "4", "Copy");
+    CTavrixXML_AddKeyOrMouseEventItem(rig.macros, {recorded("key", 6, "down", 0), recorded("key", 6, "up", 30)}, "4");
+    DMacroCmdPage page;
+    page.show();
+    const int key = rig.select(rig.keyAt(20));
+    page.loadKeyInfo();
+    auto *macros = page.findChild<QComboBox *>("comboBox_Macro");
+    macros->setCurrentIndex(0);
+    emit macros->activated(0);
+    click(page, "radioButton_playMany");
+    auto *count = page.findChild<QLineEdit *>("lineEdit_playMany");
+    count->setFocus();
+    count->selectAll();
+    QTest::keyClicks(count, "30");
+    QTest::keyClicks(count, "0");  // 300: more than the keyboard plays
+    QCOMPARE(count->text(), QString("30"));
+    auto stored = [&] {
+        KeyOperateInfo item = KeyOperateInfo::empty();
+        CTavrixXML_SelectProFileKeyOperateInfo(rig.defaultLayer, "1", QByteArray::number(rig.codes.at(key)), &item);
+        return QByteArray(item.param1);
+    };
+    QCOMPARE(stored(), QByteArray("30"));
+
+    // Emptied and confirmed: the stored count shows again, and stays stored.
+    count->selectAll();
+    QTest::keyClick(count, Qt::Key_Delete);
+    QCOMPARE(count->text(), QString());
+    QTest::keyClick(count, Qt::Key_Return);
+    QCOMPARE(count->text(), QString("30"));
+    QTest::keyClick(count, Qt::Key_End);
+    QTest::keyClicks(count, "0");
+    QCOMPARE(count->text(), QString("30"));
+    QTest::keyClick(count, Qt::Key_Home);
+    QTest::keyClicks(count, "0");  // a leading zero
+    QCOMPARE(count->text(), QString("30"));
+    QCOMPARE(stored(), QByteArray("30"));
+
+    QVERIFY(rig.run());
+    QCOMPARE(rig.keyboardItem(key), (EmuKeyItem {1, 30, 2, "0"}));
+    QCOMPARE(EmuOnboardView(rig.device->keyboard()->state().memory).macro(0).playMode, 2);
+}
+
+// A key bound to an advanced key that is deleted goes back to its own function on the
+// keyboard, instead of playing an empty advanced-key slot.
+void TestBindingDownload::deletedAdvancedKeyLeavesNoDeadKey()
+{
+    Rig rig("QM68");
+    QVERIFY(
+        CTavrixXML_SeniorKey_AddInfoItem(rig.seniorPath, SeniorKeyType_MT, SeniorKeys::newRecord(1, SeniorKeyType_MT)));
+    QVERIFY(CTavrixXML_SeniorKey_AddInfoItem(rig.seniorPath, SeniorKeyType_DKS,
+                                             SeniorKeys::newRecord(2, SeniorKeyType_DKS)));
+    const int freed = rig.keyAt(20);
+    const int kept = rig.keyAt(freed + 1);
+    for (const auto &binding : {std::make_pair(freed, "2"), std::make_pair(kept, "1")})
+        QVERIFY(CTavrixXML_AddProFileMacroWithKeyInfoItem(rig.defaultLayer, "1",
+                                                          QByteArray::number(rig.codes.at(binding.first)), "K", "40",
+                                                          "1", "1", binding.second));
+    QPointer<DSeniorKeysPage> editor = new DSeniorKeysPage;
+    editor->show();
+    QTRY_VERIFY(editor->picker());
+    {
+        QuestionAnswerer yes(true);
+        editor->row(2)->findChild<QPushButton *>("pushButton_DeleteEvent")->click();
+        QCOMPARE(yes.asked, QStringList {DSeniorKeysPage::boundKeysQuestion(1)});
+    }
+    delete editor.data();
+
+    QVERIFY(rig.run());
+    const EmuOnboardView view(rig.device->keyboard()->state().memory);
+    QCOMPARE(rig.keyboardItem(freed), EmuKeyItem());
+    QCOMPARE(rig.keyboardItem(kept), (EmuKeyItem {40, 1, 1, "0"}));
+    QCOMPARE(view.seniorKey(0).type, int(SeniorKeyType_MT));
+    QVERIFY(view.isEmptySeniorKeySlot(1));
+}
+
+// The hold time and the trigger depth stepped with the arrow keys are stored as a drag
+// stores them, and reach the keyboard with the next download.
+void TestBindingDownload::keyboardStepsOnAdvancedKeySlidersAreSaved()
+{
+    Rig rig("QM68");
+    QVERIFY(
+        CTavrixXML_SeniorKey_AddInfoItem(rig.seniorPath, SeniorKeyType_MT, SeniorKeys::newRecord(1, SeniorKeyType_MT)));
+    QVERIFY(CTavrixXML_SeniorKey_AddInfoItem(rig.seniorPath, SeniorKeyType_DKS,
+                                             SeniorKeys::newRecord(2, SeniorKeyType_DKS)));
+    const int holdKey = rig.keyAt(20);
+    const int dksKey = rig.keyAt(holdKey + 1);
+    for (const auto &binding : {std::make_pair(holdKey, "1"), std::make_pair(dksKey, "2")})
+        QVERIFY(CTavrixXML_AddProFileMacroWithKeyInfoItem(rig.defaultLayer, "1",
+                                                          QByteArray::number(rig.codes.at(binding.first)), "K", "40",
+                                                          "1", "1", binding.second));
+    auto storedRecord = [&](int id) {
+        QList<SeniorKeyInfo> items;
+        CTavrixXML_SeniorKey_SelectAllInfoItem(rig.seniorPath, items);
+        for (const SeniorKeyInfo &info : qAsConst(items))
+            if (info.bindingIndex == id)
+                return info;
+        return SeniorKeyInfo();
+    };
+    const SeniorKeyInfo before = storedRecord(2);
+
+    QPointer<DSeniorKeysPage> editor = new DSeniorKeysPage;
+    editor->show();
+    QTRY_VERIFY(editor->picker());
+    auto *hold = editor->findChild<QSlider *>("horizontalSlider_HoldDuration");
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(hold, Qt::Key_Right);
+    QCOMPARE(editor->findChild<QLabel *>("label_HoldDuration")->text(), QString("%1ms").arg(before.ValueTime + 30));
+    QCOMPARE(storedRecord(1).ValueTime, before.ValueTime + 30);
+
+    QTest::mouseClick(editor->row(2), Qt::LeftButton);
+    QCOMPARE(editor->currentRecord().bindingIndex, 2);
+    Q_EMIT editor->findChild<QLabel *>("label_Stroke01")->linkActivated("Company|1.5mm|");
+    auto *view = editor->findChild<DStrokeConfigView *>();
+    QVERIFY(view);
+    auto *depth = view->findChild<QSlider *>("horizontalSlider_StrokeView");
+    QTest::keyClick(depth, Qt::Key_Left);
+    QTest::keyClick(depth, Qt::Key_Left);
+    const int depthSet = before.strokes[0] - 2;
+    QCOMPARE(storedRecord(2).strokes[0], depthSet);
+    QCOMPARE(storedRecord(2).strokes[3], depthSet);
+    QCOMPARE(editor->currentRecord().strokes[0], depthSet);
+    delete editor.data();
+
+    QVERIFY(rig.run());
+    const EmuOnboardView memory(rig.device->keyboard()->state().memory);
+    QCOMPARE(memory.seniorKey(0).holdTimeMs, before.ValueTime + 30);
+    QCOMPARE(memory.seniorKey(1).strokes[0], depthSet);
+    QCOMPARE(memory.seniorKey(1).strokes[3], depthSet);
 }
 
 TAVRIX_TEST_MAIN(TestBindingDownload)

@@ -42,13 +42,15 @@ private Q_SLOTS:
         QCOMPARE(label->text(), QString("1.5mm"));
         QSignalSpy stored(view.data(), &DStrokeConfigView::sigTheDKSStrokeStuChanged);
 
+        // A drag: the handle held while it moves, stored once when let go.
+        slider->setSliderDown(true);
         slider->setValue(0);
         QCOMPARE(label->text(), QString("0.1mm"));
         slider->setValue(99);
         QCOMPARE(label->text(), QString("3.6mm"));
         QCOMPARE(stored.count(), 0);  // moving alone stores nothing
         slider->setValue(22);
-        Q_EMIT slider->sliderReleased();
+        slider->setSliderDown(false);
         QCOMPARE(stored.count(), 1);
         QList<SeniorKeyInfo> items;
         QVERIFY(CTavrixXML_SeniorKey_SelectAllInfoItem(file, items));

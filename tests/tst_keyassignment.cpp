@@ -2,6 +2,8 @@
 // stores, what the page shows for a stored item, the marks and notices after a
 // save, the Download button and the key capture.
 
+#include "advancedkeys/dseniorkeyeventlistitem.h"
+#include "advancedkeys/dseniorkeyspage.h"
 #include "app/ddatamanager.h"
 #include "keyboardview/hiddevicejoinframe.h"
 #include "keyboardview/keyboardbutcustom.h"
@@ -15,20 +17,26 @@
 #include "sdk/tavrixxml.h"
 #include "support/layoutfixture.h"
 #include "support/markingtranslator.h"
+#include "support/questionanswerer.h"
 #include "support/storefixture.h"
 #include "support/testmain.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/dtooltipexplain.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMovie>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -96,6 +104,7 @@ private Q_SLOTS:
     void storeWriteFailureIsTold();
     void resetMarks_data();
     void resetMarks();
+    void deletingABoundAdvancedKeyAsksAndFreesItsKeys();
     void cancelReturnsToDefault();
     void downloadRunsOnce();
     void resetPageClearsKey();
@@ -428,6 +437,80 @@ void TestKeyAssignment::resetMarks()
     if (markColour)
         QCOMPARE(key(4)->assignedFill().rgb(), DDataManager::getKeyMarkColor().rgb());
     QCOMPARE(lastNotice(), QString("Operate successful"));
+}
+
+// Keys of every profile and keyboard bound to an advanced key are counted in the
+// question before it is deleted; "No" changes nothing, "Yes" sends them back to their
+// default function, in the files and on the picture. An index that a key still refers
+// to is not given to a new advanced key.
+void TestKeyAssignment::deletingABoundAdvancedKeyAsksAndFreesItsKeys()
+{
+    DDataManager *dm = DDataManager::getInstance();
+    const QByteArray senior = m_store->path("SeniorKeyConfig.xml");
+    QVERIFY(CTavrixXML_SeniorKey_CreateXMLFile(senior));
+    for (const int type : {SeniorKeyType_MT, SeniorKeyType_DKS}) {
+        SeniorKeyInfo record;
+        record.bindingIndex = type == SeniorKeyType_MT ? 1 : 2;
+        record.keyType = type;
+        record.ValueTime = 100;
+        std::fill(std::begin(record.strokes), std::end(record.strokes), 15);
+        QVERIFY(CTavrixXML_SeniorKey_AddInfoItem(senior, type, record));
+    }
+    dm->setSeniorKeyXmlPath(senior);
+    QVERIFY(CTavrixXML_CreateProFileXmlParentNode(m_layer, "2", "Profile2", 0));
+    storeItem(m_layer, "1", 4, 40, "2");
+    storeItem(m_layer, "1", 5, 40, "1");
+    storeItem(m_layer, "2", 5, 40, "2");
+    storeItem(m_layer, "2", 6, 40, "7");  // an advanced key that is gone already
+    // Another keyboard's layer file.
+    const QString otherFolder = dm->getUserConfigDir() + "/QR108/SERIAL2";
+    QVERIFY(QDir().mkpath(otherFolder));
+    const auto removeOther = qScopeGuard([&] { QDir(dm->getUserConfigDir() + "/QR108").removeRecursively(); });
+    const QByteArray other = QFile::encodeName(otherFolder + "/appProfile_Default.xml");
+    QVERIFY(CTavrixXML_CreateXMLFile(other));
+    QVERIFY(CTavrixXML_CreateProFileXmlParentNode(other, "1", "Profile1", 0));
+    storeItem(other, "1", 4, 40, "2");
+    m_page->onKeyboardAlreadyLoad(4);
+    m_page->onKeyboardAlreadyLoad(5);
+    QVERIFY(key(4)->isAssigned());
+
+    QPointer<DSeniorKeysPage> editor = new DSeniorKeysPage;
+    editor->show();
+    QTRY_VERIFY(editor->picker());
+    const QByteArray layerBefore = StoreFixture::bytes(m_layer);
+    const QByteArray otherBefore = StoreFixture::bytes(other);
+    const QByteArray seniorBefore = StoreFixture::bytes(senior);
+    {
+        QuestionAnswerer no(false);
+        editor->row(2)->findChild<QPushButton *>("pushButton_DeleteEvent")->click();
+        QCOMPARE(no.asked, QStringList {DSeniorKeysPage::boundKeysQuestion(3)});
+        QVERIFY(no.asked[0].startsWith("3 keys are bound to this advanced key."));
+    }
+    QCOMPARE(StoreFixture::bytes(m_layer), layerBefore);
+    QCOMPARE(StoreFixture::bytes(other), otherBefore);
+    QCOMPARE(StoreFixture::bytes(senior), seniorBefore);
+    QVERIFY(editor->row(2));
+
+    {
+        QuestionAnswerer yes(true);
+        editor->row(2)->findChild<QPushButton *>("pushButton_DeleteEvent")->click();
+        QCOMPARE(yes.asked.size(), 1);
+    }
+    QCOMPARE(editor->records().keys(), QList<int> {1});
+    QCOMPARE(keyOperateNumber(readItem(m_layer, "1", 4).keyDec), -1);
+    QCOMPARE(keyOperateNumber(readItem(m_layer, "2", 5).keyDec), -1);
+    QCOMPARE(keyOperateNumber(readItem(other, "1", 4).keyDec), -1);
+    QCOMPARE(keyOperateField(readItem(m_layer, "1", 5).value), QByteArray("1"));
+    QCOMPARE(keyOperateField(readItem(m_layer, "2", 6).value), QByteArray("7"));
+
+    // A new advanced key takes no index a key still refers to.
+    child<QPushButton>(editor.data(), "pushButton_NewCreate")->click();
+    QCOMPARE(editor->records().keys(), (QList<int> {1, 8}));
+
+    child<QPushButton>(editor.data(), "pushButton_Close")->click();
+    QTRY_VERIFY(editor.isNull());
+    QVERIFY(!key(4)->isAssigned());
+    QVERIFY(key(5)->isAssigned());
 }
 
 void TestKeyAssignment::cancelReturnsToDefault()

@@ -7,10 +7,12 @@
 #include "keys/dkeywithtextpage.h"
 #include "keys/dmousekeypage.h"
 #include "keys/dmultimediapage.h"
+#include "keys/dresetdefaultpage.h"
 #include "keys/keycombinationpicker.h"
 #include "keys/keyoperateinfo.h"
 #include "keys/keytextlimit.h"
 #include "sdk/tavrixxml.h"
+#include "support/killpoints.h"
 #include "support/markingtranslator.h"
 #include "support/storefixture.h"
 #include "support/testmain.h"
@@ -83,6 +85,8 @@ private Q_SLOTS:
     void remapStoresPickedKey_data();
     void remapStoresPickedKey();
     void remapShowsStoredTarget();
+    void keyChangeSurvivesAKillAtAnyMoment_data();
+    void keyChangeSurvivesAKillAtAnyMoment();
     void pickerPopupRequestsCapture();
 
     void combinationSequence_data();
@@ -348,6 +352,51 @@ void TestKeyFunctionPages::remapShowsStoredTarget()
     page.loadKeyInfo();
     QVERIFY(page.pickEdit()->text().isEmpty());
     QCOMPARE(item(kOtherKey).value, QByteArray("9999"));
+}
+
+void TestKeyFunctionPages::keyChangeSurvivesAKillAtAnyMoment_data()
+{
+    QTest::addColumn<bool>("reset");  // back to the key's own function, else a remap to A
+    QTest::newRow("remap") << false;
+    QTest::newRow("reset with its macro copy") << true;
+}
+
+// A key change replaces the key's item and, going back to the default, the macro copy
+// only that key used: a kill at any moment leaves the key either as it was or as
+// changed, never without its item while its macro copy lives on, and never with
+// neither.
+void TestKeyFunctionPages::keyChangeSurvivesAKillAtAnyMoment()
+{
+    QFETCH(bool, reset);
+    const QByteArray code = QByteArray::number(kAssignedKey);
+    QVERIFY(CTavrixXML_AddProFileMacroWithKeyInfoItem(m_layer, "2", code, "k", "1", "1", "1", "7"));
+    QVERIFY(CTavrixXML_AddProFileBindMacroItem(m_layer, "2", {}, "7", "Macro7"));
+
+    DChangeKeyPage remap;
+    DResetDefaultPage defaults;
+    const QList<QByteArray> contents = contentsAKillCanLeave(m_layer, [&] {
+        if (reset) {
+            defaults.loadKeyInfo();
+            defaults.on_pushButton_OK_clicked();
+        } else {
+            remap.loadKeyInfo();
+            remap.setTargetKey(kKeyA);
+        }
+    });
+    const QByteArray copy = m_store->path("killed.xml");
+    for (int i = 0; i < contents.size(); ++i) {
+        StoreFixture::write(copy, contents[i]);
+        const Item left = item(kAssignedKey, copy);
+        QList<MacroEventItem> events;
+        const bool macroCopy = CTavrixXML_ProFileMacroWithKeyInfoSelectAll(copy, "2", "7", "Macro7", events);
+        const bool changed = i == contents.size() - 1;
+        QCOMPARE(left.present, !(reset && changed));
+        QCOMPARE(left.type, QByteArray(changed ? (reset ? "-1" : "0") : "1"));
+        QCOMPARE(left.value, QByteArray(changed ? (reset ? "-1" : "4") : "7"));
+        QCOMPARE(macroCopy, !(reset && changed));
+    }
+    // Before, one write, after: the file is written once.
+    QCOMPARE(contents.size(), 3);
 }
 
 void TestKeyFunctionPages::pickerPopupRequestsCapture()

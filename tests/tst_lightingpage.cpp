@@ -13,6 +13,7 @@
 #include "lighting/svcolorarea.h"
 #include "sdk/tavrixxml.h"
 #include "support/emuiofixture.h"
+#include "support/markingtranslator.h"
 #include "support/storefixture.h"
 #include "support/testmain.h"
 #include "widgets/arrowwidget.h"
@@ -703,6 +704,40 @@ private Q_SLOTS:
         page->retranslateTexts();
         QCOMPARE(page->findChild<QLabel *>("label_LightMode")->text(), QString("Fireworks"));
         QVERIFY(page->findChild<QToolButton *>("toolButton_Fireworks")->text().isEmpty());
+    }
+
+    // A language change leaves the colour fields on the colour being edited, so that one
+    // channel typed afterwards changes that channel alone, in the profile and on the keyboard.
+    void colourFieldsKeepTheColourAcrossALanguageChange()
+    {
+        page->reloadKeyboardLight();
+        page->findChild<QToolButton *>("toolButton_Breath")->click();
+        page->onColorItemSelectSignal(QColor(255, 0, 0));
+        QLineEdit *red = page->findChild<QLineEdit *>("lineEdit_R");
+        QLineEdit *green = page->findChild<QLineEdit *>("lineEdit_G");
+        QLineEdit *blue = page->findChild<QLineEdit *>("lineEdit_B");
+        auto shown = [&] { return QStringList {red->text(), green->text(), blue->text()}; };
+        QCOMPARE(shown(), (QStringList {"255", "0", "0"}));
+        MarkingTranslator marking;
+        QCoreApplication::installTranslator(&marking);
+        page->retranslateTexts();
+        QCOMPARE(shown(), (QStringList {"255", "0", "0"}));
+        QCoreApplication::removeTranslator(&marking);
+        page->retranslateTexts();
+        QCOMPARE(shown(), (QStringList {"255", "0", "0"}));
+
+        page->activateWindow();
+        blue->setFocus();
+        QTRY_VERIFY(blue->hasFocus());
+        blue->selectAll();
+        QTest::keyClicks(blue, "10");
+        colorInfoData stored;
+        QVERIFY(CTavrixXML_SelectProfileColorDataInfo(layer, "1", 0, 1, &stored));
+        QCOMPARE(QColor(stored.topColorR, stored.topColorG, stored.topColorB), QColor(255, 0, 10));
+        QTRY_VERIFY(!reportsWithCode(emu->device()->receivedReports(), 0x06).isEmpty()
+                    && reportsWithCode(emu->device()->receivedReports(), 0x06).last()[11] == 10);
+        const HidReport last = reportsWithCode(emu->device()->receivedReports(), 0x06).last();
+        QCOMPARE((QList<int> {last[9], last[10], last[11]}), (QList<int> {255, 0, 10}));
     }
 
     void renamingARow()

@@ -7,6 +7,7 @@
 #include "sdk/xmlstore/storefiles.h"
 #include "support/emuiofixture.h"
 #include "support/kbemuexpect.h"
+#include "support/killpoints.h"
 #include "support/storefixture.h"
 #include "support/testmain.h"
 
@@ -288,6 +289,30 @@ private Q_SLOTS:
         QVERIFY(controller->importProfile());
         QCOMPARE(nameOf(layer, 5), QByteArray("Gaming"));
         QCOMPARE(lastNotice(), QString("Import profile successful"));
+    }
+
+    // An import under a name in use is renamed in the same write: a kill at any moment
+    // leaves the layer file as it was or with the renamed copy, never two of one name.
+    void importSurvivesAKillAtAnyMoment()
+    {
+        QVERIFY(controller->exportProfile());
+        dialogs.file = QDir(exportDir->path()).filePath("Profile1.xml");
+        bool imported = false;
+        const QList<QByteArray> contents
+            = contentsAKillCanLeave(layer, [&] { imported = controller->importProfile(); });
+        QVERIFY(imported);
+        const QByteArray copy = QFile::encodeName(QDir(exportDir->path()).filePath("killed.xml"));
+        for (int i = 0; i < contents.size(); ++i) {
+            StoreFixture::write(copy, contents[i]);
+            QList<ProfileNode> profiles;
+            QVERIFY(CTavrixXML_SelectProFileAllNodes(copy, profiles));
+            QStringList names;
+            for (const ProfileNode &node : profiles)
+                names << QString::fromUtf8(node.name);
+            QCOMPARE(names,
+                     i == contents.size() - 1 ? QStringList({"Profile1", "Profile1 (2)"}) : QStringList({"Profile1"}));
+        }
+        QCOMPARE(contents.size(), 3);  // before, one write, after
     }
 
     void exportAsksBeforeReplacing()

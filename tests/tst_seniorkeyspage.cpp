@@ -221,16 +221,18 @@ private Q_SLOTS:
         QCOMPARE(SeniorKeys::keyString(storedRecord(1), 1), QByteArray());
         QCOMPARE(SeniorKeys::keyString(storedRecord(1), 0), QByteArray("4"));
 
+        // A drag stores once, when the handle is let go.
         auto *slider = page->findChild<QSlider *>("horizontalSlider_HoldDuration");
+        slider->setSliderDown(true);
         slider->setValue(35);
         QCOMPARE(label("label_HoldDuration"), QString("350ms"));
         QCOMPARE(storedRecord(1).ValueTime, 10);  // moving alone stores nothing
-        Q_EMIT slider->sliderReleased();
+        slider->setSliderDown(false);
         QCOMPARE(storedRecord(1).ValueTime, 350);
     }
 
-    // Keys on the focused hold-time slider: Return stores what the arrows chose, Escape
-    // takes it back; neither closes the editor.
+    // Keys on the focused hold-time slider: each arrow step is stored, Return keeps what
+    // the arrows chose, Escape takes it back; neither closes the editor.
     void sliderKeysEndTheSliderOnly_data()
     {
         QTest::addColumn<int>("key");

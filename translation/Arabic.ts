@@ -1152,6 +1152,14 @@ When "Key Combination" is selected, at least one combination key and one other k
 <context>
     <name>QObject</name>
     <message>
+        <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
+        <translation>مفتاح واحد مرتبط بهذا المفتاح المتقدم. هل تريد حذفه؟ سيعود المفتاح إلى وظيفته الافتراضية.</translation>
+    </message>
+    <message>
+        <source>%1 keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
+        <translation>عدد المفاتيح المرتبطة بهذا المفتاح المتقدم: %1. هل تريد حذفه؟ ستعود هذه المفاتيح إلى وظيفتها الافتراضية.</translation>
+    </message>
+    <message>
         <source>Unknow</source>
         <translation>غير معروف</translation>
     </message>

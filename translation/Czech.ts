@@ -1152,6 +1152,14 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
 <context>
     <name>QObject</name>
     <message>
+        <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
+        <translation>Na tuto rozšířenou klávesu je přiřazena 1 klávesa. Smazat ji? Klávesa se vrátí ke své výchozí funkci.</translation>
+    </message>
+    <message>
+        <source>%1 keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
+        <translation>Počet kláves přiřazených k této rozšířené klávese: %1. Smazat ji? Klávesy se vrátí ke své výchozí funkci.</translation>
+    </message>
+    <message>
         <source>Unknow</source>
         <translation>Neznámé</translation>
     </message>

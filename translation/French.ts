@@ -1152,6 +1152,14 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
 <context>
     <name>QObject</name>
     <message>
+        <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
+        <translation>1 touche est associée à cette touche avancée. La supprimer ? La touche reprend sa fonction par défaut.</translation>
+    </message>
+    <message>
+        <source>%1 keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
+        <translation>%1 touches sont associées à cette touche avancée. La supprimer ? Les touches reprennent leur fonction par défaut.</translation>
+    </message>
+    <message>
         <source>Unknow</source>
         <translation>Inconnu</translation>
     </message>

@@ -1152,6 +1152,14 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
 <context>
     <name>QObject</name>
     <message>
+        <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
+        <translation>1 Taste ist mit dieser erweiterten Taste belegt. Löschen? Die Taste erhält wieder ihre Standardfunktion.</translation>
+    </message>
+    <message>
+        <source>%1 keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
+        <translation>%1 Tasten sind mit dieser erweiterten Taste belegt. Löschen? Die Tasten erhalten wieder ihre Standardfunktion.</translation>
+    </message>
+    <message>
         <source>Unknow</source>
         <translation>Unbekannt</translation>
     </message>

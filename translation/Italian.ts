@@ -1152,6 +1152,14 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
 <context>
     <name>QObject</name>
     <message>
+        <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
+        <translation>1 tasto è assegnato a questo tasto avanzato. Eliminarlo? Il tasto torna alla sua funzione predefinita.</translation>
+    </message>
+    <message>
+        <source>%1 keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
+        <translation>%1 tasti sono assegnati a questo tasto avanzato. Eliminarlo? I tasti tornano alla loro funzione predefinita.</translation>
+    </message>
+    <message>
         <source>Unknow</source>
         <translation>Sconosciuto</translation>
     </message>

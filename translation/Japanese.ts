@@ -1152,6 +1152,14 @@ When "Key Combination" is selected, at least one combination key and one other k
 <context>
     <name>QObject</name>
     <message>
+        <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
+        <translation>1 個のキーがこの詳細キーに割り当てられています。削除しますか？そのキーは既定の機能に戻ります。</translation>
+    </message>
+    <message>
+        <source>%1 keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
+        <translation>%1 個のキーがこの詳細キーに割り当てられています。削除しますか？これらのキーは既定の機能に戻ります。</translation>
+    </message>
+    <message>
         <source>Unknow</source>
         <translation>不明</translation>
     </message>

@@ -1152,6 +1152,14 @@ Gdy wybrano „Kombinacja klawiszy”, trzeba wybrać co najmniej jeden modyfika
 <context>
     <name>QObject</name>
     <message>
+        <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
+        <translation>1 klawisz jest przypisany do tego klawisza zaawansowanego. Usunąć go? Klawisz wróci do swojej domyślnej funkcji.</translation>
+    </message>
+    <message>
+        <source>%1 keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
+        <translation>Liczba klawiszy przypisanych do tego klawisza zaawansowanego: %1. Usunąć go? Klawisze wrócą do swoich domyślnych funkcji.</translation>
+    </message>
+    <message>
         <source>Unknow</source>
         <translation>Nieznane</translation>
     </message>

@@ -1152,6 +1152,14 @@ Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tec
 <context>
     <name>QObject</name>
     <message>
+        <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
+        <translation>1 tecla está atribuída a esta tecla avançada. Eliminá-la? A tecla volta à sua função predefinida.</translation>
+    </message>
+    <message>
+        <source>%1 keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
+        <translation>%1 teclas estão atribuídas a esta tecla avançada. Eliminá-la? As teclas voltam à sua função predefinida.</translation>
+    </message>
+    <message>
         <source>Unknow</source>
         <translation>Desconhecido</translation>
     </message>

@@ -1152,6 +1152,14 @@ When "Key Combination" is selected, at least one combination key and one other k
 <context>
     <name>QObject</name>
     <message>
+        <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
+        <translation>1 клавиша назначена на эту расширенную клавишу. Удалить её? Клавиша вернётся к своей стандартной функции.</translation>
+    </message>
+    <message>
+        <source>%1 keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
+        <translation>Клавиш, назначенных на эту расширенную клавишу: %1. Удалить её? Эти клавиши вернутся к своим стандартным функциям.</translation>
+    </message>
+    <message>
         <source>Unknow</source>
         <translation>Неизвестно</translation>
     </message>

@@ -1152,6 +1152,14 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
 <context>
     <name>QObject</name>
     <message>
+        <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
+        <translation>1 tecla está asignada a esta tecla avanzada. ¿Eliminarla? La tecla vuelve a su función predeterminada.</translation>
+    </message>
+    <message>
+        <source>%1 keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
+        <translation>%1 teclas están asignadas a esta tecla avanzada. ¿Eliminarla? Las teclas vuelven a su función predeterminada.</translation>
+    </message>
+    <message>
         <source>Unknow</source>
         <translation>Desconocido</translation>
     </message>

@@ -1152,6 +1152,14 @@ When "Key Combination" is selected, at least one combination key and one other k
 <context>
     <name>QObject</name>
     <message>
+        <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
+        <translation>1 клавішу призначено на цю розширену клавішу. Видалити її? Клавіша повернеться до своєї стандартної функції.</translation>
+    </message>
+    <message>
+        <source>%1 keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
+        <translation>Клавіш, призначених на цю розширену клавішу: %1. Видалити її? Ці клавіші повернуться до своїх стандартних функцій.</translation>
+    </message>
+    <message>
         <source>Unknow</source>
         <translation>Невідомо</translation>
     </message>
