@@ -171,6 +171,15 @@ void DDeviceListItem::setAsleep(bool asleep)
 {
     m_asleep = asleep;
     showTexts();
+    followAutoHide();
+}
+
+// While the list hides offline devices, a sleeping keyboard stays: its receiver is
+// there, and the card is where the user finds it again.
+void DDeviceListItem::followAutoHide()
+{
+    if (DDataManager::getInstance()->isDeviceListAutoHide())
+        setVisible(onlineState != 0 || m_asleep);
 }
 
 void DDeviceListItem::setNumber(int number)
@@ -197,9 +206,7 @@ void DDeviceListItem::setOnlineStatus(int online)
     deviceInfo.onlineStatus = online;
     onlineState = online;
     showTexts();
-    const bool autoHide = DDataManager::getInstance()->isDeviceListAutoHide();
-    if (autoHide)
-        setVisible(online != 0);
+    followAutoHide();
     showLook();
 }
 

@@ -70,6 +70,7 @@ protected:
 private:
     void showTexts();
     void showLook();
+    void followAutoHide();
 
     Ui::DDeviceListItem *ui;
     QWidget *dimOverlay = nullptr;

@@ -399,6 +399,10 @@ void TestDevicePage::sleepingKeyboardKeepsItsPlace()
     QVERIFY(waitUntil([&] { return rig.card(wireless) && rig.card(wireless)->isAsleep() && !page->isBusy(); }, 10000));
     QVERIFY(page->deviceCardMap().contains(wireless->socketPath()));
     QVERIFY(rig.cardTexts().contains("RGB Full-size(asleep)"));
+    QVERIFY(rig.card(wireless)->isVisible());
+    QDir().mkpath(QCoreApplication::applicationDirPath() + "/screenshots");
+    QVERIFY(page->grab().save(QCoreApplication::applicationDirPath() + "/screenshots/keyboard_asleep_"
+                              + QString(QTest::currentDataTag()).replace(' ', '_') + ".png"));
     QVERIFY(waitUntil([&] { return !wireless->keyboard()->state().lightSync; }, 10000));
     if (cable.isEmpty()) {
         QCOMPARE(rig.shownPage(), QString("page_TipShow"));

@@ -229,6 +229,9 @@ void TestDevicePageDownload::cutDownloadIsToldAndMarked()
     QVERIFY2(bar->text().startsWith("Download config failed, Please try again\nQuorin QR108 (RGB Full-size) " + cause),
              qPrintable(bar->text()));
     QVERIFY(bar->text().contains("partly written layout"));
+    QDir().mkpath(QCoreApplication::applicationDirPath() + "/screenshots");
+    QVERIFY(page->grab().save(QCoreApplication::applicationDirPath() + "/screenshots/download_cut_"
+                              + QTest::currentDataTag() + ".png"));
     // Only the user's close takes it away.
     QVERIFY(!QTest::qWaitFor([&] { return !bar->isVisible(); }, 3000));
     bar->closeButton()->click();
