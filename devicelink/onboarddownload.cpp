@@ -60,9 +60,10 @@ bool OnboardDownload::start(const OnboardDownloadTarget &target)
     m_target = target;
     m_active = true;
     m_attempt = 0;
+    m_wrote = false;
     // Without an open keyboard or its profile files there is nothing to write, or nothing to write it from.
     if (!targetOpen() || m_target.profileFolder.isEmpty()) {
-        finish(false, failureNotice());
+        finish(false, failureNotice(), Failure::NotReady);
         return true;
     }
     loadSeniorKeys();
@@ -105,13 +106,13 @@ bool OnboardDownload::start(const OnboardDownloadTarget &target)
                                 .arg(OnboardPackets::MaxEventDelayMs);
             }
         }
-        finish(false, refusals.join(QLatin1Char('\n')));
+        finish(false, refusals.join(QLatin1Char('\n')), Failure::Refused);
         return true;
     }
 
     m_targetGone = connect(m_target.hid.data(), &QObject::destroyed, this, [this] {
         if (m_active)
-            finish(false, failureNotice());
+            finish(false, failureNotice(), Failure::Gone);
     });
     // From the first packet on, the keyboard's memory is being rewritten: a quit waits
     // for the end instead of leaving a half-written profile in it.
@@ -197,11 +198,13 @@ void OnboardDownload::run()
 
 bool OnboardDownload::queue(const HidReport &report, const char *failureLine)
 {
-    if (targetOpen() && m_target.hid->appendCmdData(report.data()) == 0)
+    if (targetOpen() && m_target.hid->appendCmdData(report.data()) == 0) {
+        m_wrote = true;
         return true;
+    }
     qCDebug(lcDevice) << failureLine;
     // The target is fixed for the whole download; once it is closed nothing can reach it.
-    finish(false, failureNotice());
+    finish(false, failureNotice(), Failure::Gone);
     return false;
 }
 
@@ -261,7 +264,7 @@ void OnboardDownload::onStatusTimeout()
 void OnboardDownload::onDeviceRemoved(const QString &devicePath)
 {
     if (m_active && devicePath == m_target.devicePath)
-        finish(false, failureNotice());
+        finish(false, failureNotice(), Failure::Gone);
 }
 
 // statusOk: the attempt got as far as its status wait.
@@ -276,14 +279,20 @@ void OnboardDownload::endAttempt(bool statusOk)
         startAttempt();
         return;
     }
-    finish(success, success ? successNotice() : failureNotice());
+    Failure failure = Failure::None;
+    if (!statusOk)
+        failure = Failure::Unreadable;
+    else if (!success)
+        failure = m_running && m_status != -1 ? Failure::Rejected : Failure::NoAnswer;
+    finish(success, success ? successNotice() : failureNotice(), failure);
 }
 
-void OnboardDownload::finish(bool success, const QString &notice)
+void OnboardDownload::finish(bool success, const QString &notice, Failure failure)
 {
     stopTimers();
     disconnect(m_targetGone);
     m_active = false;
+    m_failure = success ? Failure::None : failure;
     m_wait = Wait::None;
     Q_EMIT sigDownloadFinished(success, notice);
     if (!m_active)

@@ -70,6 +70,22 @@ public:
     static QString successNotice();
     static QString failureNotice();
 
+    // Why the last download ended without success.
+    enum class Failure
+    {
+        None,
+        Refused,     // more keys than the keyboard has slots: nothing was sent
+        NotReady,    // no open keyboard or no profile folder: nothing was sent
+        Gone,        // the keyboard went away or its connection failed
+        NoAnswer,    // the keyboard did not acknowledge or report the result
+        Rejected,    // the keyboard reported a failed download
+        Unreadable,  // a layer file holds no profile index
+    };
+    Failure failure() const { return m_failure; }
+    // Whether the last download sent the keyboard anything: a download that did and
+    // failed leaves a partly written layout in the keyboard's memory.
+    bool wroteKeyboard() const { return m_wrote; }
+
 public Q_SLOTS:
     // Reply 0x19 of the device at devicePath.
     void onAcknowledgement(const QString &devicePath);
@@ -98,7 +114,7 @@ private:
     void onPauseOver();
     void onStatusTimeout();
     void endAttempt(bool statusOk);
-    void finish(bool success, const QString &notice);
+    void finish(bool success, const QString &notice, Failure failure);
     void stopTimers();
     bool targetOpen() const { return m_target.hid && m_target.hid->isOpen(); }
     // Queues the report on the target; false (after the failure line) when it is not open.
@@ -111,6 +127,8 @@ private:
     QMetaObject::Connection m_targetGone;
 
     bool m_active = false;
+    Failure m_failure = Failure::None;
+    bool m_wrote = false;
     int m_attempt = 0;
     int m_step = 0;
     Wait m_wait = Wait::None;

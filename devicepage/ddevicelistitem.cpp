@@ -32,6 +32,9 @@ const char *const kSelectedSheet = "QFrame#frame_DeviceImageBg{ border: 1px soli
                                    "QFrame#frame_DeviceImageBg:hover{ border: 1px solid rgb(%1); }";
 const char *const kUnselectedSheet = "QFrame#frame_DeviceImageBg{ border: 1px solid rgba(%1, 0); } "
                                      "QFrame#frame_DeviceImageBg:hover{ border: 1px solid rgb(%1); }";
+// A card that takes no clicks shows no hover mark: nothing would happen.
+const char *const kSelectedFixedSheet = "QFrame#frame_DeviceImageBg{ border: 1px solid rgba(%1, 255); }";
+const char *const kUnselectedFixedSheet = "QFrame#frame_DeviceImageBg{ border: 1px solid rgba(%1, 0); }";
 
 QString recordText(const char *text, std::size_t size)
 {
@@ -129,7 +132,20 @@ QSize DDeviceListItem::pictureBox(const QString &modelName, const QSize &cardSiz
 void DDeviceListItem::setDeviceInfo(hidStructInfoAll info)
 {
     deviceInfo = info;
-    const QString product = recordText(info.productName, sizeof info.productName);
+    const QString model = recordText(info.hidName, sizeof info.hidName);
+    const QPixmap picture = cardPicture(model, pictureBox(model, size()));
+    if (picture.isNull())
+        ui->label_DeviceImage->clear();
+    else
+        ui->label_DeviceImage->setPixmap(picture);
+    setOnlineStatus(info.onlineStatus);
+}
+
+void DDeviceListItem::showTexts()
+{
+    QString product = recordText(deviceInfo.productName, sizeof deviceInfo.productName);
+    if (m_number > 0 && !product.isEmpty())
+        product += QStringLiteral(" #") + QString::number(m_number);
     if (product.isEmpty()) {
         ui->label_ProductName->hide();
         ui->label_DeviceName->setAlignment(Qt::AlignCenter);
@@ -137,47 +153,86 @@ void DDeviceListItem::setDeviceInfo(hidStructInfoAll info)
         ui->label_ProductName->show();
         ui->label_ProductName->setText(product);
     }
-    ui->label_DeviceName->setText(recordText(info.likeName, sizeof info.likeName) + connectionSuffix(info));
-
-    const QString model = recordText(info.hidName, sizeof info.hidName);
-    const QPixmap picture = cardPicture(model, pictureBox(model, size()));
-    if (picture.isNull())
-        ui->label_DeviceImage->clear();
-    else
-        ui->label_DeviceImage->setPixmap(picture);
+    QString device = recordText(deviceInfo.likeName, sizeof deviceInfo.likeName);
+    if (m_number > 0 && product.isEmpty())
+        device += QStringLiteral(" #") + QString::number(m_number);
+    device += m_asleep && deviceInfo.onlineStatus != 1 ? tr("(asleep)") : connectionSuffix(deviceInfo);
+    ui->label_DeviceName->setText(device);
 
     // The card answers to the model it stands for, with its state.
-    setAccessibleName(product.isEmpty() ? ui->label_DeviceName->text()
-                                        : product + QLatin1Char(' ') + ui->label_DeviceName->text());
-    setOnlineStatus(info.onlineStatus);
+    setAccessibleName(product.isEmpty() ? device : product + QLatin1Char(' ') + device);
+    const QString partial = tr("Its memory holds a partly written layout: a Download was cut off. Download the "
+                               "profile again.");
+    setAccessibleDescription(m_partial ? partial : QString());
+    setToolTip(m_partial ? partial : QString());
+}
+
+void DDeviceListItem::setAsleep(bool asleep)
+{
+    m_asleep = asleep;
+    showTexts();
+    followAutoHide();
+}
+
+// While the list hides offline devices, a sleeping keyboard stays: its receiver is
+// there, and the card is where the user finds it again.
+void DDeviceListItem::followAutoHide()
+{
+    if (DDataManager::getInstance()->isDeviceListAutoHide())
+        setVisible(onlineState != 0 || m_asleep);
+}
+
+void DDeviceListItem::setNumber(int number)
+{
+    m_number = number;
+    showTexts();
+}
+
+void DDeviceListItem::setPartialLayout(bool partial)
+{
+    m_partial = partial;
+    showTexts();
+}
+
+void DDeviceListItem::setClickable(bool clickable)
+{
+    m_clickable = clickable;
+    setEnabled(clickable);
+    showLook();
 }
 
 void DDeviceListItem::setOnlineStatus(int online)
 {
     deviceInfo.onlineStatus = online;
     onlineState = online;
-    const bool autoHide = DDataManager::getInstance()->isDeviceListAutoHide();
-    if (online == 0) {
+    showTexts();
+    followAutoHide();
+    showLook();
+}
+
+// The border marks the current keyboard; the veil dims an offline card and, while
+// clicks are not taken, every card but the current one.
+void DDeviceListItem::showLook()
+{
+    const bool dimmed = onlineState == 0 || (!m_clickable && !m_isSelected);
+    if (dimmed) {
         dimOverlay->setObjectName(QStringLiteral("widget"));
         dimOverlay->setStyleSheet(QStringLiteral("#widget {background-color:rgba(10, 10, 10, 100);}"));
         dimOverlay->resize(size());
         dimOverlay->show();
         dimOverlay->raise();
-        ui->frame_DeviceImageBg->setStyleSheet(QString::fromLatin1(kUnselectedSheet).arg(borderColor));
-        if (autoHide)
-            hide();
     } else {
         dimOverlay->hide();
-        if (autoHide)
-            show();
     }
+    const char *sheet = m_clickable ? (m_isSelected ? kSelectedSheet : kUnselectedSheet)
+                                    : (m_isSelected ? kSelectedFixedSheet : kUnselectedFixedSheet);
+    ui->frame_DeviceImageBg->setStyleSheet(QString::fromLatin1(sheet).arg(borderColor));
 }
 
 void DDeviceListItem::setSelected(bool selected)
 {
     m_isSelected = selected;
-    ui->frame_DeviceImageBg->setStyleSheet(
-        QString::fromLatin1(selected ? kSelectedSheet : kUnselectedSheet).arg(borderColor));
+    showLook();
 }
 
 void DDeviceListItem::applyTheme()

@@ -14,7 +14,9 @@ class DDeviceListItem;
 // second name followed by the connection state. It keeps a copy of the device's
 // record, marks itself when its device is current, dims (and, while the list
 // hides offline devices, hides) itself while the device is offline, and reports
-// every mouse press with its record.
+// every mouse press with its record. The page adds what the record does not hold:
+// a keyboard asleep behind its receiver, a number among alike keyboards, a memory
+// left partly written by a cut Download, and whether the card takes clicks now.
 class DDeviceListItem : public QWidget
 {
     Q_OBJECT
@@ -27,6 +29,18 @@ public:
     void setSelected(bool selected);
     void setOnlineStatus(int online);
     void applyTheme();
+    // The keyboard behind this receiver sleeps (or is out of range): shown instead of offline.
+    void setAsleep(bool asleep);
+    // Tells alike keyboards apart; 0 shows no number.
+    void setNumber(int number);
+    // The keyboard's memory holds a partly written layout until a Download completes.
+    void setPartialLayout(bool partial);
+    // A card that takes no clicks (another keyboard's Download runs) looks so.
+    void setClickable(bool clickable);
+    bool isAsleep() const { return m_asleep; }
+    int number() const { return m_number; }
+    bool hasPartialLayout() const { return m_partial; }
+    bool isClickable() const { return m_clickable; }
 
     hidStructInfoAll hidInfo() const { return deviceInfo; }
     int onlineStatus() const { return onlineState; }
@@ -54,10 +68,18 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    void showTexts();
+    void showLook();
+    void followAutoHide();
+
     Ui::DDeviceListItem *ui;
     QWidget *dimOverlay = nullptr;
     int onlineState = 0;
     hidStructInfoAll deviceInfo {};
     QString borderColor;
     bool m_isSelected = false;
+    bool m_asleep = false;
+    int m_number = 0;
+    bool m_partial = false;
+    bool m_clickable = true;
 };

@@ -7,6 +7,7 @@
 #include "devicelink/magneticreport.h"
 #include "devicelink/mainhidinterface.h"
 #include "devicepage/ddevicelistitem.h"
+#include "devicepage/dmessagebar.h"
 #include "devicepage/dperformancepage.h"
 #include "keyboardview/dragshowarea.h"
 #include "keyboardview/hiddevicejoinframe.h"
@@ -99,6 +100,8 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(new Ui::DDeviceP
     ui->label_ElectricityNum->setValue(60);
     notice = new CbNotice(this);
     notice->setTextPixelSize(14);
+    stickyNotice = new DMessageBar(ui->frame_Right);
+    ui->verticalLayout_2->insertWidget(0, stickyNotice);
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     lightEngine = new lightDealMain;
     connect(lightEngine, &lightDealMain::sigSomeMessageTip, this, &DDevicePage::onEveryPageBackTip);
@@ -437,8 +440,12 @@ void DDevicePage::retranslateTexts()
     buildCompanyLink(DDataManager::getInstance()->getThemeColorInfo().TextCheckedColor);
     ui->label->setText(tr("Device List"));
     nameTabButtons();
+    stickyNotice->retranslateTexts();
+    refreshCardMarks();
     if (!deniedPath.isEmpty())
         ui->label_Tip->setText(openDeniedText());
+    else if (!asleepTipPath.isEmpty())
+        ui->label_Tip->setText(asleepText(deviceInfos.value(asleepTipPath)));
     else if (waitingForSerial)
         ui->label_Tip->setText(tr("The device is not ready"));
     else
@@ -453,6 +460,7 @@ void DDevicePage::retranslateTexts()
 
 void DDevicePage::applyTheme()
 {
+    stickyNotice->applyTheme();
     DDataManager *dm = DDataManager::getInstance();
     const QFont bold = dm->getFont(0);
     const QFont normal = dm->getFont(1);

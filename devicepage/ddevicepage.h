@@ -21,6 +21,7 @@ class DCustomKeysPage;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DLightsConfigPage;
+class DMessageBar;
 class DPerformancePage;
 class DTriggerSettingPage;
 struct HidReport;
@@ -135,6 +136,12 @@ public:
     keyboardButCustom *keyButtonAt(int row, int column) const { return keyButtons[row][column]; }
     lightDealMain *lightEngineObject() const { return lightEngine; }
     CbNotice *pageNotice() const { return notice; }
+    // What stays on show until the user closes it (a failed Download, a keyboard back
+    // with a partly written memory).
+    DMessageBar *messageBar() const { return stickyNotice; }
+    // Whether the keyboard at path was left with a partly written layout by a cut
+    // Download (kept in its profile folder, so it outlives the process).
+    bool hasPartialLayout(const QString &path) const;
     DCustomKeysPage *customKeysTab() const { return customKeysPage; }
     DLightsConfigPage *lightsConfigTab() const { return lightsConfigPage; }
     DPerformancePage *performanceTab() const { return performancePage; }
@@ -327,6 +334,25 @@ private:
     void initOnboardDownload();
     void onOnboardDownloadFinished(bool success, const QString &noticeText);
     void endDownloadIfTargetGone(const QMap<QString, hidStructInfoAll> &present);
+    // The user-visible name of a keyboard: product name (with its number among alike
+    // keyboards) and second name.
+    QString keyboardName(const hidStructInfoAll &info, int number) const;
+    QString downloadFailureText() const;
+    // The profile folder of the keyboard at path once its link knows its serial number.
+    QString profileFolderOf(const QString &path) const;
+    static QString partialLayoutMarkPath(const QString &profileFolder);
+    void setPartialLayoutMark(const QString &profileFolder, bool partial);
+    // Tells once per return that a keyboard that came back holds a partly written layout.
+    void tellPartialLayout(const QString &path);
+    // The marks the cards show beside their records: asleep, numbers, partial memory,
+    // and whether they take clicks.
+    void refreshCardMarks();
+    // Numbers of alike keyboards (one model, one connection) in path order; 0 for one alone.
+    QMap<QString, int> cardNumbers() const;
+    // The keyboard behind a receiver sleeps and no other one is current.
+    void showAsleep(const hidStructInfoAll &info);
+    QString asleepText(const hidStructInfoAll &info) const;
+    void showMainTab(int tab);
 
     Ui::DDevicePage *ui;
     QString desktopPath;
@@ -421,4 +447,31 @@ private:
     QTimer *openRetryTimer = nullptr;
 
     OnboardDownload *onboardDownload = nullptr;
+    DMessageBar *stickyNotice = nullptr;
+    // The keyboard being written, as it was when its Download started, and what took it away.
+    struct DownloadTarget
+    {
+        QString path;
+        QString name;
+        QString profileFolder;
+    };
+    DownloadTarget downloadTarget;
+    enum class TargetLoss
+    {
+        None,
+        Unplugged,
+        Asleep
+    };
+    TargetLoss downloadTargetLoss = TargetLoss::None;
+    // Keyboards whose partly written memory was told since they came.
+    QSet<QString> partialLayoutTold;
+
+    // Receivers whose keyboard sleeps (or is out of range).
+    QSet<QString> asleepPaths;
+    // The current keyboard went to sleep: the page returns to it, on this tab, when it
+    // wakes, unless the user chose another keyboard meanwhile.
+    QString sleptCurrentPath;
+    int sleptCurrentTab = -1;
+    // The receiver whose sleeping keyboard the tip names.
+    QString asleepTipPath;
 };

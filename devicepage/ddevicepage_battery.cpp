@@ -89,8 +89,10 @@ void DDevicePage::onWaitForDataReturn_0x0d(QString, QString)
 void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName)
 {
     // The keyboard being written went away behind its receiver: its download ends.
-    if (isDownloading() && is24GValid == 1 && strCurrentHidPath == onboardDownloader()->targetPath())
+    if (isDownloading() && is24GValid == 1 && strCurrentHidPath == onboardDownloader()->targetPath()) {
+        downloadTargetLoss = TargetLoss::Asleep;
         onboardDownloader()->onDeviceRemoved(strCurrentHidPath);
+    }
     // During the start-up, a switch, a download or a hot-plug change the report waits
     // until the page is free, so it never meets a half-made device.
     if (isBusy()) {
@@ -107,9 +109,16 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
     }
     hidStructInfoAll record = deviceInfos.value(strCurrentHidPath);
     if (is24GValid == 1) {
+        asleepPaths.insert(strCurrentHidPath);
+        // What its memory holds is told again when it wakes.
+        partialLayoutTold.remove(strCurrentHidPath);
         record.onlineStatus = 0;
         card->setDeviceInfo(record);
+        card->setAsleep(true);
         if (card == currentCard) {
+            // The user's place: this keyboard and its tab, taken up again on its wake.
+            sleptCurrentPath = strCurrentHidPath;
+            sleptCurrentTab = currentMainTab;
             if (keyboardView)
                 keyboardView->clearSelection(false);
             if (lightEngine->isKeyTickRunning() || lightEngine->isSideTickRunning())
@@ -124,22 +133,36 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
             }
             return;
         }
+        // Nothing is current: the window names the sleeping keyboard behind the receiver.
+        if (!currentCard)
+            showNoDevice();
     } else {
+        const bool woke = asleepPaths.remove(strCurrentHidPath);
         record.onlineStatus = 1;
         card->setDeviceInfo(record);
-        if ((!currentCard || !currentLink) && dongleStates.value(strCurrentHidPath) == 0
+        card->setAsleep(false);
+        // A keyboard that slept while current becomes current again, though another one
+        // took its place meanwhile.
+        const bool returnTo = woke && strCurrentHidPath == sleptCurrentPath;
+        if (((!currentCard || !currentLink) || returnTo) && dongleStates.value(strCurrentHidPath) == 0
             && deviceLinks.contains(strCurrentHidPath)) {
+            const int tab = returnTo ? sleptCurrentTab : -1;
+            sleptCurrentPath.clear();
             const QPointer<DDeviceKeyboardLink> link = deviceLinks.value(strCurrentHidPath);
-            switchToDevice(record, nullptr, [this, link, end] {
+            const QString path = strCurrentHidPath;
+            switchToDevice(record, nullptr, [this, link, path, tab, end] {
                 if (link && currentLink == link) {
                     link->requeryLightConfig();
                     if (!waitingForSerial)
                         ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
+                    showMainTab(tab);
                 }
+                tellPartialLayout(path);
                 end();
             });
             return;
         }
+        tellPartialLayout(strCurrentHidPath);
     }
     end();
 }
@@ -185,5 +208,6 @@ void DDevicePage::onUpdateDeviceListShow()
         currentCard = deviceCards.value(currentPath);
     for (DDeviceListItem *card : deviceCards)
         card->setSelected(card == currentCard);
+    refreshCardMarks();
     qCDebug(lcDevice) << "The device list is read again after a wireless keyboard woke or slept";
 }

@@ -5,6 +5,7 @@
 #include "devicelink/mainhidinterface.h"
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
+#include "devicepage/dmessagebar.h"
 #include "devicepage/linkreadywait.h"
 #include "keyboardview/dragshowarea.h"
 #include "keyboardview/hiddevicejoinframe.h"
@@ -18,6 +19,7 @@
 #include "ui_ddevicepage.h"
 #include "widgets/cbnotice.h"
 
+#include <QAbstractButton>
 #include <QStackedLayout>
 #include <QTimer>
 
@@ -167,6 +169,7 @@ void DDevicePage::onLoadDeviceList()
         deviceCards.insert(path.isEmpty() ? latin1Field(info.hidName, sizeof info.hidName) : path, card);
     }
 
+    refreshCardMarks();
     if (deviceInfos.isEmpty()) {
         finishStartUp(false);
         return;
@@ -247,10 +250,15 @@ DDeviceKeyboardLink *DDevicePage::createDeviceLink(const hidStructInfoAll &info,
     settlingLinks.insert(link);
     const QPointer<DDeviceKeyboardLink> guard(link);
     const DDeviceKeyboardLink *key = link;
-    LinkReadyWait::start(link, kLinkReadyWaitMs, this, [this, guard, key, settled] {
+    LinkReadyWait::start(link, kLinkReadyWaitMs, this, [this, guard, key, path, settled] {
         settlingLinks.remove(key);
-        if (guard)
+        if (guard) {
             guard->setWirelessFlag(true);
+            // Its serial number is known now, and with it what a cut Download left in it.
+            refreshCardMarks();
+            if (deviceLinks.value(path) == guard)
+                tellPartialLayout(path);
+        }
         if (settled)
             settled(guard.data());
         if (settlingLinks.isEmpty() && afterLinksSettled) {
@@ -271,6 +279,15 @@ void DDevicePage::selectCard(DDeviceListItem *card)
 
 void DDevicePage::showNoDevice()
 {
+    // No keyboard is current: a receiver whose keyboard sleeps is named rather than
+    // saying nothing is connected.
+    for (auto it = deviceInfos.cbegin(); it != deviceInfos.cend(); ++it) {
+        if (asleepPaths.contains(it.key())) {
+            showAsleep(it.value());
+            return;
+        }
+    }
+    asleepTipPath.clear();
     waitingForSerial = false;
     serialPollTimer->stop();
     deniedPath.clear();
@@ -278,6 +295,66 @@ void DDevicePage::showNoDevice()
     ui->label_Tip->setText(tr("Device not connected"));
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     Q_EMIT sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
+}
+
+void DDevicePage::showAsleep(const hidStructInfoAll &info)
+{
+    waitingForSerial = false;
+    serialPollTimer->stop();
+    deniedPath.clear();
+    openRetryTimer->stop();
+    asleepTipPath = latin1Field(info.hidPath, sizeof info.hidPath);
+    ui->label_Tip->setText(asleepText(info));
+    ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+    Q_EMIT sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
+}
+
+QString DDevicePage::asleepText(const hidStructInfoAll &info) const
+{
+    const DDeviceListItem *card = deviceCards.value(latin1Field(info.hidPath, sizeof info.hidPath));
+    return tr("%1 is asleep or out of range of its receiver.\nPress a key on it to wake it.")
+        .arg(keyboardName(info, card ? card->number() : 0));
+}
+
+void DDevicePage::showMainTab(int tab)
+{
+    const QList<QAbstractButton *> buttons = {ui->toolButton_CustomKey, ui->toolButton_LightConfig,
+                                              ui->toolButton_Performance, nullptr, ui->toolButton_TriggerSetting};
+    if (tab < 0 || tab >= buttons.size() || !buttons[tab] || buttons[tab]->isHidden() || tab == currentMainTab)
+        return;
+    buttons[tab]->setChecked(true);
+    onCurIndexChangedMainPage(tab);
+}
+
+QMap<QString, int> DDevicePage::cardNumbers() const
+{
+    QHash<QString, int> alike;
+    auto groupOf = [](const hidStructInfoAll &info) {
+        return latin1Field(info.hidName, sizeof info.hidName) + QLatin1Char('/') + QString::number(info.connectType);
+    };
+    for (const hidStructInfoAll &info : deviceInfos)
+        ++alike[groupOf(info)];
+    QMap<QString, int> numbers;
+    QHash<QString, int> next;
+    for (auto it = deviceInfos.cbegin(); it != deviceInfos.cend(); ++it) {
+        const QString group = groupOf(it.value());
+        numbers.insert(it.key(), alike.value(group) > 1 ? ++next[group] : 0);
+    }
+    return numbers;
+}
+
+void DDevicePage::refreshCardMarks()
+{
+    const QMap<QString, int> numbers = cardNumbers();
+    const bool downloading = isDownloading();
+    for (auto it = deviceCards.cbegin(); it != deviceCards.cend(); ++it) {
+        DDeviceListItem *card = it.value();
+        const bool present = deviceInfos.contains(it.key());
+        card->setNumber(numbers.value(it.key(), 0));
+        card->setAsleep(present && asleepPaths.contains(it.key()));
+        card->setPartialLayout(present && hasPartialLayout(it.key()));
+        card->setClickable(!downloading);
+    }
 }
 
 void DDevicePage::showOpenDenied(const QString &path)
@@ -395,6 +472,7 @@ void DDevicePage::openDevice(hidStructInfoAll info, std::function<void()> done)
         customKeysPage->closeKeyboardEditors();
     currentLink = link;
     currentHid = link->getHidInterface();
+    asleepTipPath.clear();
     if (link->isOpenDenied()) {
         showOpenDenied(path);
         switchBusy = false;
@@ -441,7 +519,10 @@ void DDevicePage::openDevice(hidStructInfoAll info, std::function<void()> done)
 void DDevicePage::onHidItemMouseClicked(hidStructInfoAll info)
 {
     if (info.onlineStatus != 1) {
-        notice->showMessageAt(tr("The device is offline"), tipPosition());
+        const QString path = latin1Field(info.hidPath, sizeof info.hidPath);
+        notice->showMessageAt(asleepPaths.contains(path) ? asleepText(deviceInfos.value(path))
+                                                         : tr("The device is offline"),
+                              tipPosition());
         return;
     }
     // A download keeps its keyboard current until it ends; the start-up, a switch or a
@@ -461,6 +542,8 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll info)
         notice->showMessageAt(tr("The device has been turned on"), tipPosition());
         return;
     }
+    // The user chose: a keyboard that slept while current is not returned to on its wake.
+    sleptCurrentPath.clear();
     switchToDevice(info, fromCard, {});
 }
 

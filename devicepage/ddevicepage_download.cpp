@@ -2,13 +2,34 @@
 // fixes the current keyboard as its target and forwards that keyboard's answers to it.
 // Until it ends the page switches to no other keyboard: card clicks are refused, and
 // hot-plug and receiver reports wait, except those that say the target itself is gone.
+// A failed Download stays on show, naming the keyboard and the cause; one that wrote part
+// of the layout before it was cut marks the keyboard until a Download to it completes.
 #include "app/ddatamanager.h"
 #include "devicelink/ddevicekeyboardlink.h"
+#include "devicelink/devicefoldername.h"
 #include "devicelink/onboarddownload.h"
+#include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
+#include "devicepage/dmessagebar.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "keys/dcustomkeyspage.h"
+#include "platform/logcategories.h"
 #include "widgets/cbnotice.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+// The record of a cut Download in the keyboard's profile folder; its presence is the mark.
+constexpr char kPartialLayoutMark[] = "DownloadIncomplete.txt";
+
+QString recordText(const char *text, std::size_t size)
+{
+    return QString::fromUtf8(text, int(strnlen(text, size)));
+}
+
+}  // namespace
 
 void DDevicePage::initOnboardDownload()
 {
@@ -38,21 +59,142 @@ void DDevicePage::onTheKeyboardIntoDownloading()
     target.magnetic = dm->isMagneticKeyboard();
     for (const keyboardButCustom *key : dm->getKeyButtonList())
         target.keyCodes.append(key ? key->keyDec() : 0);
+    downloadTarget = DownloadTarget();
+    downloadTarget.path = target.devicePath;
+    downloadTarget.profileFolder = target.profileFolder;
+    if (currentCard)
+        downloadTarget.name = keyboardName(currentCard->hidInfo(), currentCard->number());
+    downloadTargetLoss = TargetLoss::None;
     onboardDownload->start(target);
+    // Until it ends, the other cards take no clicks and look so.
+    refreshCardMarks();
 }
 
-void DDevicePage::onOnboardDownloadFinished(bool, const QString &noticeText)
+void DDevicePage::onOnboardDownloadFinished(bool success, const QString &noticeText)
 {
     customKeysPage->stopDownloadAnimation();
-    notice->showMessageAt(noticeText, tipPosition());
+    const OnboardDownload::Failure failure = onboardDownload->failure();
+    if (!downloadTarget.profileFolder.isEmpty()) {
+        if (success)
+            setPartialLayoutMark(downloadTarget.profileFolder, false);
+        else if (onboardDownload->wroteKeyboard())
+            setPartialLayoutMark(downloadTarget.profileFolder, true);
+    }
+    if (success || failure == OnboardDownload::Failure::Refused) {
+        // A refusal says its reason and changed nothing on the keyboard.
+        notice->showMessageAt(noticeText, tipPosition());
+    } else {
+        stickyNotice->showMessage(downloadFailureText());
+        // The keyboard's memory is told as it is now: no need to tell it again on its return.
+        partialLayoutTold.insert(downloadTarget.path);
+    }
+    refreshCardMarks();
     scheduleDeferredWork();
+}
+
+QString DDevicePage::downloadFailureText() const
+{
+    const QString name = downloadTarget.name.isEmpty() ? tr("The keyboard") : downloadTarget.name;
+    QString cause;
+    if (downloadTargetLoss == TargetLoss::Unplugged) {
+        cause = tr("%1 was unplugged during the download.").arg(name);
+    } else if (downloadTargetLoss == TargetLoss::Asleep) {
+        cause = tr("%1 went to sleep or out of range of its receiver during the download.").arg(name);
+    } else {
+        switch (onboardDownload->failure()) {
+        case OnboardDownload::Failure::Gone:
+            cause = tr("%1 was unplugged or lost its connection during the download.").arg(name);
+            break;
+        case OnboardDownload::Failure::Rejected: cause = tr("%1 reported that the download failed.").arg(name); break;
+        case OnboardDownload::Failure::NotReady:
+            cause = tr("%1 was not ready: its profile files are not made yet.").arg(name);
+            break;
+        case OnboardDownload::Failure::Unreadable:
+            cause = tr("A layer file of %1's profile cannot be read.").arg(name);
+            break;
+        default: cause = tr("%1 did not confirm the download.").arg(name); break;
+        }
+    }
+    QString text = OnboardDownload::failureNotice() + QLatin1Char('\n') + cause;
+    if (onboardDownload->wroteKeyboard())
+        text += QLatin1Char(' ') + tr("Its memory holds a partly written layout until a Download completes.");
+    return text;
+}
+
+QString DDevicePage::keyboardName(const hidStructInfoAll &info, int number) const
+{
+    QString product = recordText(info.productName, sizeof info.productName);
+    if (number > 0)
+        product += QStringLiteral(" #") + QString::number(number);
+    const QString second = recordText(info.likeName, sizeof info.likeName);
+    if (product.isEmpty())
+        return second;
+    return second.isEmpty() ? product : product + QStringLiteral(" (") + second + QLatin1Char(')');
 }
 
 // The target's departure ends its download at once; any other change waits for the end.
 void DDevicePage::endDownloadIfTargetGone(const QMap<QString, hidStructInfoAll> &present)
 {
-    if (isDownloading() && !present.contains(onboardDownload->targetPath()))
+    if (isDownloading() && !present.contains(onboardDownload->targetPath())) {
+        downloadTargetLoss = TargetLoss::Unplugged;
         onboardDownload->onDeviceRemoved(onboardDownload->targetPath());
+    }
+}
+
+QString DDevicePage::profileFolderOf(const QString &path) const
+{
+    const DDeviceKeyboardLink *link = deviceLinks.value(path);
+    if (!link || !deviceInfos.contains(path))
+        return QString();
+    const QString serial = link->getCurrentSN();
+    if (!DeviceFolderName::isValidSerial(serial))
+        return QString();
+    const hidStructInfoAll info = deviceInfos.value(path);
+    const QString model = DeviceFolderName::safeModelName(
+        QString::fromLatin1(info.hidName, int(strnlen(info.hidName, sizeof info.hidName))));
+    if (model.isEmpty())
+        return QString();
+    return DDataManager::getInstance()->getUserConfigDir() + QLatin1Char('/') + model + QLatin1Char('/') + serial;
+}
+
+QString DDevicePage::partialLayoutMarkPath(const QString &profileFolder)
+{
+    return profileFolder + QLatin1Char('/') + QLatin1String(kPartialLayoutMark);
+}
+
+bool DDevicePage::hasPartialLayout(const QString &path) const
+{
+    const QString folder = profileFolderOf(path);
+    return !folder.isEmpty() && QFile::exists(partialLayoutMarkPath(folder));
+}
+
+void DDevicePage::setPartialLayoutMark(const QString &profileFolder, bool partial)
+{
+    const QString mark = partialLayoutMarkPath(profileFolder);
+    if (!partial) {
+        if (QFile::exists(mark) && !QFile::remove(mark))
+            qCDebug(lcDevice) << "The mark of a cut Download cannot be removed:" << mark;
+        return;
+    }
+    // The mark outlives the process: the keyboard keeps its partly written memory
+    // across restarts of the program, so the warning must too.
+    QSaveFile file(mark);
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write("A Download to this keyboard was cut off: its memory holds a partly written layout.\n") < 0
+        || !file.commit())
+        qCDebug(lcDevice) << "The mark of a cut Download cannot be written:" << mark << file.errorString();
+}
+
+void DDevicePage::tellPartialLayout(const QString &path)
+{
+    if (partialLayoutTold.contains(path) || !hasPartialLayout(path))
+        return;
+    partialLayoutTold.insert(path);
+    const DDeviceListItem *card = deviceCards.value(path);
+    const QString name = card ? keyboardName(card->hidInfo(), card->number()) : tr("The keyboard");
+    stickyNotice->showMessage(tr("%1 holds a partly written layout: a Download to it was cut off. Download the "
+                                 "profile again.")
+                                  .arg(name));
 }
 
 // Acknowledgements and status count only from the keyboard being written.

@@ -185,6 +185,13 @@ void DDevicePage::handleRemoval(const QString &oldPath, const QMap<QString, hidS
     }
     deviceInfos.remove(oldPath);
     deviceInstances.remove(oldPath);
+    asleepPaths.remove(oldPath);
+    partialLayoutTold.remove(oldPath);
+    if (sleptCurrentPath == oldPath)
+        sleptCurrentPath.clear();
+    const bool namedAsleep = asleepTipPath == oldPath;
+    if (namedAsleep)
+        asleepTipPath.clear();
 
     DDeviceKeyboardLink *link = deviceLinks.value(oldPath);
     const bool wasCurrent = card && card == currentCard;
@@ -220,7 +227,7 @@ void DDevicePage::handleRemoval(const QString &oldPath, const QMap<QString, hidS
     qCDebug(lcDevice) << "The removal is handled";
     // Another device takes the current one's place.
     if (!wasCurrent || deviceInfos.isEmpty() || !selectFallbackDevice(&present, done)) {
-        if (wasCurrent)
+        if (wasCurrent || (namedAsleep && !currentCard))
             showNoDevice();
         done();
     }
@@ -279,5 +286,6 @@ void DDevicePage::reorderDeviceList()
     deviceListLayout->setSpacing(10);
     for (DDeviceListItem *card : first + second + third)
         deviceListLayout->insertWidget(deviceListLayout->count() - 1, card);
+    refreshCardMarks();
     qCDebug(lcDevice) << "The device list is read again";
 }

@@ -175,6 +175,9 @@ private Q_SLOTS:
     void oneCableKeyboardIsOpened_data();
     void oneCableKeyboardIsOpened();
     void receiverKeyboardOpensWhenPresent();
+    void sleepingKeyboardKeepsItsPlace_data();
+    void sleepingKeyboardKeepsItsPlace();
+    void alikeKeyboardsAreNumbered();
     void keyboardThatCannotBeOpenedIsTold();
     void eventsDuringStartUpWaitForIt();
     void clicksSwitchBetweenKeyboards();
@@ -337,11 +340,16 @@ void TestDevicePage::receiverKeyboardOpensWhenPresent()
     receiver->start();
     DDevicePage *page = rig.open();
     QCOMPARE(rig.shownPage(), QString("page_TipShow"));
-    QCOMPARE(rig.tip(), QString("Device not connected"));
     QCOMPARE(rig.lastNames(), (QStringList {"HID", "RGB"}));
     QVERIFY(page->getKeyboardLinkMap().contains(receiver->socketPath()));
     QVERIFY(!page->currentDeviceLink());
     QVERIFY(waitUntil([&] { return page->dongleStateMap().value(receiver->socketPath()) == 1; }, 3000));
+    // The receiver is there: the window names its sleeping keyboard, not "not connected".
+    QVERIFY(waitUntil([&] { return !page->isBusy() && rig.card(receiver) && rig.card(receiver)->isAsleep(); }, 3000));
+    QCOMPARE(rig.tip(),
+             QString("Quorin QB84 (Wireless 84) is asleep or out of range of its receiver.\nPress a key "
+                     "on it to wake it."));
+    QCOMPARE(rig.cardTexts().first(), QString("Wireless 84(asleep)"));
 
     // The keyboard wakes up: its card comes online and it is opened.
     receiver->keyboard()->setLinkPresent(true);
@@ -350,6 +358,106 @@ void TestDevicePage::receiverKeyboardOpensWhenPresent()
     QCOMPARE(rig.shownPage(), QString("page_HaveDevice"));
     QCOMPARE(rig.cardTexts().first(), QString("Wireless 84(2.4G)"));
     QCOMPARE(rig.lastNames(), (QStringList {"Quorin QB84", "Wireless 84"}));
+}
+
+// The current keyboard behind a receiver sleeps: its card stays ("asleep"), the page
+// says so when no other keyboard takes its place, and on its wake the page returns to
+// it, on the tab the user had, with its light stream running again, unless the user
+// chose another keyboard meanwhile.
+void TestDevicePage::sleepingKeyboardKeepsItsPlace_data()
+{
+    QTest::addColumn<int>("cables");
+    QTest::addColumn<bool>("userChooses");
+    QTest::newRow("alone") << 0 << false;
+    QTest::newRow("beside a cable keyboard") << 1 << false;
+    QTest::newRow("user chose another keyboard meanwhile") << 2 << true;
+}
+
+void TestDevicePage::sleepingKeyboardKeepsItsPlace()
+{
+    QFETCH(int, cables);
+    QFETCH(bool, userChooses);
+
+    Rig rig;
+    EmuDevice *wireless = rig.add("QR108", "w", true);
+    QList<EmuDevice *> cable;
+    if (cables > 0)
+        cable << rig.add("QB84", "c1");
+    if (cables > 1)
+        cable << rig.add("QM68", "c2");
+    DDevicePage *page = rig.open();
+    QVERIFY(waitUntil([&] { return rig.card(wireless) && rig.card(wireless)->onlineStatus() == 1 && !page->isBusy(); },
+                      10000));
+    if (rig.currentPath() != wireless->socketPath())
+        rig.click(wireless);
+    QVERIFY(waitUntil([&] { return rig.currentPath() == wireless->socketPath() && !page->isBusy(); }, 10000));
+    page->findChild<QToolButton *>("toolButton_LightConfig")->click();
+    QCOMPARE(page->currentMainTabId(), 1);
+    QVERIFY(waitUntil([&] { return wireless->keyboard()->state().lightSync; }, 10000));
+
+    wireless->keyboard()->setLinkPresent(false);
+    QVERIFY(waitUntil([&] { return rig.card(wireless) && rig.card(wireless)->isAsleep() && !page->isBusy(); }, 10000));
+    QVERIFY(page->deviceCardMap().contains(wireless->socketPath()));
+    QVERIFY(rig.cardTexts().contains("RGB Full-size(asleep)"));
+    QVERIFY(rig.card(wireless)->isVisible());
+    QDir().mkpath(QCoreApplication::applicationDirPath() + "/screenshots");
+    QVERIFY(page->grab().save(QCoreApplication::applicationDirPath() + "/screenshots/keyboard_asleep_"
+                              + QString(QTest::currentDataTag()).replace(' ', '_') + ".png"));
+    QVERIFY(waitUntil([&] { return !wireless->keyboard()->state().lightSync; }, 10000));
+    if (cable.isEmpty()) {
+        QCOMPARE(rig.shownPage(), QString("page_TipShow"));
+        QVERIFY2(rig.tip().startsWith("Quorin QR108 (RGB Full-size) is asleep"), qPrintable(rig.tip()));
+    }
+    // Another keyboard took its place; the user may pick yet another one.
+    EmuDevice *chosen = nullptr;
+    for (EmuDevice *each : cable) {
+        if (each->socketPath() == rig.currentPath())
+            chosen = each;
+    }
+    QCOMPARE(chosen != nullptr, !cable.isEmpty());
+    if (userChooses) {
+        chosen = cable.first() == chosen ? cable.last() : cable.first();
+        rig.click(chosen);
+        QVERIFY(rig.waitIdle());
+        QCOMPARE(rig.currentPath(), chosen->socketPath());
+    }
+
+    wireless->keyboard()->setLinkPresent(true);
+    QVERIFY(waitUntil([&] { return rig.card(wireless) && rig.card(wireless)->onlineStatus() == 1 && !page->isBusy(); },
+                      10000));
+    if (userChooses) {
+        QCOMPARE(rig.currentPath(), chosen->socketPath());
+        return;
+    }
+    QCOMPARE(rig.currentPath(), wireless->socketPath());
+    QCOMPARE(rig.shownPage(), QString("page_HaveDevice"));
+    QCOMPARE(page->currentMainTabId(), 1);
+    QVERIFY(page->findChild<QToolButton *>("toolButton_LightConfig")->isChecked());
+    QCOMPARE(rig.cardTexts().first(), QString("RGB Full-size(2.4G)"));
+    QVERIFY(waitUntil([&] { return wireless->keyboard()->state().lightSync; }, 10000));
+}
+
+// Two keyboards of one model with the same serial number: their cards carry numbers in
+// path order; a keyboard alone of its model carries none.
+void TestDevicePage::alikeKeyboardsAreNumbered()
+{
+    const QByteArray serial("0123456789abcdef0123456789abcdef");
+    Rig rig;
+    EmuDevice *first = rig.add("QR108", "a", false, true, serial);
+    EmuDevice *second = rig.add("QR108", "b", false, true, serial);
+    EmuDevice *other = rig.add("QB84", "c");
+    DDevicePage *page = rig.open();
+    QVERIFY(rig.waitIdle());
+    QCOMPARE(rig.card(first)->productText(), QString("Quorin QR108 #1"));
+    QCOMPARE(rig.card(second)->productText(), QString("Quorin QR108 #2"));
+    QCOMPARE(rig.card(other)->productText(), QString("Quorin QB84"));
+    QVERIFY(rig.card(first)->accessibleName() != rig.card(second)->accessibleName());
+
+    // Alone again, the one left needs no number.
+    first->vanish();
+    page->hidDeviceConnectChanging(DDevicePage::kChangeRemoval, "hidPath");
+    QVERIFY(rig.waitIdle());
+    QCOMPARE(rig.card(second)->productText(), QString("Quorin QR108"));
 }
 
 void TestDevicePage::keyboardThatCannotBeOpenedIsTold()

@@ -1,6 +1,7 @@
 // The download started from the key-assignment tab through the device page, with
-// emulated keyboards: it writes the current keyboard, holds it until the end, and ends
-// at once when that keyboard goes away.
+// emulated keyboards: it writes the current keyboard, holds it until the end, ends
+// at once when that keyboard goes away, says so until the user has read it, and marks
+// a keyboard left with a partly written memory until a download to it completes.
 #include "app/ddatamanager.h"
 #include "app/dmainwidget.h"
 #include "devicelink/ddevicekeyboardlink.h"
@@ -9,8 +10,10 @@
 #include "devicelink/onboarddownload.h"
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
+#include "devicepage/dmessagebar.h"
 #include "emudevice.h"
 #include "emuonboardview.h"
+#include "emuscript.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "keys/dcustomkeyspage.h"
 #include "sdk/tavrixxml.h"
@@ -68,6 +71,8 @@ private Q_SLOTS:
     void downloadWritesTheCurrentKeyboard();
     void otherKeyboardsWaitForTheEnd();
     void targetLeavingEndsTheDownload();
+    void cutDownloadIsToldAndMarked_data();
+    void cutDownloadIsToldAndMarked();
     void quitWaitsForTheDownload_data();
     void quitWaitsForTheDownload();
 };
@@ -114,10 +119,18 @@ void TestDevicePageDownload::otherKeyboardsWaitForTheEnd()
     target->keyboard()->setDownloadResult(-1);  // the keyboard being written never reports
 
     EmuDevice *late = nullptr;
+    bool lookedDisabled = false;
     QTimer::singleShot(200, [&] {
+        // The cards take no clicks meanwhile and look so: the other one veiled and without
+        // a hover mark, the target's still marked as the current one.
+        DDeviceListItem *otherCard = page->deviceCardMap().value(other->socketPath());
+        DDeviceListItem *targetCard = page->deviceCardMap().value(target->socketPath());
+        lookedDisabled = page->isDownloading() && !otherCard->isEnabled() && otherCard->isDimmed()
+            && !otherCard->imageFrameStyleSheet().contains(":hover") && !targetCard->isDimmed()
+            && targetCard->imageFrameStyleSheet().contains(", 255)");
         // Another keyboard's card click, its status report of a good download, and a
         // third keyboard's arrival, all while the target's download runs.
-        QTest::mouseClick(page->deviceCardMap().value(other->socketPath()), Qt::LeftButton);
+        QTest::mouseClick(otherCard, Qt::LeftButton);
         other->keyboard()->sendReport(other->keyboard()->statusReport(1));
         late = rig.add("QM68", "c");
         page->hidDeviceConnectChanging(DDevicePage::kChangeArrival, "hidPath");
@@ -125,10 +138,17 @@ void TestDevicePageDownload::otherKeyboardsWaitForTheEnd()
     rig.download();
     QVERIFY(rig.waitFinished(30000));
     QVERIFY(late);
+    QVERIFY(lookedDisabled);
     QCOMPARE(rig.finished->first().at(0).toBool(), false);
-    QCOMPARE(rig.noticeText(), QStringLiteral("Download config failed, Please try again"));
+    QVERIFY(page->messageBar()->isVisible());
+    QCOMPARE(
+        page->messageBar()->text(),
+        QStringLiteral("Download config failed, Please try again\nQuorin QR108 (RGB Full-size) did not confirm the "
+                       "download. Its memory holds a partly written layout until a Download completes."));
     QCOMPARE(rig.currentPath(), target->socketPath());
-    QVERIFY(!page->deviceCardMap().value(other->socketPath())->isSelected());
+    DDeviceListItem *otherCard = page->deviceCardMap().value(other->socketPath());
+    QVERIFY(!otherCard->isSelected());
+    QVERIFY(otherCard->isEnabled() && !otherCard->isDimmed() && otherCard->imageFrameStyleSheet().contains(":hover"));
     // The arrival waited for the end and is handled now.
     QVERIFY(!page->getKeyboardLinkMap().contains(late->socketPath()));
     QVERIFY(waitUntil([&] { return page->getKeyboardLinkMap().contains(late->socketPath()); }, 30000));
@@ -155,6 +175,98 @@ void TestDevicePageDownload::targetLeavingEndsTheDownload()
     QVERIFY(!page->getKeyboardLinkMap().contains(target->socketPath()));
     QVERIFY(waitUntil([&] { return !page->isBusy(); }, 30000));
     QCOMPARE(rig.currentPath(), other->socketPath());
+}
+
+// The keyboard being written is unplugged, or sleeps behind its receiver, after the
+// third key packet. The failure names it and the cause and stays until closed; the
+// keyboard is marked as holding a partly written layout when it returns, after a
+// restart too, until a download to it completes.
+void TestDevicePageDownload::cutDownloadIsToldAndMarked_data()
+{
+    QTest::addColumn<bool>("receiver");
+    QTest::addColumn<QString>("cut");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("unplugged") << false << "after 0x17 3 vanish"
+                               << "was unplugged";
+    QTest::newRow("asleep") << true << "after 0x17 3 link absent"
+                            << "went to sleep or out of range of its receiver";
+}
+
+void TestDevicePageDownload::cutDownloadIsToldAndMarked()
+{
+    QFETCH(bool, receiver);
+    QFETCH(QString, cut);
+    QFETCH(QString, cause);
+
+    Rig rig;
+    EmuDevice *target = rig.add("QR108", "cut", receiver);
+    EmuDevice *other = rig.add("QB84", "other");
+    DDevicePage *page = rig.open();
+    const auto card = [&] { return page->deviceCardMap().value(target->socketPath()); };
+    const auto makeTargetCurrent = [&] {
+        if (!waitUntil([&] { return card() && card()->onlineStatus() == 1 && !page->isBusy(); }, 30000))
+            return false;
+        if (rig.currentPath() != target->socketPath())
+            QTest::mouseClick(card(), Qt::LeftButton);
+        return waitUntil([&] { return rig.currentPath() == target->socketPath() && !page->isBusy(); }, 30000);
+    };
+    QVERIFY(makeTargetCurrent());
+    const QString folder = page->currentProfileDir();
+    QVERIFY(EmuScript(target).run(cut));
+    page->onboardDownloader()->setWaits({600000, OnboardDownload::PauseMs, 600000});
+    rig.download();
+    if (!receiver) {
+        QVERIFY(waitUntil([&] { return !target->isPresent(); }, 30000));
+        page->hidDeviceConnectChanging(DDevicePage::kChangeRemoval, "hidPath");
+    }
+    QVERIFY(rig.waitFinished(60000));
+    QCOMPARE(rig.finished->first().at(0).toBool(), false);
+    QVERIFY(waitUntil([&] { return !page->isBusy(); }, 30000));
+    QCOMPARE(rig.currentPath(), other->socketPath());
+
+    DMessageBar *bar = page->messageBar();
+    QVERIFY(bar->isVisible());
+    QVERIFY2(bar->text().startsWith("Download config failed, Please try again\nQuorin QR108 (RGB Full-size) " + cause),
+             qPrintable(bar->text()));
+    QVERIFY(bar->text().contains("partly written layout"));
+    QDir().mkpath(QCoreApplication::applicationDirPath() + "/screenshots");
+    QVERIFY(page->grab().save(QCoreApplication::applicationDirPath() + "/screenshots/download_cut_"
+                              + QTest::currentDataTag() + ".png"));
+    // Only the user's close takes it away.
+    QVERIFY(!QTest::qWaitFor([&] { return !bar->isVisible(); }, 3000));
+    bar->closeButton()->click();
+    QVERIFY(!bar->isVisible());
+
+    // It comes back: its card and the page say what its memory holds.
+    if (receiver) {
+        target->keyboard()->setLinkPresent(true);
+    } else {
+        QVERIFY(target->comeBack());
+        page->hidDeviceConnectChanging(DDevicePage::kChangeArrival, "hidPath");
+    }
+    QVERIFY(waitUntil([&] { return card() && card()->onlineStatus() == 1 && !page->isBusy(); }, 30000));
+    QVERIFY(card()->hasPartialLayout());
+    QVERIFY(bar->isVisible());
+    QVERIFY2(bar->text().startsWith("Quorin QR108 (RGB Full-size) holds a partly written layout"),
+             qPrintable(bar->text()));
+    QVERIFY(card()->toolTip().contains("partly written layout"));
+    QVERIFY(!page->deviceCardMap().value(other->socketPath())->hasPartialLayout());
+
+    // A restart keeps the mark: the keyboard's memory did not change meanwhile.
+    page->closeAllLinks();
+    delete page;
+    page = rig.open();
+    QVERIFY(waitUntil([&] { return card() && card()->hasPartialLayout(); }, 30000));
+
+    // A download that completes takes it away.
+    QVERIFY(makeTargetCurrent());
+    QCOMPARE(page->currentProfileDir(), folder);
+    rig.download();
+    QVERIFY(rig.waitFinished(30000));
+    QCOMPARE(rig.finished->first().at(0).toBool(), true);
+    QVERIFY(!card()->hasPartialLayout());
+    QVERIFY(!page->hasPartialLayout(target->socketPath()));
+    QVERIFY(card()->toolTip().isEmpty());
 }
 
 // A quit of any kind during a Download hides the window at once and lets the

@@ -234,6 +234,52 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>The keyboard</source>
+        <translation>لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged during the download.</source>
+        <translation>تم فصل %1 أثناء التنزيل.</translation>
+    </message>
+    <message>
+        <source>%1 went to sleep or out of range of its receiver during the download.</source>
+        <translation>دخل %1 في وضع السكون أو خرج عن نطاق جهاز الاستقبال أثناء التنزيل.</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged or lost its connection during the download.</source>
+        <translation>تم فصل %1 أو فقد اتصاله أثناء التنزيل.</translation>
+    </message>
+    <message>
+        <source>%1 reported that the download failed.</source>
+        <translation>أبلغ %1 عن فشل التنزيل.</translation>
+    </message>
+    <message>
+        <source>%1 was not ready: its profile files are not made yet.</source>
+        <translation>%1 غير جاهز: لم يتم إنشاء ملفات ملف التعريف الخاصة به بعد.</translation>
+    </message>
+    <message>
+        <source>A layer file of %1's profile cannot be read.</source>
+        <translation>تعذرت قراءة ملف طبقة من ملف تعريف %1.</translation>
+    </message>
+    <message>
+        <source>%1 did not confirm the download.</source>
+        <translation>لم يؤكد %1 التنزيل.</translation>
+    </message>
+    <message>
+        <source>Its memory holds a partly written layout until a Download completes.</source>
+        <translation>تحتوي ذاكرته على تخطيط مكتوب جزئيًا حتى يكتمل تنزيل.</translation>
+    </message>
+    <message>
+        <source>%1 holds a partly written layout: a Download to it was cut off. Download the profile again.</source>
+        <translation>يحتوي %1 على تخطيط مكتوب جزئيًا: انقطع تنزيل إليه. نزّل ملف التعريف مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>%1 is asleep or out of range of its receiver.
+Press a key on it to wake it.</source>
+        <translation>%1 في وضع السكون أو خارج نطاق جهاز الاستقبال.
+اضغط على أي مفتاح فيه لتنبيهه.</translation>
+    </message>
+    <message>
         <source>产品列表</source>
         <translation>قائمة المنتجات</translation>
     </message>
@@ -2575,6 +2621,24 @@ Its content cannot be shown. Keep the file as it is (the page stays empty), or m
     <message>
         <source>Modify Name</source>
         <translation>تغيير الاسم</translation>
+    </message>
+</context>
+<context>
+    <name>DMessageBar</name>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>DDeviceListItem</name>
+    <message>
+        <source>(asleep)</source>
+        <translation>(في وضع السكون)</translation>
+    </message>
+    <message>
+        <source>Its memory holds a partly written layout: a Download was cut off. Download the profile again.</source>
+        <translation>تحتوي ذاكرته على تخطيط مكتوب جزئيًا: انقطع التنزيل. نزّل ملف التعريف مرة أخرى.</translation>
     </message>
 </context>
 </TS>

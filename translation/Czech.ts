@@ -234,6 +234,52 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>The keyboard</source>
+        <translation>Klávesnice</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged during the download.</source>
+        <translation>%1 byla během nahrávání odpojena.</translation>
+    </message>
+    <message>
+        <source>%1 went to sleep or out of range of its receiver during the download.</source>
+        <translation>%1 během nahrávání usnula nebo se dostala mimo dosah svého přijímače.</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged or lost its connection during the download.</source>
+        <translation>%1 byla během nahrávání odpojena nebo ztratila spojení.</translation>
+    </message>
+    <message>
+        <source>%1 reported that the download failed.</source>
+        <translation>%1 ohlásila, že nahrávání selhalo.</translation>
+    </message>
+    <message>
+        <source>%1 was not ready: its profile files are not made yet.</source>
+        <translation>%1 nebyla připravena: soubory jejího profilu ještě nejsou vytvořeny.</translation>
+    </message>
+    <message>
+        <source>A layer file of %1's profile cannot be read.</source>
+        <translation>Soubor vrstvy profilu %1 nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>%1 did not confirm the download.</source>
+        <translation>%1 nahrávání nepotvrdila.</translation>
+    </message>
+    <message>
+        <source>Its memory holds a partly written layout until a Download completes.</source>
+        <translation>Dokud se nahrávání nedokončí, její paměť obsahuje jen částečně zapsané rozložení.</translation>
+    </message>
+    <message>
+        <source>%1 holds a partly written layout: a Download to it was cut off. Download the profile again.</source>
+        <translation>%1 obsahuje jen částečně zapsané rozložení: nahrávání bylo přerušeno. Nahrajte profil znovu.</translation>
+    </message>
+    <message>
+        <source>%1 is asleep or out of range of its receiver.
+Press a key on it to wake it.</source>
+        <translation>%1 spí nebo je mimo dosah svého přijímače.
+Stiskněte na ní klávesu, abyste ji probudili.</translation>
+    </message>
+    <message>
         <source>产品列表</source>
         <translation>Seznam produktů</translation>
     </message>
@@ -2575,6 +2621,24 @@ Jeho obsah nelze zobrazit. Ponechat soubor tak, jak je (stránka zůstane prázd
     <message>
         <source>Modify Name</source>
         <translation>Přejmenovat</translation>
+    </message>
+</context>
+<context>
+    <name>DMessageBar</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DDeviceListItem</name>
+    <message>
+        <source>(asleep)</source>
+        <translation>(spí)</translation>
+    </message>
+    <message>
+        <source>Its memory holds a partly written layout: a Download was cut off. Download the profile again.</source>
+        <translation>Její paměť obsahuje jen částečně zapsané rozložení: nahrávání bylo přerušeno. Nahrajte profil znovu.</translation>
     </message>
 </context>
 </TS>

@@ -234,6 +234,52 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>The keyboard</source>
+        <translation>The keyboard</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged during the download.</source>
+        <translation>%1 was unplugged during the download.</translation>
+    </message>
+    <message>
+        <source>%1 went to sleep or out of range of its receiver during the download.</source>
+        <translation>%1 went to sleep or out of range of its receiver during the download.</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged or lost its connection during the download.</source>
+        <translation>%1 was unplugged or lost its connection during the download.</translation>
+    </message>
+    <message>
+        <source>%1 reported that the download failed.</source>
+        <translation>%1 reported that the download failed.</translation>
+    </message>
+    <message>
+        <source>%1 was not ready: its profile files are not made yet.</source>
+        <translation>%1 was not ready: its profile files are not made yet.</translation>
+    </message>
+    <message>
+        <source>A layer file of %1's profile cannot be read.</source>
+        <translation>A layer file of %1's profile cannot be read.</translation>
+    </message>
+    <message>
+        <source>%1 did not confirm the download.</source>
+        <translation>%1 did not confirm the download.</translation>
+    </message>
+    <message>
+        <source>Its memory holds a partly written layout until a Download completes.</source>
+        <translation>Its memory holds a partly written layout until a Download completes.</translation>
+    </message>
+    <message>
+        <source>%1 holds a partly written layout: a Download to it was cut off. Download the profile again.</source>
+        <translation>%1 holds a partly written layout: a Download to it was cut off. Download the profile again.</translation>
+    </message>
+    <message>
+        <source>%1 is asleep or out of range of its receiver.
+Press a key on it to wake it.</source>
+        <translation>%1 is asleep or out of range of its receiver.
+Press a key on it to wake it.</translation>
+    </message>
+    <message>
         <source>产品列表</source>
         <translation>Product List</translation>
     </message>
@@ -2575,6 +2621,24 @@ Its content cannot be shown. Keep the file as it is (the page stays empty), or m
     <message>
         <source>Modify Name</source>
         <translation>Modify Name</translation>
+    </message>
+</context>
+<context>
+    <name>DMessageBar</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DDeviceListItem</name>
+    <message>
+        <source>(asleep)</source>
+        <translation>(asleep)</translation>
+    </message>
+    <message>
+        <source>Its memory holds a partly written layout: a Download was cut off. Download the profile again.</source>
+        <translation>Its memory holds a partly written layout: a Download was cut off. Download the profile again.</translation>
     </message>
 </context>
 </TS>

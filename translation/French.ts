@@ -234,6 +234,52 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>The keyboard</source>
+        <translation>Le clavier</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged during the download.</source>
+        <translation>%1 a été débranché pendant le téléchargement.</translation>
+    </message>
+    <message>
+        <source>%1 went to sleep or out of range of its receiver during the download.</source>
+        <translation>%1 s'est mis en veille ou hors de portée de son récepteur pendant le téléchargement.</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged or lost its connection during the download.</source>
+        <translation>%1 a été débranché ou a perdu sa connexion pendant le téléchargement.</translation>
+    </message>
+    <message>
+        <source>%1 reported that the download failed.</source>
+        <translation>%1 a signalé l'échec du téléchargement.</translation>
+    </message>
+    <message>
+        <source>%1 was not ready: its profile files are not made yet.</source>
+        <translation>%1 n'était pas prêt : ses fichiers de profil ne sont pas encore créés.</translation>
+    </message>
+    <message>
+        <source>A layer file of %1's profile cannot be read.</source>
+        <translation>Un fichier de couche du profil de %1 est illisible.</translation>
+    </message>
+    <message>
+        <source>%1 did not confirm the download.</source>
+        <translation>%1 n'a pas confirmé le téléchargement.</translation>
+    </message>
+    <message>
+        <source>Its memory holds a partly written layout until a Download completes.</source>
+        <translation>Sa mémoire contient une disposition écrite en partie jusqu'à ce qu'un téléchargement aboutisse.</translation>
+    </message>
+    <message>
+        <source>%1 holds a partly written layout: a Download to it was cut off. Download the profile again.</source>
+        <translation>%1 contient une disposition écrite en partie : un téléchargement a été interrompu. Téléchargez de nouveau le profil.</translation>
+    </message>
+    <message>
+        <source>%1 is asleep or out of range of its receiver.
+Press a key on it to wake it.</source>
+        <translation>%1 est en veille ou hors de portée de son récepteur.
+Appuyez sur une touche pour le réveiller.</translation>
+    </message>
+    <message>
         <source>产品列表</source>
         <translation>Liste des produits</translation>
     </message>
@@ -2575,6 +2621,24 @@ Son contenu ne peut pas être affiché. Conserver le fichier tel quel (la page r
     <message>
         <source>Modify Name</source>
         <translation>Renommer</translation>
+    </message>
+</context>
+<context>
+    <name>DMessageBar</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DDeviceListItem</name>
+    <message>
+        <source>(asleep)</source>
+        <translation>(en veille)</translation>
+    </message>
+    <message>
+        <source>Its memory holds a partly written layout: a Download was cut off. Download the profile again.</source>
+        <translation>Sa mémoire contient une disposition écrite en partie : un téléchargement a été interrompu. Téléchargez de nouveau le profil.</translation>
     </message>
 </context>
 </TS>

@@ -234,6 +234,52 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>The keyboard</source>
+        <translation>Die Tastatur</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged during the download.</source>
+        <translation>%1 wurde während der Übertragung abgezogen.</translation>
+    </message>
+    <message>
+        <source>%1 went to sleep or out of range of its receiver during the download.</source>
+        <translation>%1 ist während der Übertragung eingeschlafen oder aus der Reichweite ihres Empfängers geraten.</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged or lost its connection during the download.</source>
+        <translation>%1 wurde während der Übertragung abgezogen oder hat die Verbindung verloren.</translation>
+    </message>
+    <message>
+        <source>%1 reported that the download failed.</source>
+        <translation>%1 hat gemeldet, dass die Übertragung fehlgeschlagen ist.</translation>
+    </message>
+    <message>
+        <source>%1 was not ready: its profile files are not made yet.</source>
+        <translation>%1 war nicht bereit: ihre Profildateien sind noch nicht angelegt.</translation>
+    </message>
+    <message>
+        <source>A layer file of %1's profile cannot be read.</source>
+        <translation>Eine Ebenendatei des Profils von %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 did not confirm the download.</source>
+        <translation>%1 hat die Übertragung nicht bestätigt.</translation>
+    </message>
+    <message>
+        <source>Its memory holds a partly written layout until a Download completes.</source>
+        <translation>Bis eine Übertragung abgeschlossen ist, enthält ihr Speicher eine nur teilweise geschriebene Belegung.</translation>
+    </message>
+    <message>
+        <source>%1 holds a partly written layout: a Download to it was cut off. Download the profile again.</source>
+        <translation>%1 enthält eine nur teilweise geschriebene Belegung: eine Übertragung wurde abgebrochen. Übertragen Sie das Profil erneut.</translation>
+    </message>
+    <message>
+        <source>%1 is asleep or out of range of its receiver.
+Press a key on it to wake it.</source>
+        <translation>%1 schläft oder ist außer Reichweite ihres Empfängers.
+Drücken Sie eine Taste, um sie aufzuwecken.</translation>
+    </message>
+    <message>
         <source>产品列表</source>
         <translation>Produktliste</translation>
     </message>
@@ -2575,6 +2621,24 @@ Sein Inhalt kann nicht angezeigt werden. Die Datei so behalten, wie sie ist (die
     <message>
         <source>Modify Name</source>
         <translation>Umbenennen</translation>
+    </message>
+</context>
+<context>
+    <name>DMessageBar</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DDeviceListItem</name>
+    <message>
+        <source>(asleep)</source>
+        <translation>(schläft)</translation>
+    </message>
+    <message>
+        <source>Its memory holds a partly written layout: a Download was cut off. Download the profile again.</source>
+        <translation>Sein Speicher enthält eine nur teilweise geschriebene Belegung: eine Übertragung wurde abgebrochen. Übertragen Sie das Profil erneut.</translation>
     </message>
 </context>
 </TS>

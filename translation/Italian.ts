@@ -234,6 +234,52 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>The keyboard</source>
+        <translation>La tastiera</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged during the download.</source>
+        <translation>%1 è stata scollegata durante il download.</translation>
+    </message>
+    <message>
+        <source>%1 went to sleep or out of range of its receiver during the download.</source>
+        <translation>%1 è andata in sospensione o fuori dalla portata del ricevitore durante il download.</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged or lost its connection during the download.</source>
+        <translation>%1 è stata scollegata o ha perso la connessione durante il download.</translation>
+    </message>
+    <message>
+        <source>%1 reported that the download failed.</source>
+        <translation>%1 ha segnalato che il download non è riuscito.</translation>
+    </message>
+    <message>
+        <source>%1 was not ready: its profile files are not made yet.</source>
+        <translation>%1 non era pronta: i suoi file di profilo non sono ancora stati creati.</translation>
+    </message>
+    <message>
+        <source>A layer file of %1's profile cannot be read.</source>
+        <translation>Impossibile leggere un file di livello del profilo di %1.</translation>
+    </message>
+    <message>
+        <source>%1 did not confirm the download.</source>
+        <translation>%1 non ha confermato il download.</translation>
+    </message>
+    <message>
+        <source>Its memory holds a partly written layout until a Download completes.</source>
+        <translation>Finché un download non viene completato, la sua memoria contiene un layout scritto solo in parte.</translation>
+    </message>
+    <message>
+        <source>%1 holds a partly written layout: a Download to it was cut off. Download the profile again.</source>
+        <translation>%1 contiene un layout scritto solo in parte: un download è stato interrotto. Scarica di nuovo il profilo.</translation>
+    </message>
+    <message>
+        <source>%1 is asleep or out of range of its receiver.
+Press a key on it to wake it.</source>
+        <translation>%1 è in sospensione o fuori dalla portata del ricevitore.
+Premi un tasto per riattivarla.</translation>
+    </message>
+    <message>
         <source>产品列表</source>
         <translation>Elenco prodotti</translation>
     </message>
@@ -2575,6 +2621,24 @@ Il contenuto non può essere mostrato. Conservare il file così com'è (la pagin
     <message>
         <source>Modify Name</source>
         <translation>Rinomina</translation>
+    </message>
+</context>
+<context>
+    <name>DMessageBar</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DDeviceListItem</name>
+    <message>
+        <source>(asleep)</source>
+        <translation>(in sospensione)</translation>
+    </message>
+    <message>
+        <source>Its memory holds a partly written layout: a Download was cut off. Download the profile again.</source>
+        <translation>La sua memoria contiene un layout scritto solo in parte: un download è stato interrotto. Scarica di nuovo il profilo.</translation>
     </message>
 </context>
 </TS>

@@ -234,6 +234,52 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>The keyboard</source>
+        <translation>キーボード</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged during the download.</source>
+        <translation>%1 はダウンロード中に取り外されました。</translation>
+    </message>
+    <message>
+        <source>%1 went to sleep or out of range of its receiver during the download.</source>
+        <translation>%1 はダウンロード中にスリープしたか、レシーバーの範囲外に出ました。</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged or lost its connection during the download.</source>
+        <translation>%1 はダウンロード中に取り外されたか、接続が切れました。</translation>
+    </message>
+    <message>
+        <source>%1 reported that the download failed.</source>
+        <translation>%1 はダウンロードの失敗を報告しました。</translation>
+    </message>
+    <message>
+        <source>%1 was not ready: its profile files are not made yet.</source>
+        <translation>%1 の準備ができていません。プロファイルのファイルがまだ作成されていません。</translation>
+    </message>
+    <message>
+        <source>A layer file of %1's profile cannot be read.</source>
+        <translation>%1 のプロファイルのレイヤーファイルを読み取れません。</translation>
+    </message>
+    <message>
+        <source>%1 did not confirm the download.</source>
+        <translation>%1 はダウンロードを確認しませんでした。</translation>
+    </message>
+    <message>
+        <source>Its memory holds a partly written layout until a Download completes.</source>
+        <translation>ダウンロードが完了するまで、メモリには書き込みが途中のレイアウトが残ります。</translation>
+    </message>
+    <message>
+        <source>%1 holds a partly written layout: a Download to it was cut off. Download the profile again.</source>
+        <translation>%1 には書き込みが途中のレイアウトが残っています。ダウンロードが中断されました。プロファイルをもう一度ダウンロードしてください。</translation>
+    </message>
+    <message>
+        <source>%1 is asleep or out of range of its receiver.
+Press a key on it to wake it.</source>
+        <translation>%1 はスリープ中か、レシーバーの範囲外です。
+キーを押すと復帰します。</translation>
+    </message>
+    <message>
         <source>产品列表</source>
         <translation>製品一覧</translation>
     </message>
@@ -2575,6 +2621,24 @@ Its content cannot be shown. Keep the file as it is (the page stays empty), or m
     <message>
         <source>Modify Name</source>
         <translation>名前の変更</translation>
+    </message>
+</context>
+<context>
+    <name>DMessageBar</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DDeviceListItem</name>
+    <message>
+        <source>(asleep)</source>
+        <translation>(スリープ)</translation>
+    </message>
+    <message>
+        <source>Its memory holds a partly written layout: a Download was cut off. Download the profile again.</source>
+        <translation>メモリには書き込みが途中のレイアウトが残っています。ダウンロードが中断されました。プロファイルをもう一度ダウンロードしてください。</translation>
     </message>
 </context>
 </TS>

@@ -234,6 +234,52 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>The keyboard</source>
+        <translation>키보드</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged during the download.</source>
+        <translation>%1이(가) 다운로드 중에 분리되었습니다.</translation>
+    </message>
+    <message>
+        <source>%1 went to sleep or out of range of its receiver during the download.</source>
+        <translation>%1이(가) 다운로드 중에 절전 상태가 되었거나 수신기 범위를 벗어났습니다.</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged or lost its connection during the download.</source>
+        <translation>%1이(가) 다운로드 중에 분리되었거나 연결이 끊어졌습니다.</translation>
+    </message>
+    <message>
+        <source>%1 reported that the download failed.</source>
+        <translation>%1이(가) 다운로드 실패를 보고했습니다.</translation>
+    </message>
+    <message>
+        <source>%1 was not ready: its profile files are not made yet.</source>
+        <translation>%1이(가) 준비되지 않았습니다. 프로필 파일이 아직 만들어지지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>A layer file of %1's profile cannot be read.</source>
+        <translation>%1 프로필의 레이어 파일을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 did not confirm the download.</source>
+        <translation>%1이(가) 다운로드를 확인하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Its memory holds a partly written layout until a Download completes.</source>
+        <translation>다운로드가 완료될 때까지 메모리에는 일부만 기록된 레이아웃이 남습니다.</translation>
+    </message>
+    <message>
+        <source>%1 holds a partly written layout: a Download to it was cut off. Download the profile again.</source>
+        <translation>%1에 일부만 기록된 레이아웃이 있습니다. 다운로드가 중단되었습니다. 프로필을 다시 다운로드하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 is asleep or out of range of its receiver.
+Press a key on it to wake it.</source>
+        <translation>%1이(가) 절전 상태이거나 수신기 범위를 벗어났습니다.
+키를 눌러 깨우십시오.</translation>
+    </message>
+    <message>
         <source>产品列表</source>
         <translation>제품 목록</translation>
     </message>
@@ -2575,6 +2621,24 @@ Its content cannot be shown. Keep the file as it is (the page stays empty), or m
     <message>
         <source>Modify Name</source>
         <translation>이름 변경</translation>
+    </message>
+</context>
+<context>
+    <name>DMessageBar</name>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>DDeviceListItem</name>
+    <message>
+        <source>(asleep)</source>
+        <translation>(절전)</translation>
+    </message>
+    <message>
+        <source>Its memory holds a partly written layout: a Download was cut off. Download the profile again.</source>
+        <translation>메모리에 일부만 기록된 레이아웃이 있습니다. 다운로드가 중단되었습니다. 프로필을 다시 다운로드하십시오.</translation>
     </message>
 </context>
 </TS>

@@ -234,6 +234,52 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>The keyboard</source>
+        <translation>Klawiatura</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged during the download.</source>
+        <translation>%1 została odłączona podczas przesyłania.</translation>
+    </message>
+    <message>
+        <source>%1 went to sleep or out of range of its receiver during the download.</source>
+        <translation>%1 przeszła w stan uśpienia lub poza zasięg odbiornika podczas przesyłania.</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged or lost its connection during the download.</source>
+        <translation>%1 została odłączona lub utraciła połączenie podczas przesyłania.</translation>
+    </message>
+    <message>
+        <source>%1 reported that the download failed.</source>
+        <translation>%1 zgłosiła, że przesyłanie się nie powiodło.</translation>
+    </message>
+    <message>
+        <source>%1 was not ready: its profile files are not made yet.</source>
+        <translation>%1 nie była gotowa: jej pliki profilu nie zostały jeszcze utworzone.</translation>
+    </message>
+    <message>
+        <source>A layer file of %1's profile cannot be read.</source>
+        <translation>Nie można odczytać pliku warstwy profilu %1.</translation>
+    </message>
+    <message>
+        <source>%1 did not confirm the download.</source>
+        <translation>%1 nie potwierdziła przesyłania.</translation>
+    </message>
+    <message>
+        <source>Its memory holds a partly written layout until a Download completes.</source>
+        <translation>Dopóki przesyłanie się nie zakończy, jej pamięć zawiera częściowo zapisany układ.</translation>
+    </message>
+    <message>
+        <source>%1 holds a partly written layout: a Download to it was cut off. Download the profile again.</source>
+        <translation>%1 zawiera częściowo zapisany układ: przesyłanie zostało przerwane. Prześlij profil ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 is asleep or out of range of its receiver.
+Press a key on it to wake it.</source>
+        <translation>%1 jest uśpiona lub poza zasięgiem odbiornika.
+Naciśnij na niej klawisz, aby ją wybudzić.</translation>
+    </message>
+    <message>
         <source>产品列表</source>
         <translation>Lista produktów</translation>
     </message>
@@ -2575,6 +2621,24 @@ Nie można wyświetlić jego zawartości. Zachować plik bez zmian (strona pozos
     <message>
         <source>Modify Name</source>
         <translation>Zmień nazwę</translation>
+    </message>
+</context>
+<context>
+    <name>DMessageBar</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DDeviceListItem</name>
+    <message>
+        <source>(asleep)</source>
+        <translation>(uśpiona)</translation>
+    </message>
+    <message>
+        <source>Its memory holds a partly written layout: a Download was cut off. Download the profile again.</source>
+        <translation>Jej pamięć zawiera częściowo zapisany układ: przesyłanie zostało przerwane. Prześlij profil ponownie.</translation>
     </message>
 </context>
 </TS>

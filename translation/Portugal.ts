@@ -234,6 +234,52 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>The keyboard</source>
+        <translation>O teclado</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged during the download.</source>
+        <translation>%1 foi desligado durante a transferência.</translation>
+    </message>
+    <message>
+        <source>%1 went to sleep or out of range of its receiver during the download.</source>
+        <translation>%1 entrou em repouso ou saiu do alcance do recetor durante a transferência.</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged or lost its connection during the download.</source>
+        <translation>%1 foi desligado ou perdeu a ligação durante a transferência.</translation>
+    </message>
+    <message>
+        <source>%1 reported that the download failed.</source>
+        <translation>%1 informou que a transferência falhou.</translation>
+    </message>
+    <message>
+        <source>%1 was not ready: its profile files are not made yet.</source>
+        <translation>%1 não estava pronto: os seus ficheiros de perfil ainda não foram criados.</translation>
+    </message>
+    <message>
+        <source>A layer file of %1's profile cannot be read.</source>
+        <translation>Não é possível ler um ficheiro de camada do perfil de %1.</translation>
+    </message>
+    <message>
+        <source>%1 did not confirm the download.</source>
+        <translation>%1 não confirmou a transferência.</translation>
+    </message>
+    <message>
+        <source>Its memory holds a partly written layout until a Download completes.</source>
+        <translation>A sua memória contém uma disposição escrita em parte até uma transferência ser concluída.</translation>
+    </message>
+    <message>
+        <source>%1 holds a partly written layout: a Download to it was cut off. Download the profile again.</source>
+        <translation>%1 contém uma disposição escrita em parte: uma transferência para ele foi interrompida. Transfira o perfil novamente.</translation>
+    </message>
+    <message>
+        <source>%1 is asleep or out of range of its receiver.
+Press a key on it to wake it.</source>
+        <translation>%1 está em repouso ou fora do alcance do recetor.
+Prima uma tecla para o ativar.</translation>
+    </message>
+    <message>
         <source>产品列表</source>
         <translation>Lista de produtos</translation>
     </message>
@@ -2575,6 +2621,24 @@ O conteúdo não pode ser exibido. Manter o arquivo como está (a página fica v
     <message>
         <source>Modify Name</source>
         <translation>Mudar o nome</translation>
+    </message>
+</context>
+<context>
+    <name>DMessageBar</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DDeviceListItem</name>
+    <message>
+        <source>(asleep)</source>
+        <translation>(em repouso)</translation>
+    </message>
+    <message>
+        <source>Its memory holds a partly written layout: a Download was cut off. Download the profile again.</source>
+        <translation>A sua memória contém uma disposição escrita em parte: uma transferência foi interrompida. Transfira o perfil novamente.</translation>
     </message>
 </context>
 </TS>

@@ -234,6 +234,52 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>The keyboard</source>
+        <translation>El teclado</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged during the download.</source>
+        <translation>%1 se desconectó durante la descarga.</translation>
+    </message>
+    <message>
+        <source>%1 went to sleep or out of range of its receiver during the download.</source>
+        <translation>%1 entró en reposo o salió del alcance de su receptor durante la descarga.</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged or lost its connection during the download.</source>
+        <translation>%1 se desconectó o perdió la conexión durante la descarga.</translation>
+    </message>
+    <message>
+        <source>%1 reported that the download failed.</source>
+        <translation>%1 informó de que la descarga falló.</translation>
+    </message>
+    <message>
+        <source>%1 was not ready: its profile files are not made yet.</source>
+        <translation>%1 no estaba lista: sus archivos de perfil aún no se han creado.</translation>
+    </message>
+    <message>
+        <source>A layer file of %1's profile cannot be read.</source>
+        <translation>No se puede leer un archivo de capa del perfil de %1.</translation>
+    </message>
+    <message>
+        <source>%1 did not confirm the download.</source>
+        <translation>%1 no confirmó la descarga.</translation>
+    </message>
+    <message>
+        <source>Its memory holds a partly written layout until a Download completes.</source>
+        <translation>Su memoria contiene una distribución escrita a medias hasta que se complete una descarga.</translation>
+    </message>
+    <message>
+        <source>%1 holds a partly written layout: a Download to it was cut off. Download the profile again.</source>
+        <translation>%1 contiene una distribución escrita a medias: se interrumpió una descarga. Vuelva a descargar el perfil.</translation>
+    </message>
+    <message>
+        <source>%1 is asleep or out of range of its receiver.
+Press a key on it to wake it.</source>
+        <translation>%1 está en reposo o fuera del alcance de su receptor.
+Pulse una tecla para activarla.</translation>
+    </message>
+    <message>
         <source>产品列表</source>
         <translation>Lista de productos</translation>
     </message>
@@ -2575,6 +2621,24 @@ No se puede mostrar su contenido. ¿Conservar el archivo tal cual (la página qu
     <message>
         <source>Modify Name</source>
         <translation>Cambiar nombre</translation>
+    </message>
+</context>
+<context>
+    <name>DMessageBar</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>DDeviceListItem</name>
+    <message>
+        <source>(asleep)</source>
+        <translation>(en reposo)</translation>
+    </message>
+    <message>
+        <source>Its memory holds a partly written layout: a Download was cut off. Download the profile again.</source>
+        <translation>Su memoria contiene una distribución escrita a medias: se interrumpió una descarga. Vuelva a descargar el perfil.</translation>
     </message>
 </context>
 </TS>

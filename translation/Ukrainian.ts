@@ -234,6 +234,52 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>The keyboard</source>
+        <translation>Клавіатура</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged during the download.</source>
+        <translation>%1 було від'єднано під час завантаження.</translation>
+    </message>
+    <message>
+        <source>%1 went to sleep or out of range of its receiver during the download.</source>
+        <translation>%1 перейшла в режим сну або вийшла з зони дії приймача під час завантаження.</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged or lost its connection during the download.</source>
+        <translation>%1 було від'єднано або втрачено з'єднання під час завантаження.</translation>
+    </message>
+    <message>
+        <source>%1 reported that the download failed.</source>
+        <translation>%1 повідомила, що завантаження не вдалося.</translation>
+    </message>
+    <message>
+        <source>%1 was not ready: its profile files are not made yet.</source>
+        <translation>%1 не готова: файли її профілю ще не створено.</translation>
+    </message>
+    <message>
+        <source>A layer file of %1's profile cannot be read.</source>
+        <translation>Не вдається прочитати файл шару профілю %1.</translation>
+    </message>
+    <message>
+        <source>%1 did not confirm the download.</source>
+        <translation>%1 не підтвердила завантаження.</translation>
+    </message>
+    <message>
+        <source>Its memory holds a partly written layout until a Download completes.</source>
+        <translation>Доки завантаження не завершиться, у її пам'яті частково записана розкладка.</translation>
+    </message>
+    <message>
+        <source>%1 holds a partly written layout: a Download to it was cut off. Download the profile again.</source>
+        <translation>%1 містить частково записану розкладку: завантаження було перервано. Завантажте профіль ще раз.</translation>
+    </message>
+    <message>
+        <source>%1 is asleep or out of range of its receiver.
+Press a key on it to wake it.</source>
+        <translation>%1 спить або поза зоною дії приймача.
+Натисніть на ній будь-яку клавішу, щоб розбудити її.</translation>
+    </message>
+    <message>
         <source>产品列表</source>
         <translation>Список продуктів</translation>
     </message>
@@ -2575,6 +2621,24 @@ Its content cannot be shown. Keep the file as it is (the page stays empty), or m
     <message>
         <source>Modify Name</source>
         <translation>Перейменувати</translation>
+    </message>
+</context>
+<context>
+    <name>DMessageBar</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>DDeviceListItem</name>
+    <message>
+        <source>(asleep)</source>
+        <translation>(спить)</translation>
+    </message>
+    <message>
+        <source>Its memory holds a partly written layout: a Download was cut off. Download the profile again.</source>
+        <translation>У її пам'яті частково записана розкладка: завантаження було перервано. Завантажте профіль ще раз.</translation>
     </message>
 </context>
 </TS>

@@ -234,6 +234,52 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>The keyboard</source>
+        <translation>键盘</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged during the download.</source>
+        <translation>%1 在下载过程中被拔出。</translation>
+    </message>
+    <message>
+        <source>%1 went to sleep or out of range of its receiver during the download.</source>
+        <translation>%1 在下载过程中进入休眠或超出了接收器的范围。</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged or lost its connection during the download.</source>
+        <translation>%1 在下载过程中被拔出或失去连接。</translation>
+    </message>
+    <message>
+        <source>%1 reported that the download failed.</source>
+        <translation>%1 报告下载失败。</translation>
+    </message>
+    <message>
+        <source>%1 was not ready: its profile files are not made yet.</source>
+        <translation>%1 尚未就绪：其配置文件尚未创建。</translation>
+    </message>
+    <message>
+        <source>A layer file of %1's profile cannot be read.</source>
+        <translation>无法读取 %1 配置文件中的一个层文件。</translation>
+    </message>
+    <message>
+        <source>%1 did not confirm the download.</source>
+        <translation>%1 未确认此次下载。</translation>
+    </message>
+    <message>
+        <source>Its memory holds a partly written layout until a Download completes.</source>
+        <translation>在一次下载完成之前，其内存中保存的是写入不完整的布局。</translation>
+    </message>
+    <message>
+        <source>%1 holds a partly written layout: a Download to it was cut off. Download the profile again.</source>
+        <translation>%1 中保存的是写入不完整的布局：对它的一次下载被中断。请重新下载配置文件。</translation>
+    </message>
+    <message>
+        <source>%1 is asleep or out of range of its receiver.
+Press a key on it to wake it.</source>
+        <translation>%1 处于休眠状态或超出了接收器的范围。
+按下它的任意键即可唤醒。</translation>
+    </message>
+    <message>
         <source>产品列表</source>
         <translation>产品列表</translation>
     </message>
@@ -2575,6 +2621,24 @@ Its content cannot be shown. Keep the file as it is (the page stays empty), or m
     <message>
         <source>Modify Name</source>
         <translation>修改名称</translation>
+    </message>
+</context>
+<context>
+    <name>DMessageBar</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>DDeviceListItem</name>
+    <message>
+        <source>(asleep)</source>
+        <translation>(休眠)</translation>
+    </message>
+    <message>
+        <source>Its memory holds a partly written layout: a Download was cut off. Download the profile again.</source>
+        <translation>其内存中保存的是写入不完整的布局：一次下载被中断。请重新下载配置文件。</translation>
     </message>
 </context>
 </TS>

@@ -234,6 +234,52 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>The keyboard</source>
+        <translation>鍵盤</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged during the download.</source>
+        <translation>%1 在下載過程中被拔出。</translation>
+    </message>
+    <message>
+        <source>%1 went to sleep or out of range of its receiver during the download.</source>
+        <translation>%1 在下載過程中進入休眠或超出了接收器的範圍。</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged or lost its connection during the download.</source>
+        <translation>%1 在下載過程中被拔出或失去連線。</translation>
+    </message>
+    <message>
+        <source>%1 reported that the download failed.</source>
+        <translation>%1 回報下載失敗。</translation>
+    </message>
+    <message>
+        <source>%1 was not ready: its profile files are not made yet.</source>
+        <translation>%1 尚未就緒：其設定檔尚未建立。</translation>
+    </message>
+    <message>
+        <source>A layer file of %1's profile cannot be read.</source>
+        <translation>無法讀取 %1 設定檔中的一個層檔案。</translation>
+    </message>
+    <message>
+        <source>%1 did not confirm the download.</source>
+        <translation>%1 未確認此次下載。</translation>
+    </message>
+    <message>
+        <source>Its memory holds a partly written layout until a Download completes.</source>
+        <translation>在一次下載完成之前，其記憶體中保存的是寫入不完整的配置。</translation>
+    </message>
+    <message>
+        <source>%1 holds a partly written layout: a Download to it was cut off. Download the profile again.</source>
+        <translation>%1 中保存的是寫入不完整的配置：對它的一次下載被中斷。請重新下載設定檔。</translation>
+    </message>
+    <message>
+        <source>%1 is asleep or out of range of its receiver.
+Press a key on it to wake it.</source>
+        <translation>%1 處於休眠狀態或超出了接收器的範圍。
+按下它的任意鍵即可喚醒。</translation>
+    </message>
+    <message>
         <source>产品列表</source>
         <translation>產品列表</translation>
     </message>
@@ -2575,6 +2621,24 @@ Its content cannot be shown. Keep the file as it is (the page stays empty), or m
     <message>
         <source>Modify Name</source>
         <translation>修改名稱</translation>
+    </message>
+</context>
+<context>
+    <name>DMessageBar</name>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>DDeviceListItem</name>
+    <message>
+        <source>(asleep)</source>
+        <translation>(休眠)</translation>
+    </message>
+    <message>
+        <source>Its memory holds a partly written layout: a Download was cut off. Download the profile again.</source>
+        <translation>其記憶體中保存的是寫入不完整的配置：一次下載被中斷。請重新下載設定檔。</translation>
     </message>
 </context>
 </TS>
