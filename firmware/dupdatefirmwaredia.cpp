@@ -300,6 +300,14 @@ void DUpdateFirmwareDia::showRunningUpgrade(const QString &hidPath, int percent)
     m_activeRow->showUpdateRunning(percent);
 }
 
+void DUpdateFirmwareDia::showWaitingInUpdateMode(const QString &hidPath)
+{
+    for (UpdateFirmwareInfoItem *row : qAsConst(m_rows)) {
+        if (row->getHidPath() == hidPath)
+            row->showWaitingInUpdateMode();
+    }
+}
+
 void DUpdateFirmwareDia::setUpgradeProgress(int total, int done)
 {
     // A total of 0 carries no progress; dividing by it would show nonsense.
