@@ -214,6 +214,15 @@ bool DUpdateFirmwareDia::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+void DUpdateFirmwareDia::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The window manager does not always hand a new tool window the focus: it stayed
+    // on the main window, which this dialog blocks, and the keys (Escape) went to a
+    // window that takes none. The dialog asks for the focus itself (once it is mapped).
+    activateWindow();
+}
+
 void DUpdateFirmwareDia::followKeyboards(const QList<hidStructInfoAll> &present,
                                          const QMap<QString, DDeviceKeyboardLink *> &links, bool offersKnown)
 {

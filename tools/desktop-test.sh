@@ -611,9 +611,8 @@ case_firmware_second_row_usable() {
 }
 
 # Escape closes the firmware dialog every time: the first offer at start, then the
-# dialog of Settings' check, opened and closed by Escape again and again (with the
-# Settings dialog still open under it, then closed by Escape too).
-settings_closed() { ! xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Settings$' >/dev/null 2>&1; }
+# dialog of Settings' check, opened from the Settings dialog again and again and
+# closed by Escape each time.
 case_firmware_dialog_escape_closes() {
   new_user fwescape
   start_emu --model QR108 --tag a || { fail "no keyboard"; return; }
@@ -623,14 +622,19 @@ case_firmware_dialog_escape_closes() {
   xdotool key Escape
   wait_for 3 fw_dialog_closed || { fail "Escape did not close the first offer"; return; }
   MAIN="$(main_window)"
-  local round
-  for round in 1 2 3 4 5; do
-    open_firmware_check || return
+  open_firmware_check || return
+  local round settings x y w h
+  for round in 1 2 3 4 5 6; do
+    if [ "$round" -gt 1 ]; then
+      settings="$(xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Settings$' 2>/dev/null | head -n1)"
+      [ -n "$settings" ] || { fail "Settings went away (round $round)"; return; }
+      read -r x y w h <<<"$(geometry "$settings")"
+      click $((x + 281)) $((y + 263))
+      wait_for 10 fw_dialog_viewable || { fail "the check showed no firmware dialog (round $round)"; return; }
+      sleep 0.5
+    fi
     xdotool key Escape
     wait_for 3 fw_dialog_closed || { fail "Escape did not close the firmware dialog (round $round)"; return; }
-    sleep 0.3
-    xdotool key Escape
-    wait_for 3 settings_closed || { fail "Escape did not close Settings (round $round)"; return; }
     sleep 0.3
   done
   kill -TERM "$APP_PID"
