@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
+#include <QShortcut>
 
 namespace {
 
@@ -81,6 +82,11 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent) : QDialog(parent), ui(ne
     connect(this, &DUpdateFirmwareDia::sigUpgradeProgress, this, &DUpdateFirmwareDia::onUpgradeProgress);
     connect(this, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc, this, &DUpdateFirmwareDia::onUpgradeFirmwareSuc);
     connect(this, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed, this, &DUpdateFirmwareDia::onUpgradeFirmwareFailed);
+    // Escape closes the dialog whichever of the program's windows the window manager
+    // gave the keyboard: a window this dialog blocks takes no key itself.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::ApplicationShortcut);
+    connect(escape, &QShortcut::activated, this, &QDialog::reject);
     // Close, Escape and the window manager's close all finish the dialog; the
     // main window hears of each the same way and undims.
     connect(this, &QDialog::finished, this, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose);

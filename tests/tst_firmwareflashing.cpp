@@ -200,6 +200,7 @@ private Q_SLOTS:
     void quickReplugIsFinished();
     void keyboardFoundUnderAnyFolderName();
     void keyboardThatCannotBeOpenedSaysWhy();
+    void escapeClosesTheDialogFromAnyWindow();
 };
 
 void TestFirmwareFlashing::protocolWritesTheWholeImage()
@@ -753,6 +754,20 @@ void TestFirmwareFlashing::keyboardThatCannotBeOpenedSaysWhy()
     QVERIFY(!f.window->isUpgradeRunning());
     QVERIFY(updateButton(f.row())->isEnabled());
     QVERIFY(QFile::setPermissions(f.keyboard.socketPath(), open));
+}
+
+// The window manager left the keyboard on the main window at times, which the dialog
+// blocks, and Escape went nowhere. Escape closes the dialog from any of the
+// program's windows.
+void TestFirmwareFlashing::escapeClosesTheDialogFromAnyWindow()
+{
+    UpdateFixture f;
+    QVERIFY(f.offer());
+    QVERIFY(QTest::qWaitForWindowExposed(f.dialog()));
+    QVERIFY(f.window->windowHandle());
+    QTest::keyClick(f.window->windowHandle(), Qt::Key_Escape);
+    QVERIFY(serveUntil([&] { return !f.window->updateFirmwareDialog(); }, 5000));
+    QVERIFY(!f.window->upgradeMask() || !f.window->upgradeMask()->isVisible());
 }
 
 TAVRIX_TEST_MAIN(TestFirmwareFlashing)
