@@ -280,7 +280,12 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
     chip.upgradeDevice = reinterpret_cast<JlUpgradeDeviceFn>(JL_upgradeDevice);
     m_firmwareUpdate->setChipCalls(chip);
     QString reason;
-    switch (m_firmwareUpdate->start(device, m_upgradeImages.value(strHidPath), &reason)) {
+    // A check while an earlier update of this keyboard ran found it in its bootloader,
+    // with no image: the image that update was writing is the one to finish it with.
+    QByteArray image = m_upgradeImages.value(strHidPath);
+    if (image.isEmpty())
+        image = m_firmwareUpdate->recordedImage(strHidPath);
+    switch (m_firmwareUpdate->start(device, image, &reason)) {
     case FirmwareUpdate::Start::Started:
     case FirmwareUpdate::Start::Ignored: break;
     case FirmwareUpdate::Start::Busy:

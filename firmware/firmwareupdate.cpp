@@ -511,6 +511,15 @@ QString FirmwareUpdate::knownBootloaderOf(const QString &keyboardPath) const
     return QString();
 }
 
+QByteArray FirmwareUpdate::recordedImage(const QString &keyboardPath) const
+{
+    for (const FirmwareUpdateRecord &record : m_records) {
+        if (record.keyboardPath() == keyboardPath)
+            return record.image;
+    }
+    return QByteArray();
+}
+
 void FirmwareUpdate::keepRecord()
 {
     // Chip keyboards are found by the vendor's library on their own; only a

@@ -112,6 +112,8 @@ public:
     // Records of keyboards that are back as keyboards at these paths are over.
     void dropRecordsOf(const QStringList &keyboardPaths);
     QList<FirmwareUpdateRecord> records() const { return m_records; }
+    // The image an unfinished update of this keyboard was writing (empty: none).
+    QByteArray recordedImage(const QString &keyboardPath) const;
 
     // Progress from the flashing libraries (any thread).
     void reportProgress(int total, int done);

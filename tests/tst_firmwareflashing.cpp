@@ -685,7 +685,7 @@ void TestFirmwareFlashing::unfinishedUpdateIsFinishedAfterRestart()
     QVERIFY(f.updateAndWait(30000));
     QCOMPARE(f.notice(), QStringLiteral("Update successful"));
     QCOMPARE(f.cycle.bootloader()->flashedImage(), EmuFirmwareImages::bootloaderImage(f.keyboard));
-    QVERIFY(f.window->firmwareUpdate()->records().isEmpty());
+    QVERIFY(f.window->firmwareUpdate()->recordedImage(f.keyboard.socketPath()).isEmpty());
     QVERIFY(serveUntil([&] { return f.row()->currentVersion() == QLatin1String("V1.01"); }, 10000));
     f.dialog()->close();
     QVERIFY(!f.window->checkUpgradeableDevices(true));
