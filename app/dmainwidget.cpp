@@ -90,6 +90,15 @@ DMainWidget::DMainWidget(QWidget *parent) : QWidget(parent), ui(new Ui::DMainWid
 
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
     s_mainWindow = this;
+    m_firmwareUpdate = new FirmwareUpdate(this);
+    m_firmwareUpdate->setObjectName(QStringLiteral("firmwareUpdate"));
+    m_firmwareUpdate->setRecordFile(DDataManager::getInstance()->getUserConfigDir()
+                                    + QStringLiteral("/FirmwareUpdate.dat"));
+    connect(m_firmwareUpdate, &FirmwareUpdate::sigFinished, this, &DMainWidget::onUpgradeFinished);
+    connect(m_firmwareUpdate, &FirmwareUpdate::sigProgress, this, [this](int total, int done) {
+        if (m_pUpdateFirmwareDia)
+            m_pUpdateFirmwareDia->setUpgradeProgress(total, done);
+    });
 
     // The designed sizes only where the screen holds them: every title button must
     // stay reachable on a small screen.
@@ -964,8 +973,10 @@ void DMainWidget::handleDeviceChange(const QString &path, bool arrival)
         if (!m_deviceSettle->isActive())
             m_deviceSettle->start();
     }
-    if (arrival && DeviceChangeFilter::firstMatch(m_bootloaders, path) >= 0)
+    if (arrival && DeviceChangeFilter::firstMatch(m_bootloaders, path) >= 0) {
+        noteBootloaderArrival();
         m_bootloaderHandOff->start();
+    }
 }
 
 void DMainWidget::onDeviceSettled()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/devicechangefilter.h"
+#include "firmware/firmwareupdate.h"
 #include "sdk/tavrixrecords.h"
 
 #include <QAtomicInt>
@@ -119,21 +120,15 @@ public:
     // imageFolderFor) unless a test points elsewhere.
     void setFirmwareImageFolder(const QString &folder) { m_firmwareImageFolder = folder; }
     // How long an update waits for each step before the attempt counts as failed.
-    struct FirmwareUpgradeBounds
-    {
-        int bootloaderArrivalMs = 6000;  // from the update-mode report to the bootloader's arrival
-        int openTries = 4;               // opening the bootloader, tried this often ...
-        int openPauseMs = 500;           // ... with this pause between tries
-        int keyboardReturnMs = 8000;     // from a successful flashing to the keyboard's return
-        int chipScanDelayMs = 2000;      // chip keyboards: from the update-mode report to the drive scan
-    };
-    void setFirmwareUpgradeBounds(const FirmwareUpgradeBounds &bounds) { m_upgradeBounds = bounds; }
-    FirmwareUpgradeBounds firmwareUpgradeBounds() const { return m_upgradeBounds; }
+    using FirmwareUpgradeBounds = FirmwareUpdate::Bounds;
+    void setFirmwareUpgradeBounds(const FirmwareUpgradeBounds &bounds);
+    FirmwareUpgradeBounds firmwareUpgradeBounds() const;
     // Bootloader flashing: progress from the maker's library (any thread), and
     // whether an update is between its start and its result.
     void onHidUpgradeProgress(int total, int done);
-    bool isBootloaderAttemptRunning() const { return m_bootloaderAttemptRunning.loadAcquire() != 0; }
-    bool isUpgradeRunning() const { return m_upgradeStage != UpgradeStage::Idle; }
+    bool isBootloaderAttemptRunning() const;
+    bool isUpgradeRunning() const;
+    FirmwareUpdate *firmwareUpdate() const { return m_firmwareUpdate; }
 
 Q_SIGNALS:
     void sigHidDeviceConnectChanging_Into(QString hidPath);
@@ -259,74 +254,28 @@ private:
     bool m_bManualUpgradeCheck = false;
     QPointer<DUpdateFirmwareDia> m_pUpdateFirmwareDia;
     QPointer<QWidget> m_pUpgradeMask;
-    bool m_bUpgradeRequested = false;
-    QString m_strUpgradeHidName;
-    int m_upgradeUsbOrDongle = 0;
-    int m_upgradeRetryNum = 0;
     QString m_firmwareImageFolder;
-    int m_hBootloaderHid = 0;  // 0: no bootloader device open
-    QAtomicInt m_bootloaderAttemptRunning {0};
-    QPointer<QThread> m_bootloaderWorker;
-
-    // Where an update stands; every stage but Flashing waits on a timer of the
-    // GUI thread, so each one ends.
-    enum class UpgradeStage
-    {
-        Idle,
-        WaitingForBootloader,
-        OpeningBootloader,
-        WaitingForChipDrive,
-        Flashing
-    };
-    UpgradeStage m_upgradeStage = UpgradeStage::Idle;
-    FirmwareUpgradeBounds m_upgradeBounds;
-    int m_openTry = 0;
-    QTimer *m_upgradeWaitTimer = nullptr;
-    QString m_strUpgradeHidPath;
-    // The offered record of the keyboard being updated (its row when a check comes
-    // while it is in its bootloader) and the progress reported so far.
-    hidStructInfoAll m_upgradeRecord {};
-    int m_upgradePercent = 0;
-    // Bootloader-model keyboards share one bootloader VID/PID, so a bootloader is
-    // told apart by when it came: the paths present just before a row sent its
-    // keyboard the update-mode report, the bootloader this update flashes (empty
-    // until known), and each keyboard's bootloader that came after its own request.
-    QStringList m_bootloadersBeforeRequest;
-    QString m_requestedKeyboardPath;
-    QString m_upgradeBootloaderPath;
-    QHash<QString, QString> m_keyboardBootloaders;
+    // The update itself: its stages, waits, retries and the record that lets an
+    // update left unfinished be finished later.
+    FirmwareUpdate *m_firmwareUpdate = nullptr;
     // The images the last check validated, by device path: what is flashed is
-    // exactly what was checked.
+    // exactly what was checked. Chip images are not examined while an update runs
+    // (the vendor's library holds the one being flashed): the last results stand.
     QHash<QString, QByteArray> m_upgradeImages;
+    QHash<QString, QString> m_chipOffers;
+    // Rows of keyboards that wait in their update mode for an update to be finished.
+    QStringList m_waitingPaths;
     // After a success: the keyboard is watched until it is back, to show its version.
     QTimer *m_keyboardReturnTimer = nullptr;
     QElapsedTimer m_keyboardReturnClock;
     bool m_keyboardSeenGone = false;
     QString m_upgradeOldVersion;
     bool m_imageRefused = false;  // the last check refused an image
-    QString m_strJlDrive = QStringLiteral("A:");
 
-    QTimer *upgradeWaitTimer();
-    void startBootloaderAttempt();
-    void openHidBootloader();
-    void runHidUpgrade();
-    void onBootloaderAttemptEnded(int result);
-    void retryHidFirmwareUpgrade();
-    void finishUpgrade(bool succeeded, const QString &reason = QString());
-    void holdQuitsForUpgrade();
+    void onUpgradeFinished(bool succeeded, const QString &reason);
     void tellUpgradeOutcome(const QString &text);
-    enum class BootloaderMatch
-    {
-        None,
-        One,
-        Several
-    };
-    BootloaderMatch findRequestedBootloader(QString *path) const;
-    bool takeRequestedBootloader();
-    void scanJlUpgradeDrive();
-    void runJlUpgrade();
-    void onJlUpgradeEnded(int result);
     void watchKeyboardReturn();
     void onKeyboardReturnTick();
     void waitForBootloaderWorker();
+    void noteBootloaderArrival();
 };

@@ -146,7 +146,7 @@ bool DDeviceKeyboardLink::startLink()
 
 QString DDeviceKeyboardLink::devicePath() const
 {
-    return QString::fromLatin1(m_info.hidPath, int(tavrixTextLength(m_info.hidPath)));
+    return QString::fromUtf8(m_info.hidPath, int(tavrixTextLength(m_info.hidPath)));
 }
 
 void DDeviceKeyboardLink::onOpenHidSuccessful()

@@ -24,7 +24,7 @@ enum ChargingStatus
 
 QString pathOf(const hidStructInfoAll &info)
 {
-    return QString::fromLatin1(info.hidPath, int(strnlen(info.hidPath, sizeof info.hidPath)));
+    return QString::fromUtf8(info.hidPath, int(strnlen(info.hidPath, sizeof info.hidPath)));
 }
 
 QString modelOf(const hidStructInfoAll &info)

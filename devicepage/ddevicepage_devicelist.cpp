@@ -50,6 +50,13 @@ QString utf8Field(const char *text, std::size_t size)
     return QString::fromUtf8(text, int(strnlen(text, size)));
 }
 
+// A device path holds the file system's bytes (UTF-8); every map of links and cards
+// is keyed by this one reading of it, as is every lookup by path elsewhere.
+QString pathField(const char *text, std::size_t size)
+{
+    return utf8Field(text, size);
+}
+
 }  // namespace
 
 hidStructInfoAll DDevicePage::deviceRecord(const HidDeviceInfoStu &device, const FirmwareInfoStu &firmware,
@@ -101,17 +108,16 @@ QMap<QString, hidStructInfoAll> DDevicePage::enumerateDevices(QList<hidStructInf
     QMap<QString, hidStructInfoAll> found;
     std::map<std::string, HidInfoStu> remaining = models;
     for (const std::string &libraryPath : paths) {
-        const QByteArray path = QString::fromUtf8(libraryPath.c_str()).toLatin1();
         HidDeviceInfoStu device {};
         FirmwareInfoStu firmware {};
-        if (!CTavrixHid_GetHidAndFirmwareInfoStu(path.constData(), &device, &firmware))
+        if (!CTavrixHid_GetHidAndFirmwareInfoStu(libraryPath.c_str(), &device, &firmware))
             continue;
         const std::string modelName(device.modelName, strnlen(device.modelName, sizeof device.modelName));
         const auto model = models.find(modelName);
         if (model == models.end())
             continue;
         const hidStructInfoAll info = deviceRecord(device, firmware, model->second);
-        const QString key = latin1Field(info.hidPath, sizeof info.hidPath);
+        const QString key = pathField(info.hidPath, sizeof info.hidPath);
         if (key.isEmpty() || found.contains(key))
             continue;
         found.insert(key, info);
@@ -147,7 +153,7 @@ void DDevicePage::onLoadDeviceList()
     QList<hidStructInfoAll> cable;
     QList<hidStructInfoAll> receiver;
     for (const hidStructInfoAll &info : ordered) {
-        const QString path = latin1Field(info.hidPath, sizeof info.hidPath);
+        const QString path = pathField(info.hidPath, sizeof info.hidPath);
         if (info.connectType == 0) {
             cable.append(info);
         } else {
@@ -165,7 +171,7 @@ void DDevicePage::onLoadDeviceList()
     deviceCards.clear();
     for (const hidStructInfoAll &info : cards) {
         DDeviceListItem *card = newCard(info);
-        const QString path = latin1Field(info.hidPath, sizeof info.hidPath);
+        const QString path = pathField(info.hidPath, sizeof info.hidPath);
         deviceCards.insert(path.isEmpty() ? latin1Field(info.hidName, sizeof info.hidName) : path, card);
     }
 
@@ -181,7 +187,7 @@ void DDevicePage::onLoadDeviceList()
         createDeviceLink(info);
     const hidStructInfoAll first = cards.first();
     whenLinksSettled([this, first] {
-        const QString path = latin1Field(first.hidPath, sizeof first.hidPath);
+        const QString path = pathField(first.hidPath, sizeof first.hidPath);
         if (first.connectType != 0 || !deviceLinks.contains(path)) {
             finishStartUp(false);
             return;
@@ -240,7 +246,7 @@ DDeviceKeyboardLink *DDevicePage::createDeviceLink(const hidStructInfoAll &info,
     // A host function's notice concerns a key the user just pressed, on any keyboard.
     connect(link, &DDeviceKeyboardLink::sigHostKeyFunctionNotice, this, &DDevicePage::onEveryPageBackTip);
 
-    const QString path = latin1Field(info.hidPath, sizeof info.hidPath);
+    const QString path = pathField(info.hidPath, sizeof info.hidPath);
     deviceLinks.insert(path, link);
     ++linkCount;
     linkThreadIndexes.insert(path, linkCount);
@@ -454,7 +460,7 @@ void DDevicePage::adaptToDeviceType()
 
 void DDevicePage::openDevice(hidStructInfoAll info, std::function<void()> done)
 {
-    const QString path = latin1Field(info.hidPath, sizeof info.hidPath);
+    const QString path = pathField(info.hidPath, sizeof info.hidPath);
     DDeviceKeyboardLink *link = deviceLinks.value(path);
     if (!link) {
         if (done)
@@ -529,7 +535,7 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll info)
     // hot-plug change under way drop the click.
     if (isBusy())
         return;
-    const QString path = latin1Field(info.hidPath, sizeof info.hidPath);
+    const QString path = pathField(info.hidPath, sizeof info.hidPath);
     // A device whose link is not made yet cannot be opened.
     if (!deviceLinks.contains(path)) {
         notice->showMessageAt(tr("The device is not ready"), tipPosition());
@@ -549,7 +555,7 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll info)
 
 void DDevicePage::switchToDevice(const hidStructInfoAll &info, DDeviceListItem *card, std::function<void()> done)
 {
-    const QString path = latin1Field(info.hidPath, sizeof info.hidPath);
+    const QString path = pathField(info.hidPath, sizeof info.hidPath);
     if (switchBusy || enumerating || isDownloading() || !deviceLinks.contains(path)) {
         if (done)
             done();

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
+#include <QShortcut>
 
 namespace {
 
@@ -81,6 +82,11 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent) : QDialog(parent), ui(ne
     connect(this, &DUpdateFirmwareDia::sigUpgradeProgress, this, &DUpdateFirmwareDia::onUpgradeProgress);
     connect(this, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc, this, &DUpdateFirmwareDia::onUpgradeFirmwareSuc);
     connect(this, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed, this, &DUpdateFirmwareDia::onUpgradeFirmwareFailed);
+    // Escape closes the dialog whichever of the program's windows the window manager
+    // gave the keyboard: a window this dialog blocks takes no key itself.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::ApplicationShortcut);
+    connect(escape, &QShortcut::activated, this, &QDialog::reject);
     // Close, Escape and the window manager's close all finish the dialog; the
     // main window hears of each the same way and undims.
     connect(this, &QDialog::finished, this, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose);
@@ -214,6 +220,15 @@ bool DUpdateFirmwareDia::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+void DUpdateFirmwareDia::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The window manager does not always hand a new tool window the focus: it stayed
+    // on the main window, which this dialog blocks, and the keys (Escape) went to a
+    // window that takes none. The dialog asks for the focus itself (once it is mapped).
+    activateWindow();
+}
+
 void DUpdateFirmwareDia::followKeyboards(const QList<hidStructInfoAll> &present,
                                          const QMap<QString, DDeviceKeyboardLink *> &links, bool offersKnown)
 {
@@ -298,6 +313,14 @@ void DUpdateFirmwareDia::showRunningUpgrade(const QString &hidPath, int percent)
     for (UpdateFirmwareInfoItem *each : qAsConst(m_rows))
         each->setUpdateButtonEnabled(each == m_activeRow);
     m_activeRow->showUpdateRunning(percent);
+}
+
+void DUpdateFirmwareDia::showWaitingInUpdateMode(const QString &hidPath)
+{
+    for (UpdateFirmwareInfoItem *row : qAsConst(m_rows)) {
+        if (row->getHidPath() == hidPath)
+            row->showWaitingInUpdateMode();
+    }
 }
 
 void DUpdateFirmwareDia::setUpgradeProgress(int total, int done)

@@ -55,6 +55,10 @@ public:
     // at this path; its row becomes the active one, busy at this percentage.
     void showRunningUpgrade(const QString &hidPath, int percent);
 
+    // GUI thread: the keyboard of the row at this path waits in its update mode for an
+    // update left unfinished; its Update finishes it.
+    void showWaitingInUpdateMode(const QString &hidPath);
+
     QList<UpdateFirmwareInfoItem *> rows() const { return m_rows; }
     UpdateFirmwareInfoItem *activeRow() const { return m_activeRow; }
 
@@ -76,6 +80,7 @@ public Q_SLOTS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void applyTheme();

@@ -35,6 +35,38 @@ QString reconnectText()
     return QObject::tr("Reconnect the keyboard");
 }
 
+QString waitingText()
+{
+    return QObject::tr("Waits in its update mode: press Update to finish the update");
+}
+
+// A keyboard that was found but cannot be opened lacks the device rule: what to do,
+// with the command from the installation instructions.
+QString openDeniedText()
+{
+    return QObject::tr("The keyboard cannot be opened: install the udev rule (see the README), then reload the "
+                       "rules:")
+        + QStringLiteral("\nsudo udevadm control --reload-rules && sudo udevadm trigger");
+}
+
+// The same model on cable and behind its receiver gets a row each: the connection
+// tells them apart, written as the device list writes it.
+QString connectionText(const hidStructInfoAll &info)
+{
+    return info.connectType == 0 ? QStringLiteral("(USB)") : QStringLiteral("(2.4G)");
+}
+
+// A theme colour half-way to the background: how a control that takes no click is drawn.
+QString faded(const QString &colour, const QString &background)
+{
+    const QColor from = ArrowWidget::colorFromThemeText(colour);
+    const QColor to = ArrowWidget::colorFromThemeText(background);
+    return QStringLiteral("%1,%2,%3")
+        .arg((from.red() + to.red()) / 2)
+        .arg((from.green() + to.green()) / 2)
+        .arg((from.blue() + to.blue()) / 2);
+}
+
 }  // namespace
 
 UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent) : QWidget(parent), ui(new Ui::UpdateFirmwareInfoItem)
@@ -96,9 +128,11 @@ void UpdateFirmwareInfoItem::applyTheme()
         QStringLiteral("QPushButton { border-radius: 8px; border: 2px solid rgb(%1); background-color: rgb(%2);"
                        " color: rgb(%3); font-weight: 75; font-size: 10pt; font-family: \"%4\"; }"
                        "QPushButton:hover { background-color: rgb(%2); border: 2px solid rgb(%5); }"
-                       "QPushButton:pressed { color: rgb(%5); background-color: rgb(%2); border: 2px solid rgb(%5); }")
+                       "QPushButton:pressed { color: rgb(%5); background-color: rgb(%2); border: 2px solid rgb(%5); }"
+                       "QPushButton:disabled { color: rgb(%6); border: 2px dashed rgb(%7); }")
             .arg(theme.DeviceBorderColor, theme.UpgradeBgColor, theme.TextDefaultColor, theme.TextFont,
-                 theme.TextCheckedColor));
+                 theme.TextCheckedColor, faded(theme.TextDefaultColor, theme.UpgradeBgColor),
+                 faded(theme.DeviceBorderColor, theme.UpgradeBgColor)));
 }
 
 void UpdateFirmwareInfoItem::setDeviceInfo(hidStructInfoAll info, MainHidInterFace *hid, QString serialNumber)
@@ -110,7 +144,8 @@ void UpdateFirmwareInfoItem::setDeviceInfo(hidStructInfoAll info, MainHidInterFa
     m_usbOrDongle = info.connectType;
     m_newVersion = recordText(info.newFirmwareVersion);
     TextFit::setText(ui->label_HidLikeName,
-                     recordText(info.productName) + QLatin1Char(' ') + recordText(info.likeName));
+                     recordText(info.productName) + QLatin1Char(' ') + recordText(info.likeName)
+                         + connectionText(info));
     ui->label_OldVer->setText(recordText(info.firmwareVersion));
     ui->label_NewVer->setText(m_newVersion);
     fitColumns();
@@ -197,6 +232,16 @@ void UpdateFirmwareInfoItem::showUpdateFailed(const QString &reason)
     m_failed = true;
 }
 
+void UpdateFirmwareInfoItem::showWaitingInUpdateMode()
+{
+    // Like a failed update: the keyboard is away in its update mode, and only this
+    // row's Update reaches it.
+    showUpdateFailed(waitingText());
+    m_present = true;
+    m_offered = true;
+    ui->pushButton_Update->setEnabled(true);
+}
+
 void UpdateFirmwareInfoItem::showKeyboardReturned(const QString &version)
 {
     ui->label_OldVer->setText(version);
@@ -256,6 +301,11 @@ void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
 {
     if (m_busy)
         return;
+    if (m_hid && m_hid->isOpenDenied()) {
+        // Nothing can reach the keyboard: no update mode, no flashing, the reason at once.
+        showUpdateFailed(openDeniedText());
+        return;
+    }
     m_busy = true;
     m_failed = false;
     setProgress(0);

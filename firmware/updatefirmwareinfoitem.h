@@ -44,6 +44,9 @@ public:
     void showUpdateFailed();
     // A failure with its reason and what the user can do, instead of "Update failed".
     void showUpdateFailed(const QString &reason);
+    // The keyboard waits in its update mode for an update left unfinished: Update
+    // finishes it.
+    void showWaitingInUpdateMode();
     // After a success: the keyboard is back with this version, or did not come back.
     void showKeyboardReturned(const QString &version);
     void showKeyboardNotReturned();

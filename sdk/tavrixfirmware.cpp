@@ -87,7 +87,7 @@ int CTavrixHid_GetBootloaderPathList(std::vector<std::string> &paths)
     for (const EmulatedDeviceDir::Entry &entry : EmulatedDeviceDir::scan(EmulatedDeviceDir::directory())) {
         EmulatedDeviceDir::Name name;
         if (EmulatedDeviceDir::parsePath(entry.path, &name) && isUsbBootloader(name.vid, name.pid))
-            paths.push_back(entry.path.toLatin1().toStdString());
+            paths.push_back(QFile::encodeName(entry.path).toStdString());
     }
     return int(paths.size());
 }

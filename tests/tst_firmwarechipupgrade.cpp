@@ -73,8 +73,9 @@ struct ChipFixture
         qunsetenv("TAVRIX_EMU_DIR");
     }
 
-    // Starts the keyboard and a main window; true when the keyboard is listed.
-    bool start(bool withLibrary)
+    // Starts the keyboard and a main window; true when the keyboards (this one and any
+    // the test started) are listed.
+    bool start(bool withLibrary, int keyboards = 1)
     {
         if (!EmuFirmwareImages::write(emu.path(), keyboard) || !keyboard.start())
             return false;
@@ -87,7 +88,8 @@ struct ChipFixture
         bounds.chipScanDelayMs = 600000;
         window->setFirmwareUpgradeBounds(bounds);
         window->show();
-        return QTest::qWaitFor([this] { return window->devicePage()->getHidDeviceList().size() == 1; }, 10000);
+        return QTest::qWaitFor(
+            [this, keyboards] { return window->devicePage()->getHidDeviceList().size() == keyboards; }, 10000);
     }
     DUpdateFirmwareDia *dialog() const { return window->updateFirmwareDialog(); }
     UpdateFirmwareInfoItem *row() const { return dialog()->rows().first(); }
@@ -127,6 +129,7 @@ private Q_SLOTS:
     void outcomes();
     void errorTexts_data();
     void errorTexts();
+    void checkWhileFlashingLeavesTheImage();
 
 private:
     Stub m_stub;
@@ -277,6 +280,49 @@ void TestFirmwareChipUpgrade::errorTexts()
     QFETCH(QString, afterUpgrade);
     QCOMPARE(ChipUpgradeLibrary::errorText(result, false), afterQuery);
     QCOMPARE(ChipUpgradeLibrary::errorText(result, true), afterUpgrade);
+}
+
+// The vendor's library writes the image it loaded last. A check while a chip keyboard
+// was being flashed loaded the other keyboard's image into it, and the flashed
+// keyboard got that one. The running update owns its image: no check loads another
+// until it ended, and the keyboard gets the image its update started with.
+void TestFirmwareChipUpgrade::checkWhileFlashingLeavesTheImage()
+{
+    ChipFixture f;
+    EmuDevice receiver {f.emu.path(), EmuModels::find(QStringLiteral("QB84")), QStringLiteral("d"), true};
+    QVERIFY(EmuFirmwareImages::write(f.emu.path(), receiver));
+    QFile image(EmuFirmwareImages::folder(f.emu.path()) + QStringLiteral("/QB84_Dongle.ufw"));
+    QVERIFY(image.open(QIODevice::WriteOnly));
+    image.write(EmuFirmwareImages::chipImage(QStringLiteral("QB84"), "V1.2"));
+    image.close();
+    QVERIFY(receiver.start());
+    QVERIFY(f.start(true, 2));
+    QVERIFY(f.window->checkUpgradeableDevices(true));
+    QCOMPARE(f.dialog()->rows().size(), 2);
+    UpdateFirmwareInfoItem *cable = nullptr;
+    for (UpdateFirmwareInfoItem *row : f.dialog()->rows()) {
+        if (row->getHidUsbOrDongle() == 0)
+            cable = row;
+    }
+    QVERIFY(cable);
+    QCOMPARE(cable->getNewVersion(), QStringLiteral("V1.1"));
+    QTRY_VERIFY(cable->getHidInterface());
+
+    m_stub.set("hold", 1);
+    QSignalSpy switched(&f.cycle, &EmuFirmwareCycle::sigEnteredBootloader);
+    cable->findChild<QPushButton *>("pushButton_Update")->click();
+    QVERIFY(switched.wait(30000));
+    QVERIFY(f.scanNow());
+    QTRY_COMPARE_WITH_TIMEOUT(m_stub.get("flashing"), 1, 30000);
+    // The receiver's keyboard is still offered its own image meanwhile.
+    QVERIFY(f.window->checkUpgradeableDevices(true));
+    QCOMPARE(f.window->upgradeHidList().size(), 2);
+    m_stub.set("hold", 0);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!cable->isBusy(), 30000);
+    QCOMPARE(f.notice(), QStringLiteral("Update successful"));
+    QCOMPARE(m_stub.get("loadsWhileFlashing"), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(cable->currentVersion(), QStringLiteral("V1.1"), 30000);
 }
 
 TAVRIX_TEST_MAIN(TestFirmwareChipUpgrade)

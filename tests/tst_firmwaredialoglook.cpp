@@ -61,6 +61,9 @@ private Q_SLOTS:
     void heightFollowsTheRows_data();
     void heightFollowsTheRows();
     void rowsStayWholeWhenOneGrows();
+    void rowsSayTheirConnection();
+    void disabledUpdateLooksDisabled_data();
+    void disabledUpdateLooksDisabled();
     void cleanupTestCase();
 
 private:
@@ -272,6 +275,53 @@ void TestFirmwareDialogLook::rowsStayWholeWhenOneGrows()
                                 .arg(place.height())
                                 .arg(shown.height())));
     }
+}
+
+// The same model on cable and behind its receiver read the same: each row says its
+// connection, as the device list does.
+void TestFirmwareDialogLook::rowsSayTheirConnection()
+{
+    hidStructInfoAll cable = device(0);
+    hidStructInfoAll receiver = device(1);
+    receiver.connectType = 1;
+    DUpdateFirmwareDia dialog;
+    dialog.setDeviceList({cable, receiver}, {});
+    QCOMPARE(dialog.rows().size(), 2);
+    const auto name = [](UpdateFirmwareInfoItem *row) {
+        return TextFit::fullText(row->findChild<QLabel *>(QStringLiteral("label_HidLikeName")));
+    };
+    QCOMPARE(name(dialog.rows().at(0)), QStringLiteral("Quorin QR108 RGB Full-size(USB)"));
+    QCOMPARE(name(dialog.rows().at(1)), QStringLiteral("Quorin QR108 RGB Full-size(2.4G)"));
+}
+
+void TestFirmwareDialogLook::disabledUpdateLooksDisabled_data()
+{
+    QTest::addColumn<int>("theme");
+    const char *const names[] = {"Black", "Light", "Blue", "Pink", "Other"};
+    for (int i = 0; i < 5; ++i)
+        QTest::newRow(names[i]) << i;
+}
+
+// The Update buttons disabled after a failed update were drawn like enabled ones.
+void TestFirmwareDialogLook::disabledUpdateLooksDisabled()
+{
+    QFETCH(int, theme);
+    DDataManager::getInstance()->setTheme(theme);
+    UpdateFirmwareInfoItem row;
+    row.setDeviceInfo(device(0), nullptr, QString());
+    row.resize(900, 70);
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
+    auto *button = row.findChild<QPushButton *>(QStringLiteral("pushButton_Update"));
+    QVERIFY(button);
+    row.setUpdateButtonEnabled(true);
+    QVERIFY(button->isEnabled());
+    const QImage enabled = button->grab().toImage();
+    row.setUpdateButtonEnabled(false);
+    QVERIFY(!button->isEnabled());
+    const QImage disabled = button->grab().toImage();
+    disabled.save(QStringLiteral("%1/firmware_update_disabled_%2.png").arg(screenshotDir(), QTest::currentDataTag()));
+    QVERIFY(enabled != disabled);
 }
 
 void TestFirmwareDialogLook::cleanupTestCase()

@@ -2,12 +2,14 @@
 // engine's whole road from the Update button to the result, with its retries.
 #include "app/dmainwidget.h"
 #include "devicelink/deviceoperations.h"
+#include "devicelink/mainhidinterface.h"
 #include "devicepage/ddevicepage.h"
 #include "emubootloader.h"
 #include "emudevice.h"
 #include "emufirmware.h"
 #include "emumodel.h"
 #include "firmware/dupdatefirmwaredia.h"
+#include "firmware/firmwareupdate.h"
 #include "firmware/updatefirmwareinfoitem.h"
 #include "sdk/tavrixfirmware.h"
 #include "sdk/tavrixhid.h"
@@ -26,6 +28,10 @@
 #include <QThread>
 #include <QTimer>
 #include <QtTest/qtestspontaneevent.h>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <memory>
@@ -73,6 +79,27 @@ template <typename Predicate> bool serveUntil(Predicate done, int timeoutMs)
     return true;
 }
 
+// Root opens any file whatever its mode. For the life of the object this thread (the
+// GUI thread, which opens the devices) loses that override, as a normal user has none.
+class NoFileAccessOverride
+{
+public:
+    NoFileAccessOverride() { setEffective(false); }
+    ~NoFileAccessOverride() { setEffective(true); }
+
+private:
+    static void setEffective(bool on)
+    {
+        __user_cap_header_struct header {_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2] {};
+        if (syscall(SYS_capget, &header, data) != 0)
+            return;
+        const quint32 mask = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+        data[0].effective = on ? (data[0].effective | (mask & data[0].permitted)) : (data[0].effective & ~mask);
+        syscall(SYS_capset, &header, data);
+    }
+};
+
 QPushButton *updateButton(UpdateFirmwareInfoItem *row)
 {
     return row->findChild<QPushButton *>("pushButton_Update");
@@ -84,6 +111,13 @@ QPushButton *updateButton(UpdateFirmwareInfoItem *row)
 // and, by its tag, is found first; it takes part only where a test starts it.
 struct UpdateFixture
 {
+    UpdateFixture() : UpdateFixture(QString()) { }
+    // The emulator's folder (where the keyboards' paths are) under a folder of this name.
+    explicit UpdateFixture(const QString &folderName)
+        : emu(QDir::tempPath() + '/' + (folderName.isEmpty() ? QStringLiteral("emu") : folderName) + "-XXXXXX")
+    {
+        qputenv("TAVRIX_EMU_DIR", emu.path().toLocal8Bit());
+    }
     QTemporaryDir emu;
     EmuDevice keyboard {emu.path(), EmuModels::find(QStringLiteral("QR108")), QStringLiteral("a"), false};
     EmuFirmwareCycle cycle {&keyboard};
@@ -91,7 +125,6 @@ struct UpdateFixture
     EmuFirmwareCycle otherCycle {&other};
     std::unique_ptr<DMainWidget> window;
 
-    UpdateFixture() { qputenv("TAVRIX_EMU_DIR", emu.path().toLocal8Bit()); }
     ~UpdateFixture()
     {
         if (window) {
@@ -163,6 +196,11 @@ private Q_SLOTS:
     void newCheckShowsTheRunningUpdate();
     void quitWaitsForTheUpdate_data();
     void quitWaitsForTheUpdate();
+    void unfinishedUpdateIsFinishedAfterRestart();
+    void quickReplugIsFinished();
+    void keyboardFoundUnderAnyFolderName();
+    void keyboardThatCannotBeOpenedSaysWhy();
+    void escapeClosesTheDialogFromAnyWindow();
 };
 
 void TestFirmwareFlashing::protocolWritesTheWholeImage()
@@ -610,6 +648,126 @@ void TestFirmwareFlashing::quitWaitsForTheUpdate()
     QVERIFY(!f.window->isVisible());
     QCOMPARE(f.cycle.bootloader()->sessionsFlashed(), 1);
     QCOMPARE(f.cycle.bootloader()->flashedImage(), EmuFirmwareImages::bootloaderImage(f.keyboard));
+}
+
+// An update whose keyboard was left in its bootloader (every attempt failed here; a
+// keyboard pulled while flashing is left the same way) is finished after a restart:
+// its bootloader is offered at start and flashed with the image the update was
+// writing, even with the image file gone since. A keyboard that waits in its update
+// mode without such a record is never guessed at: it is named, nothing is written.
+void TestFirmwareFlashing::unfinishedUpdateIsFinishedAfterRestart()
+{
+    UpdateFixture f;
+    f.cycle.bootloader()->failNextSessions(4);
+    DMainWidget::FirmwareUpgradeBounds bounds;
+    bounds.openPauseMs = 50;
+    QVERIFY(f.offer(bounds));
+    QVERIFY(f.updateAndWait(30000));
+    QCOMPARE(f.notice(), QStringLiteral("Update failed"));
+    QVERIFY(f.cycle.isInBootloader());
+
+    f.window->devicePage()->closeAllLinks();
+    f.window.reset();
+    QVERIFY(f.otherCycle.startInBootloader());
+    QVERIFY(QFile::remove(EmuFirmwareImages::folder(f.emu.path()) + QStringLiteral("/QR108.bin")));
+    f.window = std::make_unique<DMainWidget>();
+    f.window->setFirmwareUpgradeBounds(bounds);
+    f.window->show();
+    QVERIFY(serveUntil([&] { return f.window->updateFirmwareDialog() != nullptr; }, 20000));
+    QCOMPARE(f.dialog()->rows().size(), 1);
+    QCOMPARE(f.row()->getHidPath(), f.keyboard.socketPath());
+    QCOMPARE(f.row()->getHidName(), QStringLiteral("QR108"));
+    QCOMPARE(f.row()->stateText(), QStringLiteral("Waits in its update mode: press Update to finish the update"));
+    QVERIFY(updateButton(f.row())->isEnabled());
+    f.window->onFirmwareUpgradeCheck();
+    QCOMPARE(f.notice(), FirmwareUpdate::unknownBootloaderText());
+
+    QVERIFY(f.updateAndWait(30000));
+    QCOMPARE(f.notice(), QStringLiteral("Update successful"));
+    QCOMPARE(f.cycle.bootloader()->flashedImage(), EmuFirmwareImages::bootloaderImage(f.keyboard));
+    QVERIFY(f.window->firmwareUpdate()->recordedImage(f.keyboard.socketPath()).isEmpty());
+    QVERIFY(serveUntil([&] { return f.row()->currentVersion() == QLatin1String("V1.01"); }, 10000));
+    f.dialog()->close();
+    QVERIFY(!f.window->checkUpgradeableDevices(true));
+    QCOMPARE(f.otherCycle.bootloader()->sessionsStarted(), 0);
+}
+
+// A keyboard pulled right after its bootloader appeared (before the update took it
+// over) comes back in its bootloader when plugged in again: Update finishes it
+// instead of taking it for another keyboard's.
+void TestFirmwareFlashing::quickReplugIsFinished()
+{
+    UpdateFixture f;
+    DMainWidget::FirmwareUpgradeBounds bounds;
+    bounds.bootloaderArrivalMs = 1500;
+    bounds.openPauseMs = 50;
+    QVERIFY(f.offer(bounds));
+    auto *handOff = f.window->findChild<QTimer *>(QStringLiteral("bootloaderHandOff"));
+    QVERIFY(handOff);
+    updateButton(f.row())->click();
+    QVERIFY(serveUntil([&] { return handOff->isActive(); }, 10000));
+    f.cycle.bootloader()->stop();
+    QVERIFY(serveUntil([&] { return !f.row()->isBusy(); }, 20000));
+    QCOMPARE(f.row()->stateText(), QStringLiteral("Update failed"));
+    QCOMPARE(f.cycle.bootloader()->sessionsStarted(), 0);
+
+    QVERIFY(f.cycle.bootloader()->start());
+    QVERIFY(f.updateAndWait(30000));
+    QCOMPARE(f.notice(), QStringLiteral("Update successful"));
+    QCOMPARE(f.cycle.bootloader()->flashedImage(), EmuFirmwareImages::bootloaderImage(f.keyboard));
+}
+
+// The device page keyed its keyboards by their paths read as Latin-1, the firmware
+// dialog looked them up read as UTF-8: under a folder with a non-ASCII name no row
+// reached its keyboard.
+void TestFirmwareFlashing::keyboardFoundUnderAnyFolderName()
+{
+    UpdateFixture f(QStringLiteral("J\u00fcrgen \u00d8deg\u00e5rd"));
+    QVERIFY(f.emu.isValid());
+    QVERIFY(f.offer());
+    QVERIFY(f.updateAndWait(30000));
+    QCOMPARE(f.notice(), QStringLiteral("Update successful"));
+    QCOMPARE(f.cycle.bootloader()->flashedImage(), EmuFirmwareImages::bootloaderImage(f.keyboard));
+}
+
+// A keyboard found but not opened (no device rule) ended in a bare "Update failed"
+// after every wait: the row says why at once and what to run, and nothing is sent.
+void TestFirmwareFlashing::keyboardThatCannotBeOpenedSaysWhy()
+{
+    UpdateFixture f;
+    QVERIFY(EmuFirmwareImages::write(f.emu.path(), f.keyboard));
+    QVERIFY(f.keyboard.start());
+    const QFileDevice::Permissions open = QFile::permissions(f.keyboard.socketPath());
+    QVERIFY(QFile::setPermissions(f.keyboard.socketPath(), QFileDevice::ReadOwner));
+    NoFileAccessOverride asNormalUser;
+    f.window = std::make_unique<DMainWidget>();
+    f.window->show();
+    QVERIFY(serveUntil([&] { return f.window->devicePage()->getHidDeviceList().size() == 1; }, 10000));
+    QVERIFY(f.window->checkUpgradeableDevices(true));
+    QVERIFY(
+        serveUntil([&] { return f.row()->getHidInterface() && f.row()->getHidInterface()->isOpenDenied(); }, 10000));
+    updateButton(f.row())->click();
+    QVERIFY2(f.row()->stateText().contains(QLatin1String("udev rule")), qPrintable(f.row()->stateText()));
+    QVERIFY(
+        f.row()->stateText().endsWith(QLatin1String("sudo udevadm control --reload-rules && sudo udevadm trigger")));
+    QVERIFY(!f.row()->isBusy());
+    QVERIFY(!f.window->isUpgradeRunning());
+    QVERIFY(updateButton(f.row())->isEnabled());
+    QVERIFY(QFile::setPermissions(f.keyboard.socketPath(), open));
+}
+
+// The window manager left the keyboard on the main window at times, which the dialog
+// blocks, and Escape went nowhere. Escape closes the dialog from any of the
+// program's windows.
+void TestFirmwareFlashing::escapeClosesTheDialogFromAnyWindow()
+{
+    UpdateFixture f;
+    QVERIFY(f.offer());
+    QVERIFY(QTest::qWaitForWindowExposed(f.dialog()));
+    QVERIFY(f.window->windowHandle());
+    QTest::keyClick(f.window->windowHandle(), Qt::Key_Escape);
+    QVERIFY(serveUntil([&] { return !f.window->updateFirmwareDialog(); }, 5000));
+    QVERIFY(!f.window->upgradeMask() || !f.window->upgradeMask()->isVisible());
 }
 
 TAVRIX_TEST_MAIN(TestFirmwareFlashing)

@@ -86,8 +86,8 @@ void TestFirmwareUpdate::rowsStartOneUpdateAndShowResults()
     QCOMPARE(dialog.rows().size(), 2);
     UpdateFirmwareInfoItem *linked = dialog.rows().at(0);
     UpdateFirmwareInfoItem *unlinked = dialog.rows().at(1);
-    QCOMPARE(labelText(linked, "label_HidLikeName"), QStringLiteral("Quorin QR108"));
-    QCOMPARE(labelText(unlinked, "label_HidLikeName"), QStringLiteral("Quorin "));
+    QCOMPARE(labelText(linked, "label_HidLikeName"), QStringLiteral("Quorin QR108(USB)"));
+    QCOMPARE(labelText(unlinked, "label_HidLikeName"), QStringLiteral("Quorin (2.4G)"));
     QCOMPARE(labelText(linked, "label_OldVer"), QStringLiteral("V1.00"));
     QCOMPARE(labelText(linked, "label_NewVer"), QStringLiteral("V1.01"));
     QCOMPARE(labelText(linked, "label_ProgressNum"), QStringLiteral("0%"));

@@ -610,11 +610,42 @@ case_firmware_second_row_usable() {
   ends_cleanly "ended"
 }
 
+# Escape closes the firmware dialog every time: the first offer at start, then the
+# dialog of Settings' check, opened from the Settings dialog again and again and
+# closed by Escape each time.
+case_firmware_dialog_escape_closes() {
+  new_user fwescape
+  start_emu --model QR108 --tag a || { fail "no keyboard"; return; }
+  start_app
+  wait_for 25 fw_dialog_viewable || { fail "the firmware offer did not come up"; return; }
+  sleep 0.5
+  xdotool key Escape
+  wait_for 3 fw_dialog_closed || { fail "Escape did not close the first offer"; return; }
+  MAIN="$(main_window)"
+  open_firmware_check || return
+  local round settings x y w h
+  for round in 1 2 3 4 5 6; do
+    if [ "$round" -gt 1 ]; then
+      settings="$(xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Settings$' 2>/dev/null | head -n1)"
+      [ -n "$settings" ] || { fail "Settings went away (round $round)"; return; }
+      read -r x y w h <<<"$(geometry "$settings")"
+      click $((x + 281)) $((y + 263))
+      wait_for 10 fw_dialog_viewable || { fail "the check showed no firmware dialog (round $round)"; return; }
+      sleep 0.5
+    fi
+    xdotool key Escape
+    wait_for 3 fw_dialog_closed || { fail "Escape did not close the firmware dialog (round $round)"; return; }
+    sleep 0.3
+  done
+  kill -TERM "$APP_PID"
+  ends_cleanly "ended"
+}
+
 for name in popups_with_real_pointer popups_drawn_whole_with_compositor key_popup_escape_cancels window_moves \
   window_resizes window_fits_small_screen close_without_tray_quits autoup_without_tray_minimised \
   tray_close_hides_and_quit_ends wm_close_ends_with_tray dialog_closed_while_hidden \
   tray_gone_window_back crash_told_once firmware_goes_into_chosen_keyboard firmware_update_outlives_its_dialog \
-  quit_waits_for_firmware_update quit_waits_for_download firmware_second_row_usable; do
+  quit_waits_for_firmware_update quit_waits_for_download firmware_second_row_usable firmware_dialog_escape_closes; do
   run_case "$name"
 done
 

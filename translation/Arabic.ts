@@ -1206,6 +1206,18 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>عدد المفاتيح المرتبطة بهذا المفتاح المتقدم: %1. هل تريد حذفه؟ ستعود هذه المفاتيح إلى وظيفتها الافتراضية.</translation>
     </message>
     <message>
+        <source>The keyboard cannot be opened: install the udev rule (see the README), then reload the rules:</source>
+        <translation>تعذّر فتح لوحة المفاتيح: ثبّت قاعدة udev (راجع README)، ثم أعد تحميل القواعد:</translation>
+    </message>
+    <message>
+        <source>Waits in its update mode: press Update to finish the update</source>
+        <translation>ينتظر في وضع التحديث: اضغط تحديث لإكمال التحديث</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>
+        <translation>توجد لوحة مفاتيح تنتظر في وضع التحديث، لكن لم يتركها هناك تحديث من هذا البرنامج، لذا لن يُكتب عليها شيء. افصلها ثم أعد توصيلها؛ وإذا بقيت في وضع التحديث، فأكمل التحديث بالبرنامج الذي بدأه.</translation>
+    </message>
+    <message>
         <source>Unknow</source>
         <translation>غير معروف</translation>
     </message>

@@ -1206,6 +1206,18 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <translation>Počet kláves přiřazených k této rozšířené klávese: %1. Smazat ji? Klávesy se vrátí ke své výchozí funkci.</translation>
     </message>
     <message>
+        <source>The keyboard cannot be opened: install the udev rule (see the README), then reload the rules:</source>
+        <translation>Klávesnici nelze otevřít: nainstalujte pravidlo udev (viz README) a poté znovu načtěte pravidla:</translation>
+    </message>
+    <message>
+        <source>Waits in its update mode: press Update to finish the update</source>
+        <translation>Čeká v režimu aktualizace: stiskněte Aktualizovat a dokončete aktualizaci</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>
+        <translation>Klávesnice čeká v režimu aktualizace, ale nenechala ji tam aktualizace tohoto programu, proto se do ní nic nezapisuje. Odpojte ji a znovu připojte; pokud zůstane v režimu aktualizace, dokončete aktualizaci programem, který ji spustil.</translation>
+    </message>
+    <message>
         <source>Unknow</source>
         <translation>Neznámé</translation>
     </message>

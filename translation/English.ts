@@ -1206,6 +1206,18 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>%1 keys are bound to this advanced key. Delete it? The keys go back to their default function.</translation>
     </message>
     <message>
+        <source>The keyboard cannot be opened: install the udev rule (see the README), then reload the rules:</source>
+        <translation>The keyboard cannot be opened: install the udev rule (see the README), then reload the rules:</translation>
+    </message>
+    <message>
+        <source>Waits in its update mode: press Update to finish the update</source>
+        <translation>Waits in its update mode: press Update to finish the update</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>
+        <translation>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</translation>
+    </message>
+    <message>
         <source>Unknow</source>
         <translation>Unknown</translation>
     </message>

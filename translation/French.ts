@@ -1206,6 +1206,18 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
         <translation>%1 touches sont associées à cette touche avancée. La supprimer ? Les touches reprennent leur fonction par défaut.</translation>
     </message>
     <message>
+        <source>The keyboard cannot be opened: install the udev rule (see the README), then reload the rules:</source>
+        <translation>Impossible d&apos;ouvrir le clavier : installez la règle udev (voir le README), puis rechargez les règles :</translation>
+    </message>
+    <message>
+        <source>Waits in its update mode: press Update to finish the update</source>
+        <translation>Attend en mode de mise à jour : appuyez sur Mettre à jour pour terminer la mise à jour</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>
+        <translation>Un clavier attend en mode de mise à jour, mais aucune mise à jour de ce programme ne l&apos;y a laissé : rien n&apos;y est donc écrit. Débranchez-le puis rebranchez-le ; s&apos;il reste en mode de mise à jour, terminez la mise à jour avec le programme qui l&apos;a lancée.</translation>
+    </message>
+    <message>
         <source>Unknow</source>
         <translation>Inconnu</translation>
     </message>

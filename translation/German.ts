@@ -1206,6 +1206,18 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <translation>%1 Tasten sind mit dieser erweiterten Taste belegt. Löschen? Die Tasten erhalten wieder ihre Standardfunktion.</translation>
     </message>
     <message>
+        <source>The keyboard cannot be opened: install the udev rule (see the README), then reload the rules:</source>
+        <translation>Die Tastatur lässt sich nicht öffnen: udev-Regel installieren (siehe README), dann die Regeln neu laden:</translation>
+    </message>
+    <message>
+        <source>Waits in its update mode: press Update to finish the update</source>
+        <translation>Wartet im Aktualisierungsmodus: Aktualisieren drücken, um die Aktualisierung abzuschließen</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>
+        <translation>Eine Tastatur wartet im Aktualisierungsmodus, aber keine Aktualisierung dieses Programms hat sie dort gelassen; deshalb wird nichts auf sie geschrieben. Trennen Sie sie und schließen Sie sie wieder an; bleibt sie im Aktualisierungsmodus, schließen Sie die Aktualisierung mit dem Programm ab, das sie begonnen hat.</translation>
+    </message>
+    <message>
         <source>Unknow</source>
         <translation>Unbekannt</translation>
     </message>

@@ -1206,6 +1206,18 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
         <translation>%1 tasti sono assegnati a questo tasto avanzato. Eliminarlo? I tasti tornano alla loro funzione predefinita.</translation>
     </message>
     <message>
+        <source>The keyboard cannot be opened: install the udev rule (see the README), then reload the rules:</source>
+        <translation>Impossibile aprire la tastiera: installare la regola udev (vedere il README), poi ricaricare le regole:</translation>
+    </message>
+    <message>
+        <source>Waits in its update mode: press Update to finish the update</source>
+        <translation>In attesa in modalità di aggiornamento: premere Aggiorna per completare l&apos;aggiornamento</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>
+        <translation>Una tastiera attende in modalità di aggiornamento, ma non ce l&apos;ha lasciata un aggiornamento di questo programma, quindi non vi viene scritto nulla. Scollegarla e ricollegarla; se resta in modalità di aggiornamento, completare l&apos;aggiornamento con il programma che lo ha avviato.</translation>
+    </message>
+    <message>
         <source>Unknow</source>
         <translation>Sconosciuto</translation>
     </message>

@@ -1206,6 +1206,18 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>%1 個のキーがこの詳細キーに割り当てられています。削除しますか？これらのキーは既定の機能に戻ります。</translation>
     </message>
     <message>
+        <source>The keyboard cannot be opened: install the udev rule (see the README), then reload the rules:</source>
+        <translation>キーボードを開けません: udev ルールをインストールし (README を参照)、ルールを再読み込みしてください:</translation>
+    </message>
+    <message>
+        <source>Waits in its update mode: press Update to finish the update</source>
+        <translation>更新モードで待機中: 「更新」を押して更新を完了してください</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>
+        <translation>キーボードが更新モードで待機していますが、このプログラムの更新によるものではないため、何も書き込みません。一度抜いて差し直してください。更新モードのままの場合は、更新を開始したプログラムで更新を完了してください。</translation>
+    </message>
+    <message>
         <source>Unknow</source>
         <translation>不明</translation>
     </message>

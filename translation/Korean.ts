@@ -1206,6 +1206,18 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>키 %1개가 이 고급 키에 지정되어 있습니다. 삭제하시겠습니까? 해당 키들은 기본 기능으로 돌아갑니다.</translation>
     </message>
     <message>
+        <source>The keyboard cannot be opened: install the udev rule (see the README), then reload the rules:</source>
+        <translation>키보드를 열 수 없습니다: udev 규칙을 설치한 뒤(README 참조) 규칙을 다시 불러오십시오:</translation>
+    </message>
+    <message>
+        <source>Waits in its update mode: press Update to finish the update</source>
+        <translation>업데이트 모드에서 대기 중: 업데이트를 눌러 업데이트를 완료하십시오</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>
+        <translation>키보드가 업데이트 모드에서 대기 중이지만 이 프로그램의 업데이트로 인한 것이 아니므로 아무것도 쓰지 않습니다. 키보드를 뽑았다가 다시 연결하십시오. 계속 업데이트 모드이면 업데이트를 시작한 프로그램으로 업데이트를 완료하십시오.</translation>
+    </message>
+    <message>
         <source>Unknow</source>
         <translation>알 수 없음</translation>
     </message>

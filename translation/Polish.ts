@@ -1206,6 +1206,18 @@ Gdy wybrano „Kombinacja klawiszy”, trzeba wybrać co najmniej jeden modyfika
         <translation>Liczba klawiszy przypisanych do tego klawisza zaawansowanego: %1. Usunąć go? Klawisze wrócą do swoich domyślnych funkcji.</translation>
     </message>
     <message>
+        <source>The keyboard cannot be opened: install the udev rule (see the README), then reload the rules:</source>
+        <translation>Nie można otworzyć klawiatury: zainstaluj regułę udev (zobacz README), a następnie przeładuj reguły:</translation>
+    </message>
+    <message>
+        <source>Waits in its update mode: press Update to finish the update</source>
+        <translation>Czeka w trybie aktualizacji: naciśnij Aktualizuj, aby dokończyć aktualizację</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>
+        <translation>Klawiatura czeka w trybie aktualizacji, ale nie pozostawiła jej tam aktualizacja tego programu, więc nic nie jest na nią zapisywane. Odłącz ją i podłącz ponownie; jeśli pozostanie w trybie aktualizacji, dokończ aktualizację programem, który ją rozpoczął.</translation>
+    </message>
+    <message>
         <source>Unknow</source>
         <translation>Nieznane</translation>
     </message>

@@ -1206,6 +1206,18 @@ Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tec
         <translation>%1 teclas estão atribuídas a esta tecla avançada. Eliminá-la? As teclas voltam à sua função predefinida.</translation>
     </message>
     <message>
+        <source>The keyboard cannot be opened: install the udev rule (see the README), then reload the rules:</source>
+        <translation>Não é possível abrir o teclado: instale a regra udev (consulte o README) e recarregue as regras:</translation>
+    </message>
+    <message>
+        <source>Waits in its update mode: press Update to finish the update</source>
+        <translation>Aguarda no modo de atualização: prima Atualizar para concluir a atualização</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>
+        <translation>Um teclado aguarda no modo de atualização, mas não foi uma atualização deste programa que o deixou assim, por isso nada é escrito nele. Desligue-o e volte a ligá-lo; se continuar no modo de atualização, conclua a atualização com o programa que a iniciou.</translation>
+    </message>
+    <message>
         <source>Unknow</source>
         <translation>Desconhecido</translation>
     </message>

@@ -1206,6 +1206,18 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Клавиш, назначенных на эту расширенную клавишу: %1. Удалить её? Эти клавиши вернутся к своим стандартным функциям.</translation>
     </message>
     <message>
+        <source>The keyboard cannot be opened: install the udev rule (see the README), then reload the rules:</source>
+        <translation>Не удаётся открыть клавиатуру: установите правило udev (см. README), затем перезагрузите правила:</translation>
+    </message>
+    <message>
+        <source>Waits in its update mode: press Update to finish the update</source>
+        <translation>Ожидает в режиме обновления: нажмите «Обновить», чтобы завершить обновление</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>
+        <translation>Клавиатура ожидает в режиме обновления, но её оставило там не обновление этой программы, поэтому на неё ничего не записывается. Отключите её и подключите снова; если она останется в режиме обновления, завершите обновление программой, которая его начала.</translation>
+    </message>
+    <message>
         <source>Unknow</source>
         <translation>Неизвестно</translation>
     </message>

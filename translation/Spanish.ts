@@ -1206,6 +1206,18 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
         <translation>%1 teclas están asignadas a esta tecla avanzada. ¿Eliminarla? Las teclas vuelven a su función predeterminada.</translation>
     </message>
     <message>
+        <source>The keyboard cannot be opened: install the udev rule (see the README), then reload the rules:</source>
+        <translation>No se puede abrir el teclado: instale la regla udev (vea el README) y vuelva a cargar las reglas:</translation>
+    </message>
+    <message>
+        <source>Waits in its update mode: press Update to finish the update</source>
+        <translation>Espera en su modo de actualización: pulse Actualizar para terminar la actualización</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>
+        <translation>Un teclado espera en su modo de actualización, pero no lo dejó allí ninguna actualización de este programa, así que no se escribe nada en él. Desconéctelo y vuelva a conectarlo; si sigue en modo de actualización, termine la actualización con el programa que la inició.</translation>
+    </message>
+    <message>
         <source>Unknow</source>
         <translation>Desconocido</translation>
     </message>

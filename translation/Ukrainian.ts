@@ -1206,6 +1206,18 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Клавіш, призначених на цю розширену клавішу: %1. Видалити її? Ці клавіші повернуться до своїх стандартних функцій.</translation>
     </message>
     <message>
+        <source>The keyboard cannot be opened: install the udev rule (see the README), then reload the rules:</source>
+        <translation>Не вдається відкрити клавіатуру: встановіть правило udev (див. README), потім перезавантажте правила:</translation>
+    </message>
+    <message>
+        <source>Waits in its update mode: press Update to finish the update</source>
+        <translation>Очікує в режимі оновлення: натисніть «Оновити», щоб завершити оновлення</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>
+        <translation>Клавіатура очікує в режимі оновлення, але її залишило там не оновлення цієї програми, тому на неї нічого не записується. Від&apos;єднайте її та під&apos;єднайте знову; якщо вона залишиться в режимі оновлення, завершіть оновлення програмою, яка його почала.</translation>
+    </message>
+    <message>
         <source>Unknow</source>
         <translation>Невідомо</translation>
     </message>

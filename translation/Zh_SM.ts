@@ -1206,6 +1206,18 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>有 %1 个按键绑定了此高级键。确定删除吗？这些按键将恢复其默认功能。</translation>
     </message>
     <message>
+        <source>The keyboard cannot be opened: install the udev rule (see the README), then reload the rules:</source>
+        <translation>无法打开键盘：请安装 udev 规则（见 README），然后重新加载规则：</translation>
+    </message>
+    <message>
+        <source>Waits in its update mode: press Update to finish the update</source>
+        <translation>正在更新模式中等待：按“更新”完成更新</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>
+        <translation>有一个键盘正在更新模式中等待，但并非本程序的更新使其停留在此模式，因此不会向其写入任何内容。请拔下后重新插入；如果它仍处于更新模式，请用启动该更新的程序完成更新。</translation>
+    </message>
+    <message>
         <source>Unknow</source>
         <translation>未知</translation>
     </message>

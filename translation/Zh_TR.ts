@@ -1206,6 +1206,18 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>有 %1 個按鍵綁定了此進階鍵。確定刪除嗎？這些按鍵將恢復其預設功能。</translation>
     </message>
     <message>
+        <source>The keyboard cannot be opened: install the udev rule (see the README), then reload the rules:</source>
+        <translation>無法開啟鍵盤：請安裝 udev 規則（見 README），然後重新載入規則：</translation>
+    </message>
+    <message>
+        <source>Waits in its update mode: press Update to finish the update</source>
+        <translation>正在更新模式中等待：按「更新」完成更新</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>
+        <translation>有一個鍵盤正在更新模式中等待，但並非本程式的更新使其停留在此模式，因此不會向其寫入任何內容。請拔下後重新插入；如果它仍處於更新模式，請用啟動該更新的程式完成更新。</translation>
+    </message>
+    <message>
         <source>Unknow</source>
         <translation>未知</translation>
     </message>

@@ -88,15 +88,19 @@ STUB_EXPORT void chipstub_reset()
 
 // Results: "load", "crc", "pidvid", "query" (on the keyboard's drive), "upgrade";
 // "drive": the keyboard's drive letter (default 'E'); "failAt": the percentage an
-// unsuccessful flashing reaches (default 40).
+// unsuccessful flashing reaches (default 40); "hold": a flashing waits after its
+// first step until the test sets it to 0 again.
 STUB_EXPORT void chipstub_set(const char *key, int v)
 {
     std::lock_guard<std::mutex> lock(g_mutex);
     g_values[key] = v;
 }
 
-// Counters: "loads", "upgrades"; "upgradeDrive", "upgradeFlag1", "upgradeFlag2" of
-// the last flashing; "flashedIdentity": first byte of the identity flashed.
+// Counters: "loads", "upgrades", "loadsWhileFlashing"; "upgradeDrive", "upgradeFlag1",
+// "upgradeFlag2" of the last flashing; "flashedIdentity": first byte of the identity
+// flashed; "flashing": 1 while a flashing runs. Like the vendor's library, a flashing
+// writes the image loaded last, read as it goes: its version is the one loaded at
+// its end.
 STUB_EXPORT int chipstub_get(const char *key)
 {
     std::lock_guard<std::mutex> lock(g_mutex);
@@ -116,6 +120,8 @@ STUB_EXPORT int JL_loadUfwData(const unsigned char *data, int length)
 {
     std::lock_guard<std::mutex> lock(g_mutex);
     ++g_values["loads"];
+    if (value("flashing", 0))
+        ++g_values["loadsWhileFlashing"];
     if (!data || length <= 0)
         return -1;
     g_image.assign(data, data + length);
@@ -178,18 +184,33 @@ STUB_EXPORT int JL_upgradeDevice(char drive, int flag1, int flag2, void (*progre
         failAt = value("failAt", 40);
         image = g_image;
         g_values["flashedIdentity"] = image.size() > 4 ? image[4] : 0;
+        g_values["flashing"] = 1;
     }
+    const auto ended = [](int code) {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        g_values["flashing"] = 0;
+        return code;
+    };
     if (image.size() < 25)
-        return -1;
+        return ended(-1);
     for (int percent = 0; percent <= 100; percent += 20) {
         if (result != 0 && percent > failAt)
-            return result;
+            return ended(result);
         if (progress)
             progress(percent);
         usleep(10000);
+        while (percent == 0 && chipstub_get("hold"))
+            usleep(5000);
     }
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        image = g_image;
+    }
+    ended(0);
     if (result != 0)
         return result;
+    if (image.size() < 25)
+        return -1;
     const std::string socketPath = chipModeSocket();
     if (socketPath.empty())
         return -9;

@@ -1,0 +1,197 @@
+#pragma once
+
+#include "sdk/chipupgradelibrary.h"
+#include "sdk/tavrixrecords.h"
+
+#include <QAtomicInt>
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class QThread;
+class QTimer;
+
+// What an update needs to be finished: the keyboard's row record (model, connection,
+// its path as a keyboard, versions), the image that is written and, once known, the
+// path of its bootloader. Kept from the moment the keyboard is sent into its update
+// mode until it was flashed, across restarts.
+struct FirmwareUpdateRecord
+{
+    hidStructInfoAll device {};
+    QByteArray image;
+    QString bootloaderPath;
+
+    QString keyboardPath() const;
+    QString modelName() const;
+    int connection() const { return device.connectType; }
+};
+
+// The records of unfinished updates, one per keyboard path, in one file written whole
+// (QSaveFile). A file that cannot be read as records counts as none.
+namespace FirmwareUpdateRecords {
+QList<FirmwareUpdateRecord> load(const QString &file);
+bool save(const QString &file, const QList<FirmwareUpdateRecord> &records);
+}  // namespace FirmwareUpdateRecords
+
+// One firmware update at a time, from the keyboard sent into its update mode to the
+// flashed image or the failure: the bounded waits for the bootloader (or, for chip
+// keyboards, the drive scan), the matching of the bootloader to its keyboard, the
+// flashing on a worker thread and its retries. Runs on the GUI thread; only the
+// flashing runs on the worker, with the update's own copy of its image, which nothing
+// changes until the update ended. Ends every started update with one sigFinished.
+class FirmwareUpdate : public QObject
+{
+    Q_OBJECT
+
+public:
+    // How long an update waits for each step before the attempt counts as failed.
+    struct Bounds
+    {
+        int bootloaderArrivalMs = 6000;  // from the update-mode report to the bootloader's arrival
+        int openTries = 4;               // opening the bootloader, tried this often ...
+        int openPauseMs = 500;           // ... with this pause between tries
+        int keyboardReturnMs = 8000;     // from a successful flashing to the keyboard's return
+        int chipScanDelayMs = 2000;      // chip keyboards: from the update-mode report to the drive scan
+    };
+
+    // The calls of the chip vendor's library the flashing uses; all null when it is
+    // not loaded.
+    struct ChipCalls
+    {
+        JlLoadUfwDataFn loadUfwData = nullptr;
+        JlQueryDevicePidVidFn queryDevicePidVid = nullptr;
+        JlUpgradeDeviceFn upgradeDevice = nullptr;
+        bool isLoaded() const { return loadUfwData && queryDevicePidVid && upgradeDevice; }
+    };
+
+    enum class Start
+    {
+        Started,
+        NoImage,  // nothing checked to flash, or no library for it: nothing was touched
+        Refused,  // ended before anything was written, for the reason given
+        Busy,     // another update runs
+        Ignored,  // a model without an update path
+    };
+
+    static constexpr int kMaxRetries = 3;
+
+    explicit FirmwareUpdate(QObject *parent = nullptr);
+    ~FirmwareUpdate() override;
+
+    void setBounds(const Bounds &bounds) { m_bounds = bounds; }
+    Bounds bounds() const { return m_bounds; }
+    void setChipCalls(const ChipCalls &calls) { m_chip = calls; }
+    // Where the records of unfinished updates are kept; read at once.
+    void setRecordFile(const QString &file);
+
+    // Taken just before the update-mode report leaves: a bootloader missing here came after it.
+    void aboutToRequestUpdateMode(const QString &keyboardPath);
+    // Starts the update of this row's keyboard with this image (the update keeps its
+    // own copy). Refusals end at once with the reason in *reason (empty: the image).
+    Start start(const hidStructInfoAll &device, const QByteArray &image, QString *reason);
+    // A bootloader arrived now (the hand-off to the update comes a little later).
+    void noteBootloaderArrival();
+    // The hand-off of an arrived bootloader.
+    void onBootloaderHandOff();
+
+    bool isRunning() const { return m_stage != Stage::Idle; }
+    bool isAttemptRunning() const { return m_attemptRunning.loadAcquire() != 0; }
+    QString keyboardPath() const { return m_keyboardPath; }
+    QString modelName() const { return m_modelName; }
+    int connection() const { return m_connection; }
+    hidStructInfoAll device() const { return m_device; }
+    int percent() const { return m_percent; }
+
+    // Records of unfinished updates whose bootloader is there now, except the running one's.
+    QList<FirmwareUpdateRecord> waitingRecords() const;
+    // Bootloaders there now that no record (nor the running update) accounts for.
+    QStringList unknownBootloaders() const;
+    // Records of keyboards that are back as keyboards at these paths are over.
+    void dropRecordsOf(const QStringList &keyboardPaths);
+    QList<FirmwareUpdateRecord> records() const { return m_records; }
+    // The image an unfinished update of this keyboard was writing (empty: none).
+    QByteArray recordedImage(const QString &keyboardPath) const;
+
+    // Progress from the flashing libraries (any thread).
+    void reportProgress(int total, int done);
+    // Waits for a flashing worker to end (on the way out).
+    void waitForWorker();
+
+    static QStringList bootloaderPaths();
+    static QString otherKeyboardInUpdateModeText();
+    static QString unknownBootloaderText();
+
+Q_SIGNALS:
+    // GUI thread.
+    void sigProgress(int total, int done);
+    void sigFinished(bool succeeded, const QString &reason);
+
+private:
+    enum class Stage
+    {
+        Idle,
+        WaitingForBootloader,
+        OpeningBootloader,
+        WaitingForChipDrive,
+        Flashing,
+    };
+    enum class BootloaderMatch
+    {
+        None,
+        One,
+        Several
+    };
+
+    QTimer *waitTimer();
+    void onWaitOver();
+    BootloaderMatch findRequestedBootloader(QString *path) const;
+    bool takeRequestedBootloader();
+    void startBootloaderAttempt();
+    void openBootloader();
+    void onBootloaderAttemptEnded(int result);
+    void retry();
+    void scanChipDrive();
+    void onChipUpgradeEnded(int result);
+    void finish(bool succeeded, const QString &reason = QString());
+    void holdQuits();
+    void startWorker(QThread *worker);
+    // The record of this update: kept, updated or dropped, and written at once.
+    void keepRecord();
+    void dropRecord(const QString &keyboardPath);
+    QString knownBootloaderOf(const QString &keyboardPath) const;
+    void saveRecords();
+
+    Bounds m_bounds;
+    ChipCalls m_chip;
+    Stage m_stage = Stage::Idle;
+    QTimer *m_waitTimer = nullptr;
+    int m_retries = 0;
+    int m_openTry = 0;
+    int m_percent = 0;
+
+    // The update under way: its keyboard and the image it owns.
+    hidStructInfoAll m_device {};
+    QString m_keyboardPath;
+    QString m_modelName;
+    int m_connection = 0;
+    QByteArray m_image;
+
+    // Bootloader-model keyboards share one bootloader VID/PID, so a bootloader is
+    // matched to its keyboard by when it came: the bootloaders there before the
+    // keyboard got its update-mode report, the one seen arriving after it (it may be
+    // pulled again before the hand-off), and the one this update flashes.
+    QStringList m_bootloadersBeforeRequest;
+    QString m_requestedKeyboardPath;
+    QString m_seenBootloader;
+    QString m_bootloaderPath;
+
+    QAtomicInt m_attemptRunning {0};
+    QPointer<QThread> m_worker;
+    QString m_chipDrive = QStringLiteral("A:");
+
+    QString m_recordFile;
+    QList<FirmwareUpdateRecord> m_records;
+};
