@@ -343,6 +343,12 @@ Unplug it and plug it in again, or reload the device rules:</source>
         <translation>تم العثور على لوحة المفاتيح لكن لا يمكن فتحها.
 افصلها ثم أعد توصيلها، أو أعد تحميل قواعد الأجهزة:</translation>
     </message>
+    <message>
+        <source>The keyboard was found but cannot be opened: the device rule is not installed.
+Install the package, or from the source folder the rule alone:</source>
+        <translation>تم العثور على لوحة المفاتيح ولكن لا يمكن فتحها: قاعدة الجهاز غير مثبتة.
+ثبّت الحزمة، أو ثبّت القاعدة وحدها من مجلد المصدر:</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

@@ -343,6 +343,12 @@ Unplug it and plug it in again, or reload the device rules:</source>
         <translation>Klávesnice byla nalezena, ale nelze ji otevřít.
 Odpojte ji a znovu připojte, nebo znovu načtěte pravidla zařízení:</translation>
     </message>
+    <message>
+        <source>The keyboard was found but cannot be opened: the device rule is not installed.
+Install the package, or from the source folder the rule alone:</source>
+        <translation>Klávesnice byla nalezena, ale nelze ji otevřít: pravidlo zařízení není nainstalováno.
+Nainstalujte balíček, nebo ze složky se zdrojovými kódy jen pravidlo:</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

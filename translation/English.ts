@@ -343,6 +343,12 @@ Unplug it and plug it in again, or reload the device rules:</source>
         <translation>The keyboard was found but cannot be opened.
 Unplug it and plug it in again, or reload the device rules:</translation>
     </message>
+    <message>
+        <source>The keyboard was found but cannot be opened: the device rule is not installed.
+Install the package, or from the source folder the rule alone:</source>
+        <translation>The keyboard was found but cannot be opened: the device rule is not installed.
+Install the package, or from the source folder the rule alone:</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

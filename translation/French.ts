@@ -343,6 +343,12 @@ Unplug it and plug it in again, or reload the device rules:</source>
         <translation>Le clavier a été trouvé mais ne peut pas être ouvert.
 Débranchez-le puis rebranchez-le, ou rechargez les règles des périphériques :</translation>
     </message>
+    <message>
+        <source>The keyboard was found but cannot be opened: the device rule is not installed.
+Install the package, or from the source folder the rule alone:</source>
+        <translation>Le clavier a été trouvé mais ne peut pas être ouvert : la règle de périphérique n'est pas installée.
+Installez le paquet, ou depuis le dossier des sources la règle seule :</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

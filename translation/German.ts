@@ -343,6 +343,12 @@ Unplug it and plug it in again, or reload the device rules:</source>
         <translation>Die Tastatur wurde gefunden, kann aber nicht geöffnet werden.
 Ziehen Sie sie ab und stecken Sie sie wieder ein, oder laden Sie die Geräteregeln neu:</translation>
     </message>
+    <message>
+        <source>The keyboard was found but cannot be opened: the device rule is not installed.
+Install the package, or from the source folder the rule alone:</source>
+        <translation>Die Tastatur wurde gefunden, kann aber nicht geöffnet werden: Die Geräteregel ist nicht installiert.
+Installieren Sie das Paket oder aus dem Quellordner nur die Regel:</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

@@ -343,6 +343,12 @@ Unplug it and plug it in again, or reload the device rules:</source>
         <translation>La tastiera è stata trovata ma non può essere aperta.
 Scollegala e ricollegala, oppure ricarica le regole dei dispositivi:</translation>
     </message>
+    <message>
+        <source>The keyboard was found but cannot be opened: the device rule is not installed.
+Install the package, or from the source folder the rule alone:</source>
+        <translation>La tastiera è stata trovata ma non può essere aperta: la regola del dispositivo non è installata.
+Installare il pacchetto oppure, dalla cartella dei sorgenti, solo la regola:</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

@@ -343,6 +343,12 @@ Unplug it and plug it in again, or reload the device rules:</source>
         <translation>キーボードは見つかりましたが、開けません。
 いったん抜いて差し直すか、デバイスのルールを再読み込みしてください：</translation>
     </message>
+    <message>
+        <source>The keyboard was found but cannot be opened: the device rule is not installed.
+Install the package, or from the source folder the rule alone:</source>
+        <translation>キーボードが見つかりましたが開けません：デバイスルールがインストールされていません。
+パッケージをインストールするか、ソースフォルダーからルールだけをインストールしてください：</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

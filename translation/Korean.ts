@@ -343,6 +343,12 @@ Unplug it and plug it in again, or reload the device rules:</source>
         <translation>키보드를 찾았지만 열 수 없습니다.
 뽑았다가 다시 꽂거나 장치 규칙을 다시 불러오세요:</translation>
     </message>
+    <message>
+        <source>The keyboard was found but cannot be opened: the device rule is not installed.
+Install the package, or from the source folder the rule alone:</source>
+        <translation>키보드를 찾았지만 열 수 없습니다: 장치 규칙이 설치되어 있지 않습니다.
+패키지를 설치하거나 소스 폴더에서 규칙만 설치하십시오:</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

@@ -343,6 +343,12 @@ Unplug it and plug it in again, or reload the device rules:</source>
         <translation>Klawiaturę znaleziono, ale nie można jej otworzyć.
 Odłącz ją i podłącz ponownie albo wczytaj ponownie reguły urządzeń:</translation>
     </message>
+    <message>
+        <source>The keyboard was found but cannot be opened: the device rule is not installed.
+Install the package, or from the source folder the rule alone:</source>
+        <translation>Znaleziono klawiaturę, ale nie można jej otworzyć: reguła urządzenia nie jest zainstalowana.
+Zainstaluj pakiet lub z folderu źródłowego samą regułę:</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

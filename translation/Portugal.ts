@@ -343,6 +343,12 @@ Unplug it and plug it in again, or reload the device rules:</source>
         <translation>O teclado foi encontrado, mas não pode ser aberto.
 Desligue-o e volte a ligá-lo, ou recarregue as regras de dispositivos:</translation>
     </message>
+    <message>
+        <source>The keyboard was found but cannot be opened: the device rule is not installed.
+Install the package, or from the source folder the rule alone:</source>
+        <translation>O teclado foi encontrado, mas não pode ser aberto: a regra do dispositivo não está instalada.
+Instale o pacote ou, a partir da pasta do código-fonte, apenas a regra:</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

@@ -343,6 +343,12 @@ Unplug it and plug it in again, or reload the device rules:</source>
         <translation>Клавиатура найдена, но её не удаётся открыть.
 Отключите и снова подключите её или перезагрузите правила устройств:</translation>
     </message>
+    <message>
+        <source>The keyboard was found but cannot be opened: the device rule is not installed.
+Install the package, or from the source folder the rule alone:</source>
+        <translation>Клавиатура найдена, но её нельзя открыть: правило устройства не установлено.
+Установите пакет или только правило из папки исходного кода:</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

@@ -343,6 +343,12 @@ Unplug it and plug it in again, or reload the device rules:</source>
         <translation>Se encontró el teclado, pero no se puede abrir.
 Desconéctelo y vuelva a conectarlo, o recargue las reglas de dispositivos:</translation>
     </message>
+    <message>
+        <source>The keyboard was found but cannot be opened: the device rule is not installed.
+Install the package, or from the source folder the rule alone:</source>
+        <translation>Se encontró el teclado, pero no se puede abrir: la regla del dispositivo no está instalada.
+Instale el paquete o, desde la carpeta del código fuente, solo la regla:</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

@@ -343,6 +343,12 @@ Unplug it and plug it in again, or reload the device rules:</source>
         <translation>Клавіатуру знайдено, але її не вдається відкрити.
 Від’єднайте та знову під’єднайте її або перезавантажте правила пристроїв:</translation>
     </message>
+    <message>
+        <source>The keyboard was found but cannot be opened: the device rule is not installed.
+Install the package, or from the source folder the rule alone:</source>
+        <translation>Клавіатуру знайдено, але її не можна відкрити: правило пристрою не встановлено.
+Встановіть пакет або лише правило з теки вихідного коду:</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

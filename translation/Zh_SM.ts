@@ -343,6 +343,12 @@ Unplug it and plug it in again, or reload the device rules:</source>
         <translation>已找到键盘，但无法打开。
 请拔下后重新插入，或重新加载设备规则：</translation>
     </message>
+    <message>
+        <source>The keyboard was found but cannot be opened: the device rule is not installed.
+Install the package, or from the source folder the rule alone:</source>
+        <translation>已找到键盘，但无法打开：设备规则未安装。
+请安装软件包，或在源代码文件夹中只安装该规则：</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

@@ -343,6 +343,12 @@ Unplug it and plug it in again, or reload the device rules:</source>
         <translation>已找到鍵盤，但無法開啟。
 請拔下後重新插入，或重新載入裝置規則：</translation>
     </message>
+    <message>
+        <source>The keyboard was found but cannot be opened: the device rule is not installed.
+Install the package, or from the source folder the rule alone:</source>
+        <translation>已找到鍵盤，但無法開啟：裝置規則未安裝。
+請安裝套件，或在原始碼資料夾中只安裝該規則：</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>
