@@ -133,6 +133,21 @@
     </message>
 </context>
 <context>
+    <name>CustomLightName</name>
+    <message>
+        <source>Alphabets</source>
+        <translation>Písmena</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+šipky</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>Vlastní %1</translation>
+    </message>
+</context>
+<context>
     <name>DAllKeysShowPage</name>
     <message>
         <source>DAllKeysShowPage</source>
@@ -1023,6 +1038,57 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
     <message>
         <source>Virtual Keyboard</source>
         <translation>Virtuální klávesnice</translation>
+    </message>
+</context>
+<context>
+    <name>KeyName</name>
+    <message>
+        <source>Space</source>
+        <translation>Mezerník</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Nahoru</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Dolů</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Vlevo</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Vpravo</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Nabídka</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>Levý Shift</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>Pravý Shift</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>Levý Ctrl</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>Pravý Ctrl</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>Levý Alt</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>Pravý Alt</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,21 @@
     </message>
 </context>
 <context>
+    <name>CustomLightName</name>
+    <message>
+        <source>Alphabets</source>
+        <translation>Alphabets</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+Arrows</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>Custom %1</translation>
+    </message>
+</context>
+<context>
     <name>DAllKeysShowPage</name>
     <message>
         <source>DAllKeysShowPage</source>
@@ -1023,6 +1038,57 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Virtual Keyboard</source>
         <translation>Virtual Keyboard</translation>
+    </message>
+</context>
+<context>
+    <name>KeyName</name>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>Left Shift</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>Right Shift</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>Left Ctrl</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>Right Ctrl</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>Left Alt</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>Right Alt</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,21 @@
     </message>
 </context>
 <context>
+    <name>CustomLightName</name>
+    <message>
+        <source>Alphabets</source>
+        <translation>알파벳</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+화살표</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>사용자 %1</translation>
+    </message>
+</context>
+<context>
     <name>DAllKeysShowPage</name>
     <message>
         <source>DAllKeysShowPage</source>
@@ -1023,6 +1038,57 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Virtual Keyboard</source>
         <translation>가상 키보드</translation>
+    </message>
+</context>
+<context>
+    <name>KeyName</name>
+    <message>
+        <source>Space</source>
+        <translation>스페이스</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>위</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>아래</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>오른쪽</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>메뉴</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>왼쪽 Shift</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>오른쪽 Shift</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>왼쪽 Ctrl</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>오른쪽 Ctrl</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>왼쪽 Alt</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>오른쪽 Alt</translation>
     </message>
 </context>
 <context>

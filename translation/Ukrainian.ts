@@ -133,6 +133,21 @@
     </message>
 </context>
 <context>
+    <name>CustomLightName</name>
+    <message>
+        <source>Alphabets</source>
+        <translation>Літери</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+стрілки</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>Власна %1</translation>
+    </message>
+</context>
+<context>
     <name>DAllKeysShowPage</name>
     <message>
         <source>DAllKeysShowPage</source>
@@ -1023,6 +1038,57 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Virtual Keyboard</source>
         <translation>Віртуальна клавіатура</translation>
+    </message>
+</context>
+<context>
+    <name>KeyName</name>
+    <message>
+        <source>Space</source>
+        <translation>Пробіл</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вгору</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Вліво</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Вправо</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>Лівий Shift</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>Правий Shift</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>Лівий Ctrl</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>Правий Ctrl</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>Лівий Alt</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>Правий Alt</translation>
     </message>
 </context>
 <context>
