@@ -386,7 +386,7 @@ void TestDevicePage::keyboardThatCannotBeOpenedIsTold()
     NoFileAccessOverride asNormalUser;
     DDevicePage *page = rig.open();
     QCOMPARE(rig.shownPage(), QString("page_TipShow"));
-    QVERIFY2(rig.tip().startsWith("The keyboard was found but cannot be opened."), qPrintable(rig.tip()));
+    QVERIFY2(rig.tip().startsWith("The keyboard was found but cannot be opened"), qPrintable(rig.tip()));
     QVERIFY2(rig.tip().endsWith(advice), qPrintable(rig.tip()));
     QVERIFY(device->receivedReports().isEmpty());
 
