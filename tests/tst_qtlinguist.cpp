@@ -1,6 +1,9 @@
 #include "app/dmainwidget.h"
 #include "app/qtlinguist.h"
 #include "firmware/dfirmwareinfoshow.h"
+#include "keyboardview/dsoftkeyboardpage.h"
+#include "keyboardview/dvirtualkeyboardtool.h"
+#include "keyboardview/softkeyboardbutcustom.h"
 #include "lighting/dcustomlightlistitem.h"
 #include "macros/macroeventmodel.h"
 #include "support/testmain.h"
@@ -42,6 +45,7 @@ private Q_SLOTS:
     void formTextsFollowTheirClassName();
     void storedKeyAndLightNamesShowTranslated_data();
     void storedKeyAndLightNamesShowTranslated();
+    void softKeyboardShowsKeyNamesInTheLanguage();
 };
 
 void TestQtLinguist::systemLanguageMapping_data()
@@ -225,6 +229,22 @@ void TestQtLinguist::storedKeyAndLightNamesShowTranslated()
     row.retranslateName();
     // A language change shows it anew.
     QCOMPARE(row.findChild<QLabel *>(QStringLiteral("label_CustomItemName"))->text(), stored);
+}
+
+void TestQtLinguist::softKeyboardShowsKeyNamesInTheLanguage()
+{
+    // The key picker switched to German while open: the space bar reads in German,
+    // while the caption it hands on (to macros, to key names) stays the layout's.
+    QtLinguist linguist(builtTranslations());
+    QVERIFY(linguist.loadLanguage(QtLinguist::English));
+    DVirtualKeyboardTool panel(0);
+    SoftKeyboardButCustom *space = panel.softKeyboard()->keyButtons().value(44);
+    QVERIFY(space);
+    QCOMPARE(space->accessibleName(), QStringLiteral("Space"));
+    QVERIFY(linguist.loadLanguage(QtLinguist::German));
+    panel.retranslateTexts();
+    QCOMPARE(space->accessibleName(), QStringLiteral("Leertaste"));
+    QCOMPARE(space->keyCharacter(), QStringLiteral("Space"));
 }
 
 #include "tst_qtlinguist.moc"
