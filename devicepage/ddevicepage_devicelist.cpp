@@ -14,6 +14,7 @@
 #include "keys/dcustomkeyspage.h"
 #include "lighting/lightdealmain.h"
 #include "platform/logcategories.h"
+#include "platform/udevrule.h"
 #include "sdk/emulateddevicedir.h"
 #include "sdk/tavrixhid.h"
 #include "ui_ddevicepage.h"
@@ -373,6 +374,13 @@ void DDevicePage::showOpenDenied(const QString &path)
 
 QString DDevicePage::openDeniedText() const
 {
+    // Without the rule no reload or replug helps: say how to install it (the
+    // README's command, which reloads the rules as well).
+    if (!UdevRule::isInstalled())
+        return tr("The keyboard was found but cannot be opened: the device rule is not installed.\nInstall the "
+                  "package, or from the source folder the rule alone:")
+            + QStringLiteral("\ncmake -S . -B build -DTAVRIX_UDEV_RULES_DIR=/lib/udev/rules.d"
+                             "\nsudo cmake --install build --component udev");
     return tr("The keyboard was found but cannot be opened.\nUnplug it and plug it in again, or reload the "
               "device rules:")
         + QStringLiteral("\nsudo udevadm control --reload-rules && sudo udevadm trigger");

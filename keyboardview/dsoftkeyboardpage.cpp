@@ -166,7 +166,12 @@ void DSoftKeyboardPage::retranslateCaptions()
     bool changed = false;
     for (auto it = m_keys.constBegin(); it != m_keys.constEnd(); ++it) {
         const QString caption = replacedCaption(it.key());
-        if (caption.isEmpty() || caption == m_captions.value(it.key()))
+        if (caption.isEmpty()) {
+            // The layout's own caption, shown in the new language where it has one.
+            it.value()->setKeyInfo(it.key(), it.value()->keyCharacter());
+            continue;
+        }
+        if (caption == m_captions.value(it.key()))
             continue;
         it.value()->setKeyInfo(it.key(), caption);
         m_captions.insert(it.key(), caption);

@@ -1,5 +1,7 @@
 #include "keyboardview/softkeyboardbutcustom.h"
 
+#include "app/keynametext.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -53,7 +55,7 @@ QString SoftKeyboardButCustom::shownText(int keyDec, const QString &keyCharacter
     case 226:
     case 230: return QStringLiteral("Alt");
     case 36: return QStringLiteral("7&&");  // a single & would mark a mnemonic
-    default: return keyCharacter;
+    default: return KeyNameText::key(keyCharacter);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "lighting/dcustomlightlistitem.h"
 
 #include "app/ddatamanager.h"
+#include "app/keynametext.h"
 #include "sdk/tavrixxml.h"
 #include "ui_dcustomlightlistitem.h"
 
@@ -28,7 +29,13 @@ void DCustomLightListItem::setCustomLightInfo(QString index, QString name, QStri
     m_usingText = usingText;
     m_usingState = usingState;
     ui->checkBox->setChecked(usingText == QLatin1String("Using"));
-    ui->label_CustomItemName->setText(name);
+    retranslateName();
+}
+
+void DCustomLightListItem::retranslateName()
+{
+    // A default set's stored English name is shown in the interface's language.
+    ui->label_CustomItemName->setText(KeyNameText::customLight(m_name));
 }
 
 void DCustomLightListItem::applyTheme()
@@ -82,7 +89,7 @@ void DCustomLightListItem::mousePressEvent(QMouseEvent *event)
 void DCustomLightListItem::mouseDoubleClickEvent(QMouseEvent *event)
 {
     QWidget::mouseDoubleClickEvent(event);
-    ui->lineEdit_CustomItemName->setText(m_name);
+    ui->lineEdit_CustomItemName->setText(KeyNameText::customLight(m_name));
     ui->stackedWidget->setCurrentWidget(ui->page_ModifyName);
 }
 

@@ -20,6 +20,8 @@ public:
 
     void setCustomLightInfo(QString index, QString name, QString usingText, int usingState);
     void applyTheme();
+    // Shows the name again in the interface's language.
+    void retranslateName();
     void setSelected(bool selected);
     void setUsingChecked(bool checked);
     QString lightIndex() const { return m_index; }

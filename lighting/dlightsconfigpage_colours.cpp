@@ -316,6 +316,8 @@ void DLightsConfigPage::retranslateTexts()
         findChild<QWidget *>(m.button)->setAccessibleName(QObject::tr(m.name));
     ui->toolButton_LightSelectTypeChanged->setAccessibleName(QObject::tr("Keyboard/Ambient"));
     nameColourControls();
+    for (DCustomLightListItem *row : m_customRows)
+        row->retranslateName();
 }
 
 void DLightsConfigPage::nameColourControls()

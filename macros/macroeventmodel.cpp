@@ -1,12 +1,14 @@
 #include "macros/macroeventmodel.h"
 
+#include "app/keynametext.h"
+
 #include <QCoreApplication>
 #include <QObject>
 
 QString MacroEventModel::caption(const QString &type, const QString &codeName)
 {
     if (!type.contains(QLatin1String("mouse")))
-        return codeName;
+        return KeyNameText::key(codeName);
     if (codeName.contains(QLatin1String("Left")))
         return QObject::tr("Left Click");
     if (codeName.contains(QLatin1String("Center")))

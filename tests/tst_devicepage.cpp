@@ -14,6 +14,7 @@
 #include "keyboardview/keyboardbutcustom.h"
 #include "keys/dcustomkeyspage.h"
 #include "platform/pastebackend.h"
+#include "platform/udevrule.h"
 #include "sdk/emulateddevicedir.h"
 #include "support/devicepagerig.h"
 #include "support/kbemuexpect.h"
@@ -33,6 +34,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -178,6 +180,7 @@ private Q_SLOTS:
     void sleepingKeyboardKeepsItsPlace_data();
     void sleepingKeyboardKeepsItsPlace();
     void alikeKeyboardsAreNumbered();
+    void keyboardThatCannotBeOpenedIsTold_data();
     void keyboardThatCannotBeOpenedIsTold();
     void eventsDuringStartUpWaitForIt();
     void clicksSwitchBetweenKeyboards();
@@ -460,8 +463,28 @@ void TestDevicePage::alikeKeyboardsAreNumbered()
     QCOMPARE(rig.card(second)->productText(), QString("Quorin QR108"));
 }
 
+void TestDevicePage::keyboardThatCannotBeOpenedIsTold_data()
+{
+    QTest::addColumn<bool>("ruleInstalled");
+    QTest::addColumn<QString>("advice");
+    // With the rule in place a reload (or a replug) is what is missing; without it
+    // no reload helps, so the page says how to install the rule.
+    QTest::newRow("rule installed") << true << "sudo udevadm control --reload-rules && sudo udevadm trigger";
+    QTest::newRow("no rule") << false << "sudo cmake --install build --component udev";
+}
+
 void TestDevicePage::keyboardThatCannotBeOpenedIsTold()
 {
+    QFETCH(bool, ruleInstalled);
+    QFETCH(QString, advice);
+    QTemporaryDir rules;
+    QVERIFY(rules.isValid());
+    if (ruleInstalled) {
+        QFile rule(rules.filePath(UdevRule::fileName()));
+        QVERIFY(rule.open(QIODevice::WriteOnly));
+    }
+    UdevRule::setFoldersForTesting({rules.path()});
+    auto restoreFolders = qScopeGuard([] { UdevRule::setFoldersForTesting({}); });
     Rig rig;
     EmuDevice *device = rig.add("QR108", "locked", false, true);
     // The keyboard is there but its node is not the user's yet, as before the udev
@@ -471,8 +494,8 @@ void TestDevicePage::keyboardThatCannotBeOpenedIsTold()
     NoFileAccessOverride asNormalUser;
     DDevicePage *page = rig.open();
     QCOMPARE(rig.shownPage(), QString("page_TipShow"));
-    QVERIFY2(rig.tip().startsWith("The keyboard was found but cannot be opened."), qPrintable(rig.tip()));
-    QVERIFY(rig.tip().contains("sudo udevadm control --reload-rules && sudo udevadm trigger"));
+    QVERIFY2(rig.tip().startsWith("The keyboard was found but cannot be opened"), qPrintable(rig.tip()));
+    QVERIFY2(rig.tip().endsWith(advice), qPrintable(rig.tip()));
     QVERIFY(device->receivedReports().isEmpty());
 
     // The rules are reloaded: the page opens the keyboard on its own.

@@ -1,6 +1,11 @@
 #include "app/dmainwidget.h"
 #include "app/qtlinguist.h"
 #include "firmware/dfirmwareinfoshow.h"
+#include "keyboardview/dsoftkeyboardpage.h"
+#include "keyboardview/dvirtualkeyboardtool.h"
+#include "keyboardview/softkeyboardbutcustom.h"
+#include "lighting/dcustomlightlistitem.h"
+#include "macros/macroeventmodel.h"
 #include "support/testmain.h"
 
 #include <QDir>
@@ -38,6 +43,9 @@ private Q_SLOTS:
     void englishShowsSourceMisspellingsMended_data();
     void englishShowsSourceMisspellingsMended();
     void formTextsFollowTheirClassName();
+    void storedKeyAndLightNamesShowTranslated_data();
+    void storedKeyAndLightNamesShowTranslated();
+    void softKeyboardShowsKeyNamesInTheLanguage();
 };
 
 void TestQtLinguist::systemLanguageMapping_data()
@@ -170,4 +178,73 @@ void TestQtLinguist::formTextsFollowTheirClassName()
 }
 
 TAVRIX_TEST_MAIN(TestQtLinguist)
+void TestQtLinguist::storedKeyAndLightNamesShowTranslated_data()
+{
+    // Key names of the layouts and macro events, and the custom light sets a new
+    // profile starts with, are stored in English and shown in the interface's
+    // language; a name the user gave, or one without a translation, stays.
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("customLight");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("German key") << int(QtLinguist::German) << false << "Space"
+                                << "Leertaste";
+    QTest::newRow("German modifier") << int(QtLinguist::German) << false << "Left Shift"
+                                     << "Umschalt links";
+    QTest::newRow("Chinese key") << int(QtLinguist::Zh_SM) << false << "Menu"
+                                 << "菜单";
+    QTest::newRow("Arabic key") << int(QtLinguist::Arabic) << false << "Up"
+                                << "أعلى";
+    QTest::newRow("abbreviation stays") << int(QtLinguist::German) << false << "PgUp"
+                                        << "PgUp";
+    QTest::newRow("German set") << int(QtLinguist::German) << true << "Alphabets"
+                                << "Buchstaben";
+    QTest::newRow("Chinese set") << int(QtLinguist::Zh_SM) << true << "WASD+Arrows"
+                                 << "WASD+方向键";
+    QTest::newRow("numbered set") << int(QtLinguist::Arabic) << true << "Custom 3"
+                                  << "مخصص 3";
+    QTest::newRow("user's name stays") << int(QtLinguist::German) << true << "Custom lights for games"
+                                       << "Custom lights for games";
+}
+
+void TestQtLinguist::storedKeyAndLightNamesShowTranslated()
+{
+    QFETCH(int, language);
+    QFETCH(bool, customLight);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QtLinguist linguist(builtTranslations());
+    QVERIFY(linguist.loadLanguage(language));
+    if (!customLight) {
+        // As the macro editor's event list shows a recorded key.
+        QCOMPARE(MacroEventModel::caption(QStringLiteral("key"), stored), shown);
+        return;
+    }
+    // As the lighting tab's list shows the set, which keeps its stored name.
+    DCustomLightListItem row;
+    row.setCustomLightInfo(QStringLiteral("2"), stored, QStringLiteral("UnUsing"), -1);
+    QCOMPARE(row.lightName(), stored);
+    QCOMPARE(row.findChild<QLabel *>(QStringLiteral("label_CustomItemName"))->text(), shown);
+    QVERIFY(linguist.loadLanguage(QtLinguist::English));
+    row.retranslateName();
+    // A language change shows it anew.
+    QCOMPARE(row.findChild<QLabel *>(QStringLiteral("label_CustomItemName"))->text(), stored);
+}
+
+void TestQtLinguist::softKeyboardShowsKeyNamesInTheLanguage()
+{
+    // The key picker switched to German while open: the space bar reads in German,
+    // while the caption it hands on (to macros, to key names) stays the layout's.
+    QtLinguist linguist(builtTranslations());
+    QVERIFY(linguist.loadLanguage(QtLinguist::English));
+    DVirtualKeyboardTool panel(0);
+    SoftKeyboardButCustom *space = panel.softKeyboard()->keyButtons().value(44);
+    QVERIFY(space);
+    QCOMPARE(space->accessibleName(), QStringLiteral("Space"));
+    QVERIFY(linguist.loadLanguage(QtLinguist::German));
+    panel.retranslateTexts();
+    QCOMPARE(space->accessibleName(), QStringLiteral("Leertaste"));
+    QCOMPARE(space->keyCharacter(), QStringLiteral("Space"));
+}
+
 #include "tst_qtlinguist.moc"

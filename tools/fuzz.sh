@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a short while
-# (FUZZ_SECONDS, default 20) over its seed corpus. Exits non-zero on a finding.
+# (FUZZ_SECONDS, default 20) over its seed corpus. FUZZ_TOTAL_SECONDS instead
+# shares one budget among all targets (at least 10 s each), so that a new target
+# does not lengthen a run with a fixed time (CI). Exits non-zero on a finding.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$top"
@@ -12,8 +14,15 @@ seconds="${FUZZ_SECONDS:-20}"
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTAVRIX_FUZZ=ON -DTAVRIX_BUILD_BENCH=OFF
 targets=$(cd "$top/tests/fuzz" && ls fuzz_*.cpp | sed 's/\.cpp$//')
+if [ -n "${FUZZ_TOTAL_SECONDS:-}" ]; then
+  count=$(wc -w <<<"$targets")
+  seconds=$((FUZZ_TOTAL_SECONDS / count))
+  [ "$seconds" -ge 10 ] || seconds=10
+fi
+started=$SECONDS
 # shellcheck disable=SC2086
 cmake --build "$build" -j "$(nproc)" --target $targets
+echo "== fuzz targets built in $((SECONDS - started)) s"
 for t in $targets; do
   corpus="$top/tests/fuzz/corpus/${t#fuzz_}"
   work="$(mktemp -d)"

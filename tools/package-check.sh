@@ -55,6 +55,16 @@ cleanup() {
 trap cleanup EXIT
 
 # --- 1. staged installation ---------------------------------------------------
+# A tree built with the tests refuses to install its program (it holds the tests'
+# switches) unless asked to; this check stages it on purpose.
+if grep -qx 'TAVRIX_TEST_SWITCHES_BUILT:INTERNAL=ON' "$build/CMakeCache.txt"; then
+  if TAVRIX_INSTALL_TEST_BUILD= cmake --install "$build" --prefix "$work/refused" >"$work/refused.log" 2>&1; then
+    fail "cmake --install of a build with the test switches was not refused"
+  fi
+  grep -q 'TAVRIX_TEST_SWITCHES' "$work/refused.log" || { cat "$work/refused.log"; fail "the refused install does not say why"; }
+  pass "cmake --install of a build with the test switches is refused and says why"
+  export TAVRIX_INSTALL_TEST_BUILD=1
+fi
 # A blank in the path, as in a moved installation under "My Programs": the
 # auto-start entry must quote it.
 stage="$work/staged copy"
@@ -120,7 +130,10 @@ grep -qF "quorin-driver $version" <<<"$manual" || fail "the manual page does not
 for option in '\-\-help' '\-\-version' '\-\-AutoUp'; do
   grep -qF -- "$option" <<<"$manual" || fail "the manual page does not list $option"
 done
-pass "changelog and manual page: version $version; the manual lists --help, --version, --AutoUp"
+grep -qF "$udev_dir/rules.d/70-quorin-driver.rules" <<<"$manual" || fail "the manual page does not name the udev rule in $udev_dir/rules.d"
+! grep -q '@' <<<"$manual" || fail "the manual page holds an unreplaced @VARIABLE@"
+grep -qF 'SEE ALSO' <<<"$manual" || fail "the manual page has no SEE ALSO"
+pass "changelog and manual page: version $version; the manual lists --help, --version, --AutoUp and the udev rule"
 
 # --- 3. Debian package --------------------------------------------------------
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >"$work/cpack.log" 2>&1 \
@@ -131,6 +144,13 @@ for need in libqt5core5a libqt5svg5 libqt5multimedia5-plugins libhidapi-hidraw0;
   [[ "$depends" == *"$need"* ]] || fail "package does not depend on $need: $depends"
 done
 pass "cpack: $(basename "$deb"), depends: $depends"
+recommends="$(dpkg-deb -f "$deb" Recommends)"
+for want in 'pulseaudio | pipewire-pulse' xdg-utils fonts-noto-cjk; do
+  [[ "$recommends" == *"$want"* ]] || fail "package does not recommend $want: $recommends"
+done
+dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./postinst 2>/dev/null | grep -q 'udevadm trigger --subsystem-match=hidraw' \
+  || fail "the package does not apply its udev rule on install (postinst)"
+pass "recommends: $recommends; postinst reloads the udev rules"
 lintian_log="$work/lintian.log"
 lintian_status=0
 lintian --fail-on error "$deb" >"$lintian_log" 2>&1 || lintian_status=$?

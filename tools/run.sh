@@ -2,6 +2,7 @@
 # Installs what is needed, builds the application and starts it with one emulated
 # keyboard (a QR108 served by tools/kbemu) beside it. The emulator stops when the
 # application ends. Starting build/bin/quorin-driver directly uses real keyboards only.
+# A failed build stops here with the compiler's report; nothing is started.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$top"
@@ -10,20 +11,23 @@ export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/quorin-ccache}"
 export CCACHE_BASEDIR="$top"
 export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
 build="${BUILD_DIR:-$top/build}"
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" -j "$(nproc)" --target quorin-driver
-
-# The emulator joins the build once it exists; without it the app runs alone.
-kbemu=""
-if cmake --build "$build" -j "$(nproc)" --target kbemu >/dev/null 2>&1; then
-  for candidate in "$build/bin/kbemu" "$build/tools/kbemu/kbemu"; do
-    if [ -x "$candidate" ]; then kbemu="$candidate"; break; fi
-  done
+if [ -x "$build/bin/quorin-driver" ]; then
+  echo "run: building what changed in $build (the program and the keyboard emulator)" >&2
+else
+  echo "run: building the program and the keyboard emulator into $build; the first build" >&2
+  echo "     takes a while (about 15 minutes on 2 cores), later ones only rebuild what changed" >&2
 fi
-if [ -z "$kbemu" ]; then
-  echo "run: no keyboard emulator built; starting with real keyboards only" >&2
-  exec "$build/bin/quorin-driver" "$@"
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  || { echo "run: configuring $build failed (CMake's report is above)" >&2; exit 1; }
+# Ninja's own progress ([done/total] and the step), one line per step when the
+# output is not a terminal; a failing step shows its compiler output.
+export NINJA_STATUS="${NINJA_STATUS:-[%f/%t %p] }"
+if ! cmake --build "$build" -j "$(nproc)" --target quorin-driver kbemu; then
+  echo "run: the build failed (the compiler's report is above); nothing started" >&2
+  exit 1
 fi
+kbemu="$build/bin/kbemu"
+[ -x "$kbemu" ] || { echo "run: the build made no keyboard emulator at $kbemu" >&2; exit 1; }
 
 emu_dir="$(mktemp -d "${TMPDIR:-/tmp}/quorin-emu.XXXXXX")"
 # Every report the keyboard receives is logged; with live lighting that is a

@@ -79,4 +79,38 @@ export QT_XCB_GL_INTEGRATION=none
 # A test's second run on a private X server ("<name>_xvfb") belongs to its shard.
 pattern="^($(IFS='|'; echo "${tests[*]}"))(_xvfb)?\$"
 cd "$build"
-ctest -R "$pattern" -j "$jobs" --timeout 300 --output-on-failure
+if ctest -R "$pattern" -j "$jobs" --timeout 300 --output-on-failure; then
+  exit 0
+fi
+
+# LeakSanitizer's check at exit stops every thread of the process from a tracer
+# thread and reads their registers, stacks and thread-local storage. A thread that
+# is still on its way out then (Qt's QThread::wait returns before the system
+# thread has ended; on a busy machine that end can lag well behind) can vanish
+# under the tracer, which then faults ("Tracer caught signal 11") and ends the
+# program with "LeakSanitizer has encountered a fatal error" - after every test
+# function passed, with no verdict on leaks at all. Such a test is run again
+# (twice at most) so that its leak check does happen; any other fault, and a
+# leak or error found in the new run, fails as usual.
+tracer_only() {
+  local out="$1"
+  grep -q 'LeakSanitizer has encountered a fatal error' <<<"$out" || return 1
+  grep -q 'Tracer caught signal' <<<"$out" || return 1
+  ! grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer: detected)|runtime error:|^FAIL!|Totals: [0-9]+ passed, [1-9]' <<<"$out"
+}
+test_output() {
+  awk -v name="$1" 'index($0, "\"" name "\" start time:") == 1 {on = 1}
+    on {print} index($0, "\"" name "\" end time:") == 1 {on = 0}' Testing/Temporary/LastTest.log
+}
+for attempt in 1 2; do
+  mapfile -t failed < <(sed -n 's/^[0-9]*:\(.*\)$/\1/p' Testing/Temporary/LastTestsFailed.log 2>/dev/null)
+  [ ${#failed[@]} -gt 0 ] || exit 1
+  for t in "${failed[@]}"; do
+    tracer_only "$(test_output "$t")" || { echo "== $t failed (above)" >&2; exit 1; }
+  done
+  echo "== LeakSanitizer's tracer faulted at the exit of ${failed[*]} (every test function passed); running again (${attempt}/2)"
+  if ctest -R "^($(IFS='|'; echo "${failed[*]}"))\$" -j "$jobs" --timeout 300 --output-on-failure; then
+    exit 0
+  fi
+done
+exit 1

@@ -10,6 +10,12 @@ export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
 build="${BUILD_DIR:-$top/build}"
 # TAVRIX_WERROR=ON (as CI sets it) turns every compiler warning into an error.
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRIX_WERROR="${TAVRIX_WERROR:-OFF}"
+started=$SECONDS
 cmake --build "$build" -j "$(nproc)"
+echo "== build took $((SECONDS - started)) s"
 cd "$build"
-ctest -j "$(nproc)" --output-on-failure --timeout 300
+started=$SECONDS
+status=0
+ctest -j "$(nproc)" --output-on-failure --timeout 300 || status=$?
+echo "== tests took $((SECONDS - started)) s"
+exit "$status"

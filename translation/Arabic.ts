@@ -133,6 +133,21 @@
     </message>
 </context>
 <context>
+    <name>CustomLightName</name>
+    <message>
+        <source>Alphabets</source>
+        <translation>الحروف</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+الأسهم</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>مخصص %1</translation>
+    </message>
+</context>
+<context>
     <name>DAllKeysShowPage</name>
     <message>
         <source>DAllKeysShowPage</source>
@@ -388,6 +403,12 @@ Press a key on it to wake it.</source>
 Unplug it and plug it in again, or reload the device rules:</source>
         <translation>تم العثور على لوحة المفاتيح لكن لا يمكن فتحها.
 افصلها ثم أعد توصيلها، أو أعد تحميل قواعد الأجهزة:</translation>
+    </message>
+    <message>
+        <source>The keyboard was found but cannot be opened: the device rule is not installed.
+Install the package, or from the source folder the rule alone:</source>
+        <translation>تم العثور على لوحة المفاتيح ولكن لا يمكن فتحها: قاعدة الجهاز غير مثبتة.
+ثبّت الحزمة، أو ثبّت القاعدة وحدها من مجلد المصدر:</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1084,57 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Virtual Keyboard</source>
         <translation>لوحة المفاتيح الافتراضية</translation>
+    </message>
+</context>
+<context>
+    <name>KeyName</name>
+    <message>
+        <source>Space</source>
+        <translation>مسافة</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>أعلى</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>أسفل</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>يسار</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>يمين</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>القائمة</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>Shift الأيسر</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>Shift الأيمن</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>Ctrl الأيسر</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>Ctrl الأيمن</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>Alt الأيسر</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>Alt الأيمن</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,21 @@
     </message>
 </context>
 <context>
+    <name>CustomLightName</name>
+    <message>
+        <source>Alphabets</source>
+        <translation>Písmena</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+šipky</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>Vlastní %1</translation>
+    </message>
+</context>
+<context>
     <name>DAllKeysShowPage</name>
     <message>
         <source>DAllKeysShowPage</source>
@@ -388,6 +403,12 @@ Stiskněte na ní klávesu, abyste ji probudili.</translation>
 Unplug it and plug it in again, or reload the device rules:</source>
         <translation>Klávesnice byla nalezena, ale nelze ji otevřít.
 Odpojte ji a znovu připojte, nebo znovu načtěte pravidla zařízení:</translation>
+    </message>
+    <message>
+        <source>The keyboard was found but cannot be opened: the device rule is not installed.
+Install the package, or from the source folder the rule alone:</source>
+        <translation>Klávesnice byla nalezena, ale nelze ji otevřít: pravidlo zařízení není nainstalováno.
+Nainstalujte balíček, nebo ze složky se zdrojovými kódy jen pravidlo:</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1084,57 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
     <message>
         <source>Virtual Keyboard</source>
         <translation>Virtuální klávesnice</translation>
+    </message>
+</context>
+<context>
+    <name>KeyName</name>
+    <message>
+        <source>Space</source>
+        <translation>Mezerník</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Nahoru</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Dolů</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Vlevo</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Vpravo</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Nabídka</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>Levý Shift</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>Pravý Shift</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>Levý Ctrl</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>Pravý Ctrl</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>Levý Alt</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>Pravý Alt</translation>
     </message>
 </context>
 <context>

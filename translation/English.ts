@@ -133,6 +133,21 @@
     </message>
 </context>
 <context>
+    <name>CustomLightName</name>
+    <message>
+        <source>Alphabets</source>
+        <translation>Alphabets</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+Arrows</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>Custom %1</translation>
+    </message>
+</context>
+<context>
     <name>DAllKeysShowPage</name>
     <message>
         <source>DAllKeysShowPage</source>
@@ -388,6 +403,12 @@ Press a key on it to wake it.</translation>
 Unplug it and plug it in again, or reload the device rules:</source>
         <translation>The keyboard was found but cannot be opened.
 Unplug it and plug it in again, or reload the device rules:</translation>
+    </message>
+    <message>
+        <source>The keyboard was found but cannot be opened: the device rule is not installed.
+Install the package, or from the source folder the rule alone:</source>
+        <translation>The keyboard was found but cannot be opened: the device rule is not installed.
+Install the package, or from the source folder the rule alone:</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1084,57 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Virtual Keyboard</source>
         <translation>Virtual Keyboard</translation>
+    </message>
+</context>
+<context>
+    <name>KeyName</name>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>Left Shift</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>Right Shift</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>Left Ctrl</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>Right Ctrl</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>Left Alt</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>Right Alt</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,21 @@
     </message>
 </context>
 <context>
+    <name>CustomLightName</name>
+    <message>
+        <source>Alphabets</source>
+        <translation>Lettres</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+flèches</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>Perso %1</translation>
+    </message>
+</context>
+<context>
     <name>DAllKeysShowPage</name>
     <message>
         <source>DAllKeysShowPage</source>
@@ -388,6 +403,12 @@ Appuyez sur une touche pour le réveiller.</translation>
 Unplug it and plug it in again, or reload the device rules:</source>
         <translation>Le clavier a été trouvé mais ne peut pas être ouvert.
 Débranchez-le puis rebranchez-le, ou rechargez les règles des périphériques :</translation>
+    </message>
+    <message>
+        <source>The keyboard was found but cannot be opened: the device rule is not installed.
+Install the package, or from the source folder the rule alone:</source>
+        <translation>Le clavier a été trouvé mais ne peut pas être ouvert : la règle de périphérique n'est pas installée.
+Installez le paquet, ou depuis le dossier des sources la règle seule :</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1084,57 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     <message>
         <source>Virtual Keyboard</source>
         <translation>Clavier virtuel</translation>
+    </message>
+</context>
+<context>
+    <name>KeyName</name>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>Maj gauche</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>Maj droite</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>Ctrl gauche</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>Ctrl droit</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>Alt gauche</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>Alt droit</translation>
     </message>
 </context>
 <context>

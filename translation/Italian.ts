@@ -133,6 +133,21 @@
     </message>
 </context>
 <context>
+    <name>CustomLightName</name>
+    <message>
+        <source>Alphabets</source>
+        <translation>Lettere</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+frecce</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>Propria %1</translation>
+    </message>
+</context>
+<context>
     <name>DAllKeysShowPage</name>
     <message>
         <source>DAllKeysShowPage</source>
@@ -388,6 +403,12 @@ Premi un tasto per riattivarla.</translation>
 Unplug it and plug it in again, or reload the device rules:</source>
         <translation>La tastiera è stata trovata ma non può essere aperta.
 Scollegala e ricollegala, oppure ricarica le regole dei dispositivi:</translation>
+    </message>
+    <message>
+        <source>The keyboard was found but cannot be opened: the device rule is not installed.
+Install the package, or from the source folder the rule alone:</source>
+        <translation>La tastiera è stata trovata ma non può essere aperta: la regola del dispositivo non è installata.
+Installare il pacchetto oppure, dalla cartella dei sorgenti, solo la regola:</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1084,57 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
     <message>
         <source>Virtual Keyboard</source>
         <translation>Tastiera virtuale</translation>
+    </message>
+</context>
+<context>
+    <name>KeyName</name>
+    <message>
+        <source>Space</source>
+        <translation>Spazio</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sin.</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Des.</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>Maiusc sinistro</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>Maiusc destro</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>Ctrl sinistro</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>Ctrl destro</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>Alt sinistro</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>Alt destro</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,21 @@
     </message>
 </context>
 <context>
+    <name>CustomLightName</name>
+    <message>
+        <source>Alphabets</source>
+        <translation>アルファベット</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+矢印</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>カスタム %1</translation>
+    </message>
+</context>
+<context>
     <name>DAllKeysShowPage</name>
     <message>
         <source>DAllKeysShowPage</source>
@@ -388,6 +403,12 @@ Press a key on it to wake it.</source>
 Unplug it and plug it in again, or reload the device rules:</source>
         <translation>キーボードは見つかりましたが、開けません。
 いったん抜いて差し直すか、デバイスのルールを再読み込みしてください：</translation>
+    </message>
+    <message>
+        <source>The keyboard was found but cannot be opened: the device rule is not installed.
+Install the package, or from the source folder the rule alone:</source>
+        <translation>キーボードが見つかりましたが開けません：デバイスルールがインストールされていません。
+パッケージをインストールするか、ソースフォルダーからルールだけをインストールしてください：</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1084,57 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Virtual Keyboard</source>
         <translation>仮想キーボード</translation>
+    </message>
+</context>
+<context>
+    <name>KeyName</name>
+    <message>
+        <source>Space</source>
+        <translation>スペース</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>メニュー</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>左Shift</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>右Shift</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>左Ctrl</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>右Ctrl</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>左Alt</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>右Alt</translation>
     </message>
 </context>
 <context>

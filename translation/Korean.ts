@@ -133,6 +133,21 @@
     </message>
 </context>
 <context>
+    <name>CustomLightName</name>
+    <message>
+        <source>Alphabets</source>
+        <translation>알파벳</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+화살표</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>사용자 %1</translation>
+    </message>
+</context>
+<context>
     <name>DAllKeysShowPage</name>
     <message>
         <source>DAllKeysShowPage</source>
@@ -388,6 +403,12 @@ Press a key on it to wake it.</source>
 Unplug it and plug it in again, or reload the device rules:</source>
         <translation>키보드를 찾았지만 열 수 없습니다.
 뽑았다가 다시 꽂거나 장치 규칙을 다시 불러오세요:</translation>
+    </message>
+    <message>
+        <source>The keyboard was found but cannot be opened: the device rule is not installed.
+Install the package, or from the source folder the rule alone:</source>
+        <translation>키보드를 찾았지만 열 수 없습니다: 장치 규칙이 설치되어 있지 않습니다.
+패키지를 설치하거나 소스 폴더에서 규칙만 설치하십시오:</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1084,57 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Virtual Keyboard</source>
         <translation>가상 키보드</translation>
+    </message>
+</context>
+<context>
+    <name>KeyName</name>
+    <message>
+        <source>Space</source>
+        <translation>스페이스</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>위</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>아래</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>오른쪽</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>메뉴</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>왼쪽 Shift</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>오른쪽 Shift</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>왼쪽 Ctrl</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>오른쪽 Ctrl</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>왼쪽 Alt</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>오른쪽 Alt</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,21 @@
     </message>
 </context>
 <context>
+    <name>CustomLightName</name>
+    <message>
+        <source>Alphabets</source>
+        <translation>Litery</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+strzałki</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>Własna %1</translation>
+    </message>
+</context>
+<context>
     <name>DAllKeysShowPage</name>
     <message>
         <source>DAllKeysShowPage</source>
@@ -388,6 +403,12 @@ Naciśnij na niej klawisz, aby ją wybudzić.</translation>
 Unplug it and plug it in again, or reload the device rules:</source>
         <translation>Klawiaturę znaleziono, ale nie można jej otworzyć.
 Odłącz ją i podłącz ponownie albo wczytaj ponownie reguły urządzeń:</translation>
+    </message>
+    <message>
+        <source>The keyboard was found but cannot be opened: the device rule is not installed.
+Install the package, or from the source folder the rule alone:</source>
+        <translation>Znaleziono klawiaturę, ale nie można jej otworzyć: reguła urządzenia nie jest zainstalowana.
+Zainstaluj pakiet lub z folderu źródłowego samą regułę:</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1084,57 @@ Gdy wybrano „Kombinacja klawiszy”, trzeba wybrać co najmniej jeden modyfika
     <message>
         <source>Virtual Keyboard</source>
         <translation>Klawiatura wirtualna</translation>
+    </message>
+</context>
+<context>
+    <name>KeyName</name>
+    <message>
+        <source>Space</source>
+        <translation>Spacja</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Góra</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Dół</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Lewo</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Prawo</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>Lewy Shift</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>Prawy Shift</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>Lewy Ctrl</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>Prawy Ctrl</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>Lewy Alt</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>Prawy Alt</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,21 @@
     </message>
 </context>
 <context>
+    <name>CustomLightName</name>
+    <message>
+        <source>Alphabets</source>
+        <translation>Letras</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+setas</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>Própria %1</translation>
+    </message>
+</context>
+<context>
     <name>DAllKeysShowPage</name>
     <message>
         <source>DAllKeysShowPage</source>
@@ -388,6 +403,12 @@ Prima uma tecla para o ativar.</translation>
 Unplug it and plug it in again, or reload the device rules:</source>
         <translation>O teclado foi encontrado, mas não pode ser aberto.
 Desligue-o e volte a ligá-lo, ou recarregue as regras de dispositivos:</translation>
+    </message>
+    <message>
+        <source>The keyboard was found but cannot be opened: the device rule is not installed.
+Install the package, or from the source folder the rule alone:</source>
+        <translation>O teclado foi encontrado, mas não pode ser aberto: a regra do dispositivo não está instalada.
+Instale o pacote ou, a partir da pasta do código-fonte, apenas a regra:</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1084,57 @@ Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tec
     <message>
         <source>Virtual Keyboard</source>
         <translation>Teclado virtual</translation>
+    </message>
+</context>
+<context>
+    <name>KeyName</name>
+    <message>
+        <source>Space</source>
+        <translation>Espaço</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Cima</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Baixo</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Esq.</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Dir.</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>Shift esquerdo</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>Shift direito</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>Ctrl esquerdo</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>Ctrl direito</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>Alt esquerdo</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>Alt direito</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,21 @@
     </message>
 </context>
 <context>
+    <name>CustomLightName</name>
+    <message>
+        <source>Alphabets</source>
+        <translation>Буквы</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+стрелки</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>Своя %1</translation>
+    </message>
+</context>
+<context>
     <name>DAllKeysShowPage</name>
     <message>
         <source>DAllKeysShowPage</source>
@@ -388,6 +403,12 @@ Press a key on it to wake it.</source>
 Unplug it and plug it in again, or reload the device rules:</source>
         <translation>Клавиатура найдена, но её не удаётся открыть.
 Отключите и снова подключите её или перезагрузите правила устройств:</translation>
+    </message>
+    <message>
+        <source>The keyboard was found but cannot be opened: the device rule is not installed.
+Install the package, or from the source folder the rule alone:</source>
+        <translation>Клавиатура найдена, но её нельзя открыть: правило устройства не установлено.
+Установите пакет или только правило из папки исходного кода:</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1084,57 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Virtual Keyboard</source>
         <translation>Виртуальная клавиатура</translation>
+    </message>
+</context>
+<context>
+    <name>KeyName</name>
+    <message>
+        <source>Space</source>
+        <translation>Пробел</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Влево</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Вправо</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>Левый Shift</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>Правый Shift</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>Левый Ctrl</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>Правый Ctrl</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>Левый Alt</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>Правый Alt</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,21 @@
     </message>
 </context>
 <context>
+    <name>CustomLightName</name>
+    <message>
+        <source>Alphabets</source>
+        <translation>Letras</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+flechas</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>Propia %1</translation>
+    </message>
+</context>
+<context>
     <name>DAllKeysShowPage</name>
     <message>
         <source>DAllKeysShowPage</source>
@@ -388,6 +403,12 @@ Pulse una tecla para activarla.</translation>
 Unplug it and plug it in again, or reload the device rules:</source>
         <translation>Se encontró el teclado, pero no se puede abrir.
 Desconéctelo y vuelva a conectarlo, o recargue las reglas de dispositivos:</translation>
+    </message>
+    <message>
+        <source>The keyboard was found but cannot be opened: the device rule is not installed.
+Install the package, or from the source folder the rule alone:</source>
+        <translation>Se encontró el teclado, pero no se puede abrir: la regla del dispositivo no está instalada.
+Instale el paquete o, desde la carpeta del código fuente, solo la regla:</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1084,57 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
     <message>
         <source>Virtual Keyboard</source>
         <translation>Teclado virtual</translation>
+    </message>
+</context>
+<context>
+    <name>KeyName</name>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izq.</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Der.</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>Mayús izquierda</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>Mayús derecha</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>Ctrl izquierdo</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>Ctrl derecho</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>Alt izquierdo</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>Alt derecho</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,21 @@
     </message>
 </context>
 <context>
+    <name>CustomLightName</name>
+    <message>
+        <source>Alphabets</source>
+        <translation>Літери</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+стрілки</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>Власна %1</translation>
+    </message>
+</context>
+<context>
     <name>DAllKeysShowPage</name>
     <message>
         <source>DAllKeysShowPage</source>
@@ -388,6 +403,12 @@ Press a key on it to wake it.</source>
 Unplug it and plug it in again, or reload the device rules:</source>
         <translation>Клавіатуру знайдено, але її не вдається відкрити.
 Від’єднайте та знову під’єднайте її або перезавантажте правила пристроїв:</translation>
+    </message>
+    <message>
+        <source>The keyboard was found but cannot be opened: the device rule is not installed.
+Install the package, or from the source folder the rule alone:</source>
+        <translation>Клавіатуру знайдено, але її не можна відкрити: правило пристрою не встановлено.
+Встановіть пакет або лише правило з теки вихідного коду:</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1084,57 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Virtual Keyboard</source>
         <translation>Віртуальна клавіатура</translation>
+    </message>
+</context>
+<context>
+    <name>KeyName</name>
+    <message>
+        <source>Space</source>
+        <translation>Пробіл</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вгору</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Вліво</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Вправо</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>Лівий Shift</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>Правий Shift</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>Лівий Ctrl</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>Правий Ctrl</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>Лівий Alt</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>Правий Alt</translation>
     </message>
 </context>
 <context>
