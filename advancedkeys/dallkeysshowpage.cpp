@@ -1,5 +1,5 @@
 #include "advancedkeys/dallkeysshowpage.h"
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 
 #include "advancedkeys/dallkeysitemkey.h"
 #include "keyboardview/layoutjson.h"

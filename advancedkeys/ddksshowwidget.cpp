@@ -1,7 +1,7 @@
 #include "advancedkeys/ddksshowwidget.h"
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "widgets/accessiblecontrols.h"
 
 #include <QApplication>

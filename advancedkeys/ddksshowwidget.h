@@ -1,6 +1,6 @@
 #pragma once
 
-#include "advancedkeys/seniorkeyinfo.h"
+#include "model/seniorkeyinfo.h"
 
 #include <QColor>
 #include <QPixmap>

@@ -1,7 +1,7 @@
 #include "advancedkeys/dseniorkeyeventlistitem.h"
 
 #include "advancedkeys/seniorkeys.h"
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "ui_dseniorkeyeventlistitem.h"
 
 #include <QMouseEvent>

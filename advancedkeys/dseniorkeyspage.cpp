@@ -1,5 +1,5 @@
 #include "advancedkeys/dseniorkeyspage.h"
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 
 #include "advancedkeys/dallkeysshowpage.h"
 #include "advancedkeys/ddksshowwidget.h"
@@ -8,7 +8,7 @@
 #include "advancedkeys/dstrokeconfigview.h"
 #include "advancedkeys/seniorkeybindings.h"
 #include "advancedkeys/seniorkeys.h"
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "sdk/tavrixxml.h"
 #include "ui_dseniorkeyspage.h"
 #include "widgets/accessiblecontrols.h"

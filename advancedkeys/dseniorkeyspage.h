@@ -1,6 +1,6 @@
 #pragma once
 
-#include "advancedkeys/seniorkeyinfo.h"
+#include "model/seniorkeyinfo.h"
 #include "widgets/arrowwidget.h"
 
 #include <QDialog>

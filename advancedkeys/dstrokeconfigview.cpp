@@ -1,7 +1,7 @@
 #include "advancedkeys/dstrokeconfigview.h"
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "sdk/tavrixxml.h"
 #include "ui_dstrokeconfigview.h"
 #include "widgets/windowshape.h"

@@ -1,10 +1,10 @@
 #include "advancedkeys/seniorkeybindings.h"
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 
-#include "app/ddatamanager.h"
-#include "keys/keyoperateinfo.h"
-#include "keys/keyoperatetype.h"
+#include "appcore/ddatamanager.h"
 #include "keys/macrocopies.h"
+#include "model/keyoperateinfo.h"
+#include "model/keyoperatetype.h"
 #include "sdk/tavrixxml.h"
 
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "app/dmainwidget.h"
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 
 #include "advancedkeys/dseniorkeyspage.h"
-#include "app/ddatamanager.h"
 #include "app/dsettingsdia.h"
 #include "app/trayavailability.h"
+#include "appcore/ddatamanager.h"
 #include "devicelink/deviceoperations.h"
 #include "devicepage/ddevicepage.h"
 #include "firmware/dupdatefirmwaredia.h"

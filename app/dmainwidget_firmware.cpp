@@ -1,15 +1,15 @@
 // The firmware engine on the main window: the image check and the update dialog;
 // the update itself is a FirmwareUpdate, which these slots hand over to. Everything
 // here runs on the GUI thread.
-#include "app/ddatamanager.h"
 #include "app/dmainwidget.h"
 #include "app/dsettingsdia.h"
+#include "appcore/ddatamanager.h"
 #include "devicepage/ddevicepage.h"
 #include "firmware/dupdatefirmwaredia.h"
 #include "firmware/firmwareimagecheck.h"
 #include "firmware/firmwareupdate.h"
 #include "firmware/updatefirmwareinfoitem.h"
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 #include "sdk/chipupgradelibrary.h"
 #include "widgets/cbnotice.h"
 

@@ -1,10 +1,10 @@
 // The main window's start of the device library, its loading of the chip vendor's
 // upgrade library and its registration for device-change notices.
-#include "app/ddatamanager.h"
 #include "app/dmainwidget.h"
+#include "appcore/ddatamanager.h"
 #include "keys/macrocopies.h"
+#include "model/logcategories.h"
 #include "platform/hotplugsource.h"
-#include "platform/logcategories.h"
 #include "sdk/chipupgradelibrary.h"
 #include "sdk/devicecatalogue.h"
 #include "sdk/tavrixhid.h"

@@ -1,10 +1,10 @@
 #include "app/dsettingsdia.h"
-#include "app/appversion.h"
-#include "platform/logcategories.h"
+#include "appcore/appversion.h"
+#include "model/logcategories.h"
 
 #include "app/dapplication.h"
-#include "app/ddatamanager.h"
 #include "app/trayavailability.h"
+#include "appcore/ddatamanager.h"
 #include "firmware/dfirmwareinfoshow.h"
 #include "platform/xdgautostart.h"
 #include "ui_dsettingsdia.h"

@@ -1,6 +1,6 @@
-#include "app/appversion.h"
 #include "app/commandline.h"
 #include "app/dapplication.h"
+#include "appcore/appversion.h"
 #include "platform/crashdump.h"
 
 #include <QTimer>

@@ -3,9 +3,9 @@
 // music-reactive frame. At the fastest period (8 ms) a frame should cost well below 1% of
 // that period, so that the ticks keep the GUI thread nearly idle.
 
-#include "lighting/audiopacketsource.h"
 #include "lighting/dsoundcardaudiocapture.h"
 #include "lighting/lightdealmain.h"
+#include "platform/audiopacketsource.h"
 
 #include <QCoreApplication>
 

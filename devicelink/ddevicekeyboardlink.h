@@ -3,8 +3,8 @@
 #include "devicelink/hidreport.h"
 #include "devicelink/hostkeyreport.h"
 #include "devicelink/lighttypelistinfo.h"
-#include "keys/keyoperateinfo.h"
-#include "lighting/colorinfodata.h"
+#include "model/colorinfodata.h"
+#include "model/keyoperateinfo.h"
 #include "sdk/tavrixrecords.h"
 
 #include <QByteArray>

@@ -5,7 +5,7 @@
 #include "devicelink/keyboardwideprofile.h"
 #include "devicelink/mainhidinterface.h"
 #include "devicelink/unaskedreportpacer.h"
-#include "keys/keyoperatetype.h"
+#include "model/keyoperatetype.h"
 #include "platform/applauncher.h"
 #include "platform/pastebackend.h"
 #include "sdk/tavrixxml.h"

@@ -1,6 +1,6 @@
 #include "devicelink/deviceoperations.h"
 
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

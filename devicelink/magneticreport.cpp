@@ -1,5 +1,5 @@
 #include "devicelink/magneticreport.h"
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 
 #include "devicelink/mainhidinterface.h"
 

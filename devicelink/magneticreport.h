@@ -1,7 +1,7 @@
 #pragma once
 
 #include "devicelink/hidreport.h"
-#include "magnetic/triggerselmode.h"
+#include "model/triggerselmode.h"
 
 #include <QByteArray>
 #include <QList>

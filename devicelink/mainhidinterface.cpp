@@ -1,5 +1,5 @@
 #include "devicelink/mainhidinterface.h"
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 
 #include "devicelink/inputreportlength.h"
 #include "devicelink/lightframemodels.h"

@@ -1,7 +1,7 @@
 #include "devicelink/onboarddownload.h"
 
 #include "devicelink/deviceoperations.h"
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 
 #include "sdk/tavrixxml.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "advancedkeys/seniorkeyinfo.h"
 #include "devicelink/hidreport.h"
 #include "devicelink/mainhidinterface.h"
 #include "devicelink/onboarddownloadplan.h"
+#include "model/seniorkeyinfo.h"
 
 #include <QByteArray>
 #include <QList>

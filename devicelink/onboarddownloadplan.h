@@ -1,9 +1,9 @@
 #pragma once
 
-#include "advancedkeys/seniorkeyinfo.h"
 #include "devicelink/hidreport.h"
 #include "devicelink/onboardpackets.h"
-#include "keys/keyoperateinfo.h"
+#include "model/keyoperateinfo.h"
+#include "model/seniorkeyinfo.h"
 
 #include <QList>
 #include <QMap>

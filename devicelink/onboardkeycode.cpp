@@ -1,6 +1,6 @@
 #include "devicelink/onboardkeycode.h"
 
-#include "keys/keyoperatetype.h"
+#include "model/keyoperatetype.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "keys/keyoperateinfo.h"
+#include "model/keyoperateinfo.h"
 
 #include <QByteArray>
 #include <QPair>

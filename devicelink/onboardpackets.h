@@ -1,8 +1,8 @@
 #pragma once
 
-#include "advancedkeys/seniorkeyinfo.h"
 #include "devicelink/hidreport.h"
-#include "macros/macroeventitem.h"
+#include "model/macroeventitem.h"
+#include "model/seniorkeyinfo.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "devicepage/ddevicelistitem.h"
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "ui_ddevicelistitem.h"
 
 #include <QAccessible>

@@ -1,9 +1,9 @@
 #include "devicepage/ddevicepage.h"
 #include "devicepage/linkreadywait.h"
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 #include "widgets/dialogstartfolder.h"
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "devicelink/magneticreport.h"
 #include "devicelink/mainhidinterface.h"
 #include "devicepage/ddevicelistitem.h"

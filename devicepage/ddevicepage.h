@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lighting/colorinfodata.h"
+#include "model/colorinfodata.h"
 #include "sdk/tavrixrecords.h"
 
 #include <QByteArray>

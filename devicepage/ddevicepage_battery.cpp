@@ -8,7 +8,7 @@
 #include "keyboardview/hiddevicejoinframe.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "lighting/lightdealmain.h"
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 #include "ui_ddevicepage.h"
 
 #include "sdk/emulateddevicedir.h"

@@ -1,6 +1,6 @@
 // The device page's model of the connected keyboards: enumeration, cards, one link
 // per device, opening a device and switching between devices.
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "devicelink/ddevicekeyboardlink.h"
 #include "devicelink/mainhidinterface.h"
 #include "devicepage/ddevicelistitem.h"
@@ -13,7 +13,7 @@
 #include "keyboardview/keyselectframe.h"
 #include "keys/dcustomkeyspage.h"
 #include "lighting/lightdealmain.h"
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 #include "platform/udevrule.h"
 #include "sdk/emulateddevicedir.h"
 #include "sdk/tavrixhid.h"

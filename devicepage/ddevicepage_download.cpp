@@ -4,7 +4,7 @@
 // hot-plug and receiver reports wait, except those that say the target itself is gone.
 // A failed Download stays on show, naming the keyboard and the cause; one that wrote part
 // of the layout before it was cut marks the keyboard until a Download to it completes.
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "devicelink/ddevicekeyboardlink.h"
 #include "devicelink/devicefoldername.h"
 #include "devicelink/onboarddownload.h"
@@ -13,7 +13,7 @@
 #include "devicepage/dmessagebar.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "keys/dcustomkeyspage.h"
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 #include "widgets/cbnotice.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 // Hot-plug of devices: after the main window's notice the page enumerates again,
 // adds or removes the devices that came or went, picks another device when the
 // current one left, and reorders the device list.
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "devicelink/ddevicekeyboardlink.h"
 #include "devicelink/mainhidinterface.h"
 #include "devicepage/ddevicelistitem.h"
@@ -10,7 +10,7 @@
 #include "keyboardview/keyboardbutcustom.h"
 #include "keys/dcustomkeyspage.h"
 #include "lighting/lightdealmain.h"
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 #include "ui_ddevicepage.h"
 
 #include "sdk/emulateddevicedir.h"

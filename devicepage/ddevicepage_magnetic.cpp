@@ -1,6 +1,6 @@
 // Magnetic-switch commands built from what the trigger tab and the keyboard picture
 // report, all sent through the current keyboard's I/O thread.
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "devicelink/ddevicekeyboardlink.h"
 #include "devicelink/magneticreport.h"
 #include "devicepage/ddevicepage.h"

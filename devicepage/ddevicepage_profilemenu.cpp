@@ -2,7 +2,7 @@
 // reset of the current profile. The operations themselves are the profile
 // controller's; the page keeps it pointed at the current layer file and profile,
 // shows its notices and passes its requests to the current keyboard.
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "devicelink/ddevicekeyboardlink.h"
 #include "devicepage/ddevicepage.h"
 #include "devicepage/dprofilemenutoolwidget.h"

@@ -1,7 +1,7 @@
 // Relays between the page's tabs, the light engine, the drag area over the keyboard
 // picture and the keyboard's own reports. Reports of a keyboard that is not the
 // current one never act on the page.
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "devicelink/ddevicekeyboardlink.h"
 #include "devicepage/ddevicepage.h"
 #include "devicepage/pagerelayrules.h"

@@ -1,6 +1,6 @@
 #include "devicepage/dmessagebar.h"
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "widgets/accessiblecontrols.h"
 #include "widgets/readablecolour.h"
 

@@ -1,6 +1,6 @@
 #include "devicepage/dperformancepage.h"
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "devicelink/keyboardwideprofile.h"
 #include "platform/keyboardsettingslauncher.h"
 #include "sdk/tavrixxml.h"

@@ -1,6 +1,6 @@
 #include "devicepage/dprofilemenutoolwidget.h"
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "ui_dprofilemenutoolwidget.h"
 #include "widgets/accessiblecontrols.h"
 

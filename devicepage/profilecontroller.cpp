@@ -1,6 +1,6 @@
 #include "devicepage/profilecontroller.h"
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "devicelink/keyboardwideprofile.h"
 #include "devicepage/profiledefaults.h"
 #include "keyboardview/keyboardbutcustom.h"

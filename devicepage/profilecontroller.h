@@ -1,7 +1,7 @@
 #pragma once
 
 #include "devicepage/profiledialogs.h"
-#include "devicepage/profilenode.h"
+#include "model/profilenode.h"
 
 #include <QByteArray>
 #include <QList>

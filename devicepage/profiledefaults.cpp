@@ -1,6 +1,6 @@
 #include "devicepage/profiledefaults.h"
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "sdk/tavrixxml.h"
 
 #include <QFile>

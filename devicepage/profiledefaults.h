@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "lighting/colorinfodata.h"
+#include "model/colorinfodata.h"
 
 // The content every new profile receives (a new layer file, a created or a reset
 // profile): one light item per light target and five custom lights, the first

@@ -1,6 +1,6 @@
 #include "firmware/dfirmwareinfoshow.h"
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "firmware/dfirmwareinfoitem.h"
 #include "sdk/tavrixhid.h"
 #include "ui_dfirmwareinfoshow.h"

@@ -1,6 +1,6 @@
 #include "firmware/dupdatefirmwaredia.h"
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "devicelink/ddevicekeyboardlink.h"
 #include "firmware/firmwareimagecheck.h"
 #include "firmware/updatefirmwareinfoitem.h"

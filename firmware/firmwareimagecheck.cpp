@@ -1,7 +1,7 @@
 #include "firmware/firmwareimagecheck.h"
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "sdk/devicecatalogue.h"
 #include "sdk/emulateddevicedir.h"
 

@@ -2,7 +2,7 @@
 
 #include "devicelink/deviceoperations.h"
 #include "firmware/firmwareimagecheck.h"
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 #include "sdk/tavrixfirmware.h"
 #include "sdk/tavrixhid.h"
 

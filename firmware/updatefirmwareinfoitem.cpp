@@ -1,7 +1,7 @@
 #include "firmware/updatefirmwareinfoitem.h"
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "devicelink/hidreport.h"
 #include "devicelink/mainhidinterface.h"
 #include "ui_updatefirmwareinfoitem.h"

@@ -1,7 +1,7 @@
 #include "keyboardview/dsoftkeyboardpage.h"
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "keyboardview/keylayoutfile.h"
 #include "keyboardview/layoutjson.h"
 #include "keyboardview/softkeyboardbutcustom.h"

@@ -1,6 +1,6 @@
 #include "keyboardview/dvirtualkeyboardtool.h"
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "keyboardview/dsoftkeyboardpage.h"
 #include "ui_dvirtualkeyboardtool.h"
 #include "widgets/arrowwidget.h"

@@ -1,6 +1,6 @@
 #include "keyboardview/hiddevicejoinframe.h"
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "keyboardview/keyboardimageframeitem.h"
 #include "keyboardview/keyboardpicturetable.h"

@@ -1,6 +1,6 @@
 #include "keyboardview/keyboardimageframeitem.h"
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "keyboardview/keyboardpicturetable.h"
 #include "sdk/tavrixrecords.h"
 #include "ui_keyboardimageframeitem.h"

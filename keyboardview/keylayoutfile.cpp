@@ -1,5 +1,5 @@
 #include "keyboardview/keylayoutfile.h"
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "keyboardview/softkeyboardbutcustom.h"
 
-#include "app/keynametext.h"
+#include "appcore/keynametext.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
 #include "keys/dchangekeypage.h"
 
-#include "app/ddatamanager.h"
-#include "keys/keyoperateinfo.h"
-#include "keys/keyoperatetype.h"
+#include "appcore/ddatamanager.h"
+#include "model/keyoperateinfo.h"
+#include "model/keyoperatetype.h"
 #include "ui_dchangekeypage.h"
 
 DChangeKeyPage::DChangeKeyPage(QWidget *parent) : DKeyPickerPage(parent), ui(new Ui::DChangeKeyPage)

@@ -1,8 +1,8 @@
 #include "keys/dchangeprofilepage.h"
 
-#include "app/ddatamanager.h"
-#include "keys/keyoperateinfo.h"
-#include "keys/keyoperatetype.h"
+#include "appcore/ddatamanager.h"
+#include "model/keyoperateinfo.h"
+#include "model/keyoperatetype.h"
 #include "sdk/tavrixxml.h"
 #include "ui_dchangeprofilepage.h"
 #include "widgets/elidedcombo.h"

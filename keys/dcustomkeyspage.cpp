@@ -1,6 +1,6 @@
 #include "keys/dcustomkeyspage.h"
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "keys/dchangekeypage.h"
 #include "keys/dchangeprofilepage.h"
@@ -18,8 +18,8 @@
 #include "keys/dseniorkeysbindingpage.h"
 #include "keys/dsidelightcustomeventpage.h"
 #include "keys/keyfunctionpagetable.h"
-#include "keys/keyoperateinfo.h"
-#include "keys/keyoperatetype.h"
+#include "model/keyoperateinfo.h"
+#include "model/keyoperatetype.h"
 #include "sdk/tavrixxml.h"
 #include "ui_dcustomkeyspage.h"
 #include "widgets/arrowwidget.h"

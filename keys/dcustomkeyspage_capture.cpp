@@ -3,8 +3,8 @@
 
 #include "keys/dcustomkeyspage.h"
 
-#include "app/ddatamanager.h"
-#include "app/windowshookinterface.h"
+#include "appcore/ddatamanager.h"
+#include "appcore/windowshookinterface.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "keys/dchangekeypage.h"
 #include "keys/dkeycombinationpage.h"

@@ -1,6 +1,6 @@
 #include "keys/dhotkeypage.h"
 
-#include "keys/keyoperatetype.h"
+#include "model/keyoperatetype.h"
 #include "ui_dhotkeypage.h"
 
 #include <iterator>

@@ -1,6 +1,6 @@
 #include "keys/dkeyboardlightcustomeventpage.h"
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "ui_dkeyboardlightcustomeventpage.h"
 
 #include <QTimer>

@@ -1,8 +1,8 @@
 #include "keys/dkeycombinationpage.h"
 
 #include "keyboardview/dvirtualkeyboardtool.h"
-#include "keys/keyoperateinfo.h"
-#include "keys/keyoperatetype.h"
+#include "model/keyoperateinfo.h"
+#include "model/keyoperatetype.h"
 #include "ui_dkeycombinationpage.h"
 
 namespace {

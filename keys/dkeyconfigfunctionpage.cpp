@@ -1,6 +1,6 @@
 #include "keys/dkeyconfigfunctionpage.h"
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "ui_dkeyconfigfunctionpage.h"
 
 namespace {

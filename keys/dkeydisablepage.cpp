@@ -1,6 +1,6 @@
 #include "keys/dkeydisablepage.h"
 
-#include "keys/keyoperatetype.h"
+#include "model/keyoperatetype.h"
 #include "ui_dkeydisablepage.h"
 
 DKeyDisablePage::DKeyDisablePage(QWidget *parent) : DKeyFunctionPage(parent), ui(new Ui::DKeyDisablePage)

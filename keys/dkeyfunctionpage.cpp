@@ -1,7 +1,7 @@
 #include "keys/dkeyfunctionpage.h"
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "sdk/tavrixxml.h"
 
 DKeyFunctionPage::DKeyFunctionPage(QWidget *parent) : QWidget(parent)

@@ -1,8 +1,8 @@
 #include "keys/dkeypickerpage.h"
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "keyboardview/dvirtualkeyboardtool.h"
-#include "keys/keyoperateinfo.h"
+#include "model/keyoperateinfo.h"
 #include "sdk/tavrixxml.h"
 #include "widgets/arrowwidget.h"
 

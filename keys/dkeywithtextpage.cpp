@@ -1,9 +1,9 @@
 #include "keys/dkeywithtextpage.h"
 
-#include "app/ddatamanager.h"
-#include "keys/keyoperateinfo.h"
-#include "keys/keyoperatetype.h"
+#include "appcore/ddatamanager.h"
 #include "keys/keytextlimit.h"
+#include "model/keyoperateinfo.h"
+#include "model/keyoperatetype.h"
 #include "sdk/tavrixxml.h"
 #include "ui_dkeywithtextpage.h"
 

@@ -1,9 +1,9 @@
 #include "keys/dmacrocmdpage.h"
 
-#include "app/ddatamanager.h"
-#include "keys/keyoperateinfo.h"
-#include "keys/keyoperatetype.h"
+#include "appcore/ddatamanager.h"
 #include "keys/macrocopies.h"
+#include "model/keyoperateinfo.h"
+#include "model/keyoperatetype.h"
 #include "sdk/tavrixxml.h"
 #include "ui_dmacrocmdpage.h"
 #include "widgets/elidedcombo.h"

@@ -1,6 +1,6 @@
 #include "keys/dmousekeypage.h"
 
-#include "keys/keyoperatetype.h"
+#include "model/keyoperatetype.h"
 #include "ui_dmousekeypage.h"
 
 #include <iterator>

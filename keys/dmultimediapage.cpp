@@ -1,6 +1,6 @@
 #include "keys/dmultimediapage.h"
 
-#include "keys/keyoperatetype.h"
+#include "model/keyoperatetype.h"
 #include "ui_dmultimediapage.h"
 
 #include <iterator>

@@ -1,7 +1,7 @@
 #include "keys/dradiofunctionpage.h"
 
-#include "app/ddatamanager.h"
-#include "keys/keyoperateinfo.h"
+#include "appcore/ddatamanager.h"
+#include "model/keyoperateinfo.h"
 #include "sdk/tavrixxml.h"
 
 #include <QRadioButton>

@@ -1,9 +1,9 @@
 #include "keys/dresetdefaultpage.h"
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 
-#include "app/ddatamanager.h"
-#include "keys/keyoperateinfo.h"
-#include "keys/keyoperatetype.h"
+#include "appcore/ddatamanager.h"
+#include "model/keyoperateinfo.h"
+#include "model/keyoperatetype.h"
 #include "sdk/tavrixxml.h"
 #include "ui_dresetdefaultpage.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "advancedkeys/seniorkeyinfo.h"
 #include "keys/dkeyfunctionpage.h"
+#include "model/seniorkeyinfo.h"
 
 #include <QMap>
 

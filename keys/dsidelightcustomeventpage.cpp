@@ -1,6 +1,6 @@
 #include "keys/dsidelightcustomeventpage.h"
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "ui_dsidelightcustomeventpage.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "keys/keycombinationpicker.h"
 
-#include "keys/keyoperateinfo.h"
+#include "model/keyoperateinfo.h"
 
 namespace {
 

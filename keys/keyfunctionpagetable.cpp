@@ -1,6 +1,6 @@
 #include "keys/keyfunctionpagetable.h"
 
-#include "keys/keyoperatetype.h"
+#include "model/keyoperatetype.h"
 
 #include <QtGlobal>
 

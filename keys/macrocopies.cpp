@@ -1,8 +1,8 @@
 #include "keys/macrocopies.h"
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 
-#include "app/ddatamanager.h"
-#include "keys/keyoperatetype.h"
+#include "appcore/ddatamanager.h"
+#include "model/keyoperatetype.h"
 #include "sdk/tavrixxml.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "lighting/dcustomlightlistitem.h"
 
-#include "app/ddatamanager.h"
-#include "app/keynametext.h"
+#include "appcore/ddatamanager.h"
+#include "appcore/keynametext.h"
 #include "sdk/tavrixxml.h"
 #include "ui_dcustomlightlistitem.h"
 

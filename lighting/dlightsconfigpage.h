@@ -2,7 +2,7 @@
 
 #include "devicelink/lighttypelistinfo.h"
 #include "devicelink/mainhidinterface.h"
-#include "lighting/colorinfodata.h"
+#include "model/colorinfodata.h"
 
 #include <QByteArray>
 #include <QColor>

@@ -1,8 +1,8 @@
 // The lighting page's colour editing, swatches, mode-name pop-up, texts and theme.
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
+#include "devicelink/lightmodes.h"
 #include "lighting/dcustomlightlistitem.h"
 #include "lighting/dlightsconfigpage.h"
-#include "lighting/lightmodes.h"
 #include "lighting/svcolorarea.h"
 #include "ui_dlightsconfigpage.h"
 #include "widgets/accessiblecontrols.h"

@@ -1,13 +1,13 @@
 // The lighting page's custom light sets: the list, choosing a set, putting it into a
 // custom slot of the keyboard and uploading its key colours.
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "devicelink/ddevicehidcmdsend.h"
+#include "devicelink/lightmodes.h"
 #include "devicelink/mainhidinterface.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "lighting/dcustomlightlistitem.h"
 #include "lighting/dlightsconfigpage.h"
-#include "lighting/lightmodes.h"
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 #include "sdk/tavrixxml.h"
 #include "ui_dlightsconfigpage.h"
 

@@ -1,6 +1,6 @@
 #include "lighting/dsoundcardaudiocapture.h"
 
-#include "lighting/audiopacketsource.h"
+#include "platform/audiopacketsource.h"
 #include "platform/pulseloopbacksource.h"
 
 #include <QMetaType>

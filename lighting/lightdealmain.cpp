@@ -1,12 +1,12 @@
 #include "lighting/lightdealmain.h"
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "keyboardview/sidelightbuttoncustom.h"
 #include "lighting/dsoundcardaudiocapture.h"
-#include "lighting/lightmodecodes.h"
 #include "lighting/lighttickthreads.h"
 #include "lighting/spectrumanalyser.h"
+#include "model/lightmodecodes.h"
 #include "sdk/tavrixxml.h"
 
 #include <QCoreApplication>

@@ -3,8 +3,8 @@
 #include "devicelink/hidreport.h"
 #include "devicelink/lighttypelistinfo.h"
 #include "devicelink/mainhidinterface.h"
-#include "lighting/colorinfodata.h"
 #include "lighting/frequencyspectrum.h"
+#include "model/colorinfodata.h"
 #include "sdk/tavrixlight.h"
 #include "sdk/tavrixrecords.h"
 

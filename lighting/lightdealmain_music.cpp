@@ -3,7 +3,7 @@
 #include "lighting/dsoundcardaudiocapture.h"
 #include "lighting/lightdealmain.h"
 #include "lighting/spectrumanalyser.h"
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 
 #include <QAudioDeviceInfo>
 #include <QSet>

@@ -1,7 +1,7 @@
 // Turning library frames into preview colours.
 #include "keyboardview/keyboardbutcustom.h"
 #include "lighting/lightdealmain.h"
-#include "lighting/lightmodecodes.h"
+#include "model/lightmodecodes.h"
 
 #include <cstring>
 

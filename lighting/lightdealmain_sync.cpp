@@ -4,7 +4,7 @@
 #include "keyboardview/keyboardbutcustom.h"
 #include "lighting/lightdealmain.h"
 #include "lighting/lighttickthreads.h"
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 
 #include <QDateTime>
 #include <QTimer>

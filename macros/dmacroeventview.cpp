@@ -1,6 +1,6 @@
 #include "macros/dmacroeventview.h"
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "macros/macroeventmodel.h"
 #include "macros/paintedlistview.h"
 #include "widgets/accessiblecontrols.h"

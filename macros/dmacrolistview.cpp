@@ -1,6 +1,6 @@
 #include "macros/dmacrolistview.h"
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "macros/macrolistmodel.h"
 #include "macros/macromenutoolwidget.h"
 #include "macros/macrosheet.h"

@@ -1,7 +1,7 @@
 #include "macros/dmacropage.h"
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "devicelink/onboardpackets.h"
 #include "keys/macrocopies.h"
 #include "macros/dmacroeventview.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "macros/macroeventitem.h"
 #include "macros/macroeventmodel.h"
+#include "model/macroeventitem.h"
 
 #include <QByteArray>
 #include <QDialog>

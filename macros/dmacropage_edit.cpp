@@ -7,7 +7,7 @@
 #include "macros/dmacrolistview.h"
 #include "macros/dmacropage.h"
 #include "macros/macroeventtext.h"
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 #include "sdk/tavrixxml.h"
 #include "ui_dmacropage.h"
 

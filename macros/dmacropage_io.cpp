@@ -6,7 +6,7 @@
 #include "macros/dmacropage.h"
 #include "macros/macroeventtext.h"
 #include "macros/macrofile.h"
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 #include "sdk/tavrixxml.h"
 #include "widgets/dialogstartfolder.h"
 

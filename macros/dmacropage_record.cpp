@@ -2,7 +2,7 @@
 // become event rows with their delays and are appended to the current macro
 // when the recording stops. The same key stream fills the two key fields.
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "keys/macrocopies.h"
 #include "macros/dmacroeventview.h"
 #include "macros/dmacrolistview.h"

@@ -1,6 +1,6 @@
 #include "macros/macroeventmodel.h"
 
-#include "app/keynametext.h"
+#include "appcore/keynametext.h"
 
 #include <QCoreApplication>
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "macros/macroeventitem.h"
-#include "macros/macronode.h"
+#include "model/macroeventitem.h"
+#include "model/macronode.h"
 
 #include <QList>
 #include <QSet>

@@ -1,5 +1,5 @@
 #include "macros/macrofile.h"
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 
 #include "macros/macroeventtext.h"
 

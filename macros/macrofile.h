@@ -1,6 +1,6 @@
 #pragma once
 
-#include "macros/macroeventitem.h"
+#include "model/macroeventitem.h"
 
 #include <QByteArray>
 #include <QList>

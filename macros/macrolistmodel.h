@@ -1,6 +1,6 @@
 #pragma once
 
-#include "macros/macronode.h"
+#include "model/macronode.h"
 
 #include <QAbstractListModel>
 #include <QList>

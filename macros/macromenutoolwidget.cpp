@@ -1,6 +1,6 @@
 #include "macros/macromenutoolwidget.h"
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "macros/macrosheet.h"
 #include "ui_macromenutoolwidget.h"
 #include "widgets/accessiblecontrols.h"

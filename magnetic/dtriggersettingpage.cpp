@@ -1,7 +1,7 @@
 #include "magnetic/dtriggersettingpage.h"
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "magnetic/dkeycalibrationexplaindia.h"
 #include "magnetic/dsensitivityshowwidget.h"
 #include "ui_dtriggersettingpage.h"

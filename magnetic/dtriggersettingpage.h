@@ -1,6 +1,6 @@
 #pragma once
 
-#include "magnetic/triggerselmode.h"
+#include "model/triggerselmode.h"
 #include "widgets/arrowwidget.h"
 
 #include <QPointer>

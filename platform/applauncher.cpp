@@ -1,5 +1,5 @@
 #include "platform/applauncher.h"
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "platform/keyboardsettingslauncher.h"
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lighting/audiopacketsource.h"
+#include "platform/audiopacketsource.h"
 
 struct pa_simple;
 

@@ -1,5 +1,5 @@
 #include "platform/xtestkeystroke.h"
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>

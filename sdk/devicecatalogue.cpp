@@ -1,5 +1,5 @@
 #include "sdk/devicecatalogue.h"
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #include "sdk/tavrixlight.h"
 
-#include "lighting/lightmodecodes.h"
+#include "model/lightmodecodes.h"
 #include "sdk/tavrixinteractive.h"
 
 #include <QtGlobal>

@@ -23,16 +23,16 @@
 // All calls are made on the GUI thread; they are nevertheless serialised
 // internally.
 
-#include "advancedkeys/seniorkeyinfo.h"
-#include "devicepage/customlightdatainfo.h"
-#include "devicepage/profilenode.h"
-#include "devicepage/profilenodeinfo.h"
-#include "devicepage/profilesleeptimeinfo.h"
-#include "keys/keyoperateinfo.h"
-#include "lighting/colorinfodata.h"
-#include "lighting/customlightnodeinfo.h"
-#include "macros/macroeventitem.h"
-#include "macros/macronode.h"
+#include "model/colorinfodata.h"
+#include "model/customlightdatainfo.h"
+#include "model/customlightnodeinfo.h"
+#include "model/keyoperateinfo.h"
+#include "model/macroeventitem.h"
+#include "model/macronode.h"
+#include "model/profilenode.h"
+#include "model/profilenodeinfo.h"
+#include "model/profilesleeptimeinfo.h"
+#include "model/seniorkeyinfo.h"
 #include "sdk/tavrixxmlfailure.h"
 #include "sdk/tavrixxmlrecords.h"
 

@@ -1,6 +1,6 @@
 // Recovery of store files: damaged files moved aside, leftovers of saves removed.
 
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 #include "sdk/tavrixxmlfailure.h"
 
 #include "sdk/tavrixxml.h"

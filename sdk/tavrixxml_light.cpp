@@ -1,7 +1,7 @@
 // Light items, modes in use and custom lights of a profile, and the custom
 // light preset files.
 
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 #include "sdk/tavrixxml.h"
 
 #include "sdk/xmlstore/presetfile.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/keynamestore.h"
+#include "model/keynamestore.h"
 
 // The data manager's view of the store, for naming the macro, profile or
 // advanced key that a key's function refers to.

@@ -6,7 +6,7 @@
 #include "advancedkeys/dseniorkeyspage.h"
 #include "advancedkeys/dstrokeconfigview.h"
 #include "advancedkeys/seniorkeys.h"
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "emuonboardview.h"
 #include "keys/dkeyboardlightcustomeventpage.h"
 #include "keys/dkeyconfigfunctionpage.h"

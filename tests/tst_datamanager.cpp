@@ -1,5 +1,5 @@
-#include "app/appversion.h"
-#include "app/ddatamanager.h"
+#include "appcore/appversion.h"
+#include "appcore/ddatamanager.h"
 #include "support/testmain.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // tools/desktop-test.sh runs this on Xvfb with openbox (TAVRIX_DESKTOP=1,
 // QT_QPA_PLATFORM=xcb), where focus and activation behave as on a user's
 // desktop; the plain offscreen run only skips.
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "devicepage/dprofilemenutoolwidget.h"
 #include "keyboardview/dsoftkeyboardpage.h"
 #include "keyboardview/dvirtualkeyboardtool.h"
@@ -12,7 +12,7 @@
 #include "keyboardview/softkeyboardbutcustom.h"
 #include "keys/dchangekeypage.h"
 #include "keys/dkeycombinationpage.h"
-#include "keys/keyoperateinfo.h"
+#include "model/keyoperateinfo.h"
 #include "platform/windowcompositing.h"
 #include "sdk/tavrixxml.h"
 #include "support/layoutfixture.h"

@@ -1,7 +1,7 @@
 // The device page with emulated keyboards in this process: enumeration and cards, one
 // link per keyboard, opening and switching, profile files, battery and receiver
 // reports, hot-plug, and the guards against reports and events of the wrong keyboard.
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "devicelink/ddevicekeyboardlink.h"
 #include "devicelink/magneticreport.h"
 #include "devicelink/mainhidinterface.h"

@@ -2,8 +2,8 @@
 // emulated keyboards: it writes the current keyboard, holds it until the end, ends
 // at once when that keyboard goes away, says so until the user has read it, and marks
 // a keyboard left with a partly written memory until a download to it completes.
-#include "app/ddatamanager.h"
 #include "app/dmainwidget.h"
+#include "appcore/ddatamanager.h"
 #include "devicelink/ddevicekeyboardlink.h"
 #include "devicelink/deviceoperations.h"
 #include "devicelink/mainhidinterface.h"

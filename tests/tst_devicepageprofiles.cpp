@@ -1,7 +1,7 @@
 // The device page's profile controls and performance relays with an emulated
 // keyboard in this process: what reaches the keyboard, the profile files and the
 // page when the user works the profile menu, the layer switch and the performance tab.
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "devicelink/ddevicekeyboardlink.h"
 #include "devicepage/ddevicepage.h"
 #include "devicepage/dperformancepage.h"

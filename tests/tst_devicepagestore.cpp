@@ -1,6 +1,6 @@
 // The device page's layer files when they are empty or damaged, the store
 // writes that keyboard reports cause when they fail, and the ownership of links.
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "devicelink/ddevicekeyboardlink.h"
 #include "devicepage/ddevicepage.h"
 #include "devicepage/profilecontroller.h"

@@ -3,7 +3,7 @@
 #include "advancedkeys/dseniorkeysrecordexplaindia.h"
 #include "advancedkeys/dstrokeconfigview.h"
 #include "advancedkeys/seniorkeys.h"
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "sdk/xmlstore/storefiles.h"
 #include "support/storefixture.h"
 #include "support/testmain.h"

@@ -1,8 +1,8 @@
 // How the firmware update dialog looks: its progress bar shows what is done in
 // every theme, each row's columns show their texts whole in English, German and
 // Chinese, and the dialog is as large as its rows and no larger.
-#include "app/ddatamanager.h"
-#include "app/qtlinguist.h"
+#include "appcore/ddatamanager.h"
+#include "appcore/qtlinguist.h"
 #include "firmware/dupdatefirmwaredia.h"
 #include "firmware/updatefirmwareinfoitem.h"
 #include "support/testmain.h"

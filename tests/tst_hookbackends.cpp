@@ -1,5 +1,5 @@
-#include "app/ddatamanager.h"
-#include "app/windowshookinterface.h"
+#include "appcore/ddatamanager.h"
+#include "appcore/windowshookinterface.h"
 #include "platform/apphookbackend.h"
 #include "platform/virtualkeytable.h"
 #include "support/testmain.h"

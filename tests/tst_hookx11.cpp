@@ -1,8 +1,8 @@
 // Drives the X11 hook backend with synthetic input on a private X server. Run
 // through xvfb-run (see tst_hookx11.cmake); elsewhere it skips, so that it never
 // types into a real desktop.
-#include "app/ddatamanager.h"
-#include "app/windowshookinterface.h"
+#include "appcore/ddatamanager.h"
+#include "appcore/windowshookinterface.h"
 #include "platform/x11hookbackend.h"
 #include "support/testmain.h"
 

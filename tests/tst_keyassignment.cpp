@@ -4,7 +4,7 @@
 
 #include "advancedkeys/dseniorkeyeventlistitem.h"
 #include "advancedkeys/dseniorkeyspage.h"
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "keyboardview/hiddevicejoinframe.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "keyboardview/keyselectframe.h"
@@ -13,7 +13,7 @@
 #include "keys/dkeycombinationpage.h"
 #include "keys/dkeyfunctionpage.h"
 #include "keys/keyfunctionpagetable.h"
-#include "keys/keyoperateinfo.h"
+#include "model/keyoperateinfo.h"
 #include "sdk/tavrixxml.h"
 #include "support/layoutfixture.h"
 #include "support/markingtranslator.h"

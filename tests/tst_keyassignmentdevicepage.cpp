@@ -2,7 +2,7 @@
 // key clicked on the picture reaches the tab, and a download holds profile
 // switches back until it ends.
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
 #include "emuonboardview.h"

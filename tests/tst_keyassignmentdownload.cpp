@@ -3,7 +3,7 @@
 // tab and Download writes it into the keyboard; reset to default and downloaded
 // again, the key has its own function back. Nothing else changes.
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "devicepage/ddevicepage.h"
 #include "emudevice.h"
 #include "emuonboardview.h"

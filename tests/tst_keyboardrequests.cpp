@@ -1,5 +1,5 @@
 #include "devicelink/ddevicekeyboardlink.h"
-#include "keys/keyoperatetype.h"
+#include "model/keyoperatetype.h"
 #include "platform/applauncher.h"
 #include "platform/pastebackend.h"
 #include "support/linkfixture.h"

@@ -2,8 +2,8 @@
 // hook's injection backend: which key code reaches the remap and combination
 // pages, the key-reactive light effect, macro recording and the hook's modes.
 
-#include "app/ddatamanager.h"
-#include "app/windowshookinterface.h"
+#include "appcore/ddatamanager.h"
+#include "appcore/windowshookinterface.h"
 #include "keyboardview/dvirtualkeyboardtool.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "keyboardview/keyselectframe.h"
@@ -13,7 +13,7 @@
 #include "keys/dkeycombinationpage.h"
 #include "keys/dkeypickerpage.h"
 #include "keys/keyfunctionpagetable.h"
-#include "keys/keyoperateinfo.h"
+#include "model/keyoperateinfo.h"
 #include "platform/injecthookbackend.h"
 #include "sdk/tavrixinteractive.h"
 #include "sdk/tavrixxml.h"

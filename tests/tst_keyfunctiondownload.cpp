@@ -3,7 +3,7 @@
 // text, launch, shortcut, mouse and multimedia pages store is assigned on the
 // key-assignment tab, and Download writes each key's four-byte code into the keyboard.
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "devicepage/ddevicepage.h"
 #include "emudevice.h"
 #include "keyboardview/keyboardbutcustom.h"

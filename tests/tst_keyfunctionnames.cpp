@@ -1,6 +1,6 @@
-#include "app/ddatamanager.h"
-#include "app/keynamestore.h"
-#include "keys/keyoperateinfo.h"
+#include "appcore/ddatamanager.h"
+#include "model/keynamestore.h"
+#include "model/keyoperateinfo.h"
 #include "support/markingtranslator.h"
 #include "support/testmain.h"
 

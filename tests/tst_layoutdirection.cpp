@@ -6,7 +6,7 @@
 #include "advancedkeys/dseniorkeyspage.h"
 #include "app/dmainwidget.h"
 #include "app/dsettingsdia.h"
-#include "app/qtlinguist.h"
+#include "appcore/qtlinguist.h"
 #include "devicepage/ddevicepage.h"
 #include "keyboardview/dsoftkeyboardpage.h"
 #include "keyboardview/hiddevicejoinframe.h"
@@ -16,7 +16,7 @@
 #include "support/mainwindowrig.h"
 #include "support/testmain.h"
 
-#include "widgets/joinedscriptweight.h"
+#include "appcore/joinedscriptweight.h"
 #include "widgets/mirrorsafestyle.h"
 
 #include <QComboBox>

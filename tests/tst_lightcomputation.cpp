@@ -1,9 +1,9 @@
 // The light computation as the keyboard sees it: every mode and setting is run on a
 // simulated clock through the engine, and the key colours it would stream (its preview
 // colours) are compared over time.
-#include "lighting/audiopacketsource.h"
 #include "lighting/dsoundcardaudiocapture.h"
 #include "lighting/lightdealmain.h"
+#include "platform/audiopacketsource.h"
 #include "sdk/tavrixinteractive.h"
 #include "sdk/tavrixlight.h"
 #include "support/testmain.h"

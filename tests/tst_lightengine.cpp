@@ -1,9 +1,9 @@
 #include "keyboardview/keyboardbutcustom.h"
 #include "keyboardview/sidelightbuttoncustom.h"
-#include "lighting/audiopacketsource.h"
 #include "lighting/dsoundcardaudiocapture.h"
 #include "lighting/lightdealmain.h"
 #include "lighting/lighttickthreads.h"
+#include "platform/audiopacketsource.h"
 #include "support/emuiofixture.h"
 #include "support/testmain.h"
 

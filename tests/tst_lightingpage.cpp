@@ -1,7 +1,8 @@
 // The lighting tab: the mode and custom-LED reports, the colour picker, and the page
 // with an emulated keyboard and a real profile store behind it.
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "devicelink/ddevicehidcmdsend.h"
+#include "devicelink/lightmodes.h"
 #include "devicepage/ddevicepage.h"
 #include "emudevice.h"
 #include "emumodel.h"
@@ -9,7 +10,6 @@
 #include "lighting/dcustomlightlistitem.h"
 #include "lighting/dlightsconfigpage.h"
 #include "lighting/lightdealmain.h"
-#include "lighting/lightmodes.h"
 #include "lighting/svcolorarea.h"
 #include "sdk/tavrixxml.h"
 #include "support/emuiofixture.h"

@@ -2,8 +2,8 @@
 // the data manager's hook relays, editing, export and import, closing. Leaves a
 // screenshot of the editor in the build folder (screenshots/macro_editor.png).
 
-#include "app/ddatamanager.h"
-#include "app/windowshookinterface.h"
+#include "appcore/ddatamanager.h"
+#include "appcore/windowshookinterface.h"
 #include "macros/dmacroeventview.h"
 #include "macros/dmacrolistview.h"
 #include "macros/dmacropage.h"

@@ -1,4 +1,4 @@
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "devicelink/magneticreport.h"
 #include "devicelink/mainhidinterface.h"
 #include "support/kbemuexpect.h"

@@ -1,4 +1,4 @@
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "devicepage/dperformancepage.h"
 #include "support/storefixture.h"
 #include "support/testmain.h"

@@ -1,4 +1,4 @@
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "devicelink/ddevicehidcmdsend.h"
 #include "devicepage/profilecontroller.h"
 #include "devicepage/profiledefaults.h"

@@ -1,4 +1,4 @@
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "devicepage/dprofilemenutoolwidget.h"
 #include "support/testmain.h"
 #include "widgets/arrowwidget.h"

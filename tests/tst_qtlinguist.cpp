@@ -1,5 +1,5 @@
 #include "app/dmainwidget.h"
-#include "app/qtlinguist.h"
+#include "appcore/qtlinguist.h"
 #include "firmware/dfirmwareinfoshow.h"
 #include "keyboardview/dsoftkeyboardpage.h"
 #include "keyboardview/dvirtualkeyboardtool.h"

@@ -1,4 +1,4 @@
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "keyboardview/dsoftkeyboardpage.h"
 #include "keyboardview/dvirtualkeyboardtool.h"
 #include "keyboardview/softkeyboardbutcustom.h"

@@ -1,7 +1,7 @@
 #include "lighting/audioformatutils.h"
-#include "lighting/audiopacketsource.h"
 #include "lighting/dsoundcardaudiocapture.h"
 #include "lighting/spectrumanalyser.h"
+#include "platform/audiopacketsource.h"
 #include "support/testmain.h"
 
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // Writes of the lighting page, the key-function pages and a new profile's
 // defaults that the store refuses are told once per action, naming the file and
 // the reason.
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "devicepage/profilecontroller.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "keys/dcustomkeyspage.h"

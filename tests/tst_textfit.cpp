@@ -10,7 +10,7 @@
 #include "app/dapplication.h"
 #include "app/dmainwidget.h"
 #include "app/dsettingsdia.h"
-#include "app/qtlinguist.h"
+#include "appcore/qtlinguist.h"
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
 #include "emudevice.h"

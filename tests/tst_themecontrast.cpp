@@ -7,8 +7,8 @@
 // to pick text colours that read.
 #include "advancedkeys/seniorkeys.h"
 #include "app/dapplication.h"
-#include "app/ddatamanager.h"
 #include "app/dmainwidget.h"
+#include "appcore/ddatamanager.h"
 #include "sdk/tavrixxml.h"
 #include "support/mainwindowrig.h"
 #include "support/screenwalk.h"

@@ -2,7 +2,7 @@
 // configuration "Apply" hands over in each state, the keyboard's answers, the report rate,
 // calibration and the explanation pop-ups; then the tab on a device page with an emulated
 // magnetic keyboard.
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "devicepage/ddevicepage.h"
 #include "emudevice.h"
 #include "emumodel.h"

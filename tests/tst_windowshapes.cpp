@@ -4,9 +4,9 @@
 // saves screen pictures under tests/screenshots and checks that the transparent
 // margins show what is behind them, not black.
 
-#include "app/ddatamanager.h"
 #include "app/dsettingsdia.h"
-#include "app/themecolorinfo.h"
+#include "appcore/ddatamanager.h"
+#include "appcore/themecolorinfo.h"
 #include "devicepage/profiledialogs.h"
 #include "firmware/dupdatefirmwaredia.h"
 #include "macros/dmacropage.h"

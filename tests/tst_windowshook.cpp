@@ -1,5 +1,5 @@
-#include "app/ddatamanager.h"
-#include "app/windowshookinterface.h"
+#include "appcore/ddatamanager.h"
+#include "appcore/windowshookinterface.h"
 #include "platform/injecthookbackend.h"
 #include "support/testmain.h"
 

@@ -1,4 +1,4 @@
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "keyboardview/keylayoutfile.h"
 #include "sdk/tavrixxml.h"
 #include "sdk/tavrixxmlkeynamestore.h"

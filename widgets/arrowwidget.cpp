@@ -1,6 +1,6 @@
 #include "widgets/arrowwidget.h"
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "widgets/windowshape.h"
 
 #include <QEvent>

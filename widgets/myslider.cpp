@@ -1,5 +1,5 @@
 #include "widgets/myslider.h"
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #include "widgets/questiondialog.h"
 
-#include "app/ddatamanager.h"
-#include "app/themecolorinfo.h"
+#include "appcore/ddatamanager.h"
+#include "appcore/themecolorinfo.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/themeddialog.h"
 #include "widgets/windowshape.h"

@@ -1,6 +1,6 @@
 #include "widgets/themedcombobox.h"
 
-#include "app/themecolorinfo.h"
+#include "appcore/themecolorinfo.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/readablecolour.h"
 

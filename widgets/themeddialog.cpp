@@ -1,7 +1,7 @@
 #include "widgets/themeddialog.h"
 
-#include "app/ddatamanager.h"
-#include "app/themecolorinfo.h"
+#include "appcore/ddatamanager.h"
+#include "appcore/themecolorinfo.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devicepage/customlightdatainfo.h"
+#include "model/customlightdatainfo.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "macros/macroeventitem.h"
+#include "model/macroeventitem.h"
 #include "sdk/xmlstore/storefiles.h"
 
 #include <functional>

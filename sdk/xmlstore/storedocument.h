@@ -1,7 +1,7 @@
 #pragma once
 
-#include "advancedkeys/seniorkeyinfo.h"
-#include "lighting/colorinfodata.h"
+#include "model/colorinfodata.h"
+#include "model/seniorkeyinfo.h"
 #include "sdk/tavrixxmlfailure.h"
 
 #include <QByteArray>

@@ -1,5 +1,5 @@
 #include "sdk/xmlstore/storefiles.h"
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 
 #include "sdk/tavrixxmlfailure.h"
 #include "sdk/xmlstore/savefile.h"

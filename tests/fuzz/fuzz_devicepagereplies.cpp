@@ -4,7 +4,7 @@
 // travel, trigger and calibration answers are relayed to the trigger page. No
 // page may crash or read out of bounds whatever values a keyboard reports.
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "devicelink/ddevicekeyboardlink.h"
 #include "devicepage/dperformancepage.h"
 #include "fuzzsupport.h"

@@ -5,7 +5,7 @@
 //
 // Input: the three files, separated by NUL bytes (settings, defaults, theme).
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "fuzzsupport.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "devicepagerig.h"
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "emumodel.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "support/waituntil.h"

@@ -2,9 +2,9 @@
 
 #include "advancedkeys/dseniorkeyspage.h"
 #include "advancedkeys/dstrokeconfigview.h"
-#include "app/ddatamanager.h"
 #include "app/dmainwidget.h"
 #include "app/dsettingsdia.h"
+#include "appcore/ddatamanager.h"
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
 #include "devicepage/dperformancepage.h"

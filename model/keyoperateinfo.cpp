@@ -1,4 +1,4 @@
-#include "keys/keyoperateinfo.h"
+#include "model/keyoperateinfo.h"
 
 #include <climits>
 

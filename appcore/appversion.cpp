@@ -1,4 +1,4 @@
-#include "app/appversion.h"
+#include "appcore/appversion.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "app/windowshookinterface.h"
-#include "platform/logcategories.h"
+#include "appcore/windowshookinterface.h"
+#include "model/logcategories.h"
 
-#include "app/ddatamanager.h"
+#include "appcore/ddatamanager.h"
 #include "platform/hookbackend.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "app/ddatamanager.h"
-#include "app/appversion.h"
-#include "platform/logcategories.h"
+#include "appcore/ddatamanager.h"
+#include "appcore/appversion.h"
+#include "model/logcategories.h"
 #include "sdk/xmlstore/savefile.h"
 
 #include <QColor>

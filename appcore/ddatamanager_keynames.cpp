@@ -1,9 +1,9 @@
 // Names and details of key functions, shown in the hover tip of a key.
 
-#include "app/ddatamanager.h"
-#include "app/keynamestore.h"
-#include "keys/keyoperateinfo.h"
-#include "keys/keyoperatetype.h"
+#include "appcore/ddatamanager.h"
+#include "model/keynamestore.h"
+#include "model/keyoperateinfo.h"
+#include "model/keyoperatetype.h"
 
 #include <QCoreApplication>
 

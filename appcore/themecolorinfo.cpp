@@ -1,4 +1,4 @@
-#include "app/themecolorinfo.h"
+#include "appcore/themecolorinfo.h"
 
 #define THEME_FIELD(name)                                                                                              \
     ThemeColorInfo::Field                                                                                              \

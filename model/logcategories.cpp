@@ -1,4 +1,4 @@
-#include "platform/logcategories.h"
+#include "model/logcategories.h"
 
 // QtInfoMsg: debug lines stay off unless a logging rule turns them on.
 Q_LOGGING_CATEGORY(lcApp, "quorin.app", QtInfoMsg)

@@ -1,4 +1,4 @@
-#include "app/keynametext.h"
+#include "appcore/keynametext.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
-#include "app/qtlinguist.h"
+#include "appcore/qtlinguist.h"
 
-#include "app/ddatamanager.h"
-#include "widgets/joinedscriptweight.h"
+#include "appcore/ddatamanager.h"
+#include "appcore/joinedscriptweight.h"
 
 #include <QGuiApplication>
 #include <QMetaEnum>

@@ -1,4 +1,4 @@
-#include "widgets/joinedscriptweight.h"
+#include "appcore/joinedscriptweight.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "lighting/lightmodes.h"
+#include "devicelink/lightmodes.h"
 
 #include "sdk/tavrixxml.h"
 

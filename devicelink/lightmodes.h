@@ -1,8 +1,8 @@
 #pragma once
 
 #include "devicelink/hidreport.h"
-#include "lighting/colorinfodata.h"
-#include "lighting/lightmodecodes.h"
+#include "model/colorinfodata.h"
+#include "model/lightmodecodes.h"
 
 #include <QByteArray>
 #include <QColor>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/themecolorinfo.h"
+#include "appcore/themecolorinfo.h"
 
 #include <QByteArray>
 #include <QColor>
