@@ -8,7 +8,9 @@
 #include "firmware/dupdatefirmwaredia.h"
 #include "firmware/firmwareimagecheck.h"
 #include "firmware/updatefirmwareinfoitem.h"
+#include "platform/crashdump.h"
 #include "platform/logcategories.h"
+#include "platform/runtempdir.h"
 #include "sdk/chipupgradelibrary.h"
 #include "sdk/tavrixfirmware.h"
 #include "sdk/tavrixhid.h"
@@ -439,7 +441,10 @@ void DMainWidget::openHidBootloader()
     m_hBootloaderHid = handle;
     m_upgradeStage = UpgradeStage::Flashing;
     waitForBootloaderWorker();
-    QThread *worker = QThread::create([this] { runHidUpgrade(); });
+    QThread *worker = QThread::create([this] {
+        CrashDump::prepareThisThread();
+        runHidUpgrade();
+    });
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     m_bootloaderWorker = worker;
     worker->start();
@@ -454,7 +459,7 @@ void DMainWidget::runHidUpgrade()
     int result = TavrixFirmwareNoImage;
     {
         // The library reads a file: it gets exactly the bytes the check validated.
-        QTemporaryDir dir;
+        QTemporaryDir dir(RunTempDir::templatePath());
         QFile copy(dir.path() + QLatin1Char('/') + name);
         if (dir.isValid() && !image.isEmpty() && copy.open(QIODevice::WriteOnly) && copy.write(image) == image.size()) {
             copy.close();
@@ -514,7 +519,10 @@ void DMainWidget::scanJlUpgradeDrive()
         if (result == 0) {
             m_upgradeStage = UpgradeStage::Flashing;
             waitForBootloaderWorker();
-            QThread *worker = QThread::create([this] { runJlUpgrade(); });
+            QThread *worker = QThread::create([this] {
+                CrashDump::prepareThisThread();
+                runJlUpgrade();
+            });
             connect(worker, &QThread::finished, worker, &QObject::deleteLater);
             m_bootloaderWorker = worker;
             worker->start();

@@ -2,6 +2,7 @@
 #include "platform/logcategories.h"
 
 #include "app/ddatamanager.h"
+#include "platform/runtempdir.h"
 #include "sdk/devicecatalogue.h"
 #include "sdk/emulateddevicedir.h"
 
@@ -30,7 +31,7 @@ template <std::size_t N> QByteArray fieldText(const char (&text)[N])
 // False when it cannot be copied or read.
 bool readImage(const QString &source, const QString &name, int limit, QByteArray *image)
 {
-    QTemporaryDir dir;
+    QTemporaryDir dir(RunTempDir::templatePath());
     if (!dir.isValid())
         return false;
     const QString copy = dir.path() + QLatin1Char('/') + name;
