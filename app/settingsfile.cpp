@@ -99,9 +99,12 @@ SettingsFile::Check SettingsFile::check(const QString &path)
     Check result;
     const QByteArray local = QFile::encodeName(path);
     struct stat st;
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     if (::stat(local.constData(), &st) != 0) {
         if (errno != ENOENT)
             result = Check {Problem::Unreadable, errno, 0};
+        else if (::access(folder.constData(), F_OK) == 0 && ::access(folder.constData(), W_OK) != 0)
+            result = Check {Problem::ReadOnly, errno, 0};  // no file, and none can be made
         return result;
     }
     if (!S_ISREG(st.st_mode))
@@ -121,8 +124,7 @@ SettingsFile::Check SettingsFile::check(const QString &path)
     // The mode is what the user set; the system's answer alone always says yes to root.
     // A save replaces the file through its folder, which must take the new one.
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-        return Check {Problem::ReadOnly, EACCES, 0};
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+        return Check {Problem::ReadOnly, 0, 0};
     if (::access(local.constData(), W_OK) != 0 || ::access(folder.constData(), W_OK) != 0)
         return Check {Problem::ReadOnly, errno, 0};
     return result;
@@ -150,7 +152,7 @@ QString SettingsFile::problemText(const QString &path, const Check &check)
             .arg(file)
             .arg(check.line);
     case Problem::ReadOnly:
-        if (check.error == EACCES)
+        if (check.error == 0)
             return QCoreApplication::translate("SettingsFile",
                                                "The settings file %1 cannot be written: it is read-only")
                 .arg(file);

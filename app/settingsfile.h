@@ -27,7 +27,7 @@ public:
         Unreadable,  // the system refuses to read it (error)
         TooLarge,    // larger than kMaxBytes
         Damaged,     // not settings text (line: the first line that is none)
-        ReadOnly,    // its mode, or the system, refuses writing it (error)
+        ReadOnly,    // its mode (error 0), or the system (error), refuses writing it
     };
     struct Check
     {

@@ -5,6 +5,7 @@
 #include "platform/runtempdir.h"
 #include "sdk/devicecatalogue.h"
 #include "sdk/emulateddevicedir.h"
+#include "sdk/regularfile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -35,6 +36,11 @@ bool readImage(const QString &source, const QString &name, int limit, QByteArray
     if (!dir.isValid())
         return false;
     const QString copy = dir.path() + QLatin1Char('/') + name;
+    // A FIFO or a device in the image's place would hold the copy up for ever.
+    QFile original;
+    if (RegularFile::open(&original, source) != 0)
+        return false;
+    original.close();
     if (!QFile::copy(source, copy))
         return false;
     QFile file(copy);

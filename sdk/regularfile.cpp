@@ -54,7 +54,6 @@ int open(QFile *file, const QString &path, QIODevice::OpenMode mode)
 {
     if (file->isOpen())
         file->close();
-    file->setFileName(path);
     const int fd = openDescriptor(QFile::encodeName(path));
     if (fd < 0)
         return errno ? errno : EIO;

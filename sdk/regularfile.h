@@ -14,8 +14,9 @@ namespace RegularFile {
 // folder, EINVAL for anything else that is no regular file, or the system's reason.
 int openDescriptor(const QByteArray &path);
 
-// The same for a QFile: file gets path as its name and is open for reading (mode may
-// add QIODevice::Text) on success. Returns 0, or the errno value as above.
+// The same for a QFile: file is open for reading (mode may add QIODevice::Text) on
+// success; opened by descriptor, it keeps no file name. Returns 0, or the errno value
+// as above.
 int open(QFile *file, const QString &path, QIODevice::OpenMode mode = QIODevice::ReadOnly);
 
 // "it is a folder", "it is no regular file", or the system's words for error.

@@ -262,7 +262,8 @@ bool CTavrixXML_XmlCustomLightInfoSelectAll(const QByteArray &presetPath, const 
     else if (parsePreset(file.readAll(), &leds, &error))
         error.clear();
     if (!error.isEmpty()) {
-        qCDebug(lcStore).noquote() << "Custom light preset" << file.fileName() << "cannot be read:" << error;
+        qCDebug(lcStore).noquote() << "Custom light preset" << QFile::decodeName(presetPath)
+                                   << "cannot be read:" << error;
         return false;
     }
     for (const PresetLed &led : qAsConst(leds)) {

@@ -84,12 +84,16 @@ void TestCrashDump::dumpNameIsCutToTheBuffer()
 
 namespace {
 
+volatile bool g_recurse = true;
+
 // Recurses until the stack is gone; the volatile frame and the use of the result after
 // the call keep the compiler from turning it into a loop.
 __attribute__((noinline)) int overflow(int depth)
 {
     volatile char frame[1024];
     frame[0] = char(depth);
+    if (!g_recurse)
+        return frame[0];
     return overflow(depth + 1) + frame[0];
 }
 

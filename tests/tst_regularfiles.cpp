@@ -89,7 +89,6 @@ void TestRegularFiles::openTellsWhyNot()
     QFile file;
     QCOMPARE(RegularFile::open(&file, path, QIODevice::ReadOnly | QIODevice::Text), error);
     QCOMPARE(file.isOpen(), error == 0);
-    QCOMPARE(file.fileName(), path);
     if (error == 0) {
         QCOMPARE(file.readAll(), QByteArray("<x/>"));
         QCOMPARE(file.size(), qint64(4));

@@ -157,8 +157,9 @@ void TestSettingsFile::badFileIsNamedAndKeptUntouched()
         QCOMPARE(asked.size(), 1);
     }
     QVERIFY(FileSnapshot::of(path) == before);
-    QCOMPARE(QDir(appData + "/UserConfig").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList {"TavrixConfig.ini"});
+    QCOMPARE(
+        QDir(appData + "/UserConfig").entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList {"TavrixConfig.ini"});
     ::chmod(QFile::encodeName(path).constData(), 0600);
 }
 
