@@ -23,11 +23,12 @@ namespace {
 
 bool askWithBox(const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("SettingsFile", "Tip"), text,
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("StoreFileQuestion", "Tip"), text,
                     QMessageBox::NoButton);
-    QPushButton *moveAside = box.addButton(QCoreApplication::translate("SettingsFile", "Move aside and start anew"),
-                                           QMessageBox::DestructiveRole);
-    QPushButton *keep = box.addButton(QCoreApplication::translate("SettingsFile", "Keep it"), QMessageBox::RejectRole);
+    QPushButton *moveAside = box.addButton(
+        QCoreApplication::translate("StoreFileQuestion", "Move aside and start anew"), QMessageBox::DestructiveRole);
+    QPushButton *keep
+        = box.addButton(QCoreApplication::translate("StoreFileQuestion", "Keep it"), QMessageBox::RejectRole);
     box.setDefaultButton(keep);
     box.exec();
     return box.clickedButton() == moveAside;
@@ -134,7 +135,7 @@ QString SettingsFile::problemText(const QString &path, const Check &check)
 {
     const QString file = QDir::toNativeSeparators(path);
     const QString cause = check.error == EACCES || check.error == EPERM
-        ? QCoreApplication::translate("SettingsFile", "you have no permission for it or its folder")
+        ? QCoreApplication::translate("CTavrixXML", "you have no permission for it or its folder")
         : RegularFile::reasonText(check.error);
     switch (check.problem) {
     case Problem::None: break;

@@ -67,8 +67,8 @@ int open(QFile *file, const QString &path, QIODevice::OpenMode mode)
 QString reasonText(int error)
 {
     switch (error) {
-    case EISDIR: return QCoreApplication::translate("RegularFile", "it is a folder");
-    case EINVAL: return QCoreApplication::translate("RegularFile", "it is no regular file");
+    case EISDIR: return QCoreApplication::translate("CTavrixXML", "it is a folder");
+    case EINVAL: return QCoreApplication::translate("CTavrixXML", "it is no regular file");
     default: return QString::fromLocal8Bit(std::strerror(error));
     }
 }
