@@ -688,7 +688,9 @@ void TestXmlStoreFiles::readOnlyFilesAreNeverReplaced()
     StoreFixture fx;
     const QByteArray layer = fx.newLayerFile("appProfile_Default.xml");
     const QByteArray file = exported ? fx.path("Work.xml") : fx.path("appMacro.xml");
-    StoreFixture::write(file, kGood);
+    // An export replaces only an empty file or an earlier export.
+    const QByteArray content = exported ? QByteArray() : kGood;
+    StoreFixture::write(file, content);
     QCOMPARE(::chmod(file.constData(), mode_t(mode)), 0);
     struct stat before;
     QCOMPARE(::stat(file.constData(), &before), 0);
@@ -702,7 +704,7 @@ void TestXmlStoreFiles::readOnlyFilesAreNeverReplaced()
     QCOMPARE(int(failure.kind), int(CTavrixXMLFailureKind::CannotWrite));
     QCOMPARE(qulonglong(after.st_ino), qulonglong(before.st_ino));  // not renamed over
     QCOMPARE(QString::number(after.st_mode & 07777, 8), QString::number(mode, 8));
-    QCOMPARE(StoreFixture::bytes(file), kGood);
+    QCOMPARE(StoreFixture::bytes(file), content);
 }
 
 void TestXmlStoreFiles::privateFoldersAndFiles()
