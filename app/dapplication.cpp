@@ -6,8 +6,10 @@
 #include "appcore/appversion.h"
 #include "appcore/ddatamanager.h"
 #include "appcore/qtlinguist.h"
+#include "appcore/settingsfile.h"
 #include "platform/crashdump.h"
 #include "platform/quitsignals.h"
+#include "platform/runtempdir.h"
 #include "sdk/xmlstore/savefile.h"
 #include "widgets/mirrorsafestyle.h"
 
@@ -26,6 +28,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -155,7 +158,11 @@ void DApplication::settingsAndLanguageStep()
 
     int index = linguist()->systemLanguage();
     const QString settingsPath = data->getSettingsFilePath();
-    auto *settings = new QSettings(settingsPath, QSettings::IniFormat, this);  // kept for the process's life
+    // A save that a kill cut short left its temporary file; this instance holds the
+    // lock, so no other is saving there now.
+    SettingsFile::removeLeftoverSaves(settingsPath);
+    RunTempDir::removeLeftovers();
+    QSettings *settings = SettingsFile::open(settingsPath, this);  // kept for the process's life
     if (QFileInfo(data->getUserConfigDir()).isDir()) {
         const int stored = settings->value(QStringLiteral("Language/selectLanguageIndex"), -1).toInt();
         if (stored != -1)
@@ -241,9 +248,8 @@ void DApplication::onLoginFinished(bool ok)
     m_mainWidget->show();
     m_activationWindow = m_mainWidget;
 
-    const QSettings settings(DDataManager::getInstance()->getUserConfigDir() + QStringLiteral("/TavrixConfig.ini"),
-                             QSettings::IniFormat);
-    const bool autoStart = settings.value(QStringLiteral("AutoStart/isAutoStart"), false).toBool();
+    const std::unique_ptr<QSettings> settings(SettingsFile::open(DDataManager::getInstance()->getSettingsFilePath()));
+    const bool autoStart = settings->value(QStringLiteral("AutoStart/isAutoStart"), false).toBool();
     if (autoStart && QCoreApplication::arguments().join(' ').contains(QLatin1String("AutoUp")))
         m_mainWidget->startHidden();
     m_mainWidget->noticeNewCrashDump(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)

@@ -5,6 +5,7 @@
 #include "app/dsettingsdia.h"
 #include "app/trayavailability.h"
 #include "appcore/ddatamanager.h"
+#include "appcore/settingsfile.h"
 #include "devicelink/deviceoperations.h"
 #include "devicepage/ddevicepage.h"
 #include "firmware/dupdatefirmwaredia.h"
@@ -31,6 +32,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
+
+#include <memory>
 
 DMainWidget *DMainWidget::s_mainWindow = nullptr;
 
@@ -145,8 +148,8 @@ DMainWidget::DMainWidget(QWidget *parent) : QWidget(parent), ui(new Ui::DMainWid
     showDeviceNames();
     retranslateTitleBar();
 
-    m_settingsPath = DDataManager::getInstance()->getUserConfigDir() + QStringLiteral("/TavrixConfig.ini");
-    m_settings = new QSettings(m_settingsPath, QSettings::IniFormat, this);
+    m_settingsPath = DDataManager::getInstance()->getSettingsFilePath();
+    m_settings = SettingsFile::open(m_settingsPath, this);
     writeFirstRunSettings();
 
     buildTray();
@@ -831,8 +834,8 @@ void DMainWidget::on_pushButton_Close_clicked()
 {
     // Closing to the tray needs a tray now: without one the program would run on
     // with nothing on the screen that leads back to it.
-    QSettings settings(m_settingsPath, QSettings::IniFormat);
-    if (settings.value(QStringLiteral("CloseToTray/isCloseToTray"), false).toBool()
+    const std::unique_ptr<QSettings> settings(SettingsFile::open(m_settingsPath));
+    if (settings->value(QStringLiteral("CloseToTray/isCloseToTray"), false).toBool()
         && TrayAvailability::isAvailable()) {
         hideToTray();
         return;

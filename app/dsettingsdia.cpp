@@ -5,6 +5,7 @@
 #include "app/dapplication.h"
 #include "app/trayavailability.h"
 #include "appcore/ddatamanager.h"
+#include "appcore/settingsfile.h"
 #include "firmware/dfirmwareinfoshow.h"
 #include "platform/xdgautostart.h"
 #include "ui_dsettingsdia.h"
@@ -103,8 +104,8 @@ DSettingsDia::DSettingsDia(QWidget *parent) : QDialog(parent), m_ui(new Ui::DSet
     m_notice = new CbNotice(this);
     m_notice->setTextPixelSize(16);
 
-    m_settingsPath = DDataManager::getInstance()->getUserConfigDir() + QLatin1String("/TavrixConfig.ini");
-    m_settings = new QSettings(m_settingsPath, QSettings::IniFormat);
+    m_settingsPath = DDataManager::getInstance()->getSettingsFilePath();
+    m_settings = SettingsFile::open(m_settingsPath);
 
     m_ui->checkBox_AutoStart->setChecked(m_settings->value(kAutoStartKey, false).toBool());
     m_ui->checkBox_Close->setChecked(m_settings->value(kCloseToTrayKey, false).toBool());

@@ -1,5 +1,6 @@
 #include "appcore/ddatamanager.h"
 #include "appcore/appversion.h"
+#include "appcore/settingsfile.h"
 #include "model/logcategories.h"
 #include "sdk/xmlstore/savefile.h"
 
@@ -9,6 +10,8 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <memory>
 
 DDataManager *DDataManager::m_pInstance = nullptr;
 
@@ -40,11 +43,16 @@ DDataManager::DDataManager(const QString &appDataPath, const QString &defaultSet
     xmlstore::makePrivateFolder(QFile::encodeName(m_appDataPath));
     m_userConfigDir = QStringLiteral("%1/UserConfig").arg(m_appDataPath);
     xmlstore::makePrivateFolder(QFile::encodeName(m_userConfigDir));
+    // Before anything reads or writes it: a bad file is named to the user, never
+    // read when it would block or overrun, never replaced unasked.
+    SettingsFile::prepare(getSettingsFilePath());
     // The settings' writer replaces the file keeping its mode, and makes a new one
     // with the umask: made here first, it starts private.
-    xmlstore::makePrivateFile(QFile::encodeName(getSettingsFilePath()));
+    if (SettingsFile::isWritable(getSettingsFilePath()))
+        xmlstore::makePrivateFile(QFile::encodeName(getSettingsFilePath()));
 
-    QSettings settings(getSettingsFilePath(), QSettings::IniFormat);
+    const std::unique_ptr<QSettings> opened(SettingsFile::open(getSettingsFilePath()));
+    QSettings &settings = *opened;
     int themeIndex = readOrWriteDefault(settings, "Theme/selectThemeIndex", 0).toInt();
     m_bgImageUsing = readOrWriteDefault(settings, "ThemeBgImage/BgImageIsUsing", false).toBool();
 

@@ -6,7 +6,6 @@
 
 #include "benchsupport.h"
 #include "devicelink/mainhidinterface.h"
-#include "devicelink/reportcopies.h"
 #include "emudevice.h"
 
 #include <QCoreApplication>
@@ -36,15 +35,9 @@ struct OpenDevice
         device = std::make_unique<EmuDevice>(dir.path(), EmuModels::find(model));
         device->start();
         hid = std::make_unique<MainHidInterFace>(0, model);
-        // The link frees every input report copy; so does this receiver.
-        QObject::connect(hid.get(), &MainHidInterFace::sigHidDataArrived, [](unsigned char *data, int, int) {
-            ReportCopies::taken(data);
-            delete[] data;
-        });
-        QObject::connect(hid.get(), &MainHidInterFace::sigHidSnGetOver, [](unsigned char *data, const QString &) {
-            ReportCopies::taken(data);
-            delete[] data;
-        });
+        // A receiver, as the link is one: reports are handed over only to a listener.
+        QObject::connect(hid.get(), &MainHidInterFace::sigHidDataArrived, [](const QByteArray &, int, int) {});
+        QObject::connect(hid.get(), &MainHidInterFace::sigHidSnGetOver, [](const QByteArray &, const QString &) {});
         hid->openHid(device->socketPath());
         hid->start();
     }

@@ -172,7 +172,7 @@ void benchPage(TimingApplication &app, BenchEnvironment &env, const QTemporaryDi
         if (DDeviceKeyboardLink *link = page->currentDeviceLink())
             QObject::connect(
                 link->getHidInterface(), &MainHidInterFace::sigHidDataArrived, link->getHidInterface(),
-                [&arrived](unsigned char *, int, int) { ++arrived; }, Qt::DirectConnection);
+                [&arrived](const QByteArray &, int, int) { ++arrived; }, Qt::DirectConnection);
         const double start = residentMegabytes();
         double longest = 0;
         {

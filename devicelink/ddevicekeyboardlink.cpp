@@ -7,14 +7,11 @@
 #include "devicelink/keyboardwideprofile.h"
 #include "devicelink/lightmodes.h"
 #include "devicelink/mainhidinterface.h"
-#include "devicelink/reportcopies.h"
 #include "devicelink/unaskedreportpacer.h"
 #include "platform/applauncher.h"
 #include "platform/pastebackend.h"
 #include "sdk/devicecatalogue.h"
 #include "sdk/tavrixxml.h"
-
-#include <memory>
 
 namespace {
 
@@ -100,10 +97,7 @@ DDeviceKeyboardLink::~DDeviceKeyboardLink()
     delete m_cmdSend;
     if (m_hid) {
         m_hid->closeHid();
-        const MainHidInterFace *sender = m_hid;
         delete m_hid;  // waits for its thread: it sends nothing more
-        // Reports queued for this link and not yet delivered are dropped with it.
-        ReportCopies::freeUndelivered(sender);
     }
 }
 
@@ -190,13 +184,11 @@ void DDeviceKeyboardLink::requeryLightConfig()
 
 // ---- start-up query chain ---------------------------------------------------------------
 
-void DDeviceKeyboardLink::onHidSNDataArrived(unsigned char *data, QString strHidName)
+void DDeviceKeyboardLink::onHidSNDataArrived(const QByteArray &data, QString strHidName)
 {
     Q_UNUSED(strHidName)
-    ReportCopies::taken(data);
-    const std::unique_ptr<unsigned char[]> owned(data);
-    if (data)
-        handleSerialNumber(HidReport::fromBytes(data, HidReport::Size));
+    if (data.size() >= HidReport::Size)
+        handleSerialNumber(HidReport::fromByteArray(data));
 }
 
 void DDeviceKeyboardLink::handleSerialNumber(const HidReport &report)
@@ -280,14 +272,15 @@ const QHash<uint8_t, DDeviceKeyboardLink::Handler> &DDeviceKeyboardLink::handler
     return table;
 }
 
-void DDeviceKeyboardLink::onHidDataArrived(unsigned char *data, int length, int threadIndex)
+void DDeviceKeyboardLink::onHidDataArrived(const QByteArray &data, int length, int threadIndex)
 {
     Q_UNUSED(threadIndex)
-    ReportCopies::taken(data);
-    const std::unique_ptr<unsigned char[]> owned(data);
-    if (!InputReportLength::holdsItsFields(data, length))
+    // Always a whole report; length says how much of it the device sent.
+    if (data.size() < HidReport::Size)
         return;
-    const HidReport report = HidReport::fromBytes(data, HidReport::Size);
+    const HidReport report = HidReport::fromByteArray(data);
+    if (!InputReportLength::holdsItsFields(report.data(), length))
+        return;
     if (const Handler handler = handlers().value(report.code(), nullptr))
         (this->*handler)(report);
 }

@@ -130,8 +130,8 @@ public Q_SLOTS:
     void onOpenHidSuccessful();
     // Each owns the 64-byte buffer it is handed and frees it before returning. A report
     // shorter than 64 bytes is read when all of its fields arrived (InputReportLength).
-    void onHidDataArrived(unsigned char *data, int length, int threadIndex);
-    void onHidSNDataArrived(unsigned char *data, QString strHidName);
+    void onHidDataArrived(const QByteArray &data, int length, int threadIndex);
+    void onHidSNDataArrived(const QByteArray &data, QString strHidName);
 
 Q_SIGNALS:
     void sigSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode, int is24GValid,
@@ -199,6 +199,7 @@ private:
         PacedSleepTimes,
         PacedProfileSwitch,
         PacedLinkValid,
+        PacedHostRequest = 0x100,  // + key code
     };
     void applyCustomLightSlot(int slot);
     void applySleepTimes(int lightSeconds, int keyboardSeconds);

@@ -57,10 +57,18 @@ void DDeviceKeyboardLink::runHostKeyFunction(const HidReport &report)
         if (isHostFunction(keyOperateNumber(info.operateType)))
             break;
     }
+    // Starting a program or typing a text costs the GUI thread time and the user a
+    // window or a paste each: a key held down, or a keyboard repeating its request,
+    // runs it a few times a second at most, and the repeats in between are dropped.
+    const int hostRequest = PacedHostRequest + report[9];
     switch (keyOperateNumber(info.operateType)) {
-    case KeyOperateType_Text: pasteKeyText(info, press); break;
+    case KeyOperateType_Text:
+        m_pacer->applyOrDrop(hostRequest, [this, info, press] { pasteKeyText(info, press); });
+        break;
     case KeyOperateType_SwitchProfile: switchProfileByKey(info, press); break;
-    case KeyOperateType_LaunchApplication: launchKeyApp(info, press); break;
+    case KeyOperateType_LaunchApplication:
+        m_pacer->applyOrDrop(hostRequest, [this, info, press] { launchKeyApp(info, press); });
+        break;
     default: break;
     }
 }

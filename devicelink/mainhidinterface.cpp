@@ -3,13 +3,14 @@
 
 #include "devicelink/inputreportlength.h"
 #include "devicelink/lightframemodels.h"
-#include "devicelink/reportcopies.h"
+#include "platform/crashdump.h"
 #include "sdk/tavrixhid.h"
 
 #include <QElapsedTimer>
 #include <QMetaMethod>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstring>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -21,13 +22,17 @@ MainHidInterFace::MainHidInterFace(int threadIndex, QString hidName, QObject *pa
     , m_strHidName(std::move(hidName))
     , m_lightBatchSize(lightBatchSize(m_strHidName))
 {
-    qRegisterMetaType<unsigned char *>("unsigned char*");
     m_shakeHandsTimer = new QTimer(this);
     m_shakeHandsTimer->setInterval(ShakeHandsIntervalMs);
     // A coarse timer may drift by up to 5% a period; the keep-alive keeps to its second.
     m_shakeHandsTimer->setTimerType(Qt::PreciseTimer);
     connect(m_shakeHandsTimer, &QTimer::timeout, this, &MainHidInterFace::onShakeHandsRunning);
     m_wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    // Without it nothing can end the loop's sleep early: the loop then never sleeps
+    // longer than an idle pause (IdleWaitMs), and reads the device by looking.
+    if (m_wakeFd < 0)
+        qCWarning(lcDevice).noquote() << "No wake-up event for the I/O loop of" << m_strHidName << ":"
+                                      << QString::fromLocal8Bit(std::strerror(errno));
     CTavrixHid_highPrecisionTimerInit(&m_timer);
     CTavrixHid_highPrecisionTimerStart(m_timer);
 }
@@ -203,19 +208,26 @@ void MainHidInterFace::idleWait()
         poll(&wake, m_wakeFd >= 0 ? 1 : 0, IdleWaitMs);
     }
     m_idleWaiting.store(false);
+    drainWakeUps();
+}
+
+void MainHidInterFace::drainWakeUps()
+{
     uint64_t drained = 0;
-    (void)!::read(m_wakeFd, &drained, sizeof drained);
+    if (m_wakeFd >= 0)
+        (void)!::read(m_wakeFd, &drained, sizeof drained);
 }
 
 bool MainHidInterFace::waitForWork()
 {
+    if (m_wakeFd < 0)
+        return false;  // a long sleep that a queued report cannot end
     const unsigned seen = m_queuedCount.load();
     m_idleWaiting.store(true);
     if (m_queuedCount.load() == seen && m_open.load())
         m_tellsInput = CTavrixHid_WaitForInput(m_handle, m_wakeFd, IdleInputWaitMs) >= 0;
     m_idleWaiting.store(false);
-    uint64_t drained = 0;
-    (void)!::read(m_wakeFd, &drained, sizeof drained);
+    drainWakeUps();
     return m_tellsInput;
 }
 
@@ -324,19 +336,18 @@ void MainHidInterFace::deliverInbox()
     static const QMetaMethod serialSignal = QMetaMethod::fromSignal(&MainHidInterFace::sigHidSnGetOver);
     static const QMetaMethod dataSignal = QMetaMethod::fromSignal(&MainHidInterFace::sigHidDataArrived);
     for (const ReportInbox::Entry &e : entries) {
-        // The copy belongs to the receiver; with nobody listening it would never be freed.
         if (!isSignalConnected(e.serial ? serialSignal : dataSignal))
             continue;
-        unsigned char *copy = ReportCopies::make(this, e.report.data(), HidReport::Size);
         if (e.serial)
-            Q_EMIT sigHidSnGetOver(copy, m_strHidName);
+            Q_EMIT sigHidSnGetOver(e.report.toByteArray(), m_strHidName);
         else
-            Q_EMIT sigHidDataArrived(copy, e.length, m_threadIndex);
+            Q_EMIT sigHidDataArrived(e.report.toByteArray(), e.length, m_threadIndex);
     }
 }
 
 void MainHidInterFace::run()
 {
+    CrashDump::prepareThisThread();
     std::lock_guard<std::mutex> running(m_runMutex);
     // Activity that may bring an answer: a command written or a report read. Light frames
     // are never answered, so once a frame is written the loop idles straight away.

@@ -17,8 +17,8 @@ class QTimer;
 
 // Owns one opened keyboard: its handle, a queue of command reports and a queue of light
 // frames, and a thread that takes turns writing one queued report and reading one input
-// report, paced by the library's timer. Input reports reach the receivers as heap copies
-// that the receiver frees with delete[], on the thread the object lives in: the I/O thread
+// report, paced by the library's timer. Input reports reach the receivers by value (all
+// 64 bytes, with the count read), on the thread the object lives in: the I/O thread
 // puts what it reads into a bounded inbox (ReportInbox) and asks for one delivery while
 // the inbox holds anything, so a keyboard that sends faster than the GUI thread takes
 // never floods its event queue; while the inbox is full the loop does not read.
@@ -92,8 +92,8 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void sigOpenHidSuccessful();
-    void sigHidDataArrived(unsigned char *data, int length, int threadIndex);
-    void sigHidSnGetOver(unsigned char *data, QString strHidName);
+    void sigHidDataArrived(QByteArray data, int length, int threadIndex);
+    void sigHidSnGetOver(QByteArray data, QString strHidName);
 
 protected:
     void run() override;
@@ -108,6 +108,7 @@ private:
     // Sleeps until input may be waiting or a report is queued; false when the device
     // cannot tell that input came (the loop then looks for it by reading).
     bool waitForWork();
+    void drainWakeUps();
     void flushCommands();
     void wakeLoop();
     struct QueuedCommand

@@ -36,6 +36,15 @@ void UnaskedReportPacer::offer(int kind, std::function<void()> apply)
     apply();
 }
 
+void UnaskedReportPacer::applyOrDrop(int kind, std::function<void()> apply)
+{
+    Slot &s = slot(kind);
+    if (s.timer->isActive())
+        return;
+    s.timer->start(m_intervalMs);
+    apply();
+}
+
 bool UnaskedReportPacer::isWaiting(int kind) const
 {
     const auto it = m_slots.constFind(kind);

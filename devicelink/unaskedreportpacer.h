@@ -28,6 +28,11 @@ public:
 
     // Applies apply now, or keeps it as the kind's waiting one in place of an earlier.
     void offer(int kind, std::function<void()> apply);
+    // For requests that must not pile up (start a program, type a text): applies apply
+    // now when the kind is quiet, and drops it while an interval started by an earlier
+    // one runs. Nothing waits, so a request repeated a hundred times a second runs a
+    // few times a second, never later than asked.
+    void applyOrDrop(int kind, std::function<void()> apply);
     // Whether a report of the kind waits.
     bool isWaiting(int kind) const;
     // Forgets the kind's waiting report (its value was applied another way).

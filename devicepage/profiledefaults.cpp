@@ -1,6 +1,7 @@
 #include "devicepage/profiledefaults.h"
 
 #include "appcore/ddatamanager.h"
+#include "platform/runtempdir.h"
 #include "sdk/tavrixxml.h"
 
 #include <QFile>
@@ -115,7 +116,7 @@ bool ProfileDefaults::loadCustomLightPreset(const QByteArray &path, int profileI
 {
     // The store reads presets from disk, so the resource is copied out first.
     const QString name = presetFileName(m_keyCount, m_modelName);
-    QTemporaryDir folder;
+    QTemporaryDir folder(RunTempDir::templatePath());
     QByteArray presetPath;
     if (folder.isValid()) {
         const QString copy = folder.filePath(name);

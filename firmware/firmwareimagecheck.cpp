@@ -2,8 +2,10 @@
 #include "model/logcategories.h"
 
 #include "appcore/ddatamanager.h"
+#include "platform/runtempdir.h"
 #include "sdk/devicecatalogue.h"
 #include "sdk/emulateddevicedir.h"
+#include "sdk/regularfile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -30,10 +32,15 @@ template <std::size_t N> QByteArray fieldText(const char (&text)[N])
 // False when it cannot be copied or read.
 bool readImage(const QString &source, const QString &name, int limit, QByteArray *image)
 {
-    QTemporaryDir dir;
+    QTemporaryDir dir(RunTempDir::templatePath());
     if (!dir.isValid())
         return false;
     const QString copy = dir.path() + QLatin1Char('/') + name;
+    // A FIFO or a device in the image's place would hold the copy up for ever.
+    QFile original;
+    if (RegularFile::open(&original, source) != 0)
+        return false;
+    original.close();
     if (!QFile::copy(source, copy))
         return false;
     QFile file(copy);

@@ -3,6 +3,8 @@
 #include "devicelink/deviceoperations.h"
 #include "firmware/firmwareimagecheck.h"
 #include "model/logcategories.h"
+#include "platform/crashdump.h"
+#include "platform/runtempdir.h"
 #include "sdk/tavrixfirmware.h"
 #include "sdk/tavrixhid.h"
 
@@ -367,10 +369,11 @@ void FirmwareUpdate::openBootloader()
     // The worker gets its own copies: nothing on this thread touches what it reads.
     const QByteArray image = m_image;
     startWorker(QThread::create([this, handle, name, isDongle, image] {
+        CrashDump::prepareThisThread();
         int result = TavrixFirmwareNoImage;
         {
             // The library reads a file: it gets exactly the bytes the check validated.
-            QTemporaryDir dir;
+            QTemporaryDir dir(RunTempDir::templatePath());
             QFile copy(dir.path() + QLatin1Char('/') + name);
             if (dir.isValid() && !image.isEmpty() && copy.open(QIODevice::WriteOnly)
                 && copy.write(image) == image.size()) {
@@ -437,6 +440,7 @@ void FirmwareUpdate::scanChipDrive()
             m_stage = Stage::Flashing;
             const JlUpgradeDeviceFn upgrade = m_chip.upgradeDevice;
             startWorker(QThread::create([this, upgrade, drive] {
+                CrashDump::prepareThisThread();
                 const int ended = upgrade(drive, 1, 1, chipProgress);
                 QMetaObject::invokeMethod(
                     this, [this, ended] { onChipUpgradeEnded(ended); }, Qt::QueuedConnection);

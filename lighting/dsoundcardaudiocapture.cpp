@@ -1,21 +1,42 @@
 #include "lighting/dsoundcardaudiocapture.h"
 
 #include "platform/audiopacketsource.h"
+#include "platform/crashdump.h"
 #include "platform/pulseloopbacksource.h"
 
-#include <QMetaType>
+#include <QElapsedTimer>
+#include <QThread>
 
-#include <cstring>
+#include <algorithm>
 
 DSoundCardAudioCapture::DSoundCardAudioCapture(QObject *parent) : QObject(parent)
 {
-    qRegisterMetaType<BYTE *>("BYTE*");
     m_factory = [] { return std::unique_ptr<AudioPacketSource>(new PulseLoopbackSource); };
 }
 
 DSoundCardAudioCapture::~DSoundCardAudioCapture()
 {
     stopCapture();
+    // A thread still running at the process's end would run into the destruction of
+    // what it uses; its read returns within a packet's time.
+    joinEnded(FinishWaitMs);
+}
+
+void DSoundCardAudioCapture::joinEnded(int waitMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (Runner &runner : m_runners) {
+        while (!runner.run->ended.load() && waited.elapsed() < waitMs)
+            QThread::msleep(5);
+        if (runner.run->ended.load())
+            runner.thread.join();
+        else if (waitMs > 0)
+            runner.thread.detach();  // blocked in the sound server: let it end on its own
+    }
+    m_runners.erase(std::remove_if(m_runners.begin(), m_runners.end(),
+                                   [](const Runner &runner) { return !runner.thread.joinable(); }),
+                    m_runners.end());
 }
 
 int DSoundCardAudioCapture::startCapture()
@@ -28,8 +49,9 @@ int DSoundCardAudioCapture::startCapture()
     if (!run->source || !run->source->open(&blockAlign) || blockAlign <= 0)
         return -1;
     run->blockAlign = blockAlign;
+    joinEnded();
     m_run = run;
-    std::thread(&DSoundCardAudioCapture::captureLoop, this, run).detach();
+    m_runners.push_back(Runner {run, std::thread(&DSoundCardAudioCapture::captureLoop, this, run)});
     m_running = true;
     return 0;
 }
@@ -47,6 +69,7 @@ int DSoundCardAudioCapture::stopCapture()
 
 void DSoundCardAudioCapture::captureLoop(DSoundCardAudioCapture *owner, std::shared_ptr<Run> run)
 {
+    CrashDump::prepareThisThread();
     QByteArray packet;
     for (;;) {
         {
@@ -65,9 +88,9 @@ void DSoundCardAudioCapture::captureLoop(DSoundCardAudioCapture *owner, std::sha
         std::lock_guard<std::mutex> lock(run->handOver);
         if (run->stopped)
             break;
-        auto *copy = new BYTE[size_t(size)];
-        std::memcpy(copy, packet.constData(), size_t(size));
-        emit owner->sigSendCaptureAudioData(copy, size);
+        packet.truncate(size);
+        emit owner->sigSendCaptureAudioData(packet);
     }
     run->source->close();
+    run->ended.store(true);
 }

@@ -156,7 +156,7 @@ public Q_SLOTS:
     void onDeviceUpdateAllSideLightColorUI();
     void onDeviceUpdateAllKeyColorSendKeyboardHid();
     void onSendLightSynchronize0x17Cmd();
-    void onSendCaptureAudioData(BYTE *pData, int dataSize);
+    void onSendCaptureAudioData(const QByteArray &data);
     void onSpectrumChanged(const FrequencySpectrum &spectrum);
     void onAudioOutputDevListChanging();
 

@@ -158,10 +158,10 @@ void lightDealMain::applyBandColors()
     }
 }
 
-void lightDealMain::onSendCaptureAudioData(BYTE *pData, int dataSize)
+void lightDealMain::onSendCaptureAudioData(const QByteArray &data)
 {
-    if (m_musicEnabled && pData && dataSize > 0) {
-        m_audioBuffer.append(reinterpret_cast<const char *>(pData), dataSize);
+    if (m_musicEnabled && !data.isEmpty()) {
+        m_audioBuffer.append(data);
         if (m_audioBuffer.size() > kAnalysisBytes) {
             if (g_analysisCounter == 0) {
                 const QByteArray chunk = m_audioBuffer.left(kAnalysisBytes);
@@ -172,7 +172,6 @@ void lightDealMain::onSendCaptureAudioData(BYTE *pData, int dataSize)
             g_analysisCounter = (g_analysisCounter + 1) % 10;
         }
     }
-    delete[] pData;
 }
 
 int lightDealMain::bandIndexOf(double frequency) const

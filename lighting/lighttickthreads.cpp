@@ -1,4 +1,5 @@
 #include "lighting/lighttickthreads.h"
+#include "platform/crashdump.h"
 
 #include <QDateTime>
 
@@ -57,6 +58,7 @@ int LightFrameTickThread::clockStamp(qint64 epochMs, int digits)
 
 void LightFrameTickThread::run()
 {
+    CrashDump::prepareThisThread();
     using Clock = std::chrono::steady_clock;
     Clock::time_point due = Clock::now();
     while (m_run.load()) {
@@ -99,6 +101,7 @@ void LightIntervalThread::setHeld(bool held)
 
 void LightIntervalThread::run()
 {
+    CrashDump::prepareThisThread();
     using Clock = std::chrono::steady_clock;
     Clock::time_point due = Clock::now();
     while (m_run.load()) {

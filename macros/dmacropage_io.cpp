@@ -7,6 +7,7 @@
 #include "macros/macroeventtext.h"
 #include "macros/macrofile.h"
 #include "model/logcategories.h"
+#include "sdk/regularfile.h"
 #include "sdk/tavrixxml.h"
 #include "widgets/dialogstartfolder.h"
 
@@ -74,10 +75,10 @@ void DMacroPage::on_pushButton_Import_clicked()
 
 bool DMacroPage::importMacroFile(const QString &filePath)
 {
-    QFile file(filePath);
+    QFile file;
     // Read the file before touching the store, so a file that cannot be read, is
     // damaged or is beyond the limits leaves no half-made macro behind.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (RegularFile::open(&file, filePath, QIODevice::ReadOnly | QIODevice::Text) != 0) {
         qCDebug(lcMacro) << "Error: cannot open file";
         showNotice(
             QObject::tr("Import macro failed: the file %1 cannot be opened").arg(QDir::toNativeSeparators(filePath)));

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <execinfo.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -222,6 +223,53 @@ void setDumpFolder(const QByteArray &folder)
     }
     memcpy(g_folder, folder.constData(), static_cast<size_t>(n));
     g_folder[n] = '\0';
+}
+
+namespace {
+
+// The stack of one thread other than the main one, released when the thread ends.
+class ThreadAltStack
+{
+public:
+    ThreadAltStack()
+    {
+        stack_t current {};
+        if (sigaltstack(nullptr, &current) == 0 && !(current.ss_flags & SS_DISABLE))
+            return;  // set by someone else: theirs stays
+        void *memory = mmap(nullptr, kAltStackSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED)
+            return;
+        stack_t stack {};
+        stack.ss_sp = memory;
+        stack.ss_size = kAltStackSize;
+        if (sigaltstack(&stack, nullptr) != 0) {
+            munmap(memory, kAltStackSize);
+            return;
+        }
+        m_memory = memory;
+    }
+    ~ThreadAltStack()
+    {
+        if (!m_memory)
+            return;
+        stack_t off {};
+        off.ss_flags = SS_DISABLE;
+        sigaltstack(&off, nullptr);
+        munmap(m_memory, kAltStackSize);
+    }
+    ThreadAltStack(const ThreadAltStack &) = delete;
+    ThreadAltStack &operator=(const ThreadAltStack &) = delete;
+
+private:
+    void *m_memory = nullptr;
+};
+
+}  // namespace
+
+void prepareThisThread()
+{
+    static thread_local ThreadAltStack stack;
+    (void)stack;
 }
 
 void install()

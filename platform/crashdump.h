@@ -16,6 +16,12 @@ namespace CrashDump {
 // Installs the handlers once; later calls do nothing. Safe before any Qt object exists.
 void install();
 
+// Gives the calling thread an alternate signal stack of its own for the life of the
+// thread, so that a stack overflow on it still writes a dump (the main thread gets one
+// from install()). Call it first thing in every thread the program starts; a thread that
+// has one already (a sanitizer's) keeps it. Later calls on the same thread do nothing.
+void prepareThisThread();
+
 // Folder the dumps go into (created at crash time when missing, with its parent).
 // Until it is set, a crash writes no dump but still ends by its signal.
 void setDumpFolder(const QByteArray &folder);

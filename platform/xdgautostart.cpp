@@ -1,4 +1,5 @@
 #include "platform/xdgautostart.h"
+#include "sdk/regularfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,9 @@
 namespace XdgAutoStart {
 
 namespace {
+
+// An autostart entry is a few lines; more than this is not ours.
+constexpr qint64 kMaxEntryBytes = 64 * 1024;
 
 // Characters that force quoting of an Exec argument (desktop-entry format).
 const QString kReserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
@@ -97,14 +101,14 @@ bool exists(const QString &appName)
 
 bool startsProgram(const QString &appName, const QString &programPath)
 {
-    QFile file(entryPath(appName));
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (RegularFile::open(&file, entryPath(appName)) != 0)
         return false;
     const QString exec = QStringLiteral("Exec=") + escapeStringValue(execLine(programPath));
     const QString tryExec = QStringLiteral("TryExec=") + escapeStringValue(programPath);
     bool execFound = false;
     bool tryExecFound = false;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    const QStringList lines = QString::fromUtf8(file.read(kMaxEntryBytes)).split(QLatin1Char('\n'));
     for (const QString &line : lines) {
         execFound = execFound || line == exec;
         tryExecFound = tryExecFound || line == tryExec;

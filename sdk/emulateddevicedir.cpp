@@ -1,4 +1,5 @@
 #include "sdk/emulateddevicedir.h"
+#include "sdk/regularfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,8 +82,8 @@ QVector<EmulatedDeviceDir::Entry> EmulatedDeviceDir::scan(const QString &dir)
 
 QJsonObject EmulatedDeviceDir::sidecar(const QString &socketPath)
 {
-    QFile file(socketPath + QStringLiteral(".json"));
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (RegularFile::open(&file, socketPath + QStringLiteral(".json")) != 0)
         return QJsonObject();
     // A sidecar is a few lines; anything huge is not one.
     const QByteArray json = file.read(1 << 20);

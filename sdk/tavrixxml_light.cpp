@@ -2,6 +2,7 @@
 // light preset files.
 
 #include "model/logcategories.h"
+#include "sdk/regularfile.h"
 #include "sdk/tavrixxml.h"
 
 #include "sdk/xmlstore/presetfile.h"
@@ -251,8 +252,8 @@ bool CTavrixXML_ModifyProFileCustomLightNodeUsingStatus(const QByteArray &path, 
 bool CTavrixXML_XmlCustomLightInfoSelectAll(const QByteArray &presetPath, const QByteArray &slot,
                                             QList<CustomLightDataInfo> &items)
 {
-    QFile file(QFile::decodeName(presetPath));
-    if (presetPath.isEmpty() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (RegularFile::open(&file, QFile::decodeName(presetPath)) != 0)
         return false;
     QList<PresetLed> leds;
     QString error;
@@ -261,7 +262,8 @@ bool CTavrixXML_XmlCustomLightInfoSelectAll(const QByteArray &presetPath, const 
     else if (parsePreset(file.readAll(), &leds, &error))
         error.clear();
     if (!error.isEmpty()) {
-        qCDebug(lcStore).noquote() << "Custom light preset" << file.fileName() << "cannot be read:" << error;
+        qCDebug(lcStore).noquote() << "Custom light preset" << QFile::decodeName(presetPath)
+                                   << "cannot be read:" << error;
         return false;
     }
     for (const PresetLed &led : qAsConst(leds)) {

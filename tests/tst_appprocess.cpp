@@ -331,19 +331,39 @@ void TestAppProcess::logOnStartStaysHiddenOnlyWithAutoStart()
 void TestAppProcess::startAfterHardKillComesUp()
 {
     UserHome home;
+    qint64 deadPid = 0;
     {
         App first(home, m_x.display());
         QVERIFY(first.waitForWindow());
+        deadPid = first.pid();
         first.killHard();
     }
     // The dead instance's lock and socket are still there; nobody answers on them.
     QVERIFY(QFile::exists(home.runDir() + "/quorin-driver"));
     QVERIFY(home.instanceLockHeld());
+    // What a kill leaves: a settings save cut short at its rename, a temporary folder of
+    // the dead run. Next to them what is not the dead run's: a copy the user made, the
+    // folder of a live process, another program's.
+    const QString config = QFileInfo(home.settingsFile()).path();
+    const QStringList leftovers {config + "/TavrixConfig.ini.dDaFxt",
+                                 home.path() + QString("/quorin-driver-%1-AbC1x9").arg(deadPid)};
+    const QStringList kept {config + "/TavrixConfig.ini.backup", home.path() + "/other-AbC1x9",
+                            home.path() + QString("/quorin-driver-%1-AbC1x9").arg(QCoreApplication::applicationPid())};
+    for (const QString &path : leftovers + kept) {
+        if (path.startsWith(config))
+            QVERIFY(QFile::copy(home.settingsFile(), path));
+        else
+            QVERIFY(QDir().mkpath(path + "/inside"));
+    }
 
     App next(home, m_x.display());
     QVERIFY(next.waitForWindow());
     QVERIFY(waitUntil([&] { return next.windowShown(); }, 30000));
     QCOMPARE(next.process().state(), QProcess::Running);
+    for (const QString &path : leftovers)
+        QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+    for (const QString &path : kept)
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
 
     // And it holds the key again: a further start is turned away.
     App third(home, m_x.display());

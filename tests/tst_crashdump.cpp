@@ -2,7 +2,16 @@
 #include "support/testmain.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <pthread.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -32,6 +41,8 @@ private Q_SLOTS:
     void dumpName();
     void dumpNameAgreesWithCalendarOverCenturies();
     void dumpNameIsCutToTheBuffer();
+    void stackOverflowOnAThreadWritesADump_data();
+    void stackOverflowOnAThreadWritesADump();
 };
 
 void TestCrashDump::dumpName_data()
@@ -69,6 +80,76 @@ void TestCrashDump::dumpNameIsCutToTheBuffer()
     char out[11];
     QCOMPARE(CrashDump::formatDumpName(1706745547, 0, out, sizeof(out)), 10);
     QCOMPARE(QByteArray(out), QByteArray("2024_01_31"));
+}
+
+namespace {
+
+volatile bool g_recurse = true;
+
+// Recurses until the stack is gone; the volatile frame and the use of the result after
+// the call keep the compiler from turning it into a loop.
+__attribute__((noinline)) int overflow(int depth)
+{
+    volatile char frame[1024];
+    frame[0] = char(depth);
+    if (!g_recurse)
+        return frame[0];
+    return overflow(depth + 1) + frame[0];
+}
+
+void *overflowOnThisThread(void *prepared)
+{
+    if (prepared)
+        CrashDump::prepareThisThread();
+    return reinterpret_cast<void *>(intptr_t(overflow(0)));
+}
+
+}  // namespace
+
+void TestCrashDump::stackOverflowOnAThreadWritesADump_data()
+{
+    QTest::addColumn<bool>("secondThread");
+    QTest::newRow("main thread") << false;
+    QTest::newRow("another thread") << true;
+}
+
+// The handler needs a stack of its own to run on once the thread's stack is used up.
+void TestCrashDump::stackOverflowOnAThreadWritesADump()
+{
+    QFETCH(bool, secondThread);
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.filePath("dump"));
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        // Nothing of Qt in the child: only the calls the program makes before its window.
+        CrashDump::install();
+        CrashDump::setDumpFolder(folder);
+        if (!secondThread)
+            overflowOnThisThread(nullptr);
+        pthread_t thread;
+        if (pthread_create(&thread, nullptr, overflowOnThisThread, reinterpret_cast<void *>(1)) == 0)
+            pthread_join(thread, nullptr);
+        _exit(0);
+    }
+    int status = 0;
+    QElapsedTimer waited;
+    waited.start();
+    pid_t ended = 0;
+    while ((ended = waitpid(child, &status, WNOHANG)) == 0 && waited.elapsed() < kChildProcessWaitMs)
+        QTest::qWait(10);
+    if (ended == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        QFAIL("the child hung");
+    }
+    QVERIFY(WIFSIGNALED(status));
+    QCOMPARE(WTERMSIG(status), SIGSEGV);
+    const QStringList dumps = QDir(dir.filePath("dump")).entryList({"*.dmp"}, QDir::Files);
+    QCOMPARE(dumps.size(), 1);
+    QFile dump(QDir(dir.filePath("dump")).filePath(dumps.first()));
+    QVERIFY(dump.open(QIODevice::ReadOnly));
+    QVERIFY(dump.readAll().contains("SIGSEGV"));
 }
 
 TAVRIX_TEST_MAIN(TestCrashDump)

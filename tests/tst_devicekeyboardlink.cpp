@@ -20,12 +20,6 @@ namespace {
 
 // A heap copy of the report as the I/O thread hands one over (exactly 64 bytes, so a read
 // past the end shows under the address sanitizer).
-unsigned char *heapReport(const HidReport &r)
-{
-    auto *data = new unsigned char[HidReport::Size];
-    std::copy(r.bytes.begin(), r.bytes.end(), data);
-    return data;
-}
 
 HidReport hex(const QString &text)
 {
@@ -37,7 +31,7 @@ HidReport hex(const QString &text)
 
 void deliver(DDeviceKeyboardLink &link, const HidReport &r, int length = HidReport::Size)
 {
-    link.onHidDataArrived(heapReport(r), length, 1);
+    link.onHidDataArrived(r.toByteArray(), length, 1);
 }
 
 // One spy for every signal the link declares itself.
@@ -277,7 +271,7 @@ void TestDeviceKeyboardLink::newSerialNotQueuedStaysInvalid()
     f.link()->getHidInterface()->closeHid();
     HidReport reply = HidReport::reply(HidReply::SerialNumber, 0, 0x20);
     reply.setBytes(6, QByteArray("short"));
-    f.link()->onHidSNDataArrived(heapReport(reply), "QR108");
+    f.link()->onHidSNDataArrived(reply.toByteArray(), "QR108");
     QVERIFY(f.link()->getCurrentSN().isEmpty());
     const QList<HidReport> received = f.received();
     QVERIFY(std::none_of(received.begin(), received.end(),
@@ -429,7 +423,7 @@ void TestDeviceKeyboardLink::ignoredReports()
     AllSignals spies(link.get());
     const int precision = link->getMagneticPrecision();
     deliver(*link, hex(report), length);
-    link->onHidDataArrived(nullptr, 64, 1);
+    link->onHidDataArrived(QByteArray(), 64, 1);
     QCOMPARE(spies.total(), 0);
     QVERIFY(!link->isWinLockOn());
     QCOMPARE(link->getMagneticPrecision(), precision);

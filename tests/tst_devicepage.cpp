@@ -44,7 +44,6 @@
 #include <functional>
 #include <memory>
 #include <sys/inotify.h>
-#include <unistd.h>
 
 namespace {
 

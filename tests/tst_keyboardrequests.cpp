@@ -73,9 +73,7 @@ HidReport hostKey(int code, int run)
 
 void deliver(DDeviceKeyboardLink &link, const HidReport &r)
 {
-    auto *data = new unsigned char[HidReport::Size];
-    std::copy(r.bytes.begin(), r.bytes.end(), data);
-    link.onHidDataArrived(data, HidReport::Size, 1);
+    link.onHidDataArrived(r.toByteArray(), HidReport::Size, 1);
 }
 
 void addKeyItem(const QByteArray &layer, int keyCode, int type, const QByteArray &value)
@@ -101,6 +99,7 @@ private Q_SLOTS:
     void hostKeyFunctions_data();
     void hostKeyFunctions();
     void keyboardWideSettingsIgnoreTheLayerShown();
+    void repeatedHostRequestsAreDropped();
     void pasteWithoutKeystrokesLeavesTextAndNotice();
     void pasteTypesIntoOwnFocusedWidget();
 };
@@ -320,6 +319,46 @@ void TestKeyboardRequests::keyboardWideSettingsIgnoreTheLayerShown()
         QCOMPARE(int(link.keyReport().hostReport()[0]), 0);
         QCOMPARE(int(link.keyReport().hostReport()[2]), 0x07);
     }
+}
+
+// A keyboard that repeats "start this program" a hundred times a second must not start
+// it a hundred times: repeats within the interval are dropped, never run later.
+void TestKeyboardRequests::repeatedHostRequestsAreDropped()
+{
+    StoreFixture store;
+    const QByteArray layer = store.newLayerFile("appProfile_Default.xml");
+    addKeyItem(layer, 20, KeyOperateType_LaunchApplication, "/bin/true");
+    addKeyItem(layer, 21, KeyOperateType_Text, "hello");
+    addKeyItem(layer, 22, KeyOperateType_LaunchApplication, "/bin/sh");
+    addKeyItem(layer, 23, KeyOperateType_SwitchProfile, "2");
+    DDeviceKeyboardLink link;
+    link.setProfilePath(layer);
+    link.setUnaskedApplyIntervalMs(60 * 60 * 1000);  // nothing ends the interval in this test's time
+    FakePaste paste;
+    FakeLaunch launch;
+    link.setPasteBackend(&paste);
+    link.setAppLaunchBackend(&launch);
+    QSignalSpy profileSwitch(&link, &DDeviceKeyboardLink::sigCustomEventChangeProfile);
+
+    for (int i = 0; i < 100; ++i) {
+        for (int code : {20, 21, 23})
+            deliver(link, hostKey(code, 1));
+    }
+    deliver(link, hostKey(22, 1));  // another key is no repeat
+    QCOMPARE(launch.programs, (QStringList {"/bin/true", "/bin/sh"}));
+    QCOMPARE(paste.texts, QStringList {"hello"});
+    QCOMPARE(paste.shortcuts, 1);
+    QCOMPARE(profileSwitch.count(), 1);  // the waiting switch comes when the interval ends
+
+    // Once the interval is over the key runs again, once, and nothing dropped comes late.
+    link.setUnaskedApplyIntervalMs(0);
+    QTRY_COMPARE(profileSwitch.count(), 2);
+    QTest::qWait(0);
+    QCOMPARE(launch.programs.size(), 2);
+    deliver(link, hostKey(20, 1));
+    deliver(link, hostKey(21, 1));
+    QCOMPARE(launch.programs, (QStringList {"/bin/true", "/bin/sh", "/bin/true"}));
+    QCOMPARE(paste.texts, (QStringList {"hello", "hello"}));
 }
 
 void TestKeyboardRequests::pasteWithoutKeystrokesLeavesTextAndNotice()

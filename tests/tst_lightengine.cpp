@@ -355,14 +355,15 @@ private Q_SLOTS:
         e.engine.setKeyboardColorInfoData(record(0, 100));
         // Five 4096-byte chunks of a loud 100 Hz tone: the fifth passes 16384 bytes.
         for (int chunk = 0; chunk < 5; ++chunk) {
-            auto *data = new BYTE[4096];
+            QByteArray data(4096, '\0');
+            auto *bytes = reinterpret_cast<uchar *>(data.data());
             for (int i = 0; i < 1024; ++i) {
                 const int frame = chunk * 1024 + i;
                 const qint16 v = qint16(32000 * std::sin(2 * M_PI * 100.0 * frame / 44100.0));
-                qToLittleEndian<qint16>(v, data + i * 4);
-                qToLittleEndian<qint16>(v, data + i * 4 + 2);
+                qToLittleEndian<qint16>(v, bytes + i * 4);
+                qToLittleEndian<qint16>(v, bytes + i * 4 + 2);
             }
-            e.engine.onSendCaptureAudioData(data, 4096);
+            e.engine.onSendCaptureAudioData(data);
         }
         e.engine.onDeviceUpdateAllKeyColor();
         QCOMPARE(e.engine.columnLevels().at(0), 5);  // band 0 holds 30..111 Hz

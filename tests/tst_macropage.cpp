@@ -907,6 +907,10 @@ void TestMacroPage::exportAndImport()
     page->importMacroFile(broken.fileName());
     QCOMPARE(page->notice()->text(), QObject::tr("Import macro failed: the file is damaged"));
     page->importMacroFile(out.filePath("missing.xml"));
+    // A FIFO named like a macro file is refused at once, never waited on.
+    QCOMPARE(::mkfifo(QFile::encodeName(out.filePath("fifo.xml")).constData(), 0600), 0);
+    QVERIFY(!page->importMacroFile(out.filePath("fifo.xml")));
+    QVERIFY(page->notice()->text().contains("fifo.xml"));
     nodes.clear();
     CTavrixXML_SelectMacroAllNodes(m_path, nodes);
     QCOMPARE(nodes.size(), 5);

@@ -22,9 +22,7 @@ HidReport hex(const QString &text)
 
 void deliver(DDeviceKeyboardLink &link, const HidReport &r)
 {
-    auto *data = new unsigned char[HidReport::Size];
-    std::copy(r.bytes.begin(), r.bytes.end(), data);
-    link.onHidDataArrived(data, HidReport::Size, 1);
+    link.onHidDataArrived(r.toByteArray(), HidReport::Size, 1);
 }
 
 // The 22 bitmap bytes of a magnetic command as hex, after the sub-code.

@@ -6,6 +6,7 @@
 #include "support/testmain.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QThread>
@@ -14,7 +15,9 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <sys/resource.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -76,6 +79,7 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void firstReportIsSerialQueryAndRepliesAreHandedOver();
+    void worksWithoutAWakeUpEvent();
     void shakeHandsEverySecondWhileOpen();
     void commandsGoBeforeALightBatch();
     void lightBatchIsSentWholeAndExtraFramesDropped_data();
@@ -117,12 +121,62 @@ void TestMainHidInterface::firstReportIsSerialQueryAndRepliesAreHandedOver()
     QTRY_COMPARE(emu.serialReports().size(), 1);
     QCOMPARE(emu.serialReports().first().first.code(), 0x15);
     QCOMPARE(emu.serialReports().first().second, QStringLiteral("QM68"));
+
+    // Each receiver gets the whole report, and none takes it from another: a second
+    // receiver on a queued connection, and one that goes before its report comes.
+    QList<HidReport> second;
+    QObject queued;
+    connect(
+        emu.hid(), &MainHidInterFace::sigHidDataArrived, &queued,
+        [&second](const QByteArray &data, int length, int) {
+            QCOMPARE(length, HidReport::Size);
+            second.append(HidReport::fromByteArray(data));
+        },
+        Qt::QueuedConnection);
+    auto *gone = new QObject;
+    connect(
+        emu.hid(), &MainHidInterFace::sigHidDataArrived, gone, [gone](const QByteArray &, int, int) { delete gone; },
+        Qt::QueuedConnection);
     const HidReport query = HidReport::command(HidCmd::Magnetic, 0, 0x18);
     HidReport travel = query;
     travel[6] = static_cast<uint8_t>(MagneticSub::TravelLevel);
     QCOMPARE(emu.hid()->appendCmdData(travel.data()), 0);
     QTRY_COMPARE(emu.dataReports().size(), 1);
     QCOMPARE(emu.dataReports().first().code(), static_cast<uint8_t>(HidReply::MagneticReply));
+    QTRY_COMPARE(second, emu.dataReports());
+}
+
+// Without the event that ends the loop's sleep early (no file descriptor left when the
+// link was made), the link still works: it says so, writes what is queued, hands over
+// what comes in, and closes.
+void TestMainHidInterface::worksWithoutAWakeUpEvent()
+{
+    EmuIoFixture emu("QM68");
+    struct rlimit previous;
+    QCOMPARE(getrlimit(RLIMIT_NOFILE, &previous), 0);
+    const int lowestFree = ::dup(0);
+    QVERIFY(lowestFree >= 0);
+    ::close(lowestFree);
+    struct rlimit none = previous;
+    none.rlim_cur = rlim_t(lowestFree);  // the next descriptor would be the first over the limit
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^No wake-up event for the I/O loop of QM68"));
+    QCOMPARE(setrlimit(RLIMIT_NOFILE, &none), 0);
+    std::unique_ptr<MainHidInterFace> hid(new MainHidInterFace(0, "QM68"));
+    QCOMPARE(setrlimit(RLIMIT_NOFILE, &previous), 0);
+
+    QList<HidReport> data;
+    connect(hid.get(), &MainHidInterFace::sigHidDataArrived, this,
+            [&data](const QByteArray &bytes, int, int) { data.append(HidReport::fromByteArray(bytes)); });
+    QCOMPARE(hid->openHid(emu.device()->socketPath()), 0);
+    hid->start();
+    HidReport travel = HidReport::command(HidCmd::Magnetic, 0, 0x18);
+    travel[6] = static_cast<uint8_t>(MagneticSub::TravelLevel);
+    QCOMPARE(hid->appendCmdData(travel.data()), 0);
+    QTRY_VERIFY(emu.device()->receivedReports().contains(travel));
+    QTRY_COMPARE(data.size(), 1);
+    QCOMPARE(data.first().code(), static_cast<uint8_t>(HidReply::MagneticReply));
+    QCOMPARE(hid->closeHid(), 0);
+    QVERIFY(hid->wait(kChildProcessWaitMs));
 }
 
 void TestMainHidInterface::shakeHandsEverySecondWhileOpen()

@@ -93,6 +93,28 @@ private:
     int m_reads = 0;
 };
 
+// A sound server that answers each read within a millisecond, for ever.
+class SteadySource : public AudioPacketSource
+{
+public:
+    explicit SteadySource(std::atomic<int> *closed) : m_closed(closed) { }
+    bool open(int *blockAlign) override
+    {
+        *blockAlign = 4;
+        return true;
+    }
+    bool readPacket(QByteArray *packet) override
+    {
+        QThread::msleep(1);
+        *packet = QByteArray(8, 'a');
+        return true;
+    }
+    void close() override { ++*m_closed; }
+
+private:
+    std::atomic<int> *m_closed;
+};
+
 }  // namespace
 
 class TestSoundBands : public QObject
@@ -166,16 +188,18 @@ private Q_SLOTS:
         source->packets = {QByteArray(3, 'x'), QByteArray(40, 'y'), QByteArray(42, 'z')};
         capture.setSourceFactory([source] { return std::unique_ptr<AudioPacketSource>(source); });
         QList<QByteArray> received;
-        connect(&capture, &DSoundCardAudioCapture::sigSendCaptureAudioData, this, [&received](BYTE *data, int size) {
-            received.append(QByteArray(reinterpret_cast<const char *>(data), size));
-            delete[] data;
-        });
+        QList<QByteArray> second;  // every receiver gets the packet; none frees it for the others
+        connect(&capture, &DSoundCardAudioCapture::sigSendCaptureAudioData, this,
+                [&received](const QByteArray &data) { received.append(data); });
+        connect(&capture, &DSoundCardAudioCapture::sigSendCaptureAudioData, this,
+                [&second](const QByteArray &data) { second.append(data); });
         QCOMPARE(capture.startCapture(), 0);
         QVERIFY(capture.isCapturing());
         QTRY_COMPARE(received.size(), 2);
         QCOMPARE(received.at(0), QByteArray(40, 'y'));
         QCOMPARE(received.at(1), QByteArray(40, 'z'));  // 10 frames of 4 bytes; the odd bytes stay out
-        QVERIFY(capture.isCapturing());                 // a source that failed keeps the flag until stopped
+        QCOMPARE(second, received);
+        QVERIFY(capture.isCapturing());  // a source that failed keeps the flag until stopped
         QCOMPARE(capture.stopCapture(), 0);
         QVERIFY(!capture.isCapturing());
         QCOMPARE(capture.stopCapture(), 0);
@@ -190,10 +214,8 @@ private Q_SLOTS:
         {
             DSoundCardAudioCapture capture;
             capture.setSourceFactory([&closed] { return std::unique_ptr<AudioPacketSource>(new SlowSource(&closed)); });
-            connect(&capture, &DSoundCardAudioCapture::sigSendCaptureAudioData, this, [&received](BYTE *data, int) {
-                ++received;
-                delete[] data;
-            });
+            connect(&capture, &DSoundCardAudioCapture::sigSendCaptureAudioData, this,
+                    [&received](const QByteArray &) { ++received; });
             QCOMPARE(capture.startCapture(), 0);
             QTRY_COMPARE(received, 1);  // now blocked in the second read
             QElapsedTimer stopping;
@@ -208,6 +230,22 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(closed.load(), 2, 3000);
         QTest::qWait(20);
         QVERIFY(received <= 2);
+    }
+
+    // No capture thread outlives its object: one left running at the process's end would
+    // run into the destruction of what it uses.
+    void captureEndWaitsForItsThreads()
+    {
+        std::atomic<int> closed {0};
+        {
+            DSoundCardAudioCapture capture;
+            capture.setSourceFactory(
+                [&closed] { return std::unique_ptr<AudioPacketSource>(new SteadySource(&closed)); });
+            QCOMPARE(capture.startCapture(), 0);
+            QCOMPARE(capture.stopCapture(), 0);
+            QCOMPARE(capture.startCapture(), 0);
+        }
+        QCOMPARE(closed.load(), 2);
     }
 
     void captureWithoutSourceFails()

@@ -98,6 +98,8 @@ private Q_SLOTS:
     void writesAboveTheLimitAreRefused();
     void savedFilesAreForTheirOwner_data();
     void savedFilesAreForTheirOwner();
+    void readOnlyFilesAreNeverReplaced_data();
+    void readOnlyFilesAreNeverReplaced();
     void privateFoldersAndFiles();
 };
 
@@ -665,6 +667,44 @@ void TestXmlStoreFiles::savedFilesAreForTheirOwner()
     QVERIFY(saved);
     QCOMPARE(QString::number(modeOf(file), 8), QString::number(after, 8));
     QCOMPARE(QString::number(modeOf(layer), 8), QString("600"));
+}
+
+void TestXmlStoreFiles::readOnlyFilesAreNeverReplaced_data()
+{
+    QTest::addColumn<bool>("exported");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("store file 0444") << false << 0444;
+    QTest::newRow("store file 0400") << false << 0400;
+    QTest::newRow("store file 0000") << false << 0;
+    QTest::newRow("export over 0444") << true << 0444;
+}
+
+// The user's read-only mode counts also where the process could write anyway (root,
+// with every capability it has).
+void TestXmlStoreFiles::readOnlyFilesAreNeverReplaced()
+{
+    QFETCH(bool, exported);
+    QFETCH(int, mode);
+    StoreFixture fx;
+    const QByteArray layer = fx.newLayerFile("appProfile_Default.xml");
+    const QByteArray file = exported ? fx.path("Work.xml") : fx.path("appMacro.xml");
+    // An export replaces only an empty file or an earlier export.
+    const QByteArray content = exported ? QByteArray() : kGood;
+    StoreFixture::write(file, content);
+    QCOMPARE(::chmod(file.constData(), mode_t(mode)), 0);
+    struct stat before;
+    QCOMPARE(::stat(file.constData(), &before), 0);
+    const bool saved = exported ? CTavrixXML_ProFileExport(layer, file, "1", 0)
+                                : CTavrixXML_CreateMacroXmlParentNode(file, "7", "M");
+    const CTavrixXMLFailure failure = CTavrixXML_LastFailure();
+    struct stat after;
+    QCOMPARE(::stat(file.constData(), &after), 0);
+    QCOMPARE(::chmod(file.constData(), 0600), 0);
+    QVERIFY(!saved);
+    QCOMPARE(int(failure.kind), int(CTavrixXMLFailureKind::CannotWrite));
+    QCOMPARE(qulonglong(after.st_ino), qulonglong(before.st_ino));  // not renamed over
+    QCOMPARE(QString::number(after.st_mode & 07777, 8), QString::number(mode, 8));
+    QCOMPARE(StoreFixture::bytes(file), content);
 }
 
 void TestXmlStoreFiles::privateFoldersAndFiles()

@@ -2606,6 +2606,43 @@ When "Key Combination" is selected, at least one combination key and one other k
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings file %1 cannot be read: %2</source>
+        <translation>تعذرت قراءة ملف الإعدادات %1: %2</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged: it is larger than %2 KiB, more than any settings file holds</source>
+        <translation>ملف الإعدادات %1 تالف: حجمه أكبر من %2 كيلوبايت، أكبر من أي ملف إعدادات</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged (line %2)</source>
+        <translation>ملف الإعدادات %1 تالف (السطر %2)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: it is read-only</source>
+        <translation>تعذرت الكتابة في ملف الإعدادات %1: إنه للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: %2</source>
+        <translation>تعذرت الكتابة في ملف الإعدادات %1: %2</translation>
+    </message>
+    <message>
+        <source>The program uses the settings it holds, but changes of the settings are not kept.</source>
+        <translation>يستخدم البرنامج الإعدادات الموجودة فيه، لكن تغييرات الإعدادات لا تُحفظ.</translation>
+    </message>
+    <message>
+        <source>The program starts with its default settings, and changes of the settings are not kept.</source>
+        <translation>يبدأ البرنامج بإعداداته الافتراضية، ولا تُحفظ تغييرات الإعدادات.</translation>
+    </message>
+    <message>
+        <source>%1.
+%2 Keep the file as it is, or move it aside with the date in its name and start a new one?</source>
+        <translation>%1.
+%2 هل تريد إبقاء الملف كما هو، أم نقله جانبًا مع التاريخ في اسمه وبدء ملف جديد؟</translation>
+    </message>
+</context>
+<context>
     <name>StoreFileQuestion</name>
     <message>
         <source>Tip</source>

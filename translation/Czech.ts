@@ -2606,6 +2606,43 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings file %1 cannot be read: %2</source>
+        <translation>Soubor nastavení %1 nelze přečíst: %2</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged: it is larger than %2 KiB, more than any settings file holds</source>
+        <translation>Soubor nastavení %1 je poškozený: je větší než %2 KiB, víc, než obsahuje jakýkoli soubor nastavení</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged (line %2)</source>
+        <translation>Soubor nastavení %1 je poškozený (řádek %2)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: it is read-only</source>
+        <translation>Do souboru nastavení %1 nelze zapisovat: je jen pro čtení</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: %2</source>
+        <translation>Do souboru nastavení %1 nelze zapisovat: %2</translation>
+    </message>
+    <message>
+        <source>The program uses the settings it holds, but changes of the settings are not kept.</source>
+        <translation>Program používá nastavení v něm, ale změny nastavení se neuloží.</translation>
+    </message>
+    <message>
+        <source>The program starts with its default settings, and changes of the settings are not kept.</source>
+        <translation>Program se spustí s výchozím nastavením a změny nastavení se neuloží.</translation>
+    </message>
+    <message>
+        <source>%1.
+%2 Keep the file as it is, or move it aside with the date in its name and start a new one?</source>
+        <translation>%1.
+%2 Ponechat soubor beze změny, nebo ho odložit stranou s datem v názvu a začít nový?</translation>
+    </message>
+</context>
+<context>
     <name>StoreFileQuestion</name>
     <message>
         <source>Tip</source>

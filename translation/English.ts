@@ -2606,6 +2606,43 @@ When "Key Combination" is selected, at least one combination key and one other k
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings file %1 cannot be read: %2</source>
+        <translation>The settings file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged: it is larger than %2 KiB, more than any settings file holds</source>
+        <translation>The settings file %1 is damaged: it is larger than %2 KiB, more than any settings file holds</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged (line %2)</source>
+        <translation>The settings file %1 is damaged (line %2)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: it is read-only</source>
+        <translation>The settings file %1 cannot be written: it is read-only</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: %2</source>
+        <translation>The settings file %1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>The program uses the settings it holds, but changes of the settings are not kept.</source>
+        <translation>The program uses the settings it holds, but changes of the settings are not kept.</translation>
+    </message>
+    <message>
+        <source>The program starts with its default settings, and changes of the settings are not kept.</source>
+        <translation>The program starts with its default settings, and changes of the settings are not kept.</translation>
+    </message>
+    <message>
+        <source>%1.
+%2 Keep the file as it is, or move it aside with the date in its name and start a new one?</source>
+        <translation>%1.
+%2 Keep the file as it is, or move it aside with the date in its name and start a new one?</translation>
+    </message>
+</context>
+<context>
     <name>StoreFileQuestion</name>
     <message>
         <source>Tip</source>

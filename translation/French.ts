@@ -2606,6 +2606,43 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings file %1 cannot be read: %2</source>
+        <translation>Impossible de lire le fichier de paramètres %1 : %2</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged: it is larger than %2 KiB, more than any settings file holds</source>
+        <translation>Le fichier de paramètres %1 est endommagé : il dépasse %2 Kio, plus que tout fichier de paramètres</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged (line %2)</source>
+        <translation>Le fichier de paramètres %1 est endommagé (ligne %2)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: it is read-only</source>
+        <translation>Impossible d'écrire le fichier de paramètres %1 : il est en lecture seule</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: %2</source>
+        <translation>Impossible d'écrire le fichier de paramètres %1 : %2</translation>
+    </message>
+    <message>
+        <source>The program uses the settings it holds, but changes of the settings are not kept.</source>
+        <translation>Le programme utilise les paramètres qu'il contient, mais les modifications des paramètres ne sont pas conservées.</translation>
+    </message>
+    <message>
+        <source>The program starts with its default settings, and changes of the settings are not kept.</source>
+        <translation>Le programme démarre avec ses paramètres par défaut, et les modifications des paramètres ne sont pas conservées.</translation>
+    </message>
+    <message>
+        <source>%1.
+%2 Keep the file as it is, or move it aside with the date in its name and start a new one?</source>
+        <translation>%1.
+%2 Garder le fichier tel quel, ou le mettre de côté avec la date dans son nom et en commencer un nouveau ?</translation>
+    </message>
+</context>
+<context>
     <name>StoreFileQuestion</name>
     <message>
         <source>Tip</source>

@@ -2606,6 +2606,43 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings file %1 cannot be read: %2</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged: it is larger than %2 KiB, more than any settings file holds</source>
+        <translation>Die Einstellungsdatei %1 ist beschädigt: Sie ist größer als %2 KiB, mehr als jede Einstellungsdatei enthält</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged (line %2)</source>
+        <translation>Die Einstellungsdatei %1 ist beschädigt (Zeile %2)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: it is read-only</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: Sie ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: %2</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The program uses the settings it holds, but changes of the settings are not kept.</source>
+        <translation>Das Programm verwendet die Einstellungen darin, Änderungen der Einstellungen werden aber nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The program starts with its default settings, and changes of the settings are not kept.</source>
+        <translation>Das Programm startet mit seinen Standardeinstellungen, und Änderungen der Einstellungen werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1.
+%2 Keep the file as it is, or move it aside with the date in its name and start a new one?</source>
+        <translation>%1.
+%2 Die Datei unverändert behalten oder sie mit dem Datum im Namen beiseitelegen und eine neue beginnen?</translation>
+    </message>
+</context>
+<context>
     <name>StoreFileQuestion</name>
     <message>
         <source>Tip</source>

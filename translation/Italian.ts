@@ -2606,6 +2606,43 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings file %1 cannot be read: %2</source>
+        <translation>Impossibile leggere il file delle impostazioni %1: %2</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged: it is larger than %2 KiB, more than any settings file holds</source>
+        <translation>Il file delle impostazioni %1 è danneggiato: è più grande di %2 KiB, più di quanto contenga qualsiasi file di impostazioni</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged (line %2)</source>
+        <translation>Il file delle impostazioni %1 è danneggiato (riga %2)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: it is read-only</source>
+        <translation>Impossibile scrivere il file delle impostazioni %1: è di sola lettura</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: %2</source>
+        <translation>Impossibile scrivere il file delle impostazioni %1: %2</translation>
+    </message>
+    <message>
+        <source>The program uses the settings it holds, but changes of the settings are not kept.</source>
+        <translation>Il programma usa le impostazioni che contiene, ma le modifiche alle impostazioni non vengono salvate.</translation>
+    </message>
+    <message>
+        <source>The program starts with its default settings, and changes of the settings are not kept.</source>
+        <translation>Il programma si avvia con le impostazioni predefinite e le modifiche alle impostazioni non vengono salvate.</translation>
+    </message>
+    <message>
+        <source>%1.
+%2 Keep the file as it is, or move it aside with the date in its name and start a new one?</source>
+        <translation>%1.
+%2 Mantenere il file così com'è, oppure spostarlo da parte con la data nel nome e iniziarne uno nuovo?</translation>
+    </message>
+</context>
+<context>
     <name>StoreFileQuestion</name>
     <message>
         <source>Tip</source>

@@ -2606,6 +2606,43 @@ When "Key Combination" is selected, at least one combination key and one other k
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings file %1 cannot be read: %2</source>
+        <translation>設定ファイル %1 を読み込めません：%2</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged: it is larger than %2 KiB, more than any settings file holds</source>
+        <translation>設定ファイル %1 は破損しています：%2 KiB を超えており、どの設定ファイルよりも大きすぎます</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged (line %2)</source>
+        <translation>設定ファイル %1 は破損しています（%2 行目）</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: it is read-only</source>
+        <translation>設定ファイル %1 に書き込めません：読み取り専用です</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: %2</source>
+        <translation>設定ファイル %1 に書き込めません：%2</translation>
+    </message>
+    <message>
+        <source>The program uses the settings it holds, but changes of the settings are not kept.</source>
+        <translation>プログラムはその設定を使用しますが、設定の変更は保存されません。</translation>
+    </message>
+    <message>
+        <source>The program starts with its default settings, and changes of the settings are not kept.</source>
+        <translation>プログラムは既定の設定で起動し、設定の変更は保存されません。</translation>
+    </message>
+    <message>
+        <source>%1.
+%2 Keep the file as it is, or move it aside with the date in its name and start a new one?</source>
+        <translation>%1。
+%2 ファイルをそのままにしますか、それとも日付を付けた名前で退避して新しく作成しますか？</translation>
+    </message>
+</context>
+<context>
     <name>StoreFileQuestion</name>
     <message>
         <source>Tip</source>

@@ -2606,6 +2606,43 @@ When "Key Combination" is selected, at least one combination key and one other k
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings file %1 cannot be read: %2</source>
+        <translation>설정 파일 %1을(를) 읽을 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged: it is larger than %2 KiB, more than any settings file holds</source>
+        <translation>설정 파일 %1이(가) 손상되었습니다: %2 KiB보다 커서 어떤 설정 파일보다도 큽니다</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged (line %2)</source>
+        <translation>설정 파일 %1이(가) 손상되었습니다(%2번째 줄)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: it is read-only</source>
+        <translation>설정 파일 %1에 쓸 수 없습니다: 읽기 전용입니다</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: %2</source>
+        <translation>설정 파일 %1에 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>The program uses the settings it holds, but changes of the settings are not kept.</source>
+        <translation>프로그램은 그 안의 설정을 사용하지만 설정 변경 내용은 저장되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The program starts with its default settings, and changes of the settings are not kept.</source>
+        <translation>프로그램이 기본 설정으로 시작하며 설정 변경 내용은 저장되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>%1.
+%2 Keep the file as it is, or move it aside with the date in its name and start a new one?</source>
+        <translation>%1.
+%2 파일을 그대로 두시겠습니까, 아니면 이름에 날짜를 붙여 옆으로 옮기고 새로 만드시겠습니까?</translation>
+    </message>
+</context>
+<context>
     <name>StoreFileQuestion</name>
     <message>
         <source>Tip</source>

@@ -2606,6 +2606,43 @@ Gdy wybrano „Kombinacja klawiszy”, trzeba wybrać co najmniej jeden modyfika
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings file %1 cannot be read: %2</source>
+        <translation>Nie można odczytać pliku ustawień %1: %2</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged: it is larger than %2 KiB, more than any settings file holds</source>
+        <translation>Plik ustawień %1 jest uszkodzony: jest większy niż %2 KiB, więcej niż zawiera jakikolwiek plik ustawień</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged (line %2)</source>
+        <translation>Plik ustawień %1 jest uszkodzony (wiersz %2)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: it is read-only</source>
+        <translation>Nie można zapisać pliku ustawień %1: jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: %2</source>
+        <translation>Nie można zapisać pliku ustawień %1: %2</translation>
+    </message>
+    <message>
+        <source>The program uses the settings it holds, but changes of the settings are not kept.</source>
+        <translation>Program używa zawartych w nim ustawień, ale zmiany ustawień nie są zapisywane.</translation>
+    </message>
+    <message>
+        <source>The program starts with its default settings, and changes of the settings are not kept.</source>
+        <translation>Program uruchamia się z ustawieniami domyślnymi, a zmiany ustawień nie są zapisywane.</translation>
+    </message>
+    <message>
+        <source>%1.
+%2 Keep the file as it is, or move it aside with the date in its name and start a new one?</source>
+        <translation>%1.
+%2 Zachować plik bez zmian, czy odłożyć go na bok z datą w nazwie i zacząć nowy?</translation>
+    </message>
+</context>
+<context>
     <name>StoreFileQuestion</name>
     <message>
         <source>Tip</source>

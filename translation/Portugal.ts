@@ -2606,6 +2606,43 @@ Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tec
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings file %1 cannot be read: %2</source>
+        <translation>Não é possível ler o ficheiro de definições %1: %2</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged: it is larger than %2 KiB, more than any settings file holds</source>
+        <translation>O ficheiro de definições %1 está danificado: é maior do que %2 KiB, mais do que qualquer ficheiro de definições contém</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged (line %2)</source>
+        <translation>O ficheiro de definições %1 está danificado (linha %2)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: it is read-only</source>
+        <translation>Não é possível escrever o ficheiro de definições %1: é só de leitura</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: %2</source>
+        <translation>Não é possível escrever o ficheiro de definições %1: %2</translation>
+    </message>
+    <message>
+        <source>The program uses the settings it holds, but changes of the settings are not kept.</source>
+        <translation>O programa usa as definições que ele contém, mas as alterações das definições não são guardadas.</translation>
+    </message>
+    <message>
+        <source>The program starts with its default settings, and changes of the settings are not kept.</source>
+        <translation>O programa inicia com as definições predefinidas e as alterações das definições não são guardadas.</translation>
+    </message>
+    <message>
+        <source>%1.
+%2 Keep the file as it is, or move it aside with the date in its name and start a new one?</source>
+        <translation>%1.
+%2 Manter o ficheiro como está, ou pô-lo de lado com a data no nome e começar um novo?</translation>
+    </message>
+</context>
+<context>
     <name>StoreFileQuestion</name>
     <message>
         <source>Tip</source>

@@ -2606,6 +2606,43 @@ When "Key Combination" is selected, at least one combination key and one other k
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings file %1 cannot be read: %2</source>
+        <translation>Не удаётся прочитать файл настроек %1: %2</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged: it is larger than %2 KiB, more than any settings file holds</source>
+        <translation>Файл настроек %1 повреждён: он больше %2 КиБ — больше любого файла настроек</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged (line %2)</source>
+        <translation>Файл настроек %1 повреждён (строка %2)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: it is read-only</source>
+        <translation>Не удаётся записать файл настроек %1: он только для чтения</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: %2</source>
+        <translation>Не удаётся записать файл настроек %1: %2</translation>
+    </message>
+    <message>
+        <source>The program uses the settings it holds, but changes of the settings are not kept.</source>
+        <translation>Программа использует настройки из него, но изменения настроек не сохраняются.</translation>
+    </message>
+    <message>
+        <source>The program starts with its default settings, and changes of the settings are not kept.</source>
+        <translation>Программа запускается с настройками по умолчанию, и изменения настроек не сохраняются.</translation>
+    </message>
+    <message>
+        <source>%1.
+%2 Keep the file as it is, or move it aside with the date in its name and start a new one?</source>
+        <translation>%1.
+%2 Оставить файл как есть или переместить его в сторону с датой в имени и начать новый?</translation>
+    </message>
+</context>
+<context>
     <name>StoreFileQuestion</name>
     <message>
         <source>Tip</source>

@@ -2606,6 +2606,43 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings file %1 cannot be read: %2</source>
+        <translation>No se puede leer el archivo de configuración %1: %2</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged: it is larger than %2 KiB, more than any settings file holds</source>
+        <translation>El archivo de configuración %1 está dañado: supera los %2 KiB, más de lo que contiene cualquier archivo de configuración</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged (line %2)</source>
+        <translation>El archivo de configuración %1 está dañado (línea %2)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: it is read-only</source>
+        <translation>No se puede escribir el archivo de configuración %1: es de solo lectura</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: %2</source>
+        <translation>No se puede escribir el archivo de configuración %1: %2</translation>
+    </message>
+    <message>
+        <source>The program uses the settings it holds, but changes of the settings are not kept.</source>
+        <translation>El programa usa la configuración que contiene, pero los cambios de configuración no se guardan.</translation>
+    </message>
+    <message>
+        <source>The program starts with its default settings, and changes of the settings are not kept.</source>
+        <translation>El programa se inicia con su configuración predeterminada y los cambios de configuración no se guardan.</translation>
+    </message>
+    <message>
+        <source>%1.
+%2 Keep the file as it is, or move it aside with the date in its name and start a new one?</source>
+        <translation>%1.
+%2 ¿Conservar el archivo tal como está, o apartarlo con la fecha en su nombre y empezar uno nuevo?</translation>
+    </message>
+</context>
+<context>
     <name>StoreFileQuestion</name>
     <message>
         <source>Tip</source>

@@ -2606,6 +2606,43 @@ When "Key Combination" is selected, at least one combination key and one other k
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings file %1 cannot be read: %2</source>
+        <translation>設定檔 %1 無法讀取：%2</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged: it is larger than %2 KiB, more than any settings file holds</source>
+        <translation>設定檔 %1 已損毀：它大於 %2 KiB，超過任何設定檔的大小</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged (line %2)</source>
+        <translation>設定檔 %1 已損毀（第 %2 行）</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: it is read-only</source>
+        <translation>設定檔 %1 無法寫入：它是唯讀的</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: %2</source>
+        <translation>設定檔 %1 無法寫入：%2</translation>
+    </message>
+    <message>
+        <source>The program uses the settings it holds, but changes of the settings are not kept.</source>
+        <translation>程式使用其中的設定，但對設定的變更不會被保存。</translation>
+    </message>
+    <message>
+        <source>The program starts with its default settings, and changes of the settings are not kept.</source>
+        <translation>程式以預設設定啟動，對設定的變更不會被保存。</translation>
+    </message>
+    <message>
+        <source>%1.
+%2 Keep the file as it is, or move it aside with the date in its name and start a new one?</source>
+        <translation>%1。
+%2 保持檔案原樣，還是將其移到一旁（名稱中帶日期）並新建一個？</translation>
+    </message>
+</context>
+<context>
     <name>StoreFileQuestion</name>
     <message>
         <source>Tip</source>

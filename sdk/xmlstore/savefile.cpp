@@ -81,7 +81,10 @@ SaveResult saveWhole(const QByteArray &path, const QByteArray &bytes, const std:
         mode = st.st_mode & allowed;
         replacing = true;
         // The rename needs only the folder's permission: a file made read-only
-        // would be replaced all the same without this check.
+        // would be replaced all the same without this check. The mode is what the
+        // user set; access() alone always says yes to root.
+        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+            return failed("the file is read-only", EACCES);
         if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
             return failed("the file is read-only");
     }

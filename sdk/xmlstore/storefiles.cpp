@@ -1,6 +1,7 @@
 #include "sdk/xmlstore/storefiles.h"
 #include "model/logcategories.h"
 
+#include "sdk/regularfile.h"
 #include "sdk/tavrixxmlfailure.h"
 #include "sdk/xmlstore/savefile.h"
 
@@ -186,7 +187,8 @@ FileState readLocked(const QByteArray &path, DocPtr *doc)
         entry.error = QStringLiteral("the file is larger than %1 bytes").arg(kMaxFileSize);
     } else {
         QFile file(QFile::decodeName(path));
-        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        // The file may have been replaced since the look above: a FIFO now would block.
+        const int fd = RegularFile::openDescriptor(path);
         if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
             entry.failure = CTavrixXMLFailureKind::CannotOpen;
             entry.systemError = fd < 0 ? errno : 0;

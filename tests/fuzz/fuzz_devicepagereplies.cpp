@@ -73,9 +73,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     // The I/O thread always hands over a 64-byte buffer with the count it read.
-    auto *buffer = new unsigned char[64];
-    std::memset(buffer, 0, 64);
-    std::memcpy(buffer, data, std::min<size_t>(size, 64));
+    QByteArray buffer(64, '\0');
+    std::memcpy(buffer.data(), data, std::min<size_t>(size, 64));
     link->onHidDataArrived(buffer, static_cast<int>(size), 1);
     QCoreApplication::processEvents();
     return 0;

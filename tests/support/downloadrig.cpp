@@ -1,6 +1,5 @@
 #include "downloadrig.h"
 
-#include "devicelink/reportcopies.h"
 #include "emumodel.h"
 #include "keyboardview/keylayoutfile.h"
 
@@ -13,12 +12,8 @@ DownloadRig::DownloadRig(const QString &model)
     device = std::make_unique<EmuDevice>(emuDir.path(), EmuModels::find(model));
     device->start();
     hid = new MainHidInterFace(1, model);
-    QObject::connect(hid, &MainHidInterFace::sigHidSnGetOver, [](unsigned char *data, QString) {
-        ReportCopies::taken(data);
-        delete[] data;
-    });
     QObject::connect(hid, &MainHidInterFace::sigHidDataArrived, &download,
-                     [this](unsigned char *data, int, int) { forward(data); });
+                     [this](const QByteArray &data, int, int) { forward(HidReport::fromByteArray(data)); });
     hid->openHid(device->socketPath());
     hid->start();
     path = device->socketPath();
@@ -72,11 +67,8 @@ int DownloadRig::keyAt(int from) const
     return -1;
 }
 
-void DownloadRig::forward(unsigned char *data)
+void DownloadRig::forward(const HidReport &r)
 {
-    const HidReport r = HidReport::fromBytes(data, HidReport::Size);
-    ReportCopies::taken(data);
-    delete[] data;
     if (onReport)
         onReport(r);
     if (r.code() == static_cast<uint8_t>(HidReply::OnboardAck))

@@ -50,5 +50,5 @@ public:
     std::function<void(const HidReport &)> onReport;
 
 private:
-    void forward(unsigned char *data);
+    void forward(const HidReport &r);
 };

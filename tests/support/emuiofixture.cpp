@@ -1,6 +1,5 @@
 #include "support/emuiofixture.h"
 
-#include "devicelink/reportcopies.h"
 #include "support/waituntil.h"
 
 EmuIoFixture::EmuIoFixture(const QString &model, bool receiver)
@@ -16,10 +15,7 @@ EmuIoFixture::EmuIoFixture(const QString &model, bool receiver)
 
 EmuIoFixture::~EmuIoFixture()
 {
-    const MainHidInterFace *sender = m_hid.get();
     m_hid.reset();
-    // Reports still queued for this fixture are dropped with it.
-    ReportCopies::freeUndelivered(sender);
     m_device.reset();
 }
 
@@ -42,18 +38,14 @@ bool EmuIoFixture::waitForQueuedCommands(int timeoutMs)
     return waitUntil([&] { return m_device->receivedReports().contains(marker); }, timeoutMs);
 }
 
-void EmuIoFixture::onHidDataArrived(unsigned char *data, int length, int threadIndex)
+void EmuIoFixture::onHidDataArrived(const QByteArray &data, int length, int threadIndex)
 {
     Q_UNUSED(length)
     Q_UNUSED(threadIndex)
-    m_data.append(HidReport::fromBytes(data, HidReport::Size));
-    ReportCopies::taken(data);
-    delete[] data;
+    m_data.append(HidReport::fromByteArray(data));
 }
 
-void EmuIoFixture::onHidSnGetOver(unsigned char *data, QString strHidName)
+void EmuIoFixture::onHidSnGetOver(const QByteArray &data, QString strHidName)
 {
-    m_serial.append({HidReport::fromBytes(data, HidReport::Size), strHidName});
-    ReportCopies::taken(data);
-    delete[] data;
+    m_serial.append({HidReport::fromByteArray(data), strHidName});
 }

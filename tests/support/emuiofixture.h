@@ -34,8 +34,8 @@ public:
     QList<QPair<HidReport, QString>> serialReports() const { return m_serial; }
 
 private Q_SLOTS:
-    void onHidDataArrived(unsigned char *data, int length, int threadIndex);
-    void onHidSnGetOver(unsigned char *data, QString strHidName);
+    void onHidDataArrived(const QByteArray &data, int length, int threadIndex);
+    void onHidSnGetOver(const QByteArray &data, QString strHidName);
 
 private:
     QTemporaryDir m_dir;

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QObject;
+class QSettings;
+
+// The user's settings file (TavrixConfig.ini) and what happens when it is bad. It is
+// looked at once, before anything reads or writes it: a file that is no regular file
+// (a folder, a FIFO), cannot be read, is larger than any settings file, holds no
+// settings text, or may not be written is named to the user with the reason, who
+// keeps it as it is or moves it aside and starts a new one. It is never replaced
+// silently: while a bad file is kept, the program works on a copy in memory (the
+// settings a read-only file holds, or the defaults) and writes nothing to it.
+class SettingsFile
+{
+public:
+    // A settings file holds a few hundred bytes; more than this is no settings file.
+    static constexpr qint64 kMaxBytes = 256 * 1024;
+
+    enum class Problem
+    {
+        None,        // a readable, writable settings file, or none yet
+        NoFile,      // a folder, a FIFO or a device in its place (error says which)
+        Unreadable,  // the system refuses to read it (error)
+        TooLarge,    // larger than kMaxBytes
+        Damaged,     // not settings text (line: the first line that is none)
+        ReadOnly,    // its mode (error 0), or the system (error), refuses writing it
+    };
+    struct Check
+    {
+        Problem problem = Problem::None;
+        int error = 0;  // errno value for NoFile, Unreadable, ReadOnly
+        int line = 0;   // Damaged
+    };
+    // Looks at the file at path without ever waiting on it; reads at most kMaxBytes.
+    static Check check(const QString &path);
+    // A sentence naming the file and the reason; empty for None.
+    static QString problemText(const QString &path, const Check &check);
+
+    // True: move the file aside. Replaceable so that tests answer without a window.
+    using Asker = std::function<bool(const QString &text)>;
+    static void setAsker(Asker asker);
+
+    // Looks at the file at path and, when it is bad, asks the user. Returns the check;
+    // when the file is kept, every later open() of path works on a copy in memory.
+    static Check prepare(const QString &path);
+    // Whether the program writes to the file at path (not a bad file kept).
+    static bool isWritable(const QString &path);
+    // The settings of path for reading and writing (caller owns; parent optional).
+    static QSettings *open(const QString &path, QObject *parent = nullptr);
+
+    // Moves the file at path aside as "<name>.damaged-<yyyyMMdd-hhmmss>"; false when it
+    // cannot be renamed.
+    static bool moveAside(const QString &path, QString *movedTo = nullptr);
+
+    // Removes the temporary files that settings saves cut short by a kill left beside
+    // the file at path ("<name>.XXXXXX", six random letters), never a name a person
+    // would give a copy ("<name>.backup", "<name>.Before"). Only for the running
+    // instance that holds the single-instance lock. Returns how many were removed.
+    static int removeLeftoverSaves(const QString &path);
+
+    // Forgets kept files and the asker (tests).
+    static void reset();
+};

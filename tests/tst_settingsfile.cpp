@@ -1,0 +1,307 @@
+#include "appcore/ddatamanager.h"
+#include "appcore/settingsfile.h"
+#include "platform/runtempdir.h"
+#include "support/testmain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+enum class Bad
+{
+    Garbage,
+    Binary,
+    TooLarge,
+    Folder,
+    Fifo,
+    ReadOnly,
+};
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), qint64(bytes.size()));
+}
+
+struct FileSnapshot
+{
+    mode_t mode = 0;
+    ino_t inode = 0;
+    QByteArray bytes;
+
+    static FileSnapshot of(const QString &path)
+    {
+        FileSnapshot s;
+        struct stat st;
+        if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
+            s.mode = st.st_mode;
+            s.inode = st.st_ino;
+        }
+        if (S_ISREG(s.mode))
+            s.bytes = readFile(path);
+        return s;
+    }
+    bool operator==(const FileSnapshot &o) const { return mode == o.mode && inode == o.inode && bytes == o.bytes; }
+};
+
+// The settings file of a data folder, with the bad thing put in its place.
+QString placeBad(Bad bad, const QString &appData)
+{
+    const QString config = appData + "/UserConfig";
+    const QString path = config + "/TavrixConfig.ini";
+    if (!QDir().mkpath(config))
+        return QString();
+    switch (bad) {
+    case Bad::Garbage: writeFile(path, "[Theme]\nselectThemeIndex=2\nthis is no settings line\n"); break;
+    case Bad::Binary:
+        writeFile(path,
+                  QByteArray("\x7f"
+                             "ELF\x02\x01\x01\x00\x00\x00",
+                             10));
+        break;
+    case Bad::TooLarge: writeFile(path, "[Theme]\n" + QByteArray(int(SettingsFile::kMaxBytes), ';')); break;
+    case Bad::Folder: QDir().mkpath(path + "/inside"); break;
+    case Bad::Fifo: ::mkfifo(QFile::encodeName(path).constData(), 0600); break;
+    case Bad::ReadOnly:
+        writeFile(path, "[Theme]\nselectThemeIndex=2\n");
+        ::chmod(QFile::encodeName(path).constData(), 0444);
+        break;
+    }
+    return path;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Bad)
+
+class TestSettingsFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { SettingsFile::reset(); }
+    void badFileIsNamedAndKeptUntouched_data();
+    void badFileIsNamedAndKeptUntouched();
+    void badFileMovedAsideOnRequest_data();
+    void badFileMovedAsideOnRequest();
+    void goodFilesAskNothing_data();
+    void goodFilesAskNothing();
+    void leftoverSavesOfTheSettingsRemoved();
+    void leftoverFoldersOfEndedRunsRemoved();
+};
+
+void TestSettingsFile::badFileIsNamedAndKeptUntouched_data()
+{
+    QTest::addColumn<Bad>("bad");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("themeSeen");  // what the program reads from the kept file
+    QTest::newRow("garbage line") << Bad::Garbage << "is damaged (line 3)" << 0;
+    QTest::newRow("binary") << Bad::Binary << "is damaged (line 1)" << 0;
+    QTest::newRow("too large") << Bad::TooLarge << "is damaged: it is larger than 256 KiB" << 0;
+    QTest::newRow("folder") << Bad::Folder << "cannot be read: it is a folder" << 0;
+    QTest::newRow("FIFO") << Bad::Fifo << "cannot be read: it is no regular file" << 0;
+    // The mode counts also for root, whom the system would let write.
+    QTest::newRow("read-only") << Bad::ReadOnly << "cannot be written: it is read-only" << 2;
+}
+
+// Never waited on, never replaced: the user is told which file and why, and a kept file
+// stays exactly as it was while the program runs on and its settings change.
+void TestSettingsFile::badFileIsNamedAndKeptUntouched()
+{
+    QFETCH(Bad, bad);
+    QFETCH(QString, reason);
+    QFETCH(int, themeSeen);
+    QTemporaryDir dir;
+    const QString appData = dir.filePath("app");
+    const QString path = placeBad(bad, appData);
+    const FileSnapshot before = FileSnapshot::of(path);
+    QStringList asked;
+    SettingsFile::setAsker([&asked](const QString &text) {
+        asked.append(text);
+        return false;
+    });
+
+    {
+        DDataManager data(appData);
+        QCOMPARE(data.getSettingsFilePath(), path);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked.first().startsWith("The settings file " + path + " " + reason), qPrintable(asked.first()));
+        QVERIFY(!SettingsFile::isWritable(path));
+
+        // The window's and the settings dialog's changes live on in memory only.
+        const std::unique_ptr<QSettings> settings(SettingsFile::open(path));
+        QCOMPARE(settings->value("Theme/selectThemeIndex").toInt(), themeSeen);
+        settings->setValue("Language/selectLanguageIndex", 3);
+        settings->sync();
+        const std::unique_ptr<QSettings> other(SettingsFile::open(path));
+        QCOMPARE(other->value("Language/selectLanguageIndex").toInt(), 3);
+        DDataManager again(appData);  // asked once per run
+        QCOMPARE(asked.size(), 1);
+    }
+    QVERIFY(FileSnapshot::of(path) == before);
+    QCOMPARE(
+        QDir(appData + "/UserConfig").entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList {"TavrixConfig.ini"});
+    ::chmod(QFile::encodeName(path).constData(), 0600);
+}
+
+void TestSettingsFile::badFileMovedAsideOnRequest_data()
+{
+    QTest::addColumn<Bad>("bad");
+    QTest::newRow("garbage line") << Bad::Garbage;
+    QTest::newRow("folder") << Bad::Folder;
+    QTest::newRow("FIFO") << Bad::Fifo;
+    QTest::newRow("read-only") << Bad::ReadOnly;
+}
+
+// Moved aside, the file keeps its content under a dated name and a new one starts.
+void TestSettingsFile::badFileMovedAsideOnRequest()
+{
+    QFETCH(Bad, bad);
+    QTemporaryDir dir;
+    const QString appData = dir.filePath("app");
+    const QString path = placeBad(bad, appData);
+    const FileSnapshot before = FileSnapshot::of(path);
+    int asked = 0;
+    SettingsFile::setAsker([&asked](const QString &) {
+        ++asked;
+        return true;
+    });
+
+    DDataManager data(appData);
+    QCOMPARE(asked, 1);
+    QVERIFY(SettingsFile::isWritable(path));
+    const QStringList aside
+        = QDir(appData + "/UserConfig").entryList({"TavrixConfig.ini.damaged-*"}, QDir::AllEntries | QDir::System);
+    QCOMPARE(aside.size(), 1);
+    QVERIFY(QRegularExpression("^TavrixConfig\\.ini\\.damaged-\\d{8}-\\d{6}$").match(aside.first()).hasMatch());
+    FileSnapshot moved = FileSnapshot::of(appData + "/UserConfig/" + aside.first());
+    QVERIFY(moved == before);
+    QCOMPARE(SettingsFile::check(path).problem, SettingsFile::Problem::None);
+    QCOMPARE(QSettings(path, QSettings::IniFormat).value("oldVersion/VersionInfo").toString(), data.getAppVersion());
+    ::chmod(QFile::encodeName(appData + "/UserConfig/" + aside.first()).constData(), 0600);
+}
+
+void TestSettingsFile::goodFilesAskNothing_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("none yet") << QByteArray();
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("settings with comments and a BOM")
+        << QByteArray("\xEF\xBB\xBF; note\n# note\n\n[Theme]\nselectThemeIndex=1\r\n[Language]\n"
+                      "selectLanguageIndex=2\nlong=a\\\n  continued\n");
+}
+
+void TestSettingsFile::goodFilesAskNothing()
+{
+    QFETCH(QByteArray, content);
+    QTemporaryDir dir;
+    const QString appData = dir.filePath("app");
+    const QString path = appData + "/UserConfig/TavrixConfig.ini";
+    if (!content.isNull()) {
+        QVERIFY(QDir().mkpath(appData + "/UserConfig"));
+        writeFile(path, content);
+    }
+    QStringList asked;
+    SettingsFile::setAsker([&asked](const QString &text) {
+        asked.append(text);
+        return false;
+    });
+    DDataManager data(appData);
+    QCOMPARE(asked, QStringList());
+    QVERIFY(SettingsFile::isWritable(path));
+    QCOMPARE(QSettings(path, QSettings::IniFormat).value("oldVersion/VersionInfo").toString(), data.getAppVersion());
+}
+
+// A save of the settings killed at its rename leaves "<name>.XXXXXX" (six random
+// letters); the next start removes those and nothing a person or program named.
+void TestSettingsFile::leftoverSavesOfTheSettingsRemoved()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("TavrixConfig.ini");
+    writeFile(path, "[Theme]\nselectThemeIndex=1\n");
+    const QStringList leftovers {"TavrixConfig.ini.dDaFxt", "TavrixConfig.ini.QwErTy", "TavrixConfig.ini.abcDef"};
+    const QStringList kept {"TavrixConfig.ini.backup", "TavrixConfig.ini.Before",  "TavrixConfig.ini.BACKUP",
+                            "TavrixConfig.ini.dDaFx",  "TavrixConfig.ini.dDaFxt1", "TavrixConfig.ini.dDa1xt",
+                            "Other.ini.dDaFxt",        "TavrixConfig.ini.lock",    "TavrixConfig.ini"};
+    for (const QString &name : leftovers + kept) {
+        if (name != "TavrixConfig.ini")
+            writeFile(dir.filePath(name), "[Theme]\n");
+    }
+    QVERIFY(QDir().mkpath(dir.filePath("TavrixConfig.ini.FoLder")));
+    QCOMPARE(::symlink("/etc/hostname", QFile::encodeName(dir.filePath("TavrixConfig.ini.LiNkEd")).constData()), 0);
+
+    QCOMPARE(SettingsFile::removeLeftoverSaves(path), leftovers.size());
+    QStringList expected = kept + QStringList {"TavrixConfig.ini.FoLder", "TavrixConfig.ini.LiNkEd"};
+    expected.sort();
+    QCOMPARE(
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+        expected);
+    QCOMPARE(readFile(path), QByteArray("[Theme]\nselectThemeIndex=1\n"));
+}
+
+// The temporary folders of runs that were killed go at the next start; those of a
+// live process (another instance) and every other name stay.
+void TestSettingsFile::leftoverFoldersOfEndedRunsRemoved()
+{
+    QTemporaryDir temp;
+    QProcess ended;
+    ended.start("/bin/sleep", {"0"});
+    QVERIFY(ended.waitForStarted(kChildProcessWaitMs));
+    const qint64 deadPid = ended.processId();
+    QVERIFY(ended.waitForFinished(kChildProcessWaitMs));
+    QProcess live;
+    live.start("/bin/sleep", {"600"});
+    QVERIFY(live.waitForStarted(kChildProcessWaitMs));
+    const auto stopLive = qScopeGuard([&live] {
+        live.kill();
+        live.waitForFinished(kChildProcessWaitMs);
+    });
+    QVERIFY(QDir(temp.path()).mkpath("probe"));
+    // A number above the kernel's limit: no process has it.
+    const QStringList leftovers {QString("quorin-driver-%1-AbC1x9").arg(deadPid), "quorin-driver-99999998-zzzzzz"};
+    const QStringList kept {QString("quorin-driver-%1-AbC1x9").arg(live.processId()),
+                            QString("quorin-driver-%1-AbC1x9").arg(QCoreApplication::applicationPid()),
+                            "quorin-driver-AbC1x9",
+                            "quorin-driver-12-AbC1x9-more",
+                            "other-99999999-AbC1x9",
+                            "probe"};
+    for (const QString &name : leftovers + kept)
+        QVERIFY(QDir(temp.path()).mkpath(name + "/inside/deeper"));
+    writeFile(temp.filePath("quorin-driver-99999997-FiLe00"), "x");
+    QCOMPARE(::symlink(QFile::encodeName(temp.filePath("probe")).constData(),
+                       QFile::encodeName(temp.filePath("quorin-driver-99999996-LiNk00")).constData()),
+             0);
+
+    QCOMPARE(RunTempDir::removeLeftovers(temp.path()), leftovers.size());
+    for (const QString &name : leftovers)
+        QVERIFY2(!QFileInfo::exists(temp.filePath(name)), qPrintable(name));
+    for (const QString &name : kept + QStringList {"quorin-driver-99999997-FiLe00", "quorin-driver-99999996-LiNk00"})
+        QVERIFY2(QFileInfo::exists(temp.filePath(name)), qPrintable(name));
+    QVERIFY(QFileInfo::exists(temp.filePath("probe/inside/deeper")));  // not through the link
+
+    // This run's own folders carry its number, so a later start tells them apart.
+    QVERIFY(RunTempDir::templatePath().startsWith(
+        QDir::tempPath() + QString("/quorin-driver-%1-").arg(QCoreApplication::applicationPid())));
+}
+
+TAVRIX_TEST_MAIN(TestSettingsFile)
+#include "tst_settingsfile.moc"
