@@ -15,6 +15,7 @@
 #include "widgets/cbnotice.h"
 #include "widgets/fieldkeys.h"
 #include "widgets/questiondialog.h"
+#include "widgets/radiostyle.h"
 #include "widgets/storefilequestion.h"
 #include "widgets/windowshape.h"
 
@@ -201,13 +202,12 @@ void DSeniorKeysPage::applyTheme()
                        "QFrame#widget_SeniorKeySetting{background-color:rgb(%1);border:0px;}"
                        "QLabel, QRadioButton{color:rgb(%2);font:75 10pt \"%3\";}"
                        "QRadioButton:checked{color:rgb(%4);}"
-                       "QRadioButton::indicator:checked{background-color:rgb(%4);border-radius:6px;"
-                       "border:2px solid white;}"
                        "QPushButton{border-radius:8px;border:2px solid rgb(%5);background-color:rgb(%1);"
                        "color:rgb(%2);}"
                        "QPushButton:hover{border:2px solid rgb(%4);}"
                        "QLineEdit{font-size:8pt;border:1px solid rgb(%5);border-radius:4px;}")
-            .arg(t.MacroRightBgColor, t.TextDefaultColor, t.TextFont, t.TextCheckedColor, t.MacroBorderColor));
+            .arg(t.MacroRightBgColor, t.TextDefaultColor, t.TextFont, t.TextCheckedColor, t.MacroBorderColor)
+        + RadioStyle::indicatorRules(t));
     ui->widget_DksSetting->setStyleSheet(
         QStringLiteral("QFrame{border:0px solid transparent;}QLabel{color:rgb(%1);font-weight:bold;}")
             .arg(t.TextDefaultColor));

@@ -3,6 +3,7 @@
 #include "appcore/ddatamanager.h"
 #include "model/keyoperateinfo.h"
 #include "sdk/tavrixxml.h"
+#include "widgets/radiostyle.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -45,10 +46,9 @@ void DKeyCodeChoicePage::applyTheme()
     const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
     setStyleSheet(QStringLiteral("QRadioButton{ color: rgb(%1); font: 75 10pt \"%3\"; }"
                                  "QRadioButton:unchecked{ color: rgb(%1); font: 75 10pt \"%3\"; }"
-                                 "QRadioButton:checked{ color: rgb(%2); font: 75 10pt \"%3\"; }"
-                                 "QRadioButton::indicator:checked{ background-color: rgb(%2); border-radius: 6px; "
-                                 "border: 2px solid white; }")
-                      .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont));
+                                 "QRadioButton:checked{ color: rgb(%2); font: 75 10pt \"%3\"; }")
+                      .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont)
+                  + RadioStyle::indicatorRules(theme));
     if (m_title) {
         m_title->setStyleSheet(
             QStringLiteral("QLabel#%1{ color: rgb(%2);}").arg(m_title->objectName(), theme.TextDefaultColor));

@@ -5,6 +5,7 @@
 #include "model/keyoperateinfo.h"
 #include "sdk/tavrixxml.h"
 #include "widgets/arrowwidget.h"
+#include "widgets/radiostyle.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -98,12 +99,10 @@ void DKeyPickerPage::applyTheme()
     const QColor background = ArrowWidget::colorFromThemeText(theme.AllBgColor);
     m_popup->setBackgroundColor(background.red(), background.green(), background.blue());
     m_virtualKeyboard->applyTheme();
-    m_form.pressModeFrame->setStyleSheet(
-        QStringLiteral("QRadioButton{ color: rgb(%1); font: 75 10pt \"%3\"; }"
-                       "QRadioButton:checked{ color: rgb(%2); }"
-                       "QRadioButton::indicator:checked{ background-color: rgb(%2); border-radius: 6px; "
-                       "border: 2px solid white; }")
-            .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont));
+    m_form.pressModeFrame->setStyleSheet(QStringLiteral("QRadioButton{ color: rgb(%1); font: 75 10pt \"%3\"; }"
+                                                        "QRadioButton:checked{ color: rgb(%2); }")
+                                             .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont)
+                                         + RadioStyle::indicatorRules(theme));
 }
 
 void DKeyPickerPage::setPressModeSelectable(bool)

@@ -7,6 +7,7 @@
 #include "sdk/tavrixxml.h"
 #include "ui_dmacrocmdpage.h"
 #include "widgets/elidedcombo.h"
+#include "widgets/radiostyle.h"
 #include "widgets/themedcombobox.h"
 
 #include <QIntValidator>
@@ -82,15 +83,13 @@ void DMacroCmdPage::applyTheme()
     setStyleSheet(QStringLiteral("QLabel{ color: rgb(%1); font: 75 12pt \"%3\"; }"
                                  "QRadioButton{ color: rgb(%1); font: 75 10pt \"%3\"; }"
                                  "QRadioButton:checked{ color: rgb(%2); }"
-                                 "QRadioButton::indicator{ width: 10px; height: 10px; border-radius: 6px; "
-                                 "border: 2px solid white; }"
-                                 "QRadioButton::indicator:checked{ background-color: rgb(%2); }"
                                  "QLineEdit{ color: rgb(%1); font: 75 10pt \"%3\"; background-color: rgb(%4); "
                                  "border: 1px solid rgb(%5); border-radius: 4px; }"
                                  "QLineEdit:hover{ border: 1px solid rgb(%2); }"
                                  "QLineEdit:focus{ border: 1px solid rgb(%2); }")
                       .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont, theme.DeviceRightBgColor,
-                           theme.DeviceBorderColor));
+                           theme.DeviceBorderColor)
+                  + RadioStyle::indicatorRules(theme));
     ThemedComboBox::apply(ui->comboBox_Macro, ThemedComboBox::functionPageSheet(theme));
 }
 

@@ -3,6 +3,7 @@
 #include "appcore/ddatamanager.h"
 #include "model/keyoperateinfo.h"
 #include "sdk/tavrixxml.h"
+#include "widgets/radiostyle.h"
 
 #include <QRadioButton>
 
@@ -42,11 +43,9 @@ QString DRadioFunctionPage::radioSheet()
 {
     const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
     return QStringLiteral("QRadioButton{ color: rgb(%1); font: 75 10pt \"%3\"; }"
-                          "QRadioButton:checked{ color: rgb(%2); }"
-                          "QRadioButton::indicator{ width: 10px; height: 10px; border-radius: 6px; "
-                          "border: 2px solid white; }"
-                          "QRadioButton::indicator:checked{ background-color: rgb(%2); }")
-        .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont);
+                          "QRadioButton:checked{ color: rgb(%2); }")
+               .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont)
+        + RadioStyle::indicatorRules(theme);
 }
 
 int DRadioFunctionPage::entryForItem(const KeyOperateInfo &item) const

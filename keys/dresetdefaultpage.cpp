@@ -6,6 +6,7 @@
 #include "model/keyoperatetype.h"
 #include "sdk/tavrixxml.h"
 #include "ui_dresetdefaultpage.h"
+#include "widgets/radiostyle.h"
 
 #include <QButtonGroup>
 
@@ -48,13 +49,10 @@ void DResetDefaultPage::applyTheme()
     ui->label_KeyChar->setFont(font);
     ui->pushButton_OK->setStyleSheet(buttonSheet());
     ui->pushButton_OK->setFont(font);
-    ui->frame_Top2->setStyleSheet(
-        QStringLiteral("QRadioButton{ color: rgb(%1); font: 75 10pt \"%3\"; }"
-                       "QRadioButton:checked{ color: rgb(%2); }"
-                       "QRadioButton::indicator{ width: 10px; height: 10px; border-radius: 6px; "
-                       "border: 2px solid white; }"
-                       "QRadioButton::indicator:checked{ background-color: rgb(%2); }")
-            .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont));
+    ui->frame_Top2->setStyleSheet(QStringLiteral("QRadioButton{ color: rgb(%1); font: 75 10pt \"%3\"; }"
+                                                 "QRadioButton:checked{ color: rgb(%2); }")
+                                      .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont)
+                                  + RadioStyle::indicatorRules(theme));
 }
 
 void DResetDefaultPage::loadKeyInfo()

@@ -114,6 +114,7 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent) : QWidget(parent), ui(new 
         findChild<QWidget *>(m.button)->setAccessibleName(QObject::tr(m.name));
     for (const ModeInfo &m : sideModes())
         findChild<QWidget *>(m.button)->setAccessibleName(QObject::tr(m.name));
+    ui->toolButton_MouseDPI->setAccessibleName(keyboardModeName(KbDpi));
     ui->toolButton_LightSelectTypeChanged->setAccessibleName(QObject::tr("Keyboard/Ambient"));
     nameColourControls();
 

@@ -314,6 +314,7 @@ void DLightsConfigPage::retranslateTexts()
         findChild<QWidget *>(m.button)->setAccessibleName(QObject::tr(m.name));
     for (const ModeInfo &m : sideModes())
         findChild<QWidget *>(m.button)->setAccessibleName(QObject::tr(m.name));
+    ui->toolButton_MouseDPI->setAccessibleName(keyboardModeName(KbDpi));
     ui->toolButton_LightSelectTypeChanged->setAccessibleName(QObject::tr("Keyboard/Ambient"));
     nameColourControls();
     for (DCustomLightListItem *row : m_customRows)

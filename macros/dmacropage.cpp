@@ -16,6 +16,7 @@
 #include "widgets/cbnotice.h"
 #include "widgets/dialogstartfolder.h"
 #include "widgets/fieldkeys.h"
+#include "widgets/radiostyle.h"
 #include "widgets/storefilequestion.h"
 #include "widgets/textfit.h"
 #include "widgets/windowshape.h"
@@ -167,10 +168,9 @@ void DMacroPage::applyTheme()
     const ThemeColorInfo t = DDataManager::getInstance()->getThemeColorInfo();
     const QString f = t.TextFont;
     const QString radio = QString("QRadioButton{color: rgb(%1); %3}"
-                                  "QRadioButton:checked{color: rgb(%2);}"
-                                  "QRadioButton::indicator:checked{background-color: rgb(%2); border-radius: 6px;"
-                                  " border: 2px solid white;}")
-                              .arg(t.TextDefaultColor, t.TextCheckedColor, fontRule(f, 10));
+                                  "QRadioButton:checked{color: rgb(%2);}")
+                              .arg(t.TextDefaultColor, t.TextCheckedColor, fontRule(f, 10))
+        + RadioStyle::indicatorRules(t);
     auto lineEdit = [&](const QString &selector, const QString &bg, int pt) {
         return QString("%1{color: rgb(%2); %3 background-color: rgb(%4); border: 1px solid rgb(%5);"
                        " border-radius: 4px;}%1:hover{border: 1px solid rgb(%6);}%1:focus{border: 1px solid rgb(%6);}")

@@ -319,12 +319,13 @@ void TestDesktopPopups::popupsDrawnWholeInPlace_data()
 {
     QTest::addColumn<int>("arrowMode");
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<int>("content");  // 0 key tip, 1 one-line tip, 2 profile menu
+    QTest::addColumn<int>("content");  // 0 key tip, 1 one-line tip, 2 profile menu, 3 virtual keyboard
     QTest::addColumn<bool>("asPopup");
     QTest::newRow("key tip") << int(ArrowWidget::ArrowBottom) << QSize(260, 120) << 0 << false;
     QTest::newRow("type button tip") << int(ArrowWidget::ArrowBottom) << QSize(230, 70) << 1 << false;
     QTest::newRow("tip under its control") << int(ArrowWidget::ArrowTop) << QSize(230, 80) << 1 << false;
     QTest::newRow("profile menu") << int(ArrowWidget::ArrowBottom) << QSize(160, 180) << 2 << true;
+    QTest::newRow("virtual keyboard") << int(ArrowWidget::ArrowBottom) << QSize(900, 345) << 3 << true;
 }
 
 // Without a compositor the pop-ups once drew their content shifted up and left
@@ -364,28 +365,37 @@ void TestDesktopPopups::popupsDrawnWholeInPlace()
         tip->setText(QStringLiteral("Combination"));
         firstLine = tip->findChild<QLabel *>();
         popup.setCenterWidget(tip);
-    } else {
+    } else if (content == 2) {
         auto *menu = new DProfileMenuToolWidget;
         firstLine = menu->findChild<QLabel *>(QStringLiteral("label_CreateNew"));
         popup.setCenterWidget(menu);
+    } else {
+        auto *keyboard = new DVirtualKeyboardTool(0);
+        keyboard->applyTheme();
+        firstLine = keyboard->findChild<QLabel *>(QStringLiteral("label"));
+        popup.setCenterWidget(keyboard);
     }
     QVERIFY(firstLine);
     popup.setFixedSize(size);
     popup.setArrowPosX(30);
+    const QPoint at(qMin(400, QGuiApplication::primaryScreen()->geometry().width() - size.width() - 20), 200);
     if (asPopup) {
-        popup.popUpAt(QPoint(400, 200));
+        popup.popUpAt(at);
     } else {
-        popup.move(400, 200);
+        popup.move(at);
         popup.show();
     }
     QVERIFY(QTest::qWaitForWindowExposed(&popup));
     QTest::qWait(300);  // the window system draws it
-    QCOMPARE(popup.geometry().topLeft(), QPoint(400, 200));
+    QCOMPARE(popup.geometry().topLeft(), at);
 
-    const QImage shot = QGuiApplication::primaryScreen()
-                            ->grabWindow(0, popup.x(), popup.y(), popup.width(), popup.height())
-                            .toImage()
-                            .convertToFormat(QImage::Format_RGB32);
+    const auto grabPopup = [&popup] {
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, popup.x(), popup.y(), popup.width(), popup.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage shot = grabPopup();
     const QString dir = QCoreApplication::applicationDirPath() + "/screenshots/desktop";
     QDir().mkpath(dir);
     shot.save(QStringLiteral("%1/popup_%2_%3.png")
@@ -396,12 +406,15 @@ void TestDesktopPopups::popupsDrawnWholeInPlace()
     const QRect body(15, top, size.width() - 30, size.height() - top - 15);
     const QColor fill = commonest(shot, body.adjusted(6, 6, -6, -6));
     QVERIFY2(fill.lightness() < 200, qPrintable(fill.name()));  // the body, not the white behind
-    // The body's colour reaches each edge of the body: no band drawn see-through.
+    // The body's colour reaches each edge of the body: no band drawn see-through. (The
+    // virtual keyboard's keys reach its edges; the see-through check below covers it.)
     QList<QPoint> edges;
     for (int y = body.top() + 6; y <= body.bottom() - 6; ++y)
         edges << QPoint(body.left() + 2, y) << QPoint(body.right() - 2, y);
     for (int x = body.left() + 6; x <= body.right() - 6; ++x)
         edges << QPoint(x, body.top() + 2) << QPoint(x, body.bottom() - 2);
+    if (content == 3)
+        edges.clear();
     for (const QPoint &p : qAsConst(edges))
         QVERIFY2(near(QColor(shot.pixel(p)), fill),
                  qPrintable(QStringLiteral("(%1,%2) is %3, the body %4")
@@ -412,6 +425,34 @@ void TestDesktopPopups::popupsDrawnWholeInPlace()
     QVERIFY2(QColor(shot.pixel(3, size.height() / 2)).lightness() > 200,
              qPrintable(QColor(shot.pixel(3, size.height() / 2)).name()));
 
+    // Opaque where it has content: over a black window the body shows exactly what it
+    // shows over a white one (a window opacity below one lets a compositor blend the
+    // window behind into the body and its text).
+    backdrop.setStyleSheet("background: black;");
+    const QPoint outside(popup.x() + 3, popup.y() + size.height() / 2);
+    QTRY_VERIFY(
+        QColor(QGuiApplication::primaryScreen()->grabWindow(0, outside.x(), outside.y(), 1, 1).toImage().pixel(0, 0))
+            .lightness()
+        < 60);
+    QTest::qWait(100);  // the compositor composes the pop-up over the new backdrop
+    const QImage overBlack = grabPopup();
+    int seeThrough = 0;
+    QPoint first;
+    for (int y = body.top() + 2; y <= body.bottom() - 2; ++y)
+        for (int x = body.left() + 2; x <= body.right() - 2; ++x)
+            if (shot.pixel(x, y) != overBlack.pixel(x, y) && seeThrough++ == 0)
+                first = QPoint(x, y);
+    QVERIFY2(seeThrough == 0,
+             qPrintable(QStringLiteral("%1 body pixels show the window behind, first at %2,%3: %4 "
+                                       "over white, %5 over black")
+                            .arg(seeThrough)
+                            .arg(first.x())
+                            .arg(first.y())
+                            .arg(QColor(shot.pixel(first)).name(), QColor(overBlack.pixel(first)).name())));
+
+    // The tips' and the menu's first line (the keyboard's title starts at the body's edge).
+    if (content == 3)
+        return;
     // The first line: its text lies inside its own place, clear of the body's edges,
     // as tall as the font draws it.
     const QRect place(firstLine->mapTo(&popup, QPoint(0, 0)), firstLine->size());

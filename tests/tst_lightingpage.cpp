@@ -18,6 +18,7 @@
 #include "support/testmain.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/dtooltipexplain.h"
+#include "widgets/readablecolour.h"
 #include "widgets/slidercustomwidget.h"
 
 #include <QCheckBox>
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -344,6 +346,54 @@ private Q_SLOTS:
         keys.clear();
         emu.reset();
         store.reset();
+    }
+
+    // Every mode button shows a picture of its own, drawn (no letters), in a normal and
+    // a selected state, each also at twice the size for high-density screens; its
+    // glyph stands out from its plate, and the mode's name stays its accessible name.
+    void modePicturesDrawnForEveryMode()
+    {
+        const QRegularExpression url(
+            QStringLiteral("url\\(:(/images/deviceLed/(keyboard|side)/[A-Za-z]+)(Def|Sel)\\.png\\)"));
+        QHash<QByteArray, QString> shownBy;  // picture bytes: the button showing them
+        int buttons = 0;
+        for (QToolButton *button : page->findChildren<QToolButton *>()) {
+            const QRegularExpressionMatch match = url.match(button->styleSheet());
+            if (!match.hasMatch())
+                continue;
+            ++buttons;
+            const QString name = button->objectName();
+            QVERIFY2(!button->accessibleName().isEmpty(), qPrintable(name));
+            QImage states[2];
+            for (int i = 0; i < 2; ++i) {
+                const QString stem = ':' + match.captured(1) + (i == 0 ? "Def" : "Sel");
+                states[i] = QImage(stem + ".png");
+                QCOMPARE(states[i].size(), QSize(20, 20));
+                const QImage sharp(stem + "@2x.png");
+                QVERIFY2(sharp.size() == QSize(40, 40), qPrintable(stem));
+                // The glyph: the colour farthest from the plate's (the commonest inside).
+                QHash<QRgb, int> counts;
+                for (int y = 4; y < 16; ++y)
+                    for (int x = 4; x < 16; ++x)
+                        ++counts[states[i].pixel(x, y) | 0xff000000u];
+                QRgb plate = counts.constBegin().key();
+                for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+                    if (it.value() > counts.value(plate))
+                        plate = it.key();
+                double glyph = 1.0;
+                for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+                    if (it.value() >= 4)
+                        glyph = qMax(glyph, ReadableColour::contrast(QColor(plate), QColor(it.key())));
+                QVERIFY2(glyph >= ReadableColour::kTextContrast, qPrintable(stem));
+            }
+            QVERIFY2(states[0] != states[1], qPrintable(name));
+            // One glyph per effect within the keyboard's and the side lights' modes.
+            const QByteArray key = match.captured(2).toLatin1()
+                + QByteArray(reinterpret_cast<const char *>(states[0].constBits()), int(states[0].sizeInBytes()));
+            QVERIFY2(!shownBy.contains(key), qPrintable(name + " looks like " + shownBy.value(key)));
+            shownBy.insert(key, name);
+        }
+        QCOMPARE(buttons, 24);
     }
 
     void offeredModes()

@@ -43,7 +43,9 @@ void TestPopupTips::constructedAsTranslucentPopup()
     const Qt::WindowFlags flags = popup.windowFlags();
     QVERIFY(flags.testFlag(Qt::ToolTip) && flags.testFlag(Qt::FramelessWindowHint)
             && flags.testFlag(Qt::WindowStaysOnTopHint));
-    QVERIFY(qAbs(popup.windowOpacity() - 0.9) < 0.01);
+    // Only the margin around the body is see-through: with a compositor a window
+    // opacity below one would show the window below through the tip's text.
+    QCOMPARE(popup.windowOpacity(), 1.0);
     QVERIFY(popup.graphicsEffect());
     QVERIFY(!popup.isPopupShown());
     QCOMPARE(popup.backgroundColor().alpha(), 255);

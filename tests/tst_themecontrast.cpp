@@ -2,8 +2,9 @@
 // every screen (tabs, function pages, dialogs, question boxes, tips, menus and the
 // open drop-down lists), and every label, button, field, closed drop-down, list
 // item and toast shown is measured from the drawn pixels: each text pixel against
-// the pixel drawn there without the text. Drop-down lists also stay on the screen
-// and show their selected item apart. Also the contrast arithmetic the pages use
+// the pixel drawn there without the text. Radio buttons' marks are measured against
+// what lies behind them and an unselected one must be hollow. Drop-down lists also
+// stay on the screen and show their selected item apart. Also the contrast arithmetic the pages use
 // to pick text colours that read.
 #include "advancedkeys/seniorkeys.h"
 #include "app/dapplication.h"
@@ -24,14 +25,17 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QGraphicsEffect>
+#include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSet>
 #include <QSignalBlocker>
+#include <QStyleOptionButton>
 #include <QToolButton>
 
 #include <algorithm>
@@ -153,6 +157,7 @@ public:
 
     void screen(const QString &where)
     {
+        settleLayouts();
         const QList<QWidget *> shown = ScreenWalk::shownWindows();
         const int before = m_problems.size();
         for (QWidget *window : shown) {
@@ -176,6 +181,35 @@ public:
     int measured() const { return m_measured; }
 
 private:
+    // Where every shown widget lies, to tell when the layouts have settled.
+    static QVector<QRect> placesShown()
+    {
+        QVector<QRect> places;
+        for (QWidget *window : ScreenWalk::shownWindows())
+            for (QWidget *w : window->findChildren<QWidget *>())
+                if (w->isVisible())
+                    places << QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+        return places;
+    }
+
+    // A page that fills in part of its content a moment after it opens (the advanced
+    // keys' list of all keys) may have done so during the walk's last round of
+    // events, its new controls not yet laid out or shown: stacked on each other, a
+    // caption shows only a sliver beside the control over it. Measured once every
+    // place stays put; on a busy machine that takes more rounds, never a longer wait.
+    static void settleLayouts()
+    {
+        QVector<QRect> before = placesShown();
+        for (int round = 0; round < 50; ++round) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            const QVector<QRect> now = placesShown();
+            if (now == before)
+                return;
+            before = now;
+        }
+    }
+
     // The part of w shown, in its window's coordinates.
     static QRect shownRect(QWidget *w)
     {
@@ -197,6 +231,8 @@ private:
             measure(
                 w, where, text, [label] { label->setText(QString()); }, [label, text] { label->setText(text); });
         } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            if (auto *radio = qobject_cast<QRadioButton *>(button))
+                radioMark(radio, where);
             if (button->text().trimmed().isEmpty())
                 return;
             if (auto *tool = qobject_cast<QToolButton *>(button);
@@ -214,6 +250,48 @@ private:
         } else if (auto *notice = qobject_cast<CbNotice *>(w)) {
             toast(notice, where);
         }
+    }
+
+    // A radio button's mark stands 3:1 against what lies behind it, and an unselected
+    // choice is a hollow ring (its middle shows what is behind) while the selected
+    // one is filled: the two never read alike.
+    void radioMark(QRadioButton *radio, const QString &where)
+    {
+        if (!radio->isEnabled())
+            return;
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        option.state |= radio->isChecked() ? QStyle::State_On : QStyle::State_Off;
+        const QRect mark = radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+        const QRect inWindow = QRect(radio->mapTo(radio->window(), mark.topLeft()), mark.size()) & shownRect(radio);
+        if (inWindow.width() < mark.width() || inWindow.height() < mark.height() || underToast(radio, inWindow))
+            return;
+        const QString what = describe(radio) + (radio->isChecked() ? " selected mark" : " unselected mark");
+        const QImage with = grab(radio, inWindow);
+        if (!firstTime(with, what))
+            return;
+        // What lies behind: the same place with the button drawn fully transparent.
+        auto *hidden = new QGraphicsOpacityEffect;
+        hidden->setOpacity(0.0);
+        radio->setGraphicsEffect(hidden);
+        const QImage without = grab(radio, inWindow);
+        radio->setGraphicsEffect(nullptr);
+        const Measured m = measureDifference(with, without);
+        const QPoint middle = with.rect().center();
+        const double fill = ReadableColour::contrast(QColor(with.pixel(middle)), QColor(without.pixel(middle)));
+        ++m_measured;
+        QString fault;
+        if (m.textPixels < 4 || m.ratio < ReadableColour::kMarkContrast)
+            fault = QStringLiteral("%1 on %2, %3:1").arg(m.text.name(), m.background.name()).arg(m.ratio, 0, 'f', 2);
+        else if (!radio->isChecked() && fill > 1.1)
+            fault = QStringLiteral("filled (%1 on %2), reads as selected")
+                        .arg(QColor(with.pixel(middle)).name(), QColor(without.pixel(middle)).name());
+        else if (radio->isChecked() && fill < ReadableColour::kMarkContrast)
+            fault = QStringLiteral("not filled (%1 on %2, %3:1)")
+                        .arg(QColor(with.pixel(middle)).name(), QColor(without.pixel(middle)).name())
+                        .arg(fill, 0, 'f', 2);
+        if (!fault.isEmpty() && !m_problems.contains(what))
+            m_problems.insert(what, QStringLiteral("%1 | %2 | %3: %4").arg(m_theme, where, what, fault));
     }
 
     void lineEdit(QLineEdit *edit, const QString &where)

@@ -28,7 +28,9 @@ ArrowWidget::ArrowWidget(int arrowMode, QWidget *parent) : QDialog(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setWindowOpacity(0.9);
+    // The body and its content stay fully opaque: a window opacity below one lets a
+    // compositor show the window underneath through the tip's text. Only the margin
+    // around the body is see-through (the shadow band).
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setOffset(0, 0);
     shadow->setColor(Qt::gray);
