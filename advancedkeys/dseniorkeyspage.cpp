@@ -129,6 +129,10 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent) : QDialog(parent), ui(new Ui::
     for (QLabel *link : {ui->label_Stroke01, ui->label_Stroke04}) {
         link->setText(linkCaption(QStringLiteral("1.0mm")));
         link->setAlignment(Qt::AlignCenter);
+        // The trigger points open their editor from the keyboard too: Tab reaches the
+        // link, Return opens it.
+        link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        link->setFocusPolicy(Qt::StrongFocus);
     }
     connect(ui->label_Stroke01, &QLabel::linkActivated, this, &DSeniorKeysPage::onLinkActivated_Stroke01,
             Qt::DirectConnection);

@@ -23,6 +23,7 @@ class DDeviceListItem;
 class DLightsConfigPage;
 class DPerformancePage;
 class DTriggerSettingPage;
+class FocusGroup;
 struct HidReport;
 class MainHidInterFace;
 class OnboardDownload;
@@ -393,6 +394,9 @@ private:
     int linkCount = 0;
     keyboardButCustom *keyButtons[kRows][kColumns] = {};
     QVBoxLayout *deviceListLayout = nullptr;
+    FocusGroup *cardFocus = nullptr;
+    // The cards as one stop of the Tab order, in the list's order.
+    void updateCardFocus();
     QMap<QString, int> linkThreadIndexes;
 
     // Battery

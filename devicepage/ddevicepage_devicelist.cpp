@@ -130,6 +130,7 @@ DDeviceListItem *DDevicePage::newCard(const hidStructInfoAll &info)
     connect(card, &DDeviceListItem::sigHidItemMouseClicked, this, &DDevicePage::onHidItemMouseClicked);
     deviceListLayout->insertWidget(deviceListLayout->count() - 1, card);
     card->setDeviceInfo(info);
+    updateCardFocus();
     return card;
 }
 

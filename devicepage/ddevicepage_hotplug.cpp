@@ -278,5 +278,6 @@ void DDevicePage::reorderDeviceList()
     deviceListLayout->setSpacing(10);
     for (DDeviceListItem *card : first + second + third)
         deviceListLayout->insertWidget(deviceListLayout->count() - 1, card);
+    updateCardFocus();
     qCDebug(lcDevice) << "The device list is read again";
 }
