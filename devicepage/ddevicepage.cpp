@@ -287,6 +287,16 @@ void DDevicePage::updateCardFocus()
     for (DDeviceListItem *card : deviceCardsInOrder())
         members.append(card);
     cardFocus->setMembers(members, ui->scrollArea_2);
+    placePictureKeys();
+}
+
+void DDevicePage::placePictureKeys()
+{
+    keySelectFrame *keys = keyboardView ? keyboardView->keyLayer() : nullptr;
+    if (!keys)
+        return;
+    const QList<QWidget *> cards = cardFocus->members();
+    keys->keyFocusGroup()->placeMembersAfter(cards.isEmpty() ? ui->scrollArea_2 : cards.last());
 }
 
 QList<DDeviceListItem *> DDevicePage::deviceCardsInOrder() const

@@ -395,8 +395,10 @@ private:
     keyboardButCustom *keyButtons[kRows][kColumns] = {};
     QVBoxLayout *deviceListLayout = nullptr;
     FocusGroup *cardFocus = nullptr;
-    // The cards as one stop of the Tab order, in the list's order.
+    // The cards as one stop of the Tab order, in the list's order, and the picture's
+    // keys after them (the picture shows right of the list, above the tabs).
     void updateCardFocus();
+    void placePictureKeys();
     QMap<QString, int> linkThreadIndexes;
 
     // Battery

@@ -133,8 +133,13 @@ void keySelectFrame::updateKeyFocusGroup()
         return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
     });
     QList<QWidget *> members;
-    for (keyboardButCustom *key : keys)
-        members.append(key);
+    for (keyboardButCustom *key : keys) {
+        // Placeholders of the layout's grid have no size: nothing to see, nothing to reach.
+        if (key->keyWidth() <= 0 || key->keyHeight() <= 0)
+            key->setFocusPolicy(Qt::NoFocus);
+        else
+            members.append(key);
+    }
     m_keyFocus->setMembers(members, this);
 }
 

@@ -10,6 +10,7 @@
 #include "devicepage/ddevicepage.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "keys/dcustomkeyspage.h"
+#include "keys/dkeyfunctionpage.h"
 #include "keys/keyfunctionpagetable.h"
 #include "keys/keyoperateinfo.h"
 #include "sdk/tavrixxml.h"
@@ -21,7 +22,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <QToolButton>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -34,8 +38,11 @@ QString describe(const QWidget *w)
 {
     if (!w)
         return QStringLiteral("(nothing)");
-    return QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName() + QLatin1Char(' ')
-        + w->accessibleName();
+    const QPoint at = w->mapTo(w->window(), QPoint());
+    return QStringLiteral("%1 %2 '%3' at %4,%5")
+        .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), w->accessibleName())
+        .arg(at.x())
+        .arg(at.y());
 }
 
 // A key as the window system delivers it: to the window, which hands it to its focus.
@@ -129,6 +136,15 @@ void TestKeyboardOnly::tabVisitsEveryControlOnce()
         type(window, Qt::Key_Tab);
     } while (focused() != first && round.size() < 300);
     QVERIFY2(focused() == first, "Tab never came back round");
+    // The round read from the window's first control, the title bar's Settings.
+    const int start = int(
+        std::find_if(round.begin(), round.end(), [](QWidget *w) { return w->objectName() == "pushButton_Setting"; })
+        - round.begin());
+    QVERIFY(start < round.size());
+    std::rotate(round.begin(), round.begin() + start, round.end());
+    first = round.first();
+    type(window, Qt::Key_Backtab);
+    QVERIFY(tabTo(window, [first](QWidget *w) { return w == first; }));
 
     QStringList names;
     for (QWidget *w : round)
@@ -149,7 +165,8 @@ void TestKeyboardOnly::tabVisitsEveryControlOnce()
     QCOMPARE(int(std::count_if(round.begin(), round.end(), isKey)), 1);
     const int card = int(std::find_if(round.begin(), round.end(), isCard) - round.begin());
     const int key = int(std::find_if(round.begin(), round.end(), isKey) - round.begin());
-    QVERIFY2(closeButton < card && card < key, qPrintable(all));
+    // The picture shows right of the list and above the tabs.
+    QVERIFY2(closeButton < card && card < key && key < indexOf("toolButton_CustomKey"), qPrintable(all));
     // The current keyboard's card is where the list is entered.
     QCOMPARE(round[card], static_cast<QWidget *>(m_rig->page()->currentDeviceCard()));
 
@@ -198,7 +215,11 @@ void TestKeyboardOnly::chooseKeyGiveFunctionSwitchKeyboardOpenSettings()
     DCustomKeysPage *keys = page->customKeysTab();
     QToolButton *disable = keys->functionButton(KeyFunctionPages::Disable);
     QVERIFY(disable && disable->isVisible());
-    QVERIFY(tabTo(window, [disable](QWidget *w) { return w == disable; }));
+    // The function buttons are one group: Tab reaches the checked one, arrows the rest.
+    QVERIFY(tabTo(window, [keys](QWidget *w) { return w && keys->isAncestorOf(w) && qobject_cast<QToolButton *>(w); }));
+    for (int step = 0; step < 20 && focused() != disable; ++step)
+        type(window, Qt::Key_Right);
+    QCOMPARE(focused(), static_cast<QWidget *>(disable));
     type(window, Qt::Key_Space);
     QWidget *disablePage = keys->functionPage(KeyFunctionPages::Disable);
     QTRY_VERIFY(disablePage->isVisible());

@@ -538,44 +538,49 @@ struct KeyboardHost
         window.activateWindow();
         return QTest::qWaitForWindowActive(&window);
     }
-    keyboardButCustom *key(const QString &caption) const
-    {
-        for (keyboardButCustom *k : layer->keyButtons())
-            if (k->keyCharacter().remove('"') == caption)
-                return k;
-        return nullptr;
-    }
+    keyboardButCustom *key(int code) const { return layer->keyButtonMap().value(code); }
 };
 
-QString focusedCaption()
+// The small layout's keys: A Fn ' on the top row, the reserved key and B below A and Fn.
+enum SmallKey
+{
+    A = 4,
+    Fn = -10,
+    Quote = 52,
+    Reserved = 504,
+    B = 5,
+    NotAKey = -1
+};
+
+int focusedKey()
 {
     auto *key = qobject_cast<keyboardButCustom *>(QApplication::focusWidget());
-    return key ? key->keyCharacter().remove('"') : QStringLiteral("(not a key)");
+    return key ? key->keyDec() : NotAKey;
 }
 
 }  // namespace
 
 void TestKeySelectFrame::arrowKeysMoveAmongKeys_data()
 {
-    // The small layout: A Fn ' on the top row, x B below A and Fn.
-    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("from");
     QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("to");
-    QTest::newRow("right along the row") << "A" << int(Qt::Key_Right) << "Fn";
-    QTest::newRow("left along the row") << "B" << int(Qt::Key_Left) << "x";
-    QTest::newRow("right at the row's end stays") << "B" << int(Qt::Key_Right) << "B";
-    QTest::newRow("left at the row's start stays") << "x" << int(Qt::Key_Left) << "x";
-    QTest::newRow("down to the key below") << "Fn" << int(Qt::Key_Down) << "B";
-    QTest::newRow("down from the bottom row stays") << "B" << int(Qt::Key_Down) << "B";
-    QTest::newRow("up to the key above") << "x" << int(Qt::Key_Up) << "A";
-    QTest::newRow("up from the top row stays") << "A" << int(Qt::Key_Up) << "A";
+    QTest::addColumn<int>("to");
+    QTest::newRow("right along the row") << int(A) << int(Qt::Key_Right) << int(Fn);
+    QTest::newRow("left along the row") << int(B) << int(Qt::Key_Left) << int(Reserved);
+    QTest::newRow("right at the row's end stays") << int(B) << int(Qt::Key_Right) << int(B);
+    QTest::newRow("left at the row's start stays") << int(Reserved) << int(Qt::Key_Left) << int(Reserved);
+    QTest::newRow("down to the key below") << int(Fn) << int(Qt::Key_Down) << int(B);
+    QTest::newRow("down to the nearest key of the row below") << int(Quote) << int(Qt::Key_Down) << int(B);
+    QTest::newRow("down from the bottom row stays") << int(B) << int(Qt::Key_Down) << int(B);
+    QTest::newRow("up to the key above") << int(Reserved) << int(Qt::Key_Up) << int(A);
+    QTest::newRow("up from the top row stays") << int(A) << int(Qt::Key_Up) << int(A);
 }
 
 void TestKeySelectFrame::arrowKeysMoveAmongKeys()
 {
-    QFETCH(QString, from);
+    QFETCH(int, from);
     QFETCH(int, key);
-    QFETCH(QString, to);
+    QFETCH(int, to);
     KeyboardHost host;
     QVERIFY(host.show());
     keyboardButCustom *start = host.key(from);
@@ -583,7 +588,7 @@ void TestKeySelectFrame::arrowKeysMoveAmongKeys()
     start->setFocus(Qt::OtherFocusReason);
     QTRY_VERIFY(start->hasFocus());
     QTest::keyClick(start, Qt::Key(key));
-    QCOMPARE(focusedCaption(), to);
+    QCOMPARE(focusedKey(), to);
     // Moving chooses nothing.
     QVERIFY(!host.layer->currentKey());
 }
@@ -595,48 +600,48 @@ void TestKeySelectFrame::keysAreOneTabStop()
     KeyboardHost host;
     QVERIFY(host.show());
     for (keyboardButCustom *k : host.layer->keyButtons())
-        QCOMPARE(k->focusPolicy(), Qt::StrongFocus);
+        QCOMPARE(k->focusPolicy(), k->keyWidth() > 0 ? Qt::StrongFocus : Qt::NoFocus);  // the grid's placeholders
     host.before->setFocus();
     QTRY_VERIFY(host.before->hasFocus());
     QSignalSpy clicked(dm, &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar);
 
     QTest::keyClick(host.before, Qt::Key_Tab);
-    QCOMPARE(focusedCaption(), QString("A"));  // the first key in reading order
+    QCOMPARE(focusedKey(), int(A));  // the first key in reading order
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), host.after);
 
     QTest::keyClick(host.after, Qt::Key_Backtab);
-    QCOMPARE(focusedCaption(), QString("A"));
+    QCOMPARE(focusedKey(), int(A));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    QCOMPARE(focusedCaption(), QString("B"));
+    QCOMPARE(focusedKey(), int(B));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(host.layer->currentKey(), host.key("B"));
+    QCOMPARE(host.layer->currentKey(), host.key(B));
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(clicked.last().at(0).toInt(), 5);
 
-    // Return chooses too; a key that cannot be chosen stays unchosen.
+    // Return chooses too; Fn, which carries no function of its own, is not chosen.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(host.layer->currentKey(), host.key("x"));
+    QCOMPARE(host.layer->currentKey(), host.key(Reserved));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    QCOMPARE(focusedCaption(), QString("Fn"));
+    QCOMPARE(focusedKey(), int(Fn));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(host.layer->currentKey(), host.key("x"));
+    QCOMPARE(host.layer->currentKey(), host.key(Reserved));
     QCOMPARE(clicked.count(), 2);
 
     // Shift+Tab leaves backwards; Tab comes back to the chosen key, not the last focused.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), host.before);
     QTest::keyClick(host.before, Qt::Key_Tab);
-    QCOMPARE(focusedCaption(), QString("x"));
-    const QImage withFocus = host.key("x")->grab().toImage();
+    QCOMPARE(focusedKey(), int(Reserved));
+    const QImage withFocus = host.key(Reserved)->grab().toImage();
 
     // Escape backs out the way the user came in; the focus mark goes with the focus.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QCOMPARE(QApplication::focusWidget(), host.before);
-    QVERIFY(host.key("x")->grab().toImage() != withFocus);
+    QVERIFY(host.key(Reserved)->grab().toImage() != withFocus);
     QCOMPARE(clicked.count(), 2);
 }
 

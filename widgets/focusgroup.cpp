@@ -16,16 +16,23 @@ void FocusGroup::setMembers(const QList<QWidget *> &members, QWidget *anchor)
         if (old)
             old->removeEventFilter(this);
     m_members.clear();
-    QWidget *previous = anchor;
     for (QWidget *w : members) {
         m_members.append(w);
         w->installEventFilter(this);
-        if (previous)
-            placeAfter(previous, w);
-        previous = w;
     }
+    if (anchor)
+        placeMembersAfter(anchor);
     if (!isMember(m_last))
         m_last = nullptr;
+}
+
+void FocusGroup::placeMembersAfter(QWidget *anchor)
+{
+    QWidget *previous = anchor;
+    for (QWidget *w : members()) {
+        placeAfter(previous, w);
+        previous = w;
+    }
 }
 
 void FocusGroup::placeAfter(QWidget *anchor, QWidget *w)
@@ -120,6 +127,8 @@ QWidget *FocusGroup::neighbour(QWidget *from, int key) const
     const QPoint c = here.center();
     const bool horizontal = key == Qt::Key_Left || key == Qt::Key_Right;
     const int sign = (key == Qt::Key_Right || key == Qt::Key_Down) ? 1 : -1;
+    // Rows drawn a pixel or two into each other are still apart.
+    constexpr int kTouching = 4;
     QWidget *best = nullptr;
     qint64 bestScore = std::numeric_limits<qint64>::max();
     for (const QPointer<QWidget> &p : m_members) {
@@ -133,16 +142,20 @@ QWidget *FocusGroup::neighbour(QWidget *from, int key) const
             continue;
         int across;
         if (horizontal) {
-            // Left and right stay on the row: a key the centre line crosses.
-            if (r.bottom() < c.y() || r.top() > c.y())
+            // Left and right stay on the row: keys beside this one (a tall key stands
+            // beside two rows), the nearest first, then the one most level with it.
+            if (qMin(r.bottom(), here.bottom()) - qMax(r.top(), here.top()) < kTouching)
                 continue;
-            across = 0;
+            across = qAbs(o.y() - c.y());
         } else {
-            // Up and down go to the nearest row first, then to the key nearest below or above.
+            // Up and down go to the nearest row below or above (a key that starts there,
+            // not a tall key beside this one), then to the key nearest in it.
+            const int gap = sign > 0 ? r.top() - here.bottom() : here.top() - r.bottom();
+            if (gap < -kTouching)
+                continue;
             across = qAbs(o.x() - c.x());
             const int rowStep = qMax(1, here.height() / 2);
-            const int row = (along + rowStep / 2) / rowStep;
-            const qint64 score = qint64(row) * 100000 + across;
+            const qint64 score = qint64(qMax(0, gap) / rowStep) * 100000 + across;
             if (score < bestScore) {
                 bestScore = score;
                 best = w;

@@ -23,6 +23,9 @@ public:
 
     // The members in reading order; they follow `anchor` in the Tab order when one is given.
     void setMembers(const QList<QWidget *> &members, QWidget *anchor = nullptr);
+    // Puts the members, in their order, right after `anchor` in the Tab order (again: a
+    // widget moved to another parent goes to the end of its window's order).
+    void placeMembersAfter(QWidget *anchor);
     QList<QWidget *> members() const;
     // The member Tab should enter at (the chosen one); null or a hidden one falls back.
     void setEntry(std::function<QWidget *()> entry) { m_entry = std::move(entry); }
