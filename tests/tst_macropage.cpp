@@ -617,7 +617,8 @@ void TestMacroPage::insertPair()
     ui->pushButton_InsertMacro->click();
     QCOMPARE(page->notice()->text(), QObject::tr("Please enter a key"));
 
-    key('B', true);  // key entry
+    QTest::mouseClick(ui->lineEdit_EnterKey, Qt::LeftButton);  // asks the key field for a key
+    key('B', true);
     (before ? ui->radioButton_InsertBefore : ui->radioButton_InsertAfter)->setChecked(true);
     ui->pushButton_InsertMacro->click();
     QCOMPARE(page->notice()->text(), QObject::tr("Insert successful"));
