@@ -13,11 +13,13 @@
 #include "widgets/accessiblecontrols.h"
 #include "widgets/cbnotice.h"
 #include "widgets/fieldkeys.h"
+#include "widgets/focusring.h"
 #include "widgets/storefilequestion.h"
 #include "widgets/windowshape.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -130,9 +132,10 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent) : QDialog(parent), ui(new Ui::
         link->setText(linkCaption(QStringLiteral("1.0mm")));
         link->setAlignment(Qt::AlignCenter);
         // The trigger points open their editor from the keyboard too: Tab reaches the
-        // link, Return opens it.
-        link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        // label, Return or Space opens it (see eventFilter), a ring shows the focus.
         link->setFocusPolicy(Qt::StrongFocus);
+        FocusRing::attach(link, 0);
+        link->installEventFilter(this);
     }
     connect(ui->label_Stroke01, &QLabel::linkActivated, this, &DSeniorKeysPage::onLinkActivated_Stroke01,
             Qt::DirectConnection);
@@ -649,6 +652,15 @@ bool DSeniorKeysPage::eventFilter(QObject *watched, QEvent *event)
             m_hoveredSlot = i + 1;
         else if (event->type() == QEvent::Leave)
             m_hoveredSlot = kHoverNone;
+    }
+    if ((watched == ui->label_Stroke01 || watched == ui->label_Stroke04) && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space)) {
+            if (!key->isAutoRepeat())
+                openStrokeConfigView();
+            return true;
+        }
     }
     if (watched == ui->toolButton_ExplainInfo) {
         if (event->type() == QEvent::Enter)

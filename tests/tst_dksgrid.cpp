@@ -95,11 +95,13 @@ private Q_SLOTS:
         Grid g({2, 0, 0, 0});
         QVERIFY(g.exposed);
         QCOMPARE(g.widget.focusPolicy(), Qt::StrongFocus);
-        const QImage unfocused = g.widget.grab().toImage();
         g.widget.activateWindow();
         g.widget.setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(g.widget.hasFocus());
-        QVERIFY(g.widget.grab().toImage() != unfocused);  // the focus mark shows
+        const QImage focused = g.widget.grab().toImage();
+        g.widget.clearFocus();
+        QVERIFY(g.widget.grab().toImage() != focused);  // the focus mark shows only with the focus
+        g.widget.setFocus(Qt::TabFocusReason);
         for (Qt::Key key : {Qt::Key_Up, Qt::Key_Left})
             QTest::keyClick(&g.widget, key);
         QCOMPARE(g.widget.focusRow(), 0);

@@ -182,11 +182,13 @@ private Q_SLOTS:
         setUp41(scale);
         QCOMPARE(scale.focusPolicy(), Qt::StrongFocus);
         scale.setCenterLevel(20);
-        const QImage unfocused = scale.grab().toImage();
         scale.activateWindow();
         scale.setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(scale.hasFocus());
-        QVERIFY(scale.grab().toImage() != unfocused);  // the focus mark shows
+        const QImage focused = scale.grab().toImage();
+        scale.clearFocus();
+        QVERIFY(scale.grab().toImage() != focused);  // the focus mark shows only with the focus
+        scale.setFocus(Qt::TabFocusReason);
         struct Step
         {
             Qt::Key key;
