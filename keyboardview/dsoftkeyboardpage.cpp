@@ -167,8 +167,11 @@ bool DSoftKeyboardPage::parseKeyboardInfo(const QByteArray &text)
 
 void DSoftKeyboardPage::updateKeyFocus()
 {
-    if (!m_keyFocus)
+    if (!m_keyFocus) {
         m_keyFocus = new FocusGroup(this);
+        // The soft keyboard lives in a pop-up, which Escape closes.
+        m_keyFocus->setEscapeLeaves(false);
+    }
     QList<SoftKeyboardButCustom *> keys = m_keys.values();
     std::stable_sort(keys.begin(), keys.end(), [](const QWidget *a, const QWidget *b) {
         return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();

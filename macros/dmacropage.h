@@ -164,7 +164,6 @@ private:
     quint32 lastEventTick = 0;
     bool mouseCaptureSuppressed = false;
     QLineEdit *m_captureField = nullptr;
-    QString m_capturePlaceholder;
     int pressCount = 0;
     int totalDelay = 0;
     QString releaseCaption;

@@ -118,8 +118,7 @@ void DMacroPage::startKeyCapture(QLineEdit *field)
         m_captureField = nullptr;
         return;
     }
-    m_capturePlaceholder = field->placeholderText();
-    field->setPlaceholderText(QObject::tr("Press a key"));
+    // The key shown is selected: the next key replaces it.
     field->selectAll();
 }
 
@@ -129,7 +128,6 @@ void DMacroPage::endKeyCapture()
     if (!field)
         return;
     m_captureField = nullptr;
-    field->setPlaceholderText(m_capturePlaceholder);
     field->deselect();
     // A key field loses the focus when a recording disables its panel; the recording
     // owns the hook then and keeps it running.

@@ -217,7 +217,7 @@ bool FocusGroup::eventFilter(QObject *watched, QEvent *event)
                 next->setFocus(Qt::OtherFocusReason);
             return true;
         case Qt::Key_Escape:
-            if (mods != Qt::NoModifier)
+            if (mods != Qt::NoModifier || !m_escapeLeaves)
                 return false;
             Q_EMIT sigEscaped(member);
             leave(member, false);
@@ -229,7 +229,7 @@ bool FocusGroup::eventFilter(QObject *watched, QEvent *event)
     case QEvent::ShortcutOverride: {
         // Escape belongs to the group while a member has the focus, not to a dialog.
         auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier)
+        if (m_escapeLeaves && key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier)
             event->accept();
         break;
     }

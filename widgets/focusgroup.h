@@ -34,6 +34,8 @@ public:
     // A list (the device cards): every arrow key steps to the previous or next visible
     // member in reading order instead of by screen position.
     void setLinear(bool linear) { m_linear = linear; }
+    // Inside a pop-up, Escape belongs to the pop-up (it closes it): the group lets it pass.
+    void setEscapeLeaves(bool leaves) { m_escapeLeaves = leaves; }
 
     // The member an arrow key reaches from `from` by screen position, or null at the edge.
     QWidget *neighbour(QWidget *from, int key) const;
@@ -63,4 +65,5 @@ private:
     std::function<QWidget *()> m_entry;
     bool m_redirecting = false;
     bool m_linear = false;
+    bool m_escapeLeaves = true;
 };
