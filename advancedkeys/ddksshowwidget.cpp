@@ -5,6 +5,7 @@
 #include "widgets/accessiblecontrols.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -34,6 +35,7 @@ DDksShowWidget::DDksShowWidget(QWidget *parent) : QWidget(parent)
     m_addDef.load(QStringLiteral(":/images/DKS/addEventDef.png"));
     m_addSel.load(QStringLiteral(":/images/DKS/addEventSel.png"));
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Dynamic keystroke actions"));
 
     // Each point of each key row reads as a cell with its action; pressing it is a
@@ -70,6 +72,48 @@ void DDksShowWidget::clickPoint(int key, int point)
     QApplication::sendEvent(this, &move);
     QApplication::sendEvent(this, &press);
     QApplication::sendEvent(this, &release);
+}
+
+void DDksShowWidget::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left: m_focusPoint = qMax(0, m_focusPoint - 1); break;
+    case Qt::Key_Right: m_focusPoint = qMin(3, m_focusPoint + 1); break;
+    case Qt::Key_Up: m_focusRow = qMax(0, m_focusRow - 1); break;
+    case Qt::Key_Down: m_focusRow = qMin(3, m_focusRow + 1); break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            clickPoint(m_focusRow, m_focusPoint);
+        break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+    update();
+}
+
+void DDksShowWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setAccessibleName(tr("Dynamic keystroke actions"));
+    QWidget::changeEvent(event);
+}
+
+void DDksShowWidget::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void DDksShowWidget::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void DDksShowWidget::initGrid(int width, int height)
@@ -371,4 +415,13 @@ void DDksShowWidget::paintEvent(QPaintEvent *)
     }
     if (m_hover)
         painter.drawPixmap(m_mousePressPosX - 8, m_mousePressPosY - 8, kIcon, kIcon, m_addSel);
+    if (hasFocus()) {
+        // The focus mark: a ring round the point the keyboard is on, white over black.
+        const QRectF ring(pointX(m_focusPoint) - 11.5, rowY(m_focusRow) - 11.5, kIcon + 7, kIcon + 7);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::black, 2));
+        painter.drawEllipse(ring);
+        painter.setPen(QPen(Qt::white, 2, Qt::DashLine));
+        painter.drawEllipse(ring);
+    }
 }

@@ -50,6 +50,17 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    // The arrow keys move among the points, Space or Return does what a click on the
+    // focused point does.
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+public:
+    // The point the keyboard is on.
+    int focusRow() const { return m_focusRow; }
+    int focusPoint() const { return m_focusPoint; }
 
 private:
     int state(int point, int row) const { return m_grid[point][row]; }
@@ -71,6 +82,8 @@ private:
     int m_cellW = 0;
     int m_cellH = 0;
 
+    int m_focusRow = 0;
+    int m_focusPoint = 0;
     bool m_hover = false;
     int m_hoverPoint = -1;
     int m_hoverRow = -1;

@@ -16,11 +16,13 @@
 #include "widgets/fieldkeys.h"
 #include "widgets/questiondialog.h"
 #include "widgets/radiostyle.h"
+#include "widgets/focusring.h"
 #include "widgets/storefilequestion.h"
 #include "widgets/windowshape.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -133,6 +135,11 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent) : QDialog(parent), ui(new Ui::
     for (QLabel *link : {ui->label_Stroke01, ui->label_Stroke04}) {
         link->setText(linkCaption(QStringLiteral("1.0mm")));
         link->setAlignment(Qt::AlignCenter);
+        // The trigger points open their editor from the keyboard too: Tab reaches the
+        // label, Return or Space opens it (see eventFilter), a ring shows the focus.
+        link->setFocusPolicy(Qt::StrongFocus);
+        FocusRing::attach(link, 0);
+        link->installEventFilter(this);
     }
     connect(ui->label_Stroke01, &QLabel::linkActivated, this, &DSeniorKeysPage::onLinkActivated_Stroke01,
             Qt::DirectConnection);
@@ -684,6 +691,15 @@ bool DSeniorKeysPage::eventFilter(QObject *watched, QEvent *event)
             m_hoveredSlot = i + 1;
         else if (event->type() == QEvent::Leave)
             m_hoveredSlot = kHoverNone;
+    }
+    if ((watched == ui->label_Stroke01 || watched == ui->label_Stroke04) && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space)) {
+            if (!key->isAutoRepeat())
+                openStrokeConfigView();
+            return true;
+        }
     }
     if (watched == ui->toolButton_ExplainInfo) {
         if (event->type() == QEvent::Enter)

@@ -13,6 +13,7 @@
 #include "platform/xdgautostart.h"
 #include "ui_dmainwidget.h"
 #include "widgets/accessiblecontrols.h"
+#include "widgets/focusring.h"
 
 #include <QAction>
 #include <QApplication>
@@ -178,6 +179,7 @@ DMainWidget::DMainWidget(QWidget *parent) : QWidget(parent), ui(new Ui::DMainWid
     registerDeviceNotify();
     startMakerLibrary();
     createDevicePage();
+    setUpKeyboardOrder();
 
     DDataManager::getInstance()->setMacroXmlPath(m_macroXmlPath);
     DDataManager::getInstance()->setSeniorKeyXmlPath(m_seniorKeyXmlPath);
@@ -450,6 +452,23 @@ void DMainWidget::retranslateTitleBar()
         b.button->setAccessibleName(b.text);
     }
     m_listToggle->setAccessibleName(m_deviceListVisible ? tr("Hide device list") : tr("Show device list"));
+}
+
+// The title bar's buttons and the device-list toggle are reachable from the keyboard,
+// in reading order before the page: Settings, Minimize, Maximize, Close, then the
+// toggle beside the list. Their pictures draw no focus, so a ring shows it.
+void DMainWidget::setUpKeyboardOrder()
+{
+    QWidget *const order[]
+        = {ui->pushButton_Setting, ui->pushButton_Min, ui->pushButton_Max, ui->pushButton_Close, m_listToggle};
+    QWidget *previous = nullptr;
+    for (QWidget *w : order) {
+        w->setFocusPolicy(Qt::StrongFocus);
+        FocusRing::attach(w, 0);
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
 }
 
 void DMainWidget::createDevicePage()

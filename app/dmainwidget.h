@@ -195,6 +195,7 @@ private:
     void hideWhileQuitting();
     void retranslateTray();
     void retranslateTitleBar();
+    void setUpKeyboardOrder();
     static bool isPlaceholderName(const QString &productName, const QString &likeName);
     void showDeviceNames();
     void registerDeviceNotify();

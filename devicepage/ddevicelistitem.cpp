@@ -2,11 +2,13 @@
 
 #include "appcore/ddatamanager.h"
 #include "ui_ddevicelistitem.h"
+#include "widgets/focusring.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleWidget>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -105,6 +107,9 @@ DDeviceListItem::DDeviceListItem(QWidget *parent) : QWidget(parent), ui(new Ui::
     dimOverlay->setWindowFlags(dimOverlay->windowFlags() | Qt::FramelessWindowHint);
     dimOverlay->resize(size());
     dimOverlay->hide();
+    // A keyboard user switches keyboards too: the card takes the focus and shows it.
+    setFocusPolicy(Qt::StrongFocus);
+    FocusRing::attach(this, 2);
     applyTheme();
 }
 
@@ -290,4 +295,22 @@ void DDeviceListItem::mousePressEvent(QMouseEvent *event)
     // The page decides what a press on an offline card means; the press stops here.
     event->accept();
     press();
+}
+
+void DDeviceListItem::keyPressEvent(QKeyEvent *event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!plain)
+            break;
+        event->accept();
+        if (!event->isAutoRepeat())
+            press();
+        return;
+    default: break;
+    }
+    QWidget::keyPressEvent(event);
 }

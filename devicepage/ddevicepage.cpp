@@ -23,6 +23,7 @@
 #include "widgets/cbnotice.h"
 #include "widgets/dtooltipexplain.h"
 #include "widgets/elidedcombo.h"
+#include "widgets/focusgroup.h"
 #include "widgets/readablecolour.h"
 #include "widgets/themedcombobox.h"
 
@@ -82,6 +83,12 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(new Ui::DDeviceP
     ui->label_ChangeModeTest->hide();
     ui->label_Multiple->hide();
     deviceListLayout = ui->verticalLayout_17;
+    // The cards are the list's Tab stop (arrow keys move among them); the area around
+    // them scrolls with the wheel and needs no stop of its own.
+    ui->scrollArea_2->setFocusPolicy(Qt::NoFocus);
+    cardFocus = new FocusGroup(this);
+    cardFocus->setLinear(true);
+    cardFocus->setEntry([this]() -> QWidget * { return currentCard; });
 
     desktopPath = dialogStartFolder();
     ui->label->setText(tr("Device List"));
@@ -275,6 +282,24 @@ void DDevicePage::clearDeviceListLayout()
         }
         delete item;
     }
+}
+
+void DDevicePage::updateCardFocus()
+{
+    QList<QWidget *> members;
+    for (DDeviceListItem *card : deviceCardsInOrder())
+        members.append(card);
+    cardFocus->setMembers(members, ui->scrollArea_2);
+    placePictureKeys();
+}
+
+void DDevicePage::placePictureKeys()
+{
+    keySelectFrame *keys = keyboardView ? keyboardView->keyLayer() : nullptr;
+    if (!keys)
+        return;
+    const QList<QWidget *> cards = cardFocus->members();
+    keys->keyFocusGroup()->placeMembersAfter(cards.isEmpty() ? ui->scrollArea_2 : cards.last());
 }
 
 QList<DDeviceListItem *> DDevicePage::deviceCardsInOrder() const

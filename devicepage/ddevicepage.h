@@ -24,6 +24,7 @@ class DLightsConfigPage;
 class DMessageBar;
 class DPerformancePage;
 class DTriggerSettingPage;
+class FocusGroup;
 struct HidReport;
 class MainHidInterFace;
 class OnboardDownload;
@@ -419,6 +420,11 @@ private:
     int linkCount = 0;
     keyboardButCustom *keyButtons[kRows][kColumns] = {};
     QVBoxLayout *deviceListLayout = nullptr;
+    FocusGroup *cardFocus = nullptr;
+    // The cards as one stop of the Tab order, in the list's order, and the picture's
+    // keys after them (the picture shows right of the list, above the tabs).
+    void updateCardFocus();
+    void placePictureKeys();
     QMap<QString, int> linkThreadIndexes;
 
     // Battery

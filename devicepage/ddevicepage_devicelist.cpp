@@ -139,6 +139,7 @@ DDeviceListItem *DDevicePage::newCard(const hidStructInfoAll &info)
     connect(card, &DDeviceListItem::sigHidItemMouseClicked, this, &DDevicePage::onHidItemMouseClicked);
     deviceListLayout->insertWidget(deviceListLayout->count() - 1, card);
     card->setDeviceInfo(info);
+    updateCardFocus();
     return card;
 }
 
@@ -435,6 +436,9 @@ void DDevicePage::buildKeyboardView(const hidStructInfoAll &info)
     stack->addWidget(dragArea);
     keyboardViewHost->setLayout(stack);
     ui->horizontalLayout_17->addWidget(keyboardViewHost);
+    // Built after everything else of the page, and moved with its host: its keys go back
+    // to their place in the Tab order.
+    placePictureKeys();
 
     for (auto &row : keyButtons)
         std::fill(std::begin(row), std::end(row), nullptr);

@@ -287,5 +287,6 @@ void DDevicePage::reorderDeviceList()
     for (DDeviceListItem *card : first + second + third)
         deviceListLayout->insertWidget(deviceListLayout->count() - 1, card);
     refreshCardMarks();
+    updateCardFocus();
     qCDebug(lcDevice) << "The device list is read again";
 }

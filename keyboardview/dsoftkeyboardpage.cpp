@@ -6,8 +6,11 @@
 #include "keyboardview/layoutjson.h"
 #include "keyboardview/softkeyboardbutcustom.h"
 #include "ui_dsoftkeyboardpage.h"
+#include "widgets/focusgroup.h"
 
 #include <QFile>
+
+#include <algorithm>
 
 namespace {
 
@@ -153,12 +156,30 @@ bool DSoftKeyboardPage::parseKeyboardInfo(const QByteArray &text)
     m_captions.insert(-10, QStringLiteral("Fn"));
     for (SoftKeyboardButCustom *key : qAsConst(m_keys))
         key->setThemeColors(m_textColor, m_highlightColor, m_keyColor);
+    updateKeyFocus();
 
     DDataManager *dm = DDataManager::getInstance();
     dm->setKeyCharMap(m_captions);
     dm->setVkToHidMap(m_vkToKey);
     Q_EMIT sigSoftKeyboardAlreadyLoad();
     return true;
+}
+
+void DSoftKeyboardPage::updateKeyFocus()
+{
+    if (!m_keyFocus) {
+        m_keyFocus = new FocusGroup(this);
+        // The soft keyboard lives in a pop-up, which Escape closes.
+        m_keyFocus->setEscapeLeaves(false);
+    }
+    QList<SoftKeyboardButCustom *> keys = m_keys.values();
+    std::stable_sort(keys.begin(), keys.end(), [](const QWidget *a, const QWidget *b) {
+        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+    });
+    QList<QWidget *> members;
+    for (SoftKeyboardButCustom *key : keys)
+        members.append(key);
+    m_keyFocus->setMembers(members, this);
 }
 
 void DSoftKeyboardPage::retranslateCaptions()

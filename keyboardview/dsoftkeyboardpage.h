@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QWidget>
 
+class FocusGroup;
 class SoftKeyboardButCustom;
 namespace Ui {
 class DSoftKeyboardPage;
@@ -72,6 +73,9 @@ private:
     QList<SoftKeyboardButCustom *> m_highlighted;
     int m_modifierCount = 0;
     QMap<int, SoftKeyboardButCustom *> m_keys;
+    // The keys as one stop of the Tab order, in reading order.
+    FocusGroup *m_keyFocus = nullptr;
+    void updateKeyFocus();
     QString m_highlightColor = QStringLiteral("255,49,53");
     QString m_textColor = QStringLiteral("30,30,30");
     QString m_keyColor = QStringLiteral("75,75,75");

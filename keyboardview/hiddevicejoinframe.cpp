@@ -306,13 +306,8 @@ void hidDeviceJoinFrame::hoverKeyAt(int x, int y, int tab)
                     m_hoveredKey->setHovered(false);
                 key->setHovered(true);
                 m_hoveredKey = key;
-                if (tab == kTriggerTab) {
-                    // The tip's wait runs the event loop; this picture may be gone after it.
-                    QPointer<hidDeviceJoinFrame> self(this);
+                if (tab == kTriggerTab)
                     m_keyLayer->showTravelTip(key->keyRow(), key->keyColumn(), key);
-                    if (!self)
-                        return;
-                }
             }
             break;
         }

@@ -1,6 +1,7 @@
 #include "keyboardview/keyboardbutcustom.h"
 
 #include <QHash>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPolygon>
 #include <QRegion>
@@ -23,7 +24,9 @@ bool isLit(const QColor &c)
 
 keyboardButCustom::keyboardButCustom(QWidget *parent) : QToolButton(parent)
 {
-    setFocusPolicy(Qt::NoFocus);
+    // Keys are chosen from the keyboard too: the picture moves among them with the
+    // arrow keys, Space or Return chooses.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 keyboardButCustom::~keyboardButCustom() = default;
@@ -185,6 +188,31 @@ void keyboardButCustom::leaveEvent(QEvent *event)
     QToolButton::leaveEvent(event);
 }
 
+void keyboardButCustom::keyPressEvent(QKeyEvent *event)
+{
+    // Return chooses as Space does (the button's own key); a held key chooses once.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    QToolButton::keyPressEvent(event);
+}
+
+void keyboardButCustom::focusInEvent(QFocusEvent *event)
+{
+    QToolButton::focusInEvent(event);
+    update();
+}
+
+void keyboardButCustom::focusOutEvent(QFocusEvent *event)
+{
+    QToolButton::focusOutEvent(event);
+    update();
+}
+
 void keyboardButCustom::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -196,6 +224,25 @@ void keyboardButCustom::paintEvent(QPaintEvent *)
         paintLightPreview(p);
     else
         paintNormal(p);
+    if (hasFocus())
+        paintFocusMark(p);
+}
+
+// A dashed ring inside the key's outline, in white over black so it shows on any key
+// picture and in any theme, apart from the hover and chosen marks.
+void keyboardButCustom::paintFocusMark(QPainter &p)
+{
+    const QRectF ring = QRectF(rect()).adjusted(4.5, 4.5, -4.5, -4.5);
+    if (ring.width() <= 0 || ring.height() <= 0)
+        return;
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::black, 2.0));
+    p.drawRoundedRect(ring, 3.0, 3.0);
+    QPen dash(Qt::white, 2.0, Qt::DashLine);
+    p.setPen(dash);
+    p.drawRoundedRect(ring, 3.0, 3.0);
+    p.restore();
 }
 
 void keyboardButCustom::paintTriggerView(QPainter &p)

@@ -96,10 +96,14 @@ Q_SIGNALS:
 
 protected:
     void enterEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void paintFocusMark(QPainter &p);
     void paintTriggerView(QPainter &p);
     void paintLightPreview(QPainter &p);
     void paintNormal(QPainter &p);

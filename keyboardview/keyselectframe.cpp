@@ -9,8 +9,10 @@
 #include "sdk/tavrixrecords.h"
 #include "sdk/tavrixxml.h"
 #include "ui_keyselectframe.h"
+#include "widgets/focusgroup.h"
 
-#include <QEventLoop>
+#include <algorithm>
+
 #include <QFile>
 #include <QTimer>
 
@@ -29,9 +31,19 @@ const QColor kSegmentStartColor(255, 0, 0);
 }  // namespace
 
 keySelectFrame::keySelectFrame(QWidget *parent)
-    : QWidget(parent), ui(new Ui::keySelectFrame), m_popup(new KeyTipPopup(this))
+    : QWidget(parent)
+    , ui(new Ui::keySelectFrame)
+    , m_popup(new KeyTipPopup(this))
+    , m_travelTimer(new QTimer(this))
+    , m_keyFocus(new FocusGroup(this))
 {
     ui->setupUi(this);
+    m_travelTimer->setSingleShot(true);
+    m_travelTimer->setInterval(kTravelRestMs);
+    connect(m_travelTimer, &QTimer::timeout, this, &keySelectFrame::onTravelRested);
+    // Tab enters the picture at the chosen key; Escape leaves it and drops its tip.
+    m_keyFocus->setEntry([this]() -> QWidget * { return m_currentKey.data(); });
+    connect(m_keyFocus, &FocusGroup::sigEscaped, this, [this] { m_popup->hide(); });
     connect(DDataManager::getInstance(), &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseEnter_BackInfo, this,
             &keySelectFrame::onQueryDynamicDisplaySensitivityNum_BackInfo);
     connect(m_popup, &KeyTipPopup::sigMouseEnter, this, &keySelectFrame::onArrowWidgetMouseEnter);
@@ -47,8 +59,6 @@ keySelectFrame::~keySelectFrame()
         dm->setKeyButtonList({});
         dm->setKeySelectFrame(nullptr);
     }
-    if (m_travelWait)
-        m_travelWait->quit();
     delete ui;
 }
 
@@ -111,6 +121,26 @@ void keySelectFrame::clearLayer()
     m_keys.clear();
     for (auto &row : m_grid)
         std::fill(std::begin(row), std::end(row), nullptr);
+    m_keyFocus->setMembers({});
+}
+
+void keySelectFrame::updateKeyFocusGroup()
+{
+    // Reading order: row by row from the top, each row from the left.
+    QList<keyboardButCustom *> keys = m_keys;
+    std::stable_sort(keys.begin(), keys.end(), [](const keyboardButCustom *a, const keyboardButCustom *b) {
+        const QPoint pa = a->keyPosition(), pb = b->keyPosition();
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    QList<QWidget *> members;
+    for (keyboardButCustom *key : keys) {
+        // Placeholders of the layout's grid have no size: nothing to see, nothing to reach.
+        if (key->keyWidth() <= 0 || key->keyHeight() <= 0)
+            key->setFocusPolicy(Qt::NoFocus);
+        else
+            members.append(key);
+    }
+    m_keyFocus->setMembers(members, this);
 }
 
 QColor keySelectFrame::themeColor() const
@@ -144,6 +174,7 @@ bool keySelectFrame::parseKeyboardInfo(const QByteArray &text)
         buildKey(entry);
     m_keyRecords = layout.keyRecords();
     m_segmentRecords = layout.segmentRecords();
+    updateKeyFocusGroup();
 
     registerWithDataManager();
     Q_EMIT sigKeyboardAlreadyLoad();
@@ -287,32 +318,35 @@ void keySelectFrame::showTravelTip(int row, int column, keyboardButCustom *key)
         return;
     m_currentKey = key;
     m_hoverClock.restart();
-    const quint64 request = ++m_travelRequest;
-    QPointer<keySelectFrame> self(this);
-    QPointer<keyboardButCustom> hovered(key);
+    // Only the newest hover asks: a later one takes the timer over.
+    m_travelKey = key;
+    m_travelRow = row;
+    m_travelColumn = column;
+    m_travelTimer->start();
+}
 
-    // Wait for the pointer to rest, letting other hovers and leaves run meanwhile.
-    QEventLoop wait;
-    QEventLoop *outerWait = m_travelWait;
-    m_travelWait = &wait;
-    QTimer::singleShot(kTravelRestMs, &wait, &QEventLoop::quit);
-    wait.exec();
-    if (!self)
+void keySelectFrame::onTravelRested()
+{
+    // Only while its key is still the one rested on.
+    if (!m_travelKey || m_currentKey != m_travelKey)
         return;
-    if (m_travelWait == &wait)
-        m_travelWait = outerWait;
+    DDataManager::getInstance()->queryDynamicDisplaySensitivityNum(0, m_travelRow, m_travelColumn);
+}
 
-    // Only the newest hover asks, and only while its key is still the one rested on.
-    if (request != m_travelRequest || !hovered || m_currentKey != hovered)
-        return;
-    DDataManager::getInstance()->queryDynamicDisplaySensitivityNum(0, row, column);
+bool keySelectFrame::isTravelTipPending() const
+{
+    return m_travelTimer->isActive();
+}
+
+void keySelectFrame::setTravelRestMs(int ms)
+{
+    m_travelTimer->setInterval(qMax(0, ms));
 }
 
 void keySelectFrame::hideTravelTip()
 {
     m_currentKey = nullptr;
-    if (m_travelWait)
-        m_travelWait->quit();
+    m_travelTimer->stop();
     onCustomButMouseLeave();
 }
 

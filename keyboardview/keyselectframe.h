@@ -16,7 +16,8 @@
 
 class keyboardButCustom;
 class sideLightButtonCustom;
-class QEventLoop;
+class FocusGroup;
+class QTimer;
 struct HidDeviceInfoStu;
 struct KeyOperateInfo;
 namespace Ui {
@@ -60,8 +61,15 @@ public:
     void setKeysTriggerView(bool on);
     void setSideLightsVisible(bool visible);
 
+    // Asks the keyboard for the key's travel once the pointer has rested on it for the
+    // rest time; returns at once (the wait is a timer, so hot-plug notices and device
+    // answers never run inside a hover handler). A newer hover or hideTravelTip drops it.
     void showTravelTip(int row, int column, keyboardButCustom *key);
     void hideTravelTip();
+    bool isTravelTipPending() const;
+    void setTravelRestMs(int ms);
+    // The keys as one stop of the Tab order (arrow keys move among them).
+    FocusGroup *keyFocusGroup() const { return m_keyFocus; }
 
     bool hasSideLights() const { return m_sideLights; }
     bool hasSpecialEnter() const { return m_specialEnter; }
@@ -97,6 +105,8 @@ public Q_SLOTS:
 
 private:
     void clearHoverExcept(const keyboardButCustom *keep);
+    void onTravelRested();
+    void updateKeyFocusGroup();
     void clearLayer();
     void registerWithDataManager();
     void buildSegment(const KeyLayoutSegment &segment);
@@ -119,6 +129,9 @@ private:
     QVector<KeyLayoutRecord> m_keyRecords;
     QPointer<keyboardButCustom> m_currentKey;
     QElapsedTimer m_hoverClock;
-    quint64 m_travelRequest = 0;
-    QEventLoop *m_travelWait = nullptr;
+    QTimer *m_travelTimer = nullptr;
+    QPointer<keyboardButCustom> m_travelKey;
+    int m_travelRow = 0;
+    int m_travelColumn = 0;
+    FocusGroup *m_keyFocus = nullptr;
 };

@@ -1,9 +1,11 @@
 #include "keyboardview/softkeyboardbutcustom.h"
+#include "widgets/focusring.h"
 
 #include "appcore/keynametext.h"
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
@@ -35,7 +37,10 @@ SoftKeyboardButCustom::SoftKeyboardButCustom(int kind, QWidget *parent)
     , m_backgroundStyle("background-color:#4b4b4b;")
 {
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    setFocusPolicy(Qt::NoFocus);
+    // Chosen from the keyboard too: the soft keyboard moves among its keys with the
+    // arrow keys; the ring shows which one has the focus.
+    setFocusPolicy(Qt::StrongFocus);
+    FocusRing::attach(this, 1);
     if (m_kind == 1)
         installEventFilter(this);
     applyLook(0);
@@ -163,6 +168,18 @@ void SoftKeyboardButCustom::leaveEvent(QEvent *event)
     if (m_kind == 0 && m_restoreOnLeave)
         applyLook(0);
     QToolButton::leaveEvent(event);
+}
+
+void SoftKeyboardButCustom::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    }
+    QToolButton::keyPressEvent(event);
 }
 
 bool SoftKeyboardButCustom::eventFilter(QObject *watched, QEvent *event)

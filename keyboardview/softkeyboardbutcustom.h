@@ -51,6 +51,8 @@ protected:
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Return chooses as Space (the button's own key) does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void applyLook(int state);

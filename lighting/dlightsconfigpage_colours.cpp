@@ -8,6 +8,7 @@
 #include "widgets/accessiblecontrols.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/dtooltipexplain.h"
+#include "widgets/slidercustomwidget.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -316,6 +317,10 @@ void DLightsConfigPage::retranslateTexts()
         findChild<QWidget *>(m.button)->setAccessibleName(QObject::tr(m.name));
     ui->toolButton_MouseDPI->setAccessibleName(keyboardModeName(KbDpi));
     ui->toolButton_LightSelectTypeChanged->setAccessibleName(QObject::tr("Keyboard/Ambient"));
+    m_brightnessSlider->setAccessibleName(QObject::tr("Brightness"));
+    m_speedSlider->setAccessibleName(QObject::tr("Speed"));
+    for (int i = 0; i < m_swatches.size() && i < m_swatchColours.size(); ++i)
+        m_swatches[i]->setAccessibleName(QObject::tr("Colour %1").arg(m_swatchColours[i]));
     nameColourControls();
     for (DCustomLightListItem *row : m_customRows)
         row->retranslateName();

@@ -3,6 +3,7 @@
 
 #include <QConicalGradient>
 #include <QCursor>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -23,6 +24,13 @@ SVColorArea::SVColorArea(QWidget *parent) : QWidget(parent)
     AccessibleControls::publishValue(this, source);
     setAccessibleName(tr("Colour picker"));
     drawWheel();
+}
+
+void SVColorArea::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setAccessibleName(tr("Colour picker"));
+    QWidget::changeEvent(event);
 }
 
 void SVColorArea::drawWheel()

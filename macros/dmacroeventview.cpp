@@ -8,6 +8,7 @@
 
 #include <QCursor>
 #include <QHash>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -250,6 +251,42 @@ void DMacroEventView::mouseReleaseEvent(QMouseEvent *event)
     // A button clicks when the press and the release are both on it.
     if (viewportDeleteRect(visualRect(m_model->index(row))).contains(event->pos()))
         Q_EMIT sigDeleteEvent(row);
+}
+
+void DMacroEventView::keyPressEvent(QKeyEvent *event)
+{
+    const int count = m_model->count();
+    const int current = currentEventRow();
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || count == 0) {
+        QListView::keyPressEvent(event);
+        return;
+    }
+    int row = -1;
+    switch (event->key()) {
+    case Qt::Key_Up: row = current < 0 ? count - 1 : qMax(0, current - 1); break;
+    case Qt::Key_Down: row = current < 0 ? 0 : qMin(count - 1, current + 1); break;
+    case Qt::Key_Home: row = 0; break;
+    case Qt::Key_End: row = count - 1; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        // Chooses the event again (its fields show it); never the dialog's default button.
+        event->accept();
+        if (current >= 0 && !event->isAutoRepeat())
+            Q_EMIT sigEventClicked(current);
+        return;
+    case Qt::Key_Delete:
+        event->accept();
+        if (current >= 0)
+            Q_EMIT sigDeleteEvent(current);
+        return;
+    default: QListView::keyPressEvent(event); return;
+    }
+    event->accept();
+    if (row == current)
+        return;
+    scrollTo(m_model->index(row));
+    Q_EMIT sigEventClicked(row);
 }
 
 void DMacroEventView::mouseMoveEvent(QMouseEvent *event)

@@ -52,6 +52,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    // Up and Down choose the event above or below as a press on it does; Delete asks
+    // for the chosen event's deletion as its delete button does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     friend class MacroEventDelegate;

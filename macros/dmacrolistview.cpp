@@ -241,6 +241,49 @@ void DMacroListView::mouseReleaseEvent(QMouseEvent *event)
         openMenu(row);
 }
 
+void DMacroListView::keyPressEvent(QKeyEvent *event)
+{
+    const int count = macroCount();
+    const int current = m_selectedRow;
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    auto choose = [this](int row) {
+        scrollTo(m_model->index(row));
+        Q_EMIT sigMacroItemMouseClicked(macroIndexAt(row), macroNameAt(row));
+    };
+    if (count == 0 || m_nameEditor) {
+        QListView::keyPressEvent(event);
+        return;
+    }
+    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && mods == Qt::ShiftModifier)) {
+        event->accept();
+        if (current >= 0)
+            openMenu(current);
+        return;
+    }
+    if (mods != Qt::NoModifier) {
+        QListView::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Up: choose(current < 0 ? count - 1 : qMax(0, current - 1)); break;
+    case Qt::Key_Down: choose(current < 0 ? 0 : qMin(count - 1, current + 1)); break;
+    case Qt::Key_Home: choose(0); break;
+    case Qt::Key_End: choose(count - 1); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (current >= 0 && !event->isAutoRepeat())
+            choose(current);
+        break;
+    case Qt::Key_F2:
+        if (current >= 0)
+            startRename(current);
+        break;
+    default: QListView::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
 void DMacroListView::mouseDoubleClickEvent(QMouseEvent *event)
 {
     event->accept();

@@ -70,6 +70,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    // Up and Down choose the macro above or below as a press on it does; Return or
+    // Space chooses the selected one again (never the dialog's default button); the
+    // menu key or Shift+F10 opens its menu, F2 renames it.
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -17,6 +17,7 @@
 #include "widgets/dialogstartfolder.h"
 #include "widgets/fieldkeys.h"
 #include "widgets/radiostyle.h"
+#include "widgets/focusring.h"
 #include "widgets/storefilequestion.h"
 #include "widgets/textfit.h"
 #include "widgets/windowshape.h"
@@ -124,6 +125,8 @@ DMacroPage::DMacroPage(QWidget *parent) : QDialog(parent), ui(new Ui::DMacroPage
     ui->frame_Record->installEventFilter(this);
     ui->frame_Record->setCursor(Qt::PointingHandCursor);
     AccessibleControls::makePressable(ui->frame_Record, QObject::tr("Start record"));
+    ui->frame_Record->setFocusPolicy(Qt::StrongFocus);
+    FocusRing::attach(ui->frame_Record, 0);
     // Fields take the names of the texts beside them (already translated by the form).
     ui->lineEdit_DefaultDelayNum->setAccessibleName(ui->radioButton_DefaultDelay->text());
     ui->lineEdit_EnterKey->setAccessibleName(ui->lineEdit_EnterKey->placeholderText());

@@ -16,6 +16,7 @@ class DMacroEventView;
 class DMacroListView;
 class QButtonGroup;
 class QLabel;
+class QLineEdit;
 class QVBoxLayout;
 
 namespace Ui {
@@ -84,6 +85,8 @@ public:
     QString currentMacroIndex() const { return curMacroIndex; }
     QString currentMacroName() const { return curMacroName; }
     bool isRecording() const { return m_isRecording; }
+    // The key field that takes the next key, or null.
+    QLineEdit *capturingKeyField() const { return m_captureField; }
     int pressCountValue() const { return pressCount; }
     int totalDelayValue() const { return totalDelay; }
     DMacroListView *macroList() const { return m_macroList; }
@@ -162,6 +165,12 @@ private:
     void addEventRow(QString mark, int delay, QString type, int keyCode, QString codeName, QString operateExplain);
     void saveRecording();
     void stampDelay(bool firstMayBeZero);
+    // A key field takes the next key only while it captures: from a click, Space or
+    // Return on it until that key, Escape or the focus leaving. Otherwise Tab, Escape
+    // and the rest keep their meaning.
+    void startKeyCapture(QLineEdit *field);
+    void endKeyCapture();
+    bool keyFieldEvent(QLineEdit *field, QEvent *event);
 
     Ui::DMacroPage *ui;
     QString dialogStartDir;
@@ -177,6 +186,7 @@ private:
     int lastDelay = 0;
     quint32 lastEventTick = 0;
     bool mouseCaptureSuppressed = false;
+    QLineEdit *m_captureField = nullptr;
     int pressCount = 0;
     int totalDelay = 0;
     QString releaseCaption;

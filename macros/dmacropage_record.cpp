@@ -15,12 +15,15 @@
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 namespace {
 
 constexpr int kMaxPresses = 20;
 constexpr int kMaxRows = 40;
 constexpr int kMaxDelay = DMacroPage::kMaxDelayMs;
+constexpr int kVkEscape = 0x1B;
 
 struct MouseMessage
 {
@@ -44,17 +47,93 @@ bool DMacroPage::eventFilter(QObject *watched, QEvent *event)
             mouseCaptureSuppressed = false;
         else if (event->type() == QEvent::MouseButtonRelease)
             toggleRecording();
-    } else if (watched == ui->lineEdit_EnterKey || watched == ui->lineEdit_PressKey) {
-        if (event->type() == QEvent::FocusIn) {
-            mouseCaptureSuppressed = true;
-            DDataManager::getInstance()->setHookRunningMacroRecord(true);
-        } else if (event->type() == QEvent::FocusOut && !m_isRecording) {
-            // A key field loses the focus when a recording disables its panel;
-            // the recording owns the hook then and keeps it running.
-            DDataManager::getInstance()->setHookRunningMacroRecord(false);
+        else if (event->type() == QEvent::KeyPress) {
+            // The record button answers Space and Return as a click.
+            auto *key = static_cast<QKeyEvent *>(event);
+            const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+            if (plain && (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+                if (!key->isAutoRepeat())
+                    toggleRecording();
+                return true;
+            }
         }
+    } else if (watched == ui->lineEdit_EnterKey || watched == ui->lineEdit_PressKey) {
+        if (keyFieldEvent(static_cast<QLineEdit *>(watched), event))
+            return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+bool DMacroPage::keyFieldEvent(QLineEdit *field, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        // A click asks for the next key, as it always has.
+        startKeyCapture(field);
+        return false;
+    case QEvent::FocusOut:
+        if (m_captureField == field)
+            endKeyCapture();
+        return false;
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (m_captureField == field) {
+            // The hook has the key; nothing of it may reach the field or the dialog.
+            event->accept();
+            return true;
+        }
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        const bool start = mods == Qt::NoModifier
+            && (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+        if (event->type() == QEvent::ShortcutOverride) {
+            if (start)
+                event->accept();
+            return false;
+        }
+        if (start) {
+            if (!key->isAutoRepeat())
+                startKeyCapture(field);
+            return true;
+        }
+        // Moving on and backing out keep their meaning; typing changes nothing, the
+        // field shows a key's name only.
+        const int k = key->key();
+        const bool passes = k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Escape
+            || (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        return !passes;
+    }
+    default: return false;
+    }
+}
+
+void DMacroPage::startKeyCapture(QLineEdit *field)
+{
+    if (m_isRecording || m_captureField == field)
+        return;
+    if (m_captureField)
+        endKeyCapture();
+    mouseCaptureSuppressed = true;
+    m_captureField = field;
+    if (!DDataManager::getInstance()->setHookRunningMacroRecord(true)) {
+        m_captureField = nullptr;
+        return;
+    }
+    // The key shown is selected: the next key replaces it.
+    field->selectAll();
+}
+
+void DMacroPage::endKeyCapture()
+{
+    QLineEdit *field = m_captureField;
+    if (!field)
+        return;
+    m_captureField = nullptr;
+    field->deselect();
+    // A key field loses the focus when a recording disables its panel; the recording
+    // owns the hook then and keeps it running.
+    if (!m_isRecording)
+        DDataManager::getInstance()->setHookRunningMacroRecord(false);
 }
 
 void DMacroPage::setPanelsEnabled(bool enabled)
@@ -137,11 +216,21 @@ void DMacroPage::onKeyboardReceiveStream(int keyCode, int scCode, int flag, int 
         return;
     }
 
+    // Outside a recording a key reaches only a capturing field: its press is the key,
+    // Escape ends the capture with the field as it was. Releases (the one of the Space
+    // or Return that started the capture among them) change nothing.
+    QLineEdit *field = m_captureField;
+    if (!field || !key.press)
+        return;
+    if (key.virtualKey == kVkEscape) {
+        endKeyCapture();
+        return;
+    }
     enteredKeyCaption = caption;
     enteredKeyCode = code;
-    QLineEdit *field = ui->lineEdit_EnterKey->hasFocus() ? ui->lineEdit_EnterKey : ui->lineEdit_PressKey;
     field->setMaxLength(qMax(1, caption.length()));
     field->setText(caption);
+    endKeyCapture();
 }
 
 void DMacroPage::onMouseReceiveStream(int nCode, quintptr wParam, qintptr lParam)

@@ -1,5 +1,7 @@
 #include "macros/paintedlistview.h"
 
+#include "widgets/focusring.h"
+
 #include <QListView>
 #include <QScrollBar>
 #include <QString>
@@ -14,7 +16,10 @@ void setUp(QListView *view, const QString &objectName, int rowHeight)
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setFocusPolicy(Qt::NoFocus);
+    // The rows are chosen from the keyboard too (the view moves among them); the ring
+    // shows that the list has the focus.
+    view->setFocusPolicy(Qt::StrongFocus);
+    FocusRing::attach(view, 0);
     view->setFrameShape(QFrame::NoFrame);
     view->setMouseTracking(true);
     view->verticalScrollBar()->setSingleStep(rowHeight / 2);

@@ -1,6 +1,7 @@
 #include "magnetic/dsensitivityshowwidget.h"
 #include "widgets/accessiblecontrols.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -24,6 +25,8 @@ DSensitivityShowWidget::DSensitivityShowWidget(QWidget *parent) : QWidget(parent
 {
     publishTravel();
     setAccessibleName(tr("Key travel"));
+    // The travel is set from the keyboard too.
+    setFocusPolicy(Qt::StrongFocus);
     m_centerPicture.load(QStringLiteral(":/images/device/Sensitivity/slider_C.png"));
     m_pressPicture.load(QStringLiteral(":/images/device/Sensitivity/slider_L.png"));
     m_releasePicture.load(QStringLiteral(":/images/device/Sensitivity/slider_R.png"));
@@ -148,6 +151,14 @@ void DSensitivityShowWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    if (hasFocus()) {
+        // The focus mark: a dashed frame round the scale, on the handle the keys move.
+        painter.save();
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(m_labelColor, 1, Qt::DashLine));
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -1.5, -1.5));
+        painter.restore();
+    }
     const int cx = m_width / 2;
     const int hb = m_barWidth / 2;
     const int x0 = barLeft();
@@ -196,6 +207,8 @@ void DSensitivityShowWidget::paintEvent(QPaintEvent *)
     m_lastPressY = p.y;
     m_pressLevel = m_acceptedPress = p.level;
     painter.drawPixmap(x0 - 19, p.y - 7, 10, 12, m_pressPicture);
+    if (hasFocus() && m_keyHandle == LEFT)
+        painter.drawRect(x0 - 21, p.y - 9, 13, 15);
     painter.drawText(x0 - 64, p.y + 4, levelText(p.level));
     Q_EMIT sigCurrentStrengthNumBack(LEFT, p.level);
 
@@ -207,6 +220,8 @@ void DSensitivityShowWidget::paintEvent(QPaintEvent *)
     m_lastReleaseY = r.y;
     m_releaseLevel = m_acceptedRelease = r.level;
     painter.drawPixmap(cx + hb + 9, r.y - 7, 10, 12, m_releasePicture);
+    if (hasFocus() && m_keyHandle == RIGHT)
+        painter.drawRect(cx + hb + 7, r.y - 9, 13, 15);
     painter.setPen(QPen(QColor(255, 49, 53), 1));
     // The release point is labelled by the distance left to the bottom of the travel.
     painter.drawText(cx + hb + 24, r.y + 4, levelText(m_levelCount - r.level));
@@ -254,6 +269,60 @@ void DSensitivityShowWidget::mouseMoveEvent(QMouseEvent *event)
         m_pressY = y;
     else if (m_grabbed == RIGHT)
         m_releaseY = y;
+    update();
+}
+
+void DSensitivityShowWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (m_positions.isEmpty() || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const Handle handle = m_dual == 0 ? CENTER : m_keyHandle;
+    int &y = handle == CENTER ? m_centerY : handle == LEFT ? m_pressY : m_releaseY;
+    const int level = snap(y).level;
+    int to = level;
+    switch (event->key()) {
+    case Qt::Key_Up: to = level - 1; break;  // the scale's top is the shallow end
+    case Qt::Key_Down: to = level + 1; break;
+    case Qt::Key_Home: to = 1; break;
+    case Qt::Key_End: to = m_positions.size(); break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (m_dual == 0) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        m_keyHandle = event->key() == Qt::Key_Left ? LEFT : RIGHT;
+        event->accept();
+        update();
+        return;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+    y = levelPosition(clampLevel(to));
+    m_grabbed = handle;
+    // The repaint snaps the handle (and keeps quick trigger's order) and reports the level.
+    update();
+    AccessibleControls::valueChanged(this);
+}
+
+void DSensitivityShowWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setAccessibleName(tr("Key travel"));
+    QWidget::changeEvent(event);
+}
+
+void DSensitivityShowWidget::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void DSensitivityShowWidget::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
     update();
 }
 

@@ -62,6 +62,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    // Up and Down move the handle one level (Home and End to the ends); with two
+    // handles Left and Right choose the press or the release handle.
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void publishTravel();
@@ -100,6 +106,8 @@ private:
     bool m_quickTrigger = false;
     bool m_dragging = false;
     Handle m_grabbed = CENTER;
+    // The handle the arrow keys move when there are two.
+    Handle m_keyHandle = LEFT;
 
     QColor m_blockColor {92, 92, 126};
     QColor m_liveColor {255, 143, 31};

@@ -73,7 +73,6 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget *parent) : QWidget(parent), ui(
     m_rateSelector->setSideMargin(6);
     m_rateSelector->setStepCount(int(kRates.size()) - 1);
     m_rateSelector->setPosition(0);
-    m_rateSelector->setAccessibleName(tr("Report rate"));
 
     const struct
     {
@@ -101,8 +100,7 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget *parent) : QWidget(parent), ui(
     ui->stackedWidget->setCurrentWidget(ui->page_SecondClose);
     ui->toolButton_Explain->installEventFilter(this);
     ui->toolButton_MagneticKeyExplain->installEventFilter(this);
-    ui->toolButton_Explain->setAccessibleName(tr("Key calibration steps"));
-    ui->toolButton_MagneticKeyExplain->setAccessibleName(tr("About the travel scale"));
+    nameControls();
     ui->toolButton_LeftIco->hide();
     ui->toolButton_RightIco->hide();
     ui->checkBox_IntensityTracking->hide();
@@ -183,10 +181,22 @@ void DTriggerSettingPage::fitOptionColumn()
     ui->frame_AAA->setFixedWidth(kDesignedPanelWidth + qMax(0, widest - kDesignedOptionRoom));
 }
 
+void DTriggerSettingPage::nameControls()
+{
+    m_rateSelector->setAccessibleName(tr("Report rate"));
+    ui->toolButton_Explain->setAccessibleName(tr("Key calibration steps"));
+    ui->toolButton_MagneticKeyExplain->setAccessibleName(tr("About the travel scale"));
+    // The quick-trigger sliders read as the texts beside them.
+    ui->horizontalSlider_PressReleaseJourney->setAccessibleName(ui->label_3->text());
+    ui->horizontalSlider_PressJourney->setAccessibleName(ui->label_4->text());
+    ui->horizontalSlider_ReleaseJourney->setAccessibleName(ui->label_5->text());
+}
+
 void DTriggerSettingPage::retranslateTexts()
 {
     ui->retranslateUi(this);
     setOwnTexts();
+    nameControls();
     ui->label_Rate->setText(QString::number(DDataManager::getInstance()->getKeyRateOfReturnNum()) + "K");
 }
 

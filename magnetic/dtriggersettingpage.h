@@ -88,6 +88,8 @@ private Q_SLOTS:
 
 private:
     void setOwnTexts();
+    // Names of the controls for assistive tools, in the language shown.
+    void nameControls();
     // The quick-trigger column is as wide as its options' texts need (the panel grows
     // past its designed width for that), and its explanations keep to their lines.
     void fitOptionColumn();

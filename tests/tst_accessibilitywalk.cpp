@@ -249,6 +249,7 @@ private Q_SLOTS:
     void slidersMoveFromTheKeyboard_data();
     void slidersMoveFromTheKeyboard();
     void namesFollowTheLanguage();
+    void pageNamesFollowTheLanguage();
 
 private:
     Rig *m_rig = nullptr;
@@ -798,6 +799,75 @@ void TestAccessibilityWalk::namesFollowTheLanguage()
     }
     QVERIFY2(stale.isEmpty(), qPrintable(stale.join('\n')));
     QCOMPARE(ifaceOf(closeToTray)->text(QAccessible::Name), QString("~Close startup to tray (no system tray found)"));
+}
+
+// A live language change reaches the names of the trigger page's and the light page's
+// own controls as it reaches their texts, and back again.
+void TestAccessibilityWalk::pageNamesFollowTheLanguage()
+{
+    DDevicePage *page = m_rig->page();
+    DTriggerSettingPage *trigger = page->triggerSettingTab();
+    DLightsConfigPage *lights = page->lightsConfigTab();
+    QVERIFY(trigger && lights);
+    DDksShowWidget dks;  // the advanced-key editor's grid, made before the change
+    auto name = [](QObject *o) { return ifaceOf(o)->text(QAccessible::Name); };
+    auto named = [&](QWidget *root, const char *objectName) {
+        QWidget *w = root->findChild<QWidget *>(objectName);
+        return w ? name(w) : QStringLiteral("(%1 missing)").arg(objectName);
+    };
+    auto *travel = trigger->findChild<DSensitivityShowWidget *>();
+    auto *rate = trigger->findChild<sliderCustomWidget *>();
+    auto *picker = lights->findChild<SVColorArea *>();
+    QList<sliderCustomWidget *> lightSliders = lights->findChildren<sliderCustomWidget *>();
+    QVERIFY(travel && rate && picker && lightSliders.size() >= 2);
+
+    // Each control's name in the language shown: plain English, or marked.
+    auto names = [&] {
+        QStringList out {name(travel),
+                         name(rate),
+                         named(trigger, "toolButton_MagneticKeyExplain"),
+                         named(trigger, "toolButton_Explain"),
+                         name(picker),
+                         name(&dks)};
+        for (sliderCustomWidget *slider : lightSliders)
+            out << name(slider);
+        for (const char *slider : {"horizontalSlider_PressReleaseJourney", "horizontalSlider_PressJourney",
+                                   "horizontalSlider_ReleaseJourney"})
+            out << named(trigger, slider);
+        for (int i = 1; i <= 20; ++i)
+            out << named(lights, qPrintable(QStringLiteral("label_Color%1").arg(i, 2, 10, QLatin1Char('0'))));
+        return out;
+    };
+    const QStringList english = names();
+    for (const QString &n : english)
+        QVERIFY2(!n.isEmpty() && !n.startsWith('~') && !n.contains("missing"), qPrintable(english.join(" | ")));
+    QVERIFY(english.contains("Key travel"));
+    QVERIFY(english.contains("Report rate"));
+    QVERIFY(english.contains("Brightness"));
+    QVERIFY(english.contains("Colour picker"));
+
+    MarkingTranslator translator(QStringLiteral("~%1"), QByteArray());
+    auto restore = qScopeGuard([&translator, this] {
+        QCoreApplication::removeTranslator(&translator);
+        m_rig->window->onUpdateAllUI();
+    });
+    QCoreApplication::installTranslator(&translator);
+    m_rig->window->onUpdateAllUI();
+    // Widgets hear of the change through a posted event.
+    QTRY_VERIFY(name(&dks).startsWith('~'));
+    QStringList stale;
+    const QStringList marked = names();
+    for (int i = 0; i < marked.size(); ++i)
+        if (!marked[i].startsWith('~'))
+            stale << marked[i];
+    QVERIFY2(stale.isEmpty(), qPrintable(stale.join(" | ")));
+    QCOMPARE(name(travel), QString("~Key travel"));
+    QCOMPARE(name(rate), QString("~Report rate"));
+
+    QCoreApplication::removeTranslator(&translator);
+    m_rig->window->onUpdateAllUI();
+    QTRY_COMPARE(name(&dks), QString("Dynamic keystroke actions"));
+    QCOMPARE(names(), english);
 }
 
 TAVRIX_TEST_MAIN(TestAccessibilityWalk)

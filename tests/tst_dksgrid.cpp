@@ -88,6 +88,46 @@ private Q_SLOTS:
         QCOMPARE(g.edits.count(), 2);
     }
 
+    // The grid takes the focus; the arrow keys move among the points (never off the
+    // grid) and Space or Return does what a click on the focused point does.
+    void keysMoveAndToggle()
+    {
+        Grid g({2, 0, 0, 0});
+        QVERIFY(g.exposed);
+        QCOMPARE(g.widget.focusPolicy(), Qt::StrongFocus);
+        g.widget.activateWindow();
+        g.widget.setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(g.widget.hasFocus());
+        const QImage focused = g.widget.grab().toImage();
+        g.widget.clearFocus();
+        QVERIFY(g.widget.grab().toImage() != focused);  // the focus mark shows only with the focus
+        g.widget.setFocus(Qt::TabFocusReason);
+        for (Qt::Key key : {Qt::Key_Up, Qt::Key_Left})
+            QTest::keyClick(&g.widget, key);
+        QCOMPARE(g.widget.focusRow(), 0);
+        QCOMPARE(g.widget.focusPoint(), 0);
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Space})
+            QTest::keyClick(&g.widget, key);
+        QCOMPARE(g.row(1), (Row {0, 1, 0, 0}));
+        QCOMPARE(g.edits.count(), 1);
+        QTest::keyClick(&g.widget, Qt::Key_Return);
+        QCOMPARE(g.row(1), (Row {0, 0, 0, 0}));
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(&g.widget, Qt::Key_Right);
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(&g.widget, Qt::Key_Down);
+        QCOMPARE(g.widget.focusRow(), 3);
+        QCOMPARE(g.widget.focusPoint(), 3);
+        // On a held bar's end the key toggles the tap there, as a click does.
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(&g.widget, Qt::Key_Up);
+        for (int i = 0; i < 2; ++i)
+            QTest::keyClick(&g.widget, Qt::Key_Left);
+        QTest::keyClick(&g.widget, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(g.row(), (Row {2, 1, 0, 0}));
+        QCOMPARE(g.edits.count(), 3);
+    }
+
     void clickOnTheEndOfABarTogglesItsTap()
     {
         Grid g({2, 0, 0, 0});

@@ -8,10 +8,13 @@
 #include "support/testmain.h"
 #include "widgets/arrowwidget.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -58,6 +61,9 @@ private Q_SLOTS:
     void travelTip();
     void travelTipWaitsForRest();
     void displaySettersClearTheChosenKey();
+    void arrowKeysMoveAmongKeys_data();
+    void arrowKeysMoveAmongKeys();
+    void keysAreOneTabStop();
 
 private:
     DDataManager *dm = nullptr;
@@ -419,8 +425,9 @@ void TestKeySelectFrame::travelTip()
     QVERIFY(layer.parseKeyboardInfo(smallLayout()));
     keyboardButCustom *key = layer.keyAt(1, 1);
     QSignalSpy query(dm, &DDataManager::sigQueryDynamicDisplaySensitivityNum);
+    layer.setTravelRestMs(0);
     layer.showTravelTip(1, 1, key);
-    QCOMPARE(query.count(), 1);
+    QTRY_COMPARE(query.count(), 1);
     QCOMPARE(query.first(), (QList<QVariant> {1, 1}));
 
     struct Case
@@ -454,21 +461,36 @@ void TestKeySelectFrame::travelTipWaitsForRest()
     QVERIFY(layer.parseKeyboardInfo(smallLayout()));
     QSignalSpy query(dm, &DDataManager::sigQueryDynamicDisplaySensitivityNum);
 
-    // Leaving before the rest time sends nothing.
-    QTimer::singleShot(100, &layer, [&] { layer.hideTravelTip(); });
-    QElapsedTimer clock;
-    clock.start();
+    // The hover handler returns at once: nothing else (a device answer, a hot-plug
+    // notice, here a queued call) runs inside it.
+    bool ranInside = false;
+    QMetaObject::invokeMethod(
+        &layer, [&] { ranInside = true; }, Qt::QueuedConnection);
     layer.showTravelTip(0, 0, layer.keyAt(0, 0));
-    QVERIFY(clock.elapsed() < keySelectFrame::kTravelRestMs);
+    QVERIFY(!ranInside);
+    QVERIFY(layer.isTravelTipPending());
+    QCOMPARE(query.count(), 0);
+    QTRY_VERIFY(ranInside);
+
+    // Leaving before the rest time sends nothing.
+    layer.hideTravelTip();
+    QVERIFY(!layer.isTravelTipPending());
     QCOMPARE(query.count(), 0);
 
     // A newer hover during the wait takes over: one query, for the newer key.
-    QTimer::singleShot(100, &layer, [&] { layer.showTravelTip(1, 1, layer.keyAt(1, 1)); });
-    clock.restart();
+    layer.setTravelRestMs(20);
     layer.showTravelTip(0, 0, layer.keyAt(0, 0));
-    QVERIFY(clock.elapsed() >= keySelectFrame::kTravelRestMs);
-    QCOMPARE(query.count(), 1);
+    layer.showTravelTip(1, 1, layer.keyAt(1, 1));
+    QTRY_COMPARE(query.count(), 1);
     QCOMPARE(query.first(), (QList<QVariant> {1, 1}));
+    QVERIFY(!layer.isTravelTipPending());
+    QCOMPARE(query.count(), 1);
+
+    // The layer may go while a wait runs.
+    auto *gone = new keySelectFrame;
+    QVERIFY(gone->parseKeyboardInfo(smallLayout()));
+    gone->showTravelTip(0, 0, gone->keyAt(0, 0));
+    delete gone;
 }
 
 void TestKeySelectFrame::displaySettersClearTheChosenKey()
@@ -491,6 +513,136 @@ void TestKeySelectFrame::displaySettersClearTheChosenKey()
     QVERIFY(!a->isChosen());
     layer.setKeysTriggerView(true);
     QVERIFY(a->isTriggerView());
+}
+
+namespace {
+
+// The picture between two buttons in a shown window, as on the page.
+struct KeyboardHost
+{
+    QWidget window;
+    QPushButton *before = new QPushButton("before", &window);
+    keySelectFrame *layer = new keySelectFrame(&window);
+    QPushButton *after = new QPushButton("after", &window);
+
+    bool show()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(before);
+        layout->addWidget(layer);
+        layout->addWidget(after);
+        layer->setMinimumSize(120, 80);
+        if (!layer->parseKeyboardInfo(smallLayout()))
+            return false;
+        window.show();
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
+    }
+    keyboardButCustom *key(int code) const { return layer->keyButtonMap().value(code); }
+};
+
+// The small layout's keys: A Fn ' on the top row, the reserved key and B below A and Fn.
+enum SmallKey
+{
+    A = 4,
+    Fn = -10,
+    Quote = 52,
+    Reserved = 504,
+    B = 5,
+    NotAKey = -1
+};
+
+int focusedKey()
+{
+    auto *key = qobject_cast<keyboardButCustom *>(QApplication::focusWidget());
+    return key ? key->keyDec() : NotAKey;
+}
+
+}  // namespace
+
+void TestKeySelectFrame::arrowKeysMoveAmongKeys_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    QTest::newRow("right along the row") << int(A) << int(Qt::Key_Right) << int(Fn);
+    QTest::newRow("left along the row") << int(B) << int(Qt::Key_Left) << int(Reserved);
+    QTest::newRow("right at the row's end stays") << int(B) << int(Qt::Key_Right) << int(B);
+    QTest::newRow("left at the row's start stays") << int(Reserved) << int(Qt::Key_Left) << int(Reserved);
+    QTest::newRow("down to the key below") << int(Fn) << int(Qt::Key_Down) << int(B);
+    QTest::newRow("down to the nearest key of the row below") << int(Quote) << int(Qt::Key_Down) << int(B);
+    QTest::newRow("down from the bottom row stays") << int(B) << int(Qt::Key_Down) << int(B);
+    QTest::newRow("up to the key above") << int(Reserved) << int(Qt::Key_Up) << int(A);
+    QTest::newRow("up from the top row stays") << int(A) << int(Qt::Key_Up) << int(A);
+}
+
+void TestKeySelectFrame::arrowKeysMoveAmongKeys()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    KeyboardHost host;
+    QVERIFY(host.show());
+    keyboardButCustom *start = host.key(from);
+    QVERIFY(start);
+    start->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(start->hasFocus());
+    QTest::keyClick(start, Qt::Key(key));
+    QCOMPARE(focusedKey(), to);
+    // Moving chooses nothing.
+    QVERIFY(!host.layer->currentKey());
+}
+
+// Tab enters the picture at one key and leaves it past all of them; Space and Return
+// choose as a click does; Tab comes back to the chosen key; Escape leaves backwards.
+void TestKeySelectFrame::keysAreOneTabStop()
+{
+    KeyboardHost host;
+    QVERIFY(host.show());
+    for (keyboardButCustom *k : host.layer->keyButtons())
+        QCOMPARE(k->focusPolicy(), k->keyWidth() > 0 ? Qt::StrongFocus : Qt::NoFocus);  // the grid's placeholders
+    host.before->setFocus();
+    QTRY_VERIFY(host.before->hasFocus());
+    QSignalSpy clicked(dm, &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar);
+
+    QTest::keyClick(host.before, Qt::Key_Tab);
+    QCOMPARE(focusedKey(), int(A));  // the first key in reading order
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), host.after);
+
+    QTest::keyClick(host.after, Qt::Key_Backtab);
+    QCOMPARE(focusedKey(), int(A));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(focusedKey(), int(B));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(host.layer->currentKey(), host.key(B));
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.last().at(0).toInt(), 5);
+
+    // Return chooses too; Fn, which carries no function of its own, is not chosen.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(host.layer->currentKey(), host.key(Reserved));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(focusedKey(), int(Fn));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(host.layer->currentKey(), host.key(Reserved));
+    QCOMPARE(clicked.count(), 2);
+
+    // Shift+Tab leaves backwards; Tab comes back to the chosen key, not the last focused.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), host.before);
+    QTest::keyClick(host.before, Qt::Key_Tab);
+    QCOMPARE(focusedKey(), int(Reserved));
+    const QImage withFocus = host.key(Reserved)->grab().toImage();
+
+    // Escape backs out the way the user came in; the focus mark goes with the focus.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), host.before);
+    QVERIFY(host.key(Reserved)->grab().toImage() != withFocus);
+    QCOMPARE(clicked.count(), 2);
 }
 
 TAVRIX_TEST_MAIN(TestKeySelectFrame)

@@ -168,6 +168,9 @@ private Q_SLOTS:
     void delayModes_data();
     void delayModes();
     void keyEntryFillsKeyField();
+    void keyFieldLetsKeysPassUntilAsked_data();
+    void keyFieldLetsKeysPassUntilAsked();
+    void listsAndRecordFromTheKeyboard();
     void insertPair_data();
     void insertPair();
     void modifyEvent();
@@ -436,23 +439,165 @@ void TestMacroPage::keyEntryFillsKeyField()
     QScopedPointer<DMacroPage> page(openPage());
     Ui::DMacroPage *ui = page->form();
     page->activateWindow();
-    ui->lineEdit_EnterKey->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(page.data()));
+    auto relay = [](int vk, int scan, bool press) {
+        DDataManager::getInstance()->relayMacroKeyboardStream(vk, scan, press ? 1 : 0, press ? 0 : 0x80);
+    };
+
+    // A click on the field asks for a key; that key ends the asking.
+    QTest::mouseClick(ui->lineEdit_EnterKey, Qt::LeftButton);
     QTRY_VERIFY(ui->lineEdit_EnterKey->hasFocus());
     QVERIFY(m_hookOn);
-
-    DDataManager::getInstance()->relayMacroKeyboardStream(13, 0x1C, 1, 0);  // main Enter
+    QCOMPARE(page->capturingKeyField(), ui->lineEdit_EnterKey);
+    relay(13, 0x1C, true);  // main Enter
     QCOMPARE(ui->lineEdit_EnterKey->text(), QString("Enter"));
     QCOMPARE(ui->lineEdit_EnterKey->maxLength(), 5);
-    DDataManager::getInstance()->relayMacroKeyboardStream(36, 0x47, 0, 0x80);  // keypad Home, released
+    QVERIFY(!page->capturingKeyField());
+    QVERIFY(!m_hookOn);
+    relay(36, 0x47, true);
+    QCOMPARE(ui->lineEdit_EnterKey->text(), QString("Enter"));
+
+    // Space on the field asks again; a release alone (the Space's own) changes nothing.
+    QTest::keyClick(ui->lineEdit_EnterKey, Qt::Key_Space);
+    QVERIFY(m_hookOn);
+    relay(36, 0x47, false);
+    QCOMPARE(ui->lineEdit_EnterKey->text(), QString("Enter"));
+    relay(36, 0x47, true);  // keypad Home
     QCOMPARE(ui->lineEdit_EnterKey->text(), QString("Num 7"));
     QVERIFY(ui->lineEdit_PressKey->text().isEmpty());
     QVERIFY(page->eventCount() == 0);
 
-    ui->lineEdit_PressKey->setFocus();
+    // Focus alone asks nothing; Return asks, for the field that has the focus.
+    ui->lineEdit_PressKey->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(ui->lineEdit_PressKey->hasFocus());
+    QVERIFY(!m_hookOn);
+    key('Q', true);
+    QVERIFY(ui->lineEdit_PressKey->text().isEmpty());
+    QTest::keyClick(ui->lineEdit_PressKey, Qt::Key_Return);
+    QVERIFY(m_hookOn);
     key('Q', true);
     QCOMPARE(ui->lineEdit_PressKey->text(), QString("Q"));
     QCOMPARE(ui->lineEdit_EnterKey->text(), QString("Num 7"));
+}
+
+void TestMacroPage::keyFieldLetsKeysPassUntilAsked_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("focusMoves");
+    for (const char *field : {"lineEdit_EnterKey", "lineEdit_PressKey"}) {
+        const QByteArray f(field);
+        QTest::newRow(f + " Tab") << QString(field) << int(Qt::Key_Tab) << 0 << true;
+        QTest::newRow(f + " Shift+Tab") << QString(field) << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << true;
+        QTest::newRow(f + " Escape") << QString(field) << int(Qt::Key_Escape) << 0 << false;
+        QTest::newRow(f + " Ctrl+Tab") << QString(field) << int(Qt::Key_Tab) << int(Qt::ControlModifier) << false;
+        QTest::newRow(f + " Alt+Tab") << QString(field) << int(Qt::Key_Tab) << int(Qt::AltModifier) << false;
+        QTest::newRow(f + " a letter") << QString(field) << int(Qt::Key_K) << 0 << false;
+    }
+}
+
+// A key field that has the focus but was not asked for a key leaves Tab, Shift+Tab,
+// Escape and the rest to the dialog and inserts nothing; asked, it takes the key (Tab
+// too) and keeps the focus; Escape while asked ends the asking with the field as it was.
+void TestMacroPage::keyFieldLetsKeysPassUntilAsked()
+{
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, focusMoves);
+    addMacro("1", "Macro1");
+    QPointer<DMacroPage> page(openPage());
+    const auto closePage = qScopeGuard([&page] { delete page.data(); });
+    QSignalSpy closed(page.data(), &DMacroPage::sigMacroPageClose);
+    page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page.data()));
+    auto *edit = page->findChild<QLineEdit *>(field);
+    QVERIFY(edit);
+    edit->setText("B");
+    edit->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(edit->hasFocus());
+
+    QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(!page.isNull() && page->isVisible());
+    QCOMPARE(closed.count(), 0);
+    QCOMPARE(edit->text(), QString("B"));
+    QVERIFY(!m_hookOn);
+    QVERIFY(!page->capturingKeyField());
+    QCOMPARE(edit->hasFocus(), !focusMoves);
+
+    // Asked: the key goes to the hook, not to the dialog's focus handling.
+    edit->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(edit->hasFocus());
+    QTest::keyClick(edit, Qt::Key_Space);
+    QCOMPARE(page->capturingKeyField(), edit);
+    QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(edit->hasFocus());
+    QCOMPARE(closed.count(), 0);
+    DDataManager::getInstance()->relayMacroKeyboardStream(0x1B, 0x01, 1, 0);  // Escape, through the hook
+    QVERIFY(!page->capturingKeyField());
+    QVERIFY(!m_hookOn);
+    QCOMPARE(edit->text(), QString("B"));
+    QVERIFY(page->isVisible());
+}
+
+// Every control of the editor is in the Tab order; Return on a list acts on its row and
+// never closes the editor; Space on the record button records.
+void TestMacroPage::listsAndRecordFromTheKeyboard()
+{
+    addMacro("1", "Macro1", {{"0", 30, "key", 4, "A", "down"}, {"0", 20, "key", 4, "A", "up"}});
+    addMacro("2", "Macro2");
+    QPointer<DMacroPage> page(openPage());
+    const auto closePage = qScopeGuard([&page] { delete page.data(); });
+    QSignalSpy closed(page.data(), &DMacroPage::sigMacroPageClose);
+    page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page.data()));
+    Ui::DMacroPage *ui = page->form();
+    DMacroListView *macros = page->macroList();
+    DMacroEventView *events = page->eventList();
+    for (QWidget *w :
+         {static_cast<QWidget *>(macros), static_cast<QWidget *>(events), static_cast<QWidget *>(ui->frame_Record)})
+        QVERIFY2(w->focusPolicy() & Qt::TabFocus, qPrintable(w->objectName()));
+
+    macros->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(macros->hasFocus());
+    QTest::keyClick(macros, Qt::Key_Home);
+    QCOMPARE(macros->selectedRow(), 0);
+    QTest::keyClick(macros, Qt::Key_Down);
+    QCOMPARE(macros->selectedRow(), 1);
+    QTest::keyClick(macros, Qt::Key_Up);
+    QCOMPARE(macros->selectedRow(), 0);
+    QTRY_COMPARE(page->eventCount(), 2);
+    for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        QTest::keyClick(macros, Qt::Key(key));
+        QCOMPARE(closed.count(), 0);
+        QVERIFY(page->isVisible());
+        QCOMPARE(macros->selectedRow(), 0);
+    }
+
+    events->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(events->hasFocus());
+    QTest::keyClick(events, Qt::Key_Home);
+    QCOMPARE(events->currentEventRow(), 0);
+    QTest::keyClick(events, Qt::Key_Down);
+    QCOMPARE(events->currentEventRow(), 1);
+    QCOMPARE(ui->lineEdit_DelayNum->text(), QString("20"));
+    QTest::keyClick(events, Qt::Key_Down);
+    QCOMPARE(events->currentEventRow(), 1);
+    QTest::keyClick(events, Qt::Key_Up);
+    QCOMPARE(events->currentEventRow(), 0);
+    QTest::keyClick(events, Qt::Key_Return);
+    QCOMPARE(closed.count(), 0);
+    QCOMPARE(events->currentEventRow(), 0);
+
+    ui->frame_Record->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(ui->frame_Record->hasFocus());
+    QTest::keyClick(ui->frame_Record, Qt::Key_Space);
+    QVERIFY(page->isRecording());
+    // Stopped by a click as a recording takes every key.
+    releaseOnRecord(page.data());
+    QVERIFY(!page->isRecording());
+    QCOMPARE(closed.count(), 0);
 }
 
 void TestMacroPage::insertPair_data()
@@ -477,7 +622,8 @@ void TestMacroPage::insertPair()
     ui->pushButton_InsertMacro->click();
     QCOMPARE(page->notice()->text(), QObject::tr("Please enter a key"));
 
-    key('B', true);  // key entry
+    QTest::mouseClick(ui->lineEdit_EnterKey, Qt::LeftButton);  // asks the key field for a key
+    key('B', true);
     (before ? ui->radioButton_InsertBefore : ui->radioButton_InsertAfter)->setChecked(true);
     ui->pushButton_InsertMacro->click();
     QCOMPARE(page->notice()->text(), QObject::tr("Insert successful"));

@@ -282,7 +282,14 @@ private Q_SLOTS:
     {
         add(SeniorKeyType_DKS);
         open();
-        Q_EMIT page->findChild<QLabel *>("label_Stroke04")->linkActivated("Company|1.5mm|");
+        // The trigger labels are reached with Tab and opened with Return, as by a click.
+        auto *trigger = page->findChild<QLabel *>("label_Stroke04");
+        QVERIFY(trigger->focusPolicy() & Qt::TabFocus);
+        page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        trigger->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(trigger->hasFocus());
+        QTest::keyClick(trigger, Qt::Key_Return);
         auto *view = page->findChild<DStrokeConfigView *>();
         QVERIFY(view && view->isVisible());
         QWidget *layer = page->findChild<QWidget *>("widget");

@@ -173,6 +173,49 @@ private Q_SLOTS:
         QCOMPARE(paintedLevels(scale).value(0), 23);
     }
 
+    // The travel takes the focus and moves from the keyboard: Up and Down a level,
+    // Home and End to the ends, Left and Right choose the press or release handle;
+    // quick trigger still keeps the press point below the release point.
+    void scaleMovesFromTheKeyboard()
+    {
+        DSensitivityShowWidget scale;
+        setUp41(scale);
+        QCOMPARE(scale.focusPolicy(), Qt::StrongFocus);
+        scale.setCenterLevel(20);
+        scale.activateWindow();
+        scale.setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(scale.hasFocus());
+        const QImage focused = scale.grab().toImage();
+        scale.clearFocus();
+        QVERIFY(scale.grab().toImage() != focused);  // the focus mark shows only with the focus
+        scale.setFocus(Qt::TabFocusReason);
+        struct Step
+        {
+            Qt::Key key;
+            int level;
+        };
+        for (const Step &step : {Step {Qt::Key_Down, 21}, Step {Qt::Key_Up, 20}, Step {Qt::Key_Home, 1},
+                                 Step {Qt::Key_Up, 1}, Step {Qt::Key_End, 40}, Step {Qt::Key_Down, 40}}) {
+            QTest::keyClick(&scale, step.key);
+            QCOMPARE(paintedLevels(scale).value(DSensitivityShowWidget::CENTER), step.level);
+        }
+
+        scale.setDualHandles(1);
+        scale.setQuickTriggerMode(true);
+        scale.setPressLevel(20);
+        scale.setReleaseLevel(18);
+        QTest::keyClick(&scale, Qt::Key_Up);  // the press handle first
+        QCOMPARE(paintedLevels(scale), (QMap<int, int> {{0, 19}, {2, 18}}));
+        QTest::keyClick(&scale, Qt::Key_Up);  // not past the release point
+        QCOMPARE(paintedLevels(scale), (QMap<int, int> {{0, 19}, {2, 18}}));
+        QTest::keyClick(&scale, Qt::Key_Right);
+        QTest::keyClick(&scale, Qt::Key_Up);
+        QCOMPARE(paintedLevels(scale), (QMap<int, int> {{0, 19}, {2, 17}}));
+        QTest::keyClick(&scale, Qt::Key_Left);
+        QTest::keyClick(&scale, Qt::Key_Up);
+        QCOMPARE(paintedLevels(scale), (QMap<int, int> {{0, 18}, {2, 17}}));
+    }
+
     void scaleWithoutLevelsDrawsNoHandle()
     {
         DSensitivityShowWidget scale;

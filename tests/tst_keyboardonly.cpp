@@ -1,0 +1,277 @@
+// The main window driven with key events alone, as a user without a mouse drives it:
+// Tab reaches every control in reading order, the keyboard picture and the device list
+// are one stop each that the arrow keys move within, Space chooses. Runs offscreen and,
+// registered a second time, on a private X server with a window manager.
+
+#include "appcore/ddatamanager.h"
+#include "app/dmainwidget.h"
+#include "app/dsettingsdia.h"
+#include "devicepage/ddevicelistitem.h"
+#include "devicepage/ddevicepage.h"
+#include "keyboardview/keyboardbutcustom.h"
+#include "keys/dcustomkeyspage.h"
+#include "keys/dkeyfunctionpage.h"
+#include "keys/keyfunctionpagetable.h"
+#include "model/keyoperateinfo.h"
+#include "sdk/tavrixxml.h"
+#include "support/mainwindowrig.h"
+#include "support/screenwalk.h"
+#include "support/testmain.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+QWidget *focused()
+{
+    return QApplication::focusWidget();
+}
+
+QString describe(const QWidget *w)
+{
+    if (!w)
+        return QStringLiteral("(nothing)");
+    const QPoint at = w->mapTo(w->window(), QPoint());
+    return QStringLiteral("%1 %2 '%3' at %4,%5")
+        .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), w->accessibleName())
+        .arg(at.x())
+        .arg(at.y());
+}
+
+// A key as the window system delivers it: to the window, which hands it to its focus.
+void type(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(window->windowHandle(), key, modifiers);
+}
+
+// Presses Tab (or Shift+Tab) until `wanted` says yes about the focus; false after a
+// full round of the window without it.
+bool tabTo(QWidget *window, const std::function<bool(QWidget *)> &wanted, bool forward = true)
+{
+    for (int i = 0; i < 200; ++i) {
+        if (wanted(focused()))
+            return true;
+        type(window, forward ? Qt::Key_Tab : Qt::Key_Backtab);
+    }
+    return false;
+}
+
+bool isCard(QWidget *w)
+{
+    return qobject_cast<DDeviceListItem *>(w) != nullptr;
+}
+
+bool isKey(QWidget *w)
+{
+    return qobject_cast<keyboardButCustom *>(w) != nullptr;
+}
+
+QString cardModel(const DDeviceListItem *card)
+{
+    const hidStructInfoAll info = card->hidInfo();
+    return QString::fromLatin1(info.hidName, int(qstrnlen(info.hidName, sizeof info.hidName)));
+}
+
+// "type:value" of what the current profile holds for the clicked key; empty when none.
+QByteArray storedForClickedKey()
+{
+    const DDataManager *dm = DDataManager::getInstance();
+    KeyOperateInfo info = KeyOperateInfo::empty();
+    CTavrixXML_SelectProFileKeyOperateInfo(dm->getCurProfilePath(), QByteArray::number(dm->getCurProfileIndex()),
+                                           QByteArray::number(dm->getClickedKeyCode()), &info);
+    if (keyOperateNumber(info.keyDec) == -1)
+        return QByteArray();
+    return keyOperateField(info.operateType) + ':' + keyOperateField(info.value);
+}
+
+}  // namespace
+
+class TestKeyboardOnly : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void tabVisitsEveryControlOnce();
+    void chooseKeyGiveFunctionSwitchKeyboardOpenSettings();
+
+private:
+    MainWindowRig *m_rig = nullptr;
+};
+
+void TestKeyboardOnly::initTestCase()
+{
+    m_rig = new MainWindowRig;
+    QVERIFY(m_rig->open());
+    QWidget *window = m_rig->window.get();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(m_rig->selectModel("QR108"));
+}
+
+void TestKeyboardOnly::cleanupTestCase()
+{
+    delete m_rig;
+}
+
+// One round of Tab from a fresh start meets the title bar's buttons, one device card
+// and one key of the picture, in reading order; Shift+Tab goes the same round backwards.
+void TestKeyboardOnly::tabVisitsEveryControlOnce()
+{
+    QWidget *window = m_rig->window.get();
+    QList<QWidget *> round;
+    type(window, Qt::Key_Tab);
+    QWidget *first = focused();
+    QVERIFY(first);
+    do {
+        round << focused();
+        type(window, Qt::Key_Tab);
+    } while (focused() != first && round.size() < 300);
+    QVERIFY2(focused() == first, "Tab never came back round");
+    // The round read from the window's first control, the title bar's Settings.
+    const int start = int(
+        std::find_if(round.begin(), round.end(), [](QWidget *w) { return w->objectName() == "pushButton_Setting"; })
+        - round.begin());
+    QVERIFY(start < round.size());
+    std::rotate(round.begin(), round.begin() + start, round.end());
+    first = round.first();
+    type(window, Qt::Key_Backtab);
+    QVERIFY(tabTo(window, [first](QWidget *w) { return w == first; }));
+
+    QStringList names;
+    for (QWidget *w : round)
+        names << describe(w);
+    const QString all = names.join('\n');
+    auto indexOf = [&](const char *name) {
+        for (int i = 0; i < round.size(); ++i)
+            if (round[i]->objectName() == QLatin1String(name))
+                return i;
+        return -1;
+    };
+    const int settings = indexOf("pushButton_Setting");
+    const int closeButton = indexOf("pushButton_Close");
+    QVERIFY2(settings >= 0 && indexOf("pushButton_Min") > settings && indexOf("pushButton_Max") > settings
+                 && closeButton > settings,
+             qPrintable(all));
+    QCOMPARE(int(std::count_if(round.begin(), round.end(), isCard)), 1);
+    QCOMPARE(int(std::count_if(round.begin(), round.end(), isKey)), 1);
+    const int card = int(std::find_if(round.begin(), round.end(), isCard) - round.begin());
+    const int key = int(std::find_if(round.begin(), round.end(), isKey) - round.begin());
+    // The picture shows right of the list and above the tabs.
+    QVERIFY2(closeButton < card && card < key && key < indexOf("toolButton_CustomKey"), qPrintable(all));
+    // The current keyboard's card is where the list is entered.
+    QCOMPARE(round[card], static_cast<QWidget *>(m_rig->page()->currentDeviceCard()));
+
+    QList<QWidget *> back;
+    for (int i = 0; i < round.size(); ++i) {
+        type(window, Qt::Key_Backtab);
+        back.prepend(focused());
+    }
+    for (int i = 0; i < round.size(); ++i)
+        QVERIFY2(back[i] == round[i],
+                 qPrintable(QString::number(i) + ": " + describe(back[i]) + " / " + describe(round[i])));
+}
+
+void TestKeyboardOnly::chooseKeyGiveFunctionSwitchKeyboardOpenSettings()
+{
+    QWidget *window = m_rig->window.get();
+    DDevicePage *page = m_rig->page();
+    DDataManager *dm = DDataManager::getInstance();
+
+    // Key A: into the picture, then the arrow keys towards it, then Space.
+    QVERIFY(tabTo(window, isKey));
+    keyboardButCustom *a = nullptr;
+    for (keyboardButCustom *k : page->findChildren<keyboardButCustom *>())
+        if (k->isVisible() && k->keyDec() == 4)
+            a = k;
+    QVERIFY(a);
+    const QPoint target = a->mapTo(window, a->rect().center());
+    for (int step = 0; step < 40 && focused() != a; ++step) {
+        QWidget *at = focused();
+        QVERIFY2(isKey(at), qPrintable(describe(at)));
+        const QPoint here = at->mapTo(window, at->rect().center());
+        if (target.y() > at->mapTo(window, QPoint(0, at->height())).y())
+            type(window, Qt::Key_Down);
+        else if (target.y() < at->mapTo(window, QPoint()).y())
+            type(window, Qt::Key_Up);
+        else
+            type(window, target.x() > here.x() ? Qt::Key_Right : Qt::Key_Left);
+        QVERIFY2(focused() != at, qPrintable("stuck at " + describe(at)));
+    }
+    QCOMPARE(focused(), static_cast<QWidget *>(a));
+    type(window, Qt::Key_Space);
+    QVERIFY(a->isChosen());
+    QCOMPARE(dm->getClickedKeyCode(), 4);
+
+    // A function for it: the Disable page, its OK.
+    DCustomKeysPage *keys = page->customKeysTab();
+    QToolButton *disable = keys->functionButton(KeyFunctionPages::Disable);
+    QVERIFY(disable && disable->isVisible());
+    // The function buttons are one group: Tab reaches the checked one, arrows the rest.
+    QVERIFY(tabTo(window, [keys](QWidget *w) { return w && keys->isAncestorOf(w) && qobject_cast<QToolButton *>(w); }));
+    for (int step = 0; step < 20 && focused() != disable; ++step)
+        type(window, Qt::Key_Right);
+    QCOMPARE(focused(), static_cast<QWidget *>(disable));
+    type(window, Qt::Key_Space);
+    QWidget *disablePage = keys->functionPage(KeyFunctionPages::Disable);
+    QTRY_VERIFY(disablePage->isVisible());
+    auto *keyBox = disablePage->findChild<QLabel *>("label_KeyChar");
+    QVERIFY(keyBox);
+    QCOMPARE(keyBox->text(), QString("A"));
+    auto *ok = disablePage->findChild<QAbstractButton *>("pushButton_OK");
+    QVERIFY(ok);
+    QVERIFY(tabTo(window, [ok](QWidget *w) { return w == ok; }));
+    type(window, Qt::Key_Space);
+    QTRY_VERIFY(storedForClickedKey().startsWith("5:"));
+
+    // Escape leaves the picture the way Tab came in.
+    QVERIFY(tabTo(window, isKey, false));
+    QWidget *chosen = focused();
+    QCOMPARE(chosen, static_cast<QWidget *>(a));
+    type(window, Qt::Key_Escape);
+    QVERIFY(!isKey(focused()));
+    type(window, Qt::Key_Tab);
+    QCOMPARE(focused(), chosen);
+
+    // The second keyboard: back to the list, down to its card, Space.
+    QVERIFY(tabTo(window, isCard, false));
+    DDeviceListItem *magnetic = nullptr;
+    for (DDeviceListItem *card : page->deviceCardMap())
+        if (cardModel(card) == QLatin1String("QM68"))
+            magnetic = card;
+    QVERIFY(magnetic);
+    for (int step = 0; step < 4 && focused() != magnetic; ++step)
+        type(window, Qt::Key_Down);
+    for (int step = 0; step < 4 && focused() != magnetic; ++step)
+        type(window, Qt::Key_Up);
+    QCOMPARE(focused(), static_cast<QWidget *>(magnetic));
+    type(window, Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(page->currentDeviceCard() == magnetic && page->currentDeviceLink() && !page->isBusy(),
+                             15000);
+
+    // Settings from the title bar.
+    auto *settingsButton = window->findChild<QAbstractButton *>("pushButton_Setting");
+    QVERIFY(settingsButton);
+    QVERIFY(tabTo(
+        window, [settingsButton](QWidget *w) { return w == settingsButton; }, false));
+    type(window, Qt::Key_Space);
+    auto shownSettings = []() -> DSettingsDia * {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *dialog = qobject_cast<DSettingsDia *>(w); dialog && dialog->isVisible())
+                return dialog;
+        return nullptr;
+    };
+    QTRY_VERIFY(shownSettings());
+    shownSettings()->close();
+}
+
+TAVRIX_TEST_MAIN(TestKeyboardOnly)
+#include "tst_keyboardonly.moc"
