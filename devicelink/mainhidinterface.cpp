@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QMetaMethod>
+#include <QFile>
 #include <QTimer>
 
 #include <cerrno>
@@ -55,8 +56,9 @@ int MainHidInterFace::openHid(QString path)
     if (m_open.load())
         return 0;
     m_path = std::move(path);
-    m_pathLatin1 = m_path.toLatin1();
-    m_handle = CTavrixHid_OpenPath(m_pathLatin1.constData());
+    // Encoded as the file system names it: a folder name beyond Latin-1 must still open.
+    m_pathBytes = QFile::encodeName(m_path);
+    m_handle = CTavrixHid_OpenPath(m_pathBytes.constData());
     m_openDenied = m_handle == 0 && CTavrixHid_LastOpenDenied();
     if (m_handle == 0) {
         qCDebug(lcDevice) << "Unable to open device\n";
@@ -115,7 +117,7 @@ void MainHidInterFace::flushCommands()
     for (const QueuedCommand &command : pending) {
         if (written == FlushLimit || m_handle == 0)
             break;
-        if (CTavrixHid_HidWriteBuff(m_handle, command.report.data(), m_pathLatin1.constData()) < 0)
+        if (CTavrixHid_HidWriteBuff(m_handle, command.report.data(), m_pathBytes.constData()) < 0)
             break;
         ++written;
         pauseAfter(command);
@@ -287,7 +289,7 @@ bool MainHidInterFace::writeTurn(bool *command)
     const bool taken = isCommand || takeLightFrame(&report);
     if (taken) {
         if (m_open.load()) {
-            const int written = CTavrixHid_HidWriteBuff(m_handle, report.data(), m_pathLatin1.constData());
+            const int written = CTavrixHid_HidWriteBuff(m_handle, report.data(), m_pathBytes.constData());
             if (written < 0 && isCommand) {
                 qCDebug(lcDevice, "Writing command 0x%02x to the keyboard failed", unsigned(report.code()));
             } else if (isCommand) {

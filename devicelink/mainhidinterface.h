@@ -129,7 +129,7 @@ private:
     std::atomic<bool> m_open {false};
     bool m_openDenied = false;
     QString m_path;
-    QByteArray m_pathLatin1;
+    QByteArray m_pathBytes;  // the path as the file system names it
     QTimer *m_shakeHandsTimer = nullptr;
     int m_shakeHandsRunNum = 0;
     std::atomic<bool> m_lightSendEnabled {false};

@@ -198,6 +198,7 @@ private Q_SLOTS:
     void quitWaitsForTheUpdate();
     void unfinishedUpdateIsFinishedAfterRestart();
     void quickReplugIsFinished();
+    void keyboardFoundUnderAnyFolderName_data();
     void keyboardFoundUnderAnyFolderName();
     void keyboardThatCannotBeOpenedSaysWhy();
     void escapeClosesTheDialogFromAnyWindow();
@@ -719,10 +720,18 @@ void TestFirmwareFlashing::quickReplugIsFinished()
 
 // The device page keyed its keyboards by their paths read as Latin-1, the firmware
 // dialog looked them up read as UTF-8: under a folder with a non-ASCII name no row
-// reached its keyboard.
+// reached its keyboard; a name beyond Latin-1 could not even be opened.
+void TestFirmwareFlashing::keyboardFoundUnderAnyFolderName_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("Latin-1 letters") << QStringLiteral("J\u00fcrgen \u00d8deg\u00e5rd");
+    QTest::newRow("beyond Latin-1") << QStringLiteral("\u042e\u0440\u0438\u0439 \u674e");
+}
+
 void TestFirmwareFlashing::keyboardFoundUnderAnyFolderName()
 {
-    UpdateFixture f(QStringLiteral("J\u00fcrgen \u00d8deg\u00e5rd"));
+    QFETCH(QString, folder);
+    UpdateFixture f(folder);
     QVERIFY(f.emu.isValid());
     QVERIFY(f.offer());
     QVERIFY(f.updateAndWait(30000));
