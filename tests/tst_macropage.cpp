@@ -913,7 +913,8 @@ void TestMacroPage::insertIntoAnEmptyMacro()
     QSignalSpy changed(page.data(), &DMacroPage::sigMacroListHaveChanged);
     QCOMPARE(ui->stackedWidget_2->currentWidget(), ui->page_isEmpty);
 
-    key('C', true);                                  // key entry
+    QTest::mouseClick(ui->lineEdit_EnterKey, Qt::LeftButton);  // asks the key field for a key
+    key('C', true);
     ui->radioButton_InsertBefore->setChecked(true);  // either way: the list has one place
     ui->pushButton_InsertMacro->click();
     QCOMPARE(page->notice()->text(), QObject::tr("Insert successful"));
