@@ -3,6 +3,7 @@
 #include "advancedkeys/seniorkeys.h"
 #include "appcore/ddatamanager.h"
 #include "ui_dseniorkeyeventlistitem.h"
+#include "widgets/textfit.h"
 
 #include <QMouseEvent>
 
@@ -16,6 +17,26 @@ DSeniorKeyEventListItem::DSeniorKeyEventListItem(QWidget *parent) : QWidget(pare
         QStringLiteral("QLabel{color:rgb(%1);font:75 8pt \"%2\";border:1px solid rgb(%1);border-radius:6px;}")
             .arg(t.TextDefaultColor, t.TextFont));
 }
+
+namespace {
+
+constexpr qreal kSmallestKeyPoints = 6.0;
+
+// A key combination stays within its box: a smaller font first, and only when even
+// that is too wide a cut, with the whole combination as the tip.
+void showKeyText(QLabel *label, const QString &text)
+{
+    label->setStyleSheet(QString());
+    label->ensurePolished();
+    const int room = label->maximumWidth() - 2 * label->frameWidth() - 2 * label->margin()
+        - label->contentsMargins().left() - label->contentsMargins().right();
+    const QFont fitted = TextFit::shrunkToFit(label->font(), text, room, kSmallestKeyPoints);
+    if (fitted != label->font())
+        label->setStyleSheet(QStringLiteral("QLabel{font-size:%1pt;}").arg(fitted.pointSizeF()));
+    TextFit::setText(label, text);
+}
+
+}  // namespace
 
 DSeniorKeyEventListItem::~DSeniorKeyEventListItem()
 {
@@ -35,18 +56,18 @@ void DSeniorKeyEventListItem::setInfo(SeniorKeyInfo info)
     case SeniorKeyType_DKS:
         ui->label_Type->setText(name);
         for (int slot = 0; slot < 4; ++slot)
-            keys[slot]->setText(caption(slot));
+            showKeyText(keys[slot], caption(slot));
         break;
     case SeniorKeyType_MT:
         ui->label_Type->setText(name);
-        keys[0]->setText(caption(0));
-        keys[1]->setText(caption(1));
+        showKeyText(keys[0], caption(0));
+        showKeyText(keys[1], caption(1));
         keys[2]->hide();
         keys[3]->hide();
         break;
     case SeniorKeyType_TGL:
         ui->label_Type->setText(name);
-        keys[0]->setText(info.tglKeySet == 1 ? caption(0) : QString());
+        showKeyText(keys[0], info.tglKeySet == 1 ? caption(0) : QString());
         for (int slot = 1; slot < 4; ++slot)
             keys[slot]->hide();
         break;

@@ -719,11 +719,21 @@ void DSeniorKeysPage::showExplainPopup()
     content->setWindowOpacity(1.0);
     auto *popup = new ArrowWidget(ArrowWidget::ArrowTop);
     popup->setFixedSize(390, 290);
-    popup->setArrowPosX(348);
     popup->setCenterWidget(content);
+    // The help opens towards the dialog's inside, its arrow under the button, and
+    // stays within the dialog's width; right to left the button stands at the left.
+    constexpr int kTipFromFarEdge = 35;
+    constexpr int kArrowTip = 7;
+    constexpr int kBelowButtonTop = 11;
     QToolButton *button = ui->toolButton_ExplainInfo;
-    popup->move(button->mapToGlobal(QPoint(button->width() / 2, button->height()))
-                - QPoint(355, button->height() - 11));
+    const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, kBelowButtonTop));
+    const int tip = isRightToLeft() ? kTipFromFarEdge : popup->width() - kTipFromFarEdge;
+    const QRect room(mapToGlobal(QPoint()), size());
+    int x = anchor.x() - tip;
+    if (room.width() >= popup->width())
+        x = qBound(room.left(), x, room.left() + room.width() - popup->width());
+    popup->setArrowPosX(qBound(0, anchor.x() - x - kArrowTip, popup->width() - 2 * kArrowTip - 1));
+    popup->move(x, anchor.y());
     popup->show();
     m_explainPopup = popup;
 }

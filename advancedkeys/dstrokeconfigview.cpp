@@ -6,6 +6,7 @@
 #include "ui_dstrokeconfigview.h"
 #include "widgets/windowshape.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QSignalBlocker>
 
@@ -30,6 +31,14 @@ DStrokeConfigView::DStrokeConfigView(QWidget *parent) : QWidget(parent), ui(new 
     WindowShape::followRoundedRect(this, 12);  // no black corners without a compositor
     setFixedSize(460, 150);
     ui->label->setText(QObject::tr("Trigger points for DKS actions"));
+    // The heading stands in the title bar, beside the close button, rather than
+    // leave the bar empty; the frames that only hold a layout draw no outline.
+    ui->label->setParent(ui->frame_Title);
+    if (auto *titleRow = qobject_cast<QBoxLayout *>(ui->frame_Title->layout()))
+        titleRow->insertWidget(0, ui->label, 1);
+    ui->frame->hide();
+    for (QFrame *holder : {ui->frame_Title, ui->frame_2, ui->frame_3})
+        holder->setFrameShape(QFrame::NoFrame);
     ui->pushButton_Close->setAccessibleName(tr("Close"));
     setWindowTitle(ui->label->text());
     ui->horizontalSlider_StrokeView->setAccessibleName(ui->label->text());

@@ -116,12 +116,19 @@ DSettingsDia::DSettingsDia(QWidget *parent) : QDialog(parent), m_ui(new Ui::DSet
     // List views, so that the style sheet's item height applies.
     m_ui->comboBox_Language->setView(new QListView(m_ui->comboBox_Language));
     m_ui->comboBox_Theme->setView(new QListView(m_ui->comboBox_Theme));
+    // A list taken before the theme's sheet asks for a plain drop-down was set up
+    // for a screen-tall pop-up, without a scroll bar: a list cut short by the screen
+    // would give no sign of the rows below.
+    for (QComboBox *box : {m_ui->comboBox_Language, m_ui->comboBox_Theme})
+        box->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     // Filling and selecting must not count as the user's choice.
     m_ui->comboBox_Language->blockSignals(true);
     m_ui->comboBox_Theme->blockSignals(true);
     for (const LanguageRow &row : kLanguages)
         m_ui->comboBox_Language->addItem(QString::fromUtf8(row.text));
+    // The list opens with as many languages in view as the screen has room for.
+    m_ui->comboBox_Language->setMaxVisibleItems(m_ui->comboBox_Language->count());
     fillThemeBox();
     const QString language = languageText(m_settings->value(kLanguageKey, 1).toInt());
     m_ui->comboBox_Language->setCurrentText(language.isEmpty() ? languageText(1) : language);

@@ -152,6 +152,17 @@ void DUpdateFirmwareDia::fitToRows()
     // As wide as the widest row needs for its texts and as tall as its rows (a few;
     // more scroll), instead of a large fixed size that left most of it empty; never
     // larger than the screen.
+
+    // The rows' columns line up, each as wide as the widest row needs it.
+    QVector<int> columnWidths;
+    for (UpdateFirmwareInfoItem *row : qAsConst(m_rows)) {
+        const QVector<int> needed = row->neededColumnWidths();
+        columnWidths.resize(qMax(columnWidths.size(), needed.size()));
+        for (int i = 0; i < needed.size(); ++i)
+            columnWidths[i] = qMax(columnWidths.at(i), needed.at(i));
+    }
+    for (UpdateFirmwareInfoItem *row : qAsConst(m_rows))
+        row->setColumnWidths(columnWidths);
     const QMargins list = ui->verticalLayout_17->contentsMargins();
     const int listChrome = list.left() + list.right() + 2;  // 2: the dialog's border
     const int scrollBar = ui->scrollArea_2->verticalScrollBar()->sizeHint().width();

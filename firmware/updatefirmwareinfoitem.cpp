@@ -171,14 +171,40 @@ void UpdateFirmwareInfoItem::fitColumns()
     const int captions = qMax(ui->label_3->minimumWidth(), ui->label_5->minimumWidth());
     const int bar = kMinProgressWidth + ui->horizontalLayout_4->spacing() + ui->label_ProgressNum->minimumWidth();
     const int values = qMax(bar, ui->label_NewVer->minimumWidth());
-    ui->frame_Center->setMinimumWidth(qMax(kMinCenterWidth, captions + ui->horizontalLayout_7->spacing() + values));
+    m_centerWidth = qMax(kMinCenterWidth, captions + ui->horizontalLayout_7->spacing() + values);
+    ui->frame_Center->setMinimumWidth(m_centerWidth);
     // The right column holds the button, or the result and what went wrong under it.
     m_stateLabel->ensurePolished();
     int right = ui->pushButton_Update->minimumWidth();
     for (const QString &text : {failedText(), reconnectText(), ui->label_SuccessfulTip->text()})
         right = qMax(right, m_stateLabel->fontMetrics().horizontalAdvance(text) + 4);
     const QMargins margins = ui->verticalLayout->contentsMargins();
-    ui->frame_Right->setMinimumWidth(right + margins.left() + margins.right());
+    m_rightWidth = right + margins.left() + margins.right();
+    ui->frame_Right->setMinimumWidth(m_rightWidth);
+}
+
+QVector<QWidget *> UpdateFirmwareInfoItem::columns() const
+{
+    return {ui->frame, ui->frame_2, ui->frame_3, ui->frame_4, ui->frame_Center, ui->frame_Right};
+}
+
+QVector<int> UpdateFirmwareInfoItem::neededColumnWidths() const
+{
+    QVector<int> widths;
+    for (QWidget *column : columns()) {
+        const int needed = column == ui->frame_Center ? m_centerWidth
+            : column == ui->frame_Right               ? m_rightWidth
+                                                      : column->minimumSizeHint().width();
+        widths << needed;
+    }
+    return widths;
+}
+
+void UpdateFirmwareInfoItem::setColumnWidths(const QVector<int> &widths)
+{
+    const QVector<QWidget *> shown = columns();
+    for (int i = 0; i < shown.size() && i < widths.size(); ++i)
+        shown.at(i)->setMinimumWidth(widths.at(i));
 }
 
 MainHidInterFace *UpdateFirmwareInfoItem::getHidInterface() const

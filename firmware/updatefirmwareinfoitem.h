@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QVector>
 #include <QWidget>
 
 class MainHidInterFace;
@@ -61,6 +62,10 @@ public:
     QString currentVersion() const;
     // The line under the button or result that says how the last update went.
     QString stateText() const;
+    // The widths its columns need, left to right. Rows stacked in one list all take
+    // the widest of each, so that their columns line up.
+    QVector<int> neededColumnWidths() const;
+    void setColumnWidths(const QVector<int> &widths);
 
 Q_SIGNALS:
     // Just before the update-mode report is queued, so that what comes after it
@@ -74,11 +79,14 @@ private Q_SLOTS:
 private:
     void applyTheme();
     void fitColumns();
+    QVector<QWidget *> columns() const;
 
     static constexpr int kMinProgressWidth = 120;
     static constexpr int kMinCenterWidth = 300;
 
     Ui::UpdateFirmwareInfoItem *ui;
+    int m_centerWidth = 0;
+    int m_rightWidth = 0;
     // The link goes with its keyboard (into its bootloader, say); the row outlives it.
     QPointer<MainHidInterFace> m_hid;
     QString m_hidPath;

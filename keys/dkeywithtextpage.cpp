@@ -25,7 +25,24 @@ DKeyWithTextPage::DKeyWithTextPage(QWidget *parent) : DKeyFunctionPage(parent), 
     ui->setupUi(this);
     // Pasted HTML is taken as its plain text, like everything the box shows.
     ui->textEdit_keyText->setAcceptRichText(false);
+    connect(ui->textEdit_keyText->document(), &QTextDocument::contentsChanged, this,
+            &DKeyWithTextPage::startEmptyBoxAtTheReadingEdge);
     retranslateTexts();
+}
+
+void DKeyWithTextPage::startEmptyBoxAtTheReadingEdge()
+{
+    // An empty box has no text to take a direction from, and its cursor would stand
+    // at the keyboard's edge, away from a placeholder at the layout's reading edge.
+    // Typed text takes its own direction again.
+    QTextDocument *document = ui->textEdit_keyText->document();
+    const Qt::LayoutDirection wanted
+        = document->isEmpty() ? ui->textEdit_keyText->layoutDirection() : Qt::LayoutDirectionAuto;
+    QTextOption option = document->defaultTextOption();
+    if (option.textDirection() == wanted)
+        return;
+    option.setTextDirection(wanted);
+    document->setDefaultTextOption(option);
 }
 
 DKeyWithTextPage::~DKeyWithTextPage()
@@ -38,6 +55,7 @@ void DKeyWithTextPage::retranslateTexts()
     ui->retranslateUi(this);
     ui->label_8->setText(QObject::tr("Text"));
     ui->textEdit_keyText->setPlaceholderText(QObject::tr("Enter text ..."));
+    startEmptyBoxAtTheReadingEdge();  // the language may have turned the layout
     ui->pushButton_OK->setText(QObject::tr("OK"));
     ui->pushButton_Cancel->setText(QObject::tr("Cancel"));
 }

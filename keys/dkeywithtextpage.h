@@ -31,6 +31,7 @@ public Q_SLOTS:
 
 private:
     QString boxText() const;
+    void startEmptyBoxAtTheReadingEdge();
 
     Ui::DKeyWithTextPage *ui;
     QString m_currentText;

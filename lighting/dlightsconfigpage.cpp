@@ -61,6 +61,9 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent) : QWidget(parent), ui(new 
     ui->pushButton_CW->hide();
     ui->pushButton_UnCW->hide();
     ui->horizontalLayout_12->setSpacing(8);
+    // The arrows point the ways the light runs over the keyboard, which keeps its
+    // layout in every language: "‹ ›" stays so, not turned into "› ‹".
+    ui->frame_8888->setLayoutDirection(Qt::LeftToRight);
 
     m_colorArea = new SVColorArea(ui->frame_Color);
     ui->frame_Color->layout()->addWidget(m_colorArea);

@@ -5,6 +5,7 @@
 #include "macros/paintedlistview.h"
 #include "widgets/accessiblecontrols.h"
 #include "widgets/arrowwidget.h"
+#include "widgets/textfit.h"
 
 #include <QCursor>
 #include <QHash>
@@ -32,6 +33,7 @@ constexpr int kPictureHeight = 23;
 constexpr int kDeleteSize = 18;
 constexpr int kDeleteRightGap = 12;
 constexpr int kCaptionGap = 10;
+constexpr qreal kSmallestDelayPoints = 6.0;
 
 }  // namespace
 
@@ -71,9 +73,12 @@ public:
         painter->setPen(selected ? look.selectedText : look.text);
         const QFontMetrics metrics(look.font);
         const QRect delay = place(QRect(r.left() + kDelayLeft, r.top(), kDelayWidth, r.height() - 1));
-        const QString delayText
-            = metrics.elidedText(index.data(MacroEventModel::DelayTextRole).toString(), Qt::ElideRight, delay.width());
+        // A delay is read whole: a longer unit name, as in Arabic, gets a smaller font, not a cut.
+        const QString wholeDelay = index.data(MacroEventModel::DelayTextRole).toString();
+        painter->setFont(TextFit::shrunkToFit(look.font, wholeDelay, delay.width(), kSmallestDelayPoints));
+        const QString delayText = QFontMetrics(painter->font()).elidedText(wholeDelay, Qt::ElideRight, delay.width());
         painter->drawText(delay, align(Qt::AlignRight | Qt::AlignVCenter, delayText), delayText);
+        painter->setFont(look.font);
         const QRect deleteButton = m_view->viewportDeleteRect(r);
         const QRect caption
             = place(QRect(r.left() + kCaptionLeft, r.top(),

@@ -300,7 +300,21 @@ void DMacroPage::setRecordLook(bool recording)
 
 void DMacroPage::showNotice(const QString &text)
 {
-    m_notice->showMessageAt(text, rect().center());
+    m_notice->showMessageAt(text, noticeCentre());
+}
+
+QPoint DMacroPage::noticeCentre() const
+{
+    // In the middle of the page, but never over the empty record's own line.
+    constexpr int kGap = 8;
+    QPoint centre = rect().center();
+    if (ui->stackedWidget_2->currentWidget() != ui->page_isEmpty)
+        return centre;
+    const QRect empty(ui->label_14->mapTo(this, QPoint()), ui->label_14->size());
+    const int half = m_notice->boxHeight() / 2;
+    if (centre.y() + half + kGap > empty.top() && centre.y() - half - kGap <= empty.bottom())
+        centre.setY(empty.bottom() + kGap + half);
+    return centre;
 }
 
 void DMacroPage::showTotalDelay()

@@ -140,6 +140,7 @@ private:
     void applyTheme();
     void setRecordLook(bool recording);
     void showNotice(const QString &text);
+    QPoint noticeCentre() const;
     void showTotalDelay();
     void setPanelsEnabled(bool enabled);
     static MacroEventModel::Event eventRow(const QString &mark, int delay, const QString &type, int keyCode,

@@ -78,6 +78,27 @@ private Q_SLOTS:
         QTRY_VERIFY(other.isNull());
     }
 
+    void headingStandsInTheTitleBar()
+    {
+        // The title bar once stood empty above the heading.
+        DStrokeConfigView view;
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto *heading = view.findChild<QLabel *>("label");
+        auto *bar = view.findChild<QWidget *>("frame_Title");
+        QVERIFY(heading && bar);
+        QCOMPARE(heading->text(), QObject::tr("Trigger points for DKS actions"));
+        QVERIFY(heading->isVisible());
+        const QRect barPlace(bar->mapTo(&view, QPoint()), bar->size());
+        QVERIFY(barPlace.contains(QRect(heading->mapTo(&view, QPoint()), heading->size())));
+        // No empty outlined boxes are left in the body.
+        for (QFrame *frame : view.findChildren<QFrame *>()) {
+            if (frame->isVisible() && frame->objectName() != "frame_Bg666" && !qobject_cast<QLabel *>(frame))
+                QVERIFY2(frame->frameShape() == QFrame::NoFrame || !frame->styleSheet().isEmpty(),
+                         qPrintable(frame->objectName()));
+        }
+    }
+
     void failedStoreIsSilent()
     {
         DStrokeConfigView view;

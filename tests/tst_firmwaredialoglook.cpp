@@ -25,9 +25,10 @@ hidStructInfoAll device(int n)
 {
     hidStructInfoAll d {};
     qstrcpy(d.productName, "Quorin");
-    qstrcpy(d.likeName, "QR108 RGB Full-size");
+    // Names and versions of different lengths, as different keyboards have.
+    qstrcpy(d.likeName, n % 2 ? "QM68" : "QR108 RGB Full-size");
     qstrcpy(d.hidPath, qPrintable(QStringLiteral("/no/link/%1").arg(n)));
-    qstrcpy(d.firmwareVersion, "V1.00");
+    qstrcpy(d.firmwareVersion, n % 2 ? "V1.00.000" : "V1.00");
     qstrcpy(d.newFirmwareVersion, "V1.01");
     return d;
 }
@@ -153,6 +154,15 @@ void TestFirmwareDialogLook::columnsShowTheirTextsWhole()
                             .arg(dialog.height())));
     QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
     QStringList cut;
+    // The columns line up from row to row.
+    const auto columnsAt = [](UpdateFirmwareInfoItem *row) {
+        QList<int> xs;
+        for (const char *name : {"label_OldVer", "label_3", "label_NewVer", "stackedWidget"})
+            xs << row->findChild<QWidget *>(name)->mapTo(row, QPoint(0, 0)).x();
+        return xs;
+    };
+    for (int i = 1; i < rows; ++i)
+        QCOMPARE(columnsAt(dialog.rows().at(i)), columnsAt(dialog.rows().first()));
     for (int i = 0; i < rows; ++i) {
         UpdateFirmwareInfoItem *row = dialog.rows().at(i);
         area->ensureWidgetVisible(row, 0, 0);

@@ -101,6 +101,7 @@ private Q_SLOTS:
     void textPageRoundTrips();
     void textPageCutsTypingAtTheLimit();
     void textPageRefusesEmptyText();
+    void textPageCursorStartsAtThePlaceholder();
 
     void appPageStoresPickedFile();
 
@@ -643,6 +644,28 @@ void TestKeyFunctionPages::textPageRefusesEmptyText()
     page.findChild<QPushButton *>("pushButton_Cancel")->click();
     QCOMPARE(log.events.last(), QStringLiteral("cancel"));
     QCOMPARE(item(kAssignedKey).type, QByteArray("1"));
+}
+
+void TestKeyFunctionPages::textPageCursorStartsAtThePlaceholder()
+{
+    // Right to left the placeholder stands at the right, and so does the cursor
+    // of the empty box; typed Latin text runs from the left as ever.
+    DKeyWithTextPage page;
+    page.setLayoutDirection(Qt::RightToLeft);
+    page.retranslateTexts();
+    page.loadKeyInfo();
+    page.show();
+    auto *box = page.findChild<QTextEdit *>("textEdit_keyText");
+    const int middle = box->viewport()->width() / 2;
+    QVERIFY(box->toPlainText().isEmpty());
+    QVERIFY2(box->cursorRect().x() > middle, qPrintable(QString::number(box->cursorRect().x())));
+    box->insertPlainText("abc");
+    QVERIFY(box->cursorRect().x() < middle);
+    box->clear();
+    QVERIFY(box->cursorRect().x() > middle);
+    page.setLayoutDirection(Qt::LeftToRight);
+    page.retranslateTexts();
+    QVERIFY(box->cursorRect().x() < middle);
 }
 
 // ---- Launch-application page ----

@@ -12,12 +12,15 @@
 #include "keyboardview/hiddevicejoinframe.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "keyboardview/softkeyboardbutcustom.h"
+#include "lighting/dlightsconfigpage.h"
 #include "macros/dmacrolistview.h"
 #include "support/mainwindowrig.h"
 #include "support/testmain.h"
 
 #include "appcore/joinedscriptweight.h"
 #include "widgets/mirrorsafestyle.h"
+#include "widgets/myslider.h"
+#include "widgets/slidercustomwidget.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -25,6 +28,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 
 namespace {
 
@@ -62,6 +66,9 @@ private Q_SLOTS:
     void thinWeightsRaisedAndBack_data();
     void thinWeightsRaisedAndBack();
     void arabicIsNeverDrawnThin();
+    void sheetSliderFillsFromItsMinimum_data();
+    void sheetSliderFillsFromItsMinimum();
+    void paintedSliderMirrors();
 };
 
 void TestLayoutDirection::cleanup()
@@ -170,6 +177,16 @@ void TestLayoutDirection::openWindowsTurnLiveAndKeyboardsStay()
     auto *release = advanced.findChild<QWidget *>(QStringLiteral("label_Stroke04"));
     QVERIFY(press && release);
     QTRY_VERIFY(press->mapTo(&advanced, QPoint()).x() < release->mapTo(&advanced, QPoint()).x());
+    // The lighting direction arrows point the ways the light runs over the
+    // keyboard: the left arrow stays left of the right one.
+    DLightsConfigPage lighting;
+    lighting.show();
+    lighting.findChild<QWidget *>(QStringLiteral("frame_DirectionMain"))->show();  // as for a mode with directions
+    auto *left = lighting.findChild<QWidget *>(QStringLiteral("pushButton_Left"));
+    auto *right = lighting.findChild<QWidget *>(QStringLiteral("pushButton_Right"));
+    QVERIFY(left && right);
+    QCOMPARE(lighting.layoutDirection(), Qt::RightToLeft);
+    QTRY_VERIFY(left->mapTo(&lighting, QPoint()).x() < right->mapTo(&lighting, QPoint()).x());
 }
 
 void TestLayoutDirection::softKeyCaptionsReadLeftToRight()
@@ -328,6 +345,102 @@ void TestLayoutDirection::arabicIsNeverDrawnThin()
     QCOMPARE(before->font().weight(), thin);
     QCOMPARE(after->font().weight(), thin);
     QVERIFY(framed->font().weight() < QFont::Light);
+}
+
+namespace {
+
+// The columns of a row of the image whose pixel is near the colour.
+QList<int> columnsOf(const QImage &image, int y, QColor colour)
+{
+    QList<int> columns;
+    for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) + qAbs(c.blue() - colour.blue()) < 60)
+            columns << x;
+    }
+    return columns;
+}
+
+}  // namespace
+
+void TestLayoutDirection::sheetSliderFillsFromItsMinimum_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
+void TestLayoutDirection::sheetSliderFillsFromItsMinimum()
+{
+    // A quarter of the way up, the fill covers about a quarter of the groove, on
+    // the minimum's side: never most of it, as a mirrored slider near its minimum
+    // used to look.
+    QFETCH(Qt::LayoutDirection, direction);
+    const QColor fill(Qt::red);
+    const QColor handle(Qt::green);
+    MySlider slider;
+    slider.setOrientation(Qt::Horizontal);
+    slider.setStyleSheet(QStringLiteral("QSlider::groove:horizontal{height:6px;border:none;background:blue;}"
+                                        "QSlider::handle:horizontal{width:16px;margin:-5px 0;background:lime;}"
+                                        "QSlider::sub-page:horizontal{background:red;}"));
+    slider.setRange(1, 100);
+    slider.setValue(25);
+    slider.setLayoutDirection(direction);
+    slider.resize(400, 30);
+    slider.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&slider));
+    const QImage image = slider.grab().toImage();
+    const int y = image.height() / 2;
+    const QList<int> filled = columnsOf(image, y, fill);
+    const QList<int> handleColumns = columnsOf(image, y, handle);
+    QVERIFY(!filled.isEmpty());
+    QVERIFY(!handleColumns.isEmpty());
+    QVERIFY2(filled.size() < image.width() / 3, qPrintable(QString::number(filled.size())));
+    const int handleMiddle = (handleColumns.first() + handleColumns.last()) / 2;
+    if (direction == Qt::LeftToRight) {
+        QVERIFY(filled.last() < handleMiddle);
+        QVERIFY(handleMiddle < image.width() / 2);
+    } else {
+        QVERIFY(filled.first() > handleMiddle);
+        QVERIFY(handleMiddle > image.width() / 2);
+    }
+    // The handle takes a press where it is drawn.
+    QTest::mousePress(&slider, Qt::LeftButton, {}, QPoint(handleMiddle, y));
+    QVERIFY(slider.isSliderDown());
+    QTest::mouseRelease(&slider, Qt::LeftButton, {}, QPoint(handleMiddle, y));
+    QCOMPARE(slider.value(), 25);
+}
+
+void TestLayoutDirection::paintedSliderMirrors()
+{
+    // The lighting page's stepped slider: right to left its first step is at the
+    // right, a press at a drawn tick chooses that tick and the arrows move the
+    // handle the way they point.
+    sliderCustomWidget slider;
+    slider.setFixedSize(130, 30);
+    slider.setStepCount(4);
+    slider.setHandleColor(Qt::red);
+    slider.setLayoutDirection(Qt::RightToLeft);
+    slider.setPosition(0);
+    slider.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&slider));
+    const QList<int> handleColumns = columnsOf(slider.grab().toImage(), slider.handleY(), Qt::red);
+    QVERIFY(!handleColumns.isEmpty());
+    QVERIFY(handleColumns.first() > slider.width() / 2);
+
+    QSignalSpy chosen(&slider, &sliderCustomWidget::sigBackCurrentPositionNum);
+    const QList<int> ticks = slider.tickPositions();
+    QTest::mouseClick(&slider, Qt::LeftButton, {}, QPoint(slider.width() - ticks.at(3), slider.lineY()));
+    QCOMPARE(slider.position(), 3);
+    QTest::keyClick(&slider, Qt::Key_Left);
+    QCOMPARE(slider.position(), 4);
+    QTest::keyClick(&slider, Qt::Key_Right);
+    QTest::keyClick(&slider, Qt::Key_Right);
+    QCOMPARE(slider.position(), 2);
+    QCOMPARE(chosen.count(), 4);
+    const QList<int> movedColumns = columnsOf(slider.grab().toImage(), slider.handleY(), Qt::red);
+    QVERIFY(!movedColumns.isEmpty());
+    QVERIFY(qAbs((movedColumns.first() + movedColumns.last()) / 2 - (slider.width() - ticks.at(2))) <= 2);
 }
 
 TAVRIX_TEST_MAIN(TestLayoutDirection)

@@ -759,6 +759,9 @@ void TestMacroPage::deletePairAndClear()
     QCOMPARE(page->notice()->text(), QObject::tr("Clear record macro successful"));
     QVERIFY(page->eventCount() == 0);
     QCOMPARE(ui->stackedWidget_2->currentWidget(), ui->page_isEmpty);
+    // The notice stands clear of "Record is empty".
+    const QRect emptyLine(ui->label_14->mapTo(page.data(), QPoint()), ui->label_14->size());
+    QVERIFY(!page->notice()->geometry().intersects(emptyLine));
     QCOMPARE(ui->label_TotalTime->text(), QString("0 MS"));
     QVERIFY(stored("1").isEmpty());
     QList<MacroNode> nodes;

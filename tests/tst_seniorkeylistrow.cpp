@@ -2,6 +2,7 @@
 #include "advancedkeys/dseniorkeyeventlistitem.h"
 #include "advancedkeys/seniorkeys.h"
 #include "support/testmain.h"
+#include "widgets/textfit.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -9,7 +10,7 @@
 
 namespace {
 
-const QMap<int, QString> kNames {{4, "A"}, {5, "B"}, {225, "L_Shift"}};
+const QMap<int, QString> kNames {{4, "A"}, {5, "B"}, {29, "Z"}, {225, "L_Shift"}};
 
 SeniorKeyInfo record(int type, const QList<QByteArray> &keys, int tglSet = 0)
 {
@@ -38,6 +39,8 @@ private Q_SLOTS:
                              << QStringList {"A", "L_CTRL+L_ALT+A", "", "B"};
         QTest::newRow("MT without click key")
             << int(SeniorKeyType_MT) << QList<QByteArray> {"225", ""} << 0 << "MT3" << QStringList {"L_Shift", ""};
+        QTest::newRow("MT with a combination")
+            << int(SeniorKeyType_MT) << QList<QByteArray> {"2,29", "4"} << 0 << "MT3" << QStringList {"L_SHIFT+Z", "A"};
         QTest::newRow("TGL without key") << int(SeniorKeyType_TGL) << QList<QByteArray> {"4"} << 0 << "TGL3"
                                          << QStringList {""};
         QTest::newRow("TGL with key") << int(SeniorKeyType_TGL) << QList<QByteArray> {"4"} << 1 << "TGL3"
@@ -58,11 +61,18 @@ private Q_SLOTS:
         row.setInfo(record(SeniorKeyType_DKS, {"4", "4", "4", "4"}));
         row.setInfo(record(type, keys, tglSet));
         QCOMPARE(row.findChild<QLabel *>("label_Type")->text(), name);
+        row.show();
         QStringList visible;
         for (int i = 1; i <= 4; ++i) {
             auto *label = row.findChild<QLabel *>(QString("label_SeniorKey0%1").arg(i));
-            if (label->isVisibleTo(&row))
-                visible << label->text();
+            if (!label->isVisibleTo(&row))
+                continue;
+            visible << TextFit::fullText(label);
+            // Drawn within its box.
+            const int width = label->fontMetrics().horizontalAdvance(label->text());
+            QVERIFY2(
+                width <= label->contentsRect().width(),
+                qPrintable(QString("%1: %2 of %3").arg(label->text()).arg(width).arg(label->contentsRect().width())));
         }
         QCOMPARE(visible, shown);
         QCOMPARE(row.height(), 45);

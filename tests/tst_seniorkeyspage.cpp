@@ -11,6 +11,7 @@
 #include "sdk/xmlstore/storefiles.h"
 #include "support/storefixture.h"
 #include "support/testmain.h"
+#include "widgets/arrowwidget.h"
 #include "widgets/cbnotice.h"
 
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
@@ -335,17 +337,51 @@ private Q_SLOTS:
         StoreFileQuestion::setAsker([](QWidget *, const QString &) { return StoreFileQuestion::Keep; });
     }
 
+    void helpPopupFollowsThePointer_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+
     void helpPopupFollowsThePointer()
     {
+        QFETCH(Qt::LayoutDirection, direction);
         open();
+        page->setLayoutDirection(direction);
         auto *button = page->findChild<QToolButton *>("toolButton_ExplainInfo");
+        // The button at its reading end: the right, or the left in Arabic.
+        QTRY_VERIFY((button->mapTo(page, QPoint()).x() > page->width() / 2) == (direction == Qt::LeftToRight));
+        // The dialog is wider than the test screen: the button in the screen's middle.
+        const int screenMiddle = page->screen()->geometry().center().x();
+        page->move(page->pos() + QPoint(screenMiddle - button->mapToGlobal(button->rect().center()).x(), 0));
+        QTRY_VERIFY(qAbs(button->mapToGlobal(button->rect().center()).x() - screenMiddle) <= 1);
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(button, &enter);
-        QVERIFY(page->explainPopup() && page->explainPopup()->isVisible());
-        QCOMPARE(page->explainPopup()->size(), QSize(390, 290));
+        ArrowWidget *popup = page->explainPopup();
+        QVERIFY(popup && popup->isVisible());
+        QCOMPARE(popup->size(), QSize(390, 290));
+        // Within the dialog's width, its arrow's tip over the button.
+        const QRect dialog(page->mapToGlobal(QPoint()), page->size());
+        QVERIFY2(popup->x() >= dialog.left() && popup->x() + popup->width() <= dialog.left() + dialog.width(),
+                 qPrintable(QStringLiteral("%1..%2 in %3..%4")
+                                .arg(popup->x())
+                                .arg(popup->x() + popup->width())
+                                .arg(dialog.left())
+                                .arg(dialog.left() + dialog.width())));
+        const int tip = popup->x() + popup->arrowPosX() + 7;
+        const int buttonLeft = button->mapToGlobal(QPoint()).x();
+        QVERIFY2(tip >= buttonLeft && tip < buttonLeft + button->width(),
+                 qPrintable(QStringLiteral("tip at %1, button %2..%3, popup at %4, dialog %5..%6")
+                                .arg(tip)
+                                .arg(buttonLeft)
+                                .arg(buttonLeft + button->width())
+                                .arg(popup->x())
+                                .arg(dialog.left())
+                                .arg(dialog.right())));
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(button, &leave);
-        QVERIFY(!page->explainPopup()->isVisible());
+        QVERIFY(!popup->isVisible());
     }
 
 private:

@@ -9,6 +9,7 @@
 #include "ui_dsettingsdia.h"
 #include "widgets/cbnotice.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -16,6 +17,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTimer>
@@ -54,6 +57,7 @@ private Q_SLOTS:
     void languageChoiceIsStoredAndRetranslates();
     void autoStartWritesAndRemovesTheEntry();
     void autoStartFailureIsReportedAndStaysOff();
+    void languageListOpensWhole();
     void closeToTrayNeedsATray();
     void closeToTrayIsStored();
     void escAndCloseButtonLiftTheDimming_data();
@@ -299,6 +303,33 @@ bool noTray()
 }  // namespace
 
 // Without a tray the option cannot be used and says why; its stored value stays.
+void TestSettingsDia::languageListOpensWhole()
+{
+    // Every language in view, or, where the screen is too low for that, a scroll
+    // bar that says there are more.
+    QPointer<DSettingsDia> dialog = openDialog();
+    QComboBox *languages = ui(dialog)->comboBox_Language;
+    languages->showPopup();
+    QAbstractItemView *list = languages->view();
+    QTRY_VERIFY(list->isVisible());
+    const QModelIndex lastRow = languages->model()->index(languages->count() - 1, 0);
+    auto whole = [&] { return list->viewport()->rect().contains(list->visualRect(lastRow)); };
+    auto shownMore = [&] { return list->verticalScrollBar()->isVisible() && list->verticalScrollBar()->width() > 2; };
+    QTRY_VERIFY2(whole() || shownMore(),
+                 qPrintable(QStringLiteral("last row at %1 of %2, bar %3 %4 %5 %6")
+                                .arg(list->visualRect(lastRow).bottom())
+                                .arg(list->viewport()->height())
+                                .arg(list->verticalScrollBar()->isVisible())
+                                                        .arg(list->verticalScrollBarPolicy())
+                                                        .arg(list->verticalScrollBar()->maximum())
+                                                        .arg(list->window()->height())));
+    const int screenHeight = list->window()->screen()->availableGeometry().height();
+    // No fewer rows than the screen has room for.
+    QVERIFY(whole() || list->window()->height() > screenHeight / 2);
+    languages->hidePopup();
+    delete dialog;
+}
+
 void TestSettingsDia::closeToTrayNeedsATray()
 {
     TrayAvailability::setProbe(&noTray);

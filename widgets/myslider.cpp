@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionSlider>
 #include <QWheelEvent>
 
 MySlider::MySlider(QWidget *parent) : QSlider(parent)
@@ -22,10 +24,38 @@ int MySlider::handlePosition() const
     return (width() / maximum()) * value();
 }
 
+void MySlider::paintEvent(QPaintEvent *event)
+{
+    if (orientation() != Qt::Horizontal || !isRightToLeft()) {
+        QSlider::paintEvent(event);
+        return;
+    }
+    // A style sheet's sub-page is always drawn left of the handle, which right to
+    // left is the maximum's side: a slider at its minimum would look full. Drawing
+    // the left-to-right slider mirrored puts the handle where the mirrored slider
+    // takes presses and the fill on the minimum's side.
+    QPainter painter(this);
+    painter.translate(width(), 0);
+    painter.scale(-1, 1);
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.direction = Qt::LeftToRight;
+    option.upsideDown = invertedAppearance();
+    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+    if (tickPosition() != NoTicks)
+        option.subControls |= QStyle::SC_SliderTickmarks;
+    if (isSliderDown()) {
+        option.activeSubControls = QStyle::SC_SliderHandle;
+        option.state |= QStyle::State_Sunken;
+    }
+    style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
+}
+
 void MySlider::mousePressEvent(QMouseEvent *event)
 {
     const int handleX = handlePosition();
-    const int x = event->pos().x();
+    // Right to left the scale starts at the right edge.
+    const int x = isRightToLeft() ? width() - event->pos().x() : event->pos().x();
     qCDebug(lcKeys) << "Slider press at handle x" << handleX << " currentX:" << x << " width():" << width()
                     << " maximum():" << maximum();
     if (x < handleX - m_leftMargin || x > handleX + m_rightMargin) {

@@ -5,6 +5,8 @@
 // A slider that can only be dragged by its handle: a press elsewhere on the
 // groove and the mouse wheel leave the value alone. An accepted press is
 // announced to the parent with an event of type QEvent::User + 1.
+// Right to left its value grows leftwards and its filled part stretches from the
+// minimum's side, the right, as a left-to-right slider's does from the left.
 class MySlider : public QSlider
 {
     Q_OBJECT
@@ -17,10 +19,11 @@ public:
     void setHandleMargins(int left, int right);
     int leftMargin() const { return m_leftMargin; }
     int rightMargin() const { return m_rightMargin; }
-    // x of the handle as the press test sees it.
+    // x of the handle as the press test sees it, counted from the minimum's side.
     int handlePosition() const;
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 

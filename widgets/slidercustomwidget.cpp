@@ -96,6 +96,10 @@ void sliderCustomWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (isRightToLeft()) {
+        painter.translate(width(), 0);
+        painter.scale(-1, 1);
+    }
     painter.setPen(QPen(m_lineColor, 3.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter.drawLine(m_sideMargin, m_lineY, m_lineEndX, m_lineY);
     painter.setPen(QPen(m_tickColor, 3.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
@@ -140,7 +144,7 @@ bool sliderCustomWidget::snapToTickNear(int x)
 
 void sliderCustomWidget::mousePressEvent(QMouseEvent *event)
 {
-    const int x = event->pos().x();
+    const int x = fromStartEdge(event->pos().x());
     if (snapToTickNear(x))
         return;
     // Far from every tick: one step towards the press.
@@ -164,7 +168,7 @@ void sliderCustomWidget::mousePressEvent(QMouseEvent *event)
 void sliderCustomWidget::mouseMoveEvent(QMouseEvent *event)
 {
     if (event->buttons() != Qt::NoButton)
-        snapToTickNear(event->pos().x());
+        snapToTickNear(fromStartEdge(event->pos().x()));
 }
 
 void sliderCustomWidget::keyPressEvent(QKeyEvent *event)
@@ -177,10 +181,13 @@ void sliderCustomWidget::keyPressEvent(QKeyEvent *event)
     const int page = qMax(2, (last + 2) / 4);
     const int current = position();
     int target = current;
-    switch (event->key()) {
+    // The arrow pointing away from the first tick moves the handle away from it.
+    const int towardsEnd = isRightToLeft() ? Qt::Key_Left : Qt::Key_Right;
+    const int key = event->key();
+    switch (key) {
     case Qt::Key_Left:
+    case Qt::Key_Right: target = key == towardsEnd ? current + 1 : current - 1; break;
     case Qt::Key_Down: target = current - 1; break;
-    case Qt::Key_Right:
     case Qt::Key_Up: target = current + 1; break;
     case Qt::Key_PageDown: target = current - page; break;
     case Qt::Key_PageUp: target = current + page; break;

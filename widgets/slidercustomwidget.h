@@ -8,6 +8,9 @@
 // to a nearby tick or move it one tick towards the press; the keyboard moves it
 // as it moves any slider (arrows one tick, Page Up/Down a few, Home/End to the
 // ends). The chosen tick's index is reported, not stored.
+// Right to left the slider is drawn mirrored: the first tick at the right, the
+// arrows moving the handle the way they point. The x positions below count from
+// the first tick's edge, the right edge when mirrored.
 class sliderCustomWidget : public QWidget
 {
     Q_OBJECT
@@ -44,6 +47,8 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // Turns a widget x into one counted from the first tick's edge, and back.
+    int fromStartEdge(int x) const { return isRightToLeft() ? width() - x : x; }
     bool snapToTickNear(int x);
     void moveHandleTo(int index);
     void publishValue();

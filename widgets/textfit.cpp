@@ -174,4 +174,20 @@ int textRoom(const QWidget *widget)
     return room;
 }
 
+QFont shrunkToFit(const QFont &font, const QString &text, int width, qreal smallestPointSize)
+{
+    QFont fitted = font;
+    auto fits = [&] { return QFontMetrics(fitted).horizontalAdvance(text) <= width; };
+    if (fitted.pixelSize() > 0) {
+        // Points to pixels at the usual 96 dots per inch.
+        const int smallestPixels = qMax(1, qRound(smallestPointSize * 96.0 / 72.0));
+        while (!fits() && fitted.pixelSize() > smallestPixels)
+            fitted.setPixelSize(fitted.pixelSize() - 1);
+        return fitted;
+    }
+    while (!fits() && fitted.pointSizeF() - 0.5 >= smallestPointSize)
+        fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+    return fitted;
+}
+
 }  // namespace TextFit

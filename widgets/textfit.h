@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <QFont>
+
 class QAbstractButton;
 class QLabel;
 class QWidget;
@@ -25,5 +27,12 @@ QString fullText(const QWidget *widget);
 // Width the widget has for its text: the contents rectangle, less the indicator of
 // a check box or radio button and the icon of a button.
 int textRoom(const QWidget *widget);
+
+// The font made smaller, in half-point steps down to smallestPointSize, until the
+// text's width is at most width: for short texts that must be read whole, as a
+// delay or a key combination, where a cut would lose what the text says. The
+// smallest such font when even that is too wide; a font sized in pixels shrinks
+// by pixels.
+QFont shrunkToFit(const QFont &font, const QString &text, int width, qreal smallestPointSize);
 
 }  // namespace TextFit

@@ -69,6 +69,9 @@ void apply(QComboBox *box, const QString &sheet)
     // (a white list, a pink selection), and the list, a window of its own, took
     // those over the box's.
     box->view()->setStyleSheet(sheet);
+    // A list set up before this sheet turned the screen-tall pop-up off has no
+    // scroll bar, and would hide its last rows without a sign.
+    box->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 }  // namespace ThemedComboBox
