@@ -6,7 +6,7 @@
 #include <QString>
 #include <QWidget>
 
-class MainHidInterFace;
+class DDeviceKeyboardLink;
 class QLabel;
 
 namespace Ui {
@@ -25,8 +25,8 @@ public:
     explicit UpdateFirmwareInfoItem(QWidget *parent = nullptr);
     ~UpdateFirmwareInfoItem() override;
 
-    void setDeviceInfo(hidStructInfoAll info, MainHidInterFace *hid, QString serialNumber);
-    MainHidInterFace *getHidInterface() const;
+    void setDeviceInfo(hidStructInfoAll info, DDeviceKeyboardLink *link, QString serialNumber);
+    DDeviceKeyboardLink *getDeviceLink() const;
     QString getHidPath() const { return m_hidPath; }
     QString getHidSn() const { return m_serialNumber; }
     QString getHidName() const { return m_hidName; }
@@ -54,7 +54,7 @@ public:
     // version; with offerKnown the newer image's version, empty when none is newer)
     // with its new link.
     void showKeyboardGone();
-    void showKeyboardBack(const hidStructInfoAll &info, MainHidInterFace *hid, const QString &serialNumber,
+    void showKeyboardBack(const hidStructInfoAll &info, DDeviceKeyboardLink *link, const QString &serialNumber,
                           bool offerKnown = true);
     // The last update of this row failed; its keyboard may wait in its update mode.
     bool hasFailed() const { return m_failed; }
@@ -80,7 +80,7 @@ private:
 
     Ui::UpdateFirmwareInfoItem *ui;
     // The link goes with its keyboard (into its bootloader, say); the row outlives it.
-    QPointer<MainHidInterFace> m_hid;
+    QPointer<DDeviceKeyboardLink> m_link;
     QString m_hidPath;
     QString m_serialNumber;
     QString m_hidName;
