@@ -50,6 +50,11 @@ QList<HidReport> usbFrame(const QVector<QColor> &keys, const QVector<QColor> &si
     return colourRun(HidCmd::WriteKeyColor, 0, keys) + colourRun(HidCmd::WriteKeyColor, 1, side);
 }
 
+QList<HidReport> customLedFrame(const QVector<QColor> &keys)
+{
+    return colourRun(HidCmd::WriteCustomLed, 2, keys);
+}
+
 namespace {
 
 void putRgb(HidReport &report, int at, const CompactLightFrame::Rgb &c)

@@ -20,6 +20,9 @@ QList<HidReport> colourRun(HidCmd cmd, int kind, const QVector<QColor> &colours)
 // One whole frame over the cable: the key colours, then the side colours.
 QList<HidReport> usbFrame(const QVector<QColor> &keys, const QVector<QColor> &side);
 
+// The custom colours of every key over the receiver, cut like a frame.
+QList<HidReport> customLedFrame(const QVector<QColor> &keys);
+
 // What one compact frame over the receiver carries: the keyboard's mode and the little a
 // receiver-linked keyboard needs to draw it itself. Values go out as their low byte.
 struct CompactLightFrame

@@ -108,7 +108,7 @@ QList<HidReport> lightDealMain::customLedReports() const
         const keyboardButCustom *button = keyButtons[n / kColumns][n % kColumns];
         colours.append(button ? button->customLightColor() : QColor(0, 0, 0));
     }
-    return LightFrameReports::colourRun(HidCmd::WriteCustomLed, 2, colours);
+    return LightFrameReports::customLedFrame(colours);
 }
 
 void lightDealMain::sendFrameOverUsb()
