@@ -8,10 +8,12 @@
 #include "sdk/tavrixrecords.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 
 class AppLaunchBackend;
@@ -81,6 +83,26 @@ public:
     void requeryLightConfig();
 
     MainHidInterFace *getHidInterface() const { return m_hid; }
+
+    // What the application sends the keyboard; the reports are built here. Each returns
+    // false when nothing was queued (no keyboard open).
+    // A light mode of a target (0 keyboard, 1 side).
+    bool sendLightMode(const colorInfoData &data, int target);
+    // The custom colours into slot (0 or 1), then the custom mode of record that shows them;
+    // the mode waits until the keyboard has taken the colours in.
+    bool sendCustomLightUpload(int slot, const QList<QColor> &colours, const colorInfoData &record);
+    bool sendLightSynchronize(bool on);
+    // One report of a light frame (LightFrameReports) into the light queue, which takes a
+    // frame only whole and drops one while the previous is still being written.
+    bool sendLightFrameReport(const HidReport &report);
+    bool isLightQueueEmpty() const;
+    void setLightSendEnabled(bool enabled);
+    bool requestUpdateMode();
+    // Any other command report built in this layer.
+    bool sendCommand(const HidReport &report, int pauseAfterMs = 0);
+    // Sends the reports above through an I/O object opened elsewhere (not owned) while
+    // this link has none of its own.
+    void sendThrough(MainHidInterFace *hid);
     // The keyboard's 32-character serial number; empty while none is known or valid.
     QString getCurrentSN() const { return m_serialNumber; }
     hidStructInfoAll getHidStructInfo() const { return m_info; }
@@ -207,6 +229,8 @@ private:
     hidStructInfoAll m_info {};
     QString m_hidName;
     MainHidInterFace *m_hid = nullptr;
+    QPointer<MainHidInterFace> m_sendThrough;
+    MainHidInterFace *outgoing() const;
     DDeviceHidCmdSend *m_cmdSend = nullptr;
     QByteArray m_profilePath;
     int m_profileIndex = 1;

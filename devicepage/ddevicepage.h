@@ -155,9 +155,6 @@ public:
     bool isDownloading() const;
     OnboardDownload *onboardDownloader() const { return onboardDownload; }
     bool isWaitingForSerial() const { return waitingForSerial; }
-    // Queues a report on the current device's I/O thread; false when none is current
-    // or the queue refuses it.
-    bool sendToCurrentDevice(const unsigned char *report, const char *failureLine);
 
     // The page's record of a device found by the library, and of a model without one.
     static hidStructInfoAll deviceRecord(const HidDeviceInfoStu &device, const FirmwareInfoStu &firmware,

@@ -645,17 +645,6 @@ void DDevicePage::closeAllLinks()
         closeLinkThread(link);
 }
 
-bool DDevicePage::sendToCurrentDevice(const unsigned char *report, const char *failureLine)
-{
-    if (!currentHid)
-        return false;
-    if (currentHid->appendCmdData(report) < 0) {
-        qCDebug(lcDevice) << failureLine;
-        return false;
-    }
-    return true;
-}
-
 bool DDevicePage::isFromCurrentLink() const
 {
     // Every link is connected to the same slots: only the current one may act on the page.

@@ -214,13 +214,13 @@ void DDevicePage::loadProfileData()
     customKeysPage->setProfilePath(profilePath);
     lightsConfigPage->setProfileIndex(profileIndex);
     lightsConfigPage->setProfilePath(profilePath);
-    lightsConfigPage->setHidInterface(currentHid);
+    lightsConfigPage->setDeviceLink(currentLink);
     if (currentLink)
         lightsConfigPage->setLightCapability(currentLink->getKeyboardLightTypeList(),
                                              currentLink->getSideLightTypeList());
     performancePage->setProfileIndex(profileIndex);
     performancePage->setProfilePath(profilePath);
-    lightEngine->setHidInterface(currentHid);
+    lightEngine->setDeviceLink(currentLink);
 
     loadProfileList();
 

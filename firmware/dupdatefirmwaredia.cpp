@@ -137,7 +137,7 @@ void DUpdateFirmwareDia::setDeviceList(const QList<hidStructInfoAll> &devices,
         auto *row = new UpdateFirmwareInfoItem(ui->scrollAreaWidgetContents_2);
         // A device without a link keeps its row: its keyboard cannot be sent into
         // update mode, but the user still sees it and a flashing may still start.
-        row->setDeviceInfo(device, link ? link->getHidInterface() : nullptr, link ? link->getCurrentSN() : QString());
+        row->setDeviceInfo(device, link, link ? link->getCurrentSN() : QString());
         connect(row, &UpdateFirmwareInfoItem::sigAboutToRequestUpdateMode, this,
                 [this, row] { Q_EMIT sigAboutToRequestUpdateMode(row->getHidPath()); });
         connect(row, &UpdateFirmwareInfoItem::sigStartUpgrading, this, &DUpdateFirmwareDia::onStartUpgrading);
@@ -275,8 +275,7 @@ void DUpdateFirmwareDia::followKeyboards(const QList<hidStructInfoAll> &present,
         }
         rowPaths.insert(found.key());
         DDeviceKeyboardLink *link = links.value(found.key(), nullptr);
-        row->showKeyboardBack(*found, link ? link->getHidInterface() : nullptr, link ? link->getCurrentSN() : QString(),
-                              offersKnown);
+        row->showKeyboardBack(*found, link, link ? link->getCurrentSN() : QString(), offersKnown);
     }
     // A failed keyboard back as a keyboard no longer waits in its update mode.
     for (UpdateFirmwareInfoItem *row : qAsConst(m_rows))

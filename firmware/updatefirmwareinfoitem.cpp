@@ -2,8 +2,8 @@
 #include "model/logcategories.h"
 
 #include "appcore/ddatamanager.h"
+#include "devicelink/ddevicekeyboardlink.h"
 #include "devicelink/hidreport.h"
-#include "devicelink/mainhidinterface.h"
 #include "ui_updatefirmwareinfoitem.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/readablecolour.h"
@@ -135,9 +135,9 @@ void UpdateFirmwareInfoItem::applyTheme()
                  faded(theme.DeviceBorderColor, theme.UpgradeBgColor)));
 }
 
-void UpdateFirmwareInfoItem::setDeviceInfo(hidStructInfoAll info, MainHidInterFace *hid, QString serialNumber)
+void UpdateFirmwareInfoItem::setDeviceInfo(hidStructInfoAll info, DDeviceKeyboardLink *link, QString serialNumber)
 {
-    m_hid = hid;
+    m_link = link;
     m_hidPath = recordText(info.hidPath);
     m_serialNumber = serialNumber;
     m_hidName = recordText(info.hidName);
@@ -207,9 +207,9 @@ void UpdateFirmwareInfoItem::setColumnWidths(const QVector<int> &widths)
         shown.at(i)->setMinimumWidth(widths.at(i));
 }
 
-MainHidInterFace *UpdateFirmwareInfoItem::getHidInterface() const
+DDeviceKeyboardLink *UpdateFirmwareInfoItem::getDeviceLink() const
 {
-    return m_hid;
+    return m_link;
 }
 
 void UpdateFirmwareInfoItem::setUpdateButtonEnabled(bool enabled)
@@ -288,7 +288,7 @@ void UpdateFirmwareInfoItem::showKeyboardGone()
     showKeyboardNotReturned();
 }
 
-void UpdateFirmwareInfoItem::showKeyboardBack(const hidStructInfoAll &info, MainHidInterFace *hid,
+void UpdateFirmwareInfoItem::showKeyboardBack(const hidStructInfoAll &info, DDeviceKeyboardLink *link,
                                               const QString &serialNumber, bool offerKnown)
 {
     const QString newVersion = offerKnown ? recordText(info.newFirmwareVersion) : m_newVersion;
@@ -296,7 +296,7 @@ void UpdateFirmwareInfoItem::showKeyboardBack(const hidStructInfoAll &info, Main
     m_failed = false;
     if (offerKnown)
         m_offered = !newVersion.isEmpty();
-    m_hid = hid;
+    m_link = link;
     m_hidPath = recordText(info.hidPath);
     m_serialNumber = serialNumber;
     ui->label_OldVer->setText(recordText(info.firmwareVersion));
@@ -327,7 +327,7 @@ void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
 {
     if (m_busy)
         return;
-    if (m_hid && m_hid->isOpenDenied()) {
+    if (m_link && m_link->isOpenDenied()) {
         // Nothing can reach the keyboard: no update mode, no flashing, the reason at once.
         showUpdateFailed(openDeniedText());
         return;
@@ -338,10 +338,9 @@ void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
     m_stateLabel->clear();
     m_stateLabel->hide();
     Q_EMIT sigAboutToRequestUpdateMode();
-    const HidReport report = HidReport::command(HidCmd::IntoFirmware);
     // A row whose device has no link (or a closed one) still starts the flashing
     // path: the keyboard may already be waiting in its update mode.
-    if (!m_hid || m_hid->appendCmdData(report.bytes.data()) < 0)
+    if (!m_link || !m_link->requestUpdateMode())
         qCDebug(lcFirmware) << "Sending the keyboard into its update mode failed: the keyboard is not open";
     Q_EMIT sigStartUpgrading();
 }

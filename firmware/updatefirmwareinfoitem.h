@@ -7,7 +7,7 @@
 #include <QVector>
 #include <QWidget>
 
-class MainHidInterFace;
+class DDeviceKeyboardLink;
 class QLabel;
 
 namespace Ui {
@@ -26,8 +26,8 @@ public:
     explicit UpdateFirmwareInfoItem(QWidget *parent = nullptr);
     ~UpdateFirmwareInfoItem() override;
 
-    void setDeviceInfo(hidStructInfoAll info, MainHidInterFace *hid, QString serialNumber);
-    MainHidInterFace *getHidInterface() const;
+    void setDeviceInfo(hidStructInfoAll info, DDeviceKeyboardLink *link, QString serialNumber);
+    DDeviceKeyboardLink *getDeviceLink() const;
     QString getHidPath() const { return m_hidPath; }
     QString getHidSn() const { return m_serialNumber; }
     QString getHidName() const { return m_hidName; }
@@ -55,7 +55,7 @@ public:
     // version; with offerKnown the newer image's version, empty when none is newer)
     // with its new link.
     void showKeyboardGone();
-    void showKeyboardBack(const hidStructInfoAll &info, MainHidInterFace *hid, const QString &serialNumber,
+    void showKeyboardBack(const hidStructInfoAll &info, DDeviceKeyboardLink *link, const QString &serialNumber,
                           bool offerKnown = true);
     // The last update of this row failed; its keyboard may wait in its update mode.
     bool hasFailed() const { return m_failed; }
@@ -88,7 +88,7 @@ private:
     int m_centerWidth = 0;
     int m_rightWidth = 0;
     // The link goes with its keyboard (into its bootloader, say); the row outlives it.
-    QPointer<MainHidInterFace> m_hid;
+    QPointer<DDeviceKeyboardLink> m_link;
     QString m_hidPath;
     QString m_serialNumber;
     QString m_hidName;

@@ -3,7 +3,6 @@
 
 #include "appcore/ddatamanager.h"
 #include "devicelink/lightmodes.h"
-#include "devicelink/mainhidinterface.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "lighting/dcustomlightlistitem.h"
 #include "lighting/svcolorarea.h"
@@ -430,19 +429,13 @@ void DLightsConfigPage::followDeviceLightChange(int target, int)
 
 void DLightsConfigPage::sendKeyboardModeReport(colorInfoData data)
 {
-    if (!m_hid)
-        return;
-    const HidReport r = modeReport(data, KeyboardTarget, QDateTime::currentMSecsSinceEpoch());
-    if (m_hid->appendCmdData(r.data()) < 0)
+    if (m_link && !m_link->sendLightMode(data, KeyboardTarget))
         qCDebug(lcLight) << "The keyboard light mode could not be queued: the keyboard is not open";
 }
 
 void DLightsConfigPage::sendSideModeReport(colorInfoData data)
 {
-    if (!m_hid)
-        return;
-    const HidReport r = modeReport(data, SideTarget, QDateTime::currentMSecsSinceEpoch());
-    if (m_hid->appendCmdData(r.data()) < 0)
+    if (m_link && !m_link->sendLightMode(data, SideTarget))
         qCDebug(lcLight) << "The side light mode could not be queued: the keyboard is not open";
 }
 

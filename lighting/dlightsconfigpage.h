@@ -1,7 +1,7 @@
 #pragma once
 
+#include "devicelink/ddevicekeyboardlink.h"
 #include "devicelink/lighttypelistinfo.h"
-#include "devicelink/mainhidinterface.h"
 #include "model/colorinfodata.h"
 
 #include <QByteArray>
@@ -42,7 +42,7 @@ public:
     void reloadKeyboardLight();
     void setProfileIndex(int index) { m_profileIndex = index; }
     void setProfilePath(const QByteArray &path);
-    void setHidInterface(MainHidInterFace *hid) { m_hid = hid; }
+    void setDeviceLink(DDeviceKeyboardLink *link) { m_link = link; }
     void setLightCapability(const LightTypeListInfo &keyboard, const LightTypeListInfo &side);
     void followDeviceLightChange(int target, int mode);
 
@@ -57,7 +57,7 @@ public:
 
     int profileIndex() const { return m_profileIndex; }
     QByteArray profilePath() const { return m_profilePath; }
-    MainHidInterFace *hidInterface() const { return m_hid; }
+    DDeviceKeyboardLink *deviceLink() const { return m_link; }
     LightTypeListInfo keyboardLightTypes() const { return m_keyboardTypes; }
     colorInfoData currentRecord() const { return m_record; }
     int currentKeyboardMode() const { return m_keyboardMode; }
@@ -149,7 +149,7 @@ private:
     int m_profileIndex = 1;
     QString m_borderColour = QStringLiteral("52, 52, 86");
     QString m_checkedColour = QStringLiteral("255, 143, 31");
-    QPointer<MainHidInterFace> m_hid;  // the link owns it and deletes it when the keyboard goes
+    QPointer<DDeviceKeyboardLink> m_link;  // goes with its keyboard
     ArrowWidget *m_tip = nullptr;
     SVColorArea *m_colorArea = nullptr;
     QColor m_editColour {255, 0, 0};

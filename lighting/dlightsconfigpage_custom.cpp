@@ -1,9 +1,7 @@
 // The lighting page's custom light sets: the list, choosing a set, putting it into a
 // custom slot of the keyboard and uploading its key colours.
 #include "appcore/ddatamanager.h"
-#include "devicelink/ddevicehidcmdsend.h"
 #include "devicelink/lightmodes.h"
-#include "devicelink/mainhidinterface.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "lighting/dcustomlightlistitem.h"
 #include "lighting/dlightsconfigpage.h"
@@ -160,19 +158,11 @@ void DLightsConfigPage::uploadCustomLightToSlot(const QString &, int slot, int)
 
 void DLightsConfigPage::sendCustomLedColors(int slot)
 {
-    if (!m_hid)
+    if (!m_link)
         return;
     QList<QColor> colours;
     for (keyboardButCustom *key : DDataManager::getInstance()->getKeyButtonList())
         colours.append(key ? key->keyColor() : QColor(0, 0, 0));
-    const QList<HidReport> packets = DDeviceHidCmdSend::buildCustomLedReports(slot, colours);
-    for (int p = 0; p < packets.size(); ++p) {
-        // The I/O thread holds the mode report back until the keyboard has taken the colours in.
-        const int pause = p + 1 == packets.size() ? DDeviceHidCmdSend::CustomLedSettleMs : 0;
-        if (m_hid->appendCmdData(packets[p].data(), pause) < 0)
-            qCDebug(lcLight) << "A custom colour packet could not be queued: the keyboard is not open";
-    }
-    const HidReport mode = customUploadModeReport(m_record);
-    if (m_hid->appendCmdData(mode.data()) < 0)
-        qCDebug(lcLight) << "The custom light mode could not be queued: the keyboard is not open";
+    if (!m_link->sendCustomLightUpload(slot, colours, m_record))
+        qCDebug(lcLight) << "The custom light upload could not be queued: the keyboard is not open";
 }

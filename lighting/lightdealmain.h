@@ -1,8 +1,8 @@
 #pragma once
 
+#include "devicelink/ddevicekeyboardlink.h"
 #include "devicelink/hidreport.h"
 #include "devicelink/lighttypelistinfo.h"
-#include "devicelink/mainhidinterface.h"
 #include "lighting/frequencyspectrum.h"
 #include "model/colorinfodata.h"
 #include "sdk/tavrixlight.h"
@@ -78,7 +78,7 @@ public:
     // Keeps the record; the model name is its hidName (the catalogue's model name).
     void setHidStructInfo(const hidStructInfoAll &info);
     void setLightCapability(const LightTypeListInfo &keyboard, const LightTypeListInfo &side);
-    void setHidInterface(MainHidInterFace *hid) { m_hid = hid; }
+    void setDeviceLink(DDeviceKeyboardLink *link) { m_link = link; }
     void initMusicalRhythm(int keyCount, int bandCount, double lowHz, double highHz);
     void loadProfileColorInfo();
     void setPreviewEnabled(bool on);
@@ -105,7 +105,7 @@ public:
     bool isPreviewEnabled() const { return m_previewEnabled; }
     bool isLightSynchronize() const { return m_synchronizing; }
     hidStructInfoAll hidStructInfo() const { return m_device; }
-    MainHidInterFace *hidInterface() const { return m_hid; }
+    DDeviceKeyboardLink *deviceLink() const { return m_link; }
     int musicKeyCount() const { return m_keyCount; }
     bool isMusicEnabled() const { return m_musicEnabled; }
     QColor previewColor(int index) const { return m_preview[index]; }
@@ -205,7 +205,7 @@ private:
     QString m_modelName;
     // The keyboard's I/O object belongs to its link, which deletes it when the keyboard goes;
     // a frame or command queued before that finds the pointer cleared, not freed memory.
-    QPointer<MainHidInterFace> m_hid;
+    QPointer<DDeviceKeyboardLink> m_link;
     QByteArray m_profilePath;
     int m_profileIndex = 1;
     QTimer *m_keepAlive = nullptr;

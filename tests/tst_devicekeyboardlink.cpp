@@ -2,6 +2,8 @@
 #include "devicelink/ddevicekeyboardlink.h"
 #include "devicelink/devicefoldername.h"
 #include "devicelink/inputreportlength.h"
+#include "devicelink/lightframereports.h"
+#include "devicelink/lightmodes.h"
 #include "devicelink/mainhidinterface.h"
 #include "emuscript.h"
 #include "model/keyoperatetype.h"
@@ -91,6 +93,7 @@ private Q_SLOTS:
     void serialIsKeptOrReplaced_data();
     void serialIsKeptOrReplaced();
     void newSerialNotQueuedStaysInvalid();
+    void outgoingReportsGoOutOrTellFailure();
     void folderNames_data();
     void folderNames();
     void dispatcherSignals_data();
@@ -277,6 +280,35 @@ void TestDeviceKeyboardLink::newSerialNotQueuedStaysInvalid()
     QVERIFY(std::none_of(received.begin(), received.end(),
                          [](const HidReport &r) { return r.code() == uint8_t(HidCmd::WriteSerialNumber); }));
     QCOMPARE(f.keyboard()->state().serial, QByteArray("short"));
+}
+
+// What the pages ask the link to send reaches the keyboard; without an open keyboard
+// every request says it failed.
+void TestDeviceKeyboardLink::outgoingReportsGoOutOrTellFailure()
+{
+    DDeviceKeyboardLink unopened;
+    QVERIFY(!unopened.sendLightMode(colorInfoData {}, 0));
+    QVERIFY(!unopened.sendCustomLightUpload(0, {QColor(Qt::red)}, colorInfoData {}));
+    QVERIFY(!unopened.sendLightSynchronize(true));
+    QVERIFY(!unopened.requestUpdateMode());
+    QVERIFY(unopened.isLightQueueEmpty());
+
+    LinkFixture f("QR108");
+    QVERIFY(f.open());
+    QVERIFY(f.waitForChain());
+    const uint8_t modeCode = LightModes::modeReport(colorInfoData {}, 0, 0).code();
+    const int modesBefore = f.keyboard()->receivedCount(modeCode);
+    QVERIFY(f.link()->sendLightSynchronize(true));
+    QVERIFY(f.link()->sendLightMode(colorInfoData {}, 0));
+    QVERIFY(f.flushCommands());
+    QVERIFY(f.received().contains(LightFrameReports::synchronize(true)));
+    QCOMPARE(f.keyboard()->receivedCount(modeCode), modesBefore + 1);
+
+    f.link()->getHidInterface()->closeHid();
+    QVERIFY(!f.link()->sendLightSynchronize(false));
+    QVERIFY(!f.link()->sendLightMode(colorInfoData {}, 1));
+    QVERIFY(!f.link()->sendCustomLightUpload(1, {QColor(Qt::red)}, colorInfoData {}));
+    QVERIFY(!f.link()->requestUpdateMode());
 }
 
 void TestDeviceKeyboardLink::folderNames_data()

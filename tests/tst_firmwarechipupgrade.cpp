@@ -210,7 +210,7 @@ void TestFirmwareChipUpgrade::outcomes()
     f.cycle.setIgnoreUpdateRequest(!entersUpdateMode);
     QVERIFY(f.start(true));
     QVERIFY(f.window->checkUpgradeableDevices(true));
-    QTRY_VERIFY(f.row()->getHidInterface());
+    QTRY_VERIFY(f.row()->getDeviceLink());
     m_stub.set("drive", drive);
     m_stub.set("query", query);
     m_stub.set("upgrade", upgrade);
@@ -306,7 +306,7 @@ void TestFirmwareChipUpgrade::checkWhileFlashingLeavesTheImage()
     }
     QVERIFY(cable);
     QCOMPARE(cable->getNewVersion(), QStringLiteral("V1.1"));
-    QTRY_VERIFY(cable->getHidInterface());
+    QTRY_VERIFY(cable->getDeviceLink());
 
     m_stub.set("hold", 1);
     QSignalSpy switched(&f.cycle, &EmuFirmwareCycle::sigEnteredBootloader);

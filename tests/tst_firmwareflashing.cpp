@@ -1,6 +1,7 @@
 // Bootloader flashing: the protocol against the emulated bootloader, and the
 // engine's whole road from the Update button to the result, with its retries.
 #include "app/dmainwidget.h"
+#include "devicelink/ddevicekeyboardlink.h"
 #include "devicelink/deviceoperations.h"
 #include "devicelink/mainhidinterface.h"
 #include "devicepage/ddevicepage.h"
@@ -152,7 +153,7 @@ struct UpdateFixture
         return QTest::qWaitFor(
             [this] {
                 for (UpdateFirmwareInfoItem *each : dialog()->rows()) {
-                    if (!each->getHidInterface())
+                    if (!each->getDeviceLink())
                         return false;
                 }
                 return true;
@@ -753,8 +754,7 @@ void TestFirmwareFlashing::keyboardThatCannotBeOpenedSaysWhy()
     f.window->show();
     QVERIFY(serveUntil([&] { return f.window->devicePage()->getHidDeviceList().size() == 1; }, 10000));
     QVERIFY(f.window->checkUpgradeableDevices(true));
-    QVERIFY(
-        serveUntil([&] { return f.row()->getHidInterface() && f.row()->getHidInterface()->isOpenDenied(); }, 10000));
+    QVERIFY(serveUntil([&] { return f.row()->getDeviceLink() && f.row()->getDeviceLink()->isOpenDenied(); }, 10000));
     updateButton(f.row())->click();
     QVERIFY2(f.row()->stateText().contains(QLatin1String("udev rule")), qPrintable(f.row()->stateText()));
     QVERIFY(

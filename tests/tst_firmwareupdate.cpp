@@ -354,7 +354,7 @@ void TestFirmwareUpdate::everyKeyboardGetsAUsableRow()
     QCOMPARE(dialog->rows().size(), 2);
     QCOMPARE(dialog->rows().at(0)->getHidPath(), keyboard.socketPath());
     QCOMPARE(dialog->rows().at(1)->getHidPath(), other.socketPath());
-    QTRY_VERIFY(dialog->rows().at(1)->getHidInterface());
+    QTRY_VERIFY(dialog->rows().at(1)->getDeviceLink());
 
     const QString missed = clickWhereShown(updateButton(dialog->rows().at(1)));
     QVERIFY2(missed.isEmpty(), qPrintable("the click hit " + missed));

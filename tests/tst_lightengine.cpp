@@ -456,7 +456,9 @@ private Q_SLOTS:
         EmuIoFixture emu(QStringLiteral("QR108"));
         QVERIFY(emu.open());
         Engine e;
-        e.engine.setHidInterface(emu.hid());
+        DDeviceKeyboardLink link;
+        link.sendThrough(emu.hid());
+        e.engine.setDeviceLink(&link);
         e.engine.setLightSynchronize(true);
         e.engine.setLightSynchronize(true);
         EmuKeyboard *keyboard = emu.device()->keyboard();
@@ -490,11 +492,14 @@ private Q_SLOTS:
     {
         Engine e;
         auto *hid = new MainHidInterFace(0, QStringLiteral("QR108"));
-        e.engine.setHidInterface(hid);
+        auto *link = new DDeviceKeyboardLink;
+        link->sendThrough(hid);
+        e.engine.setDeviceLink(link);
         e.engine.setLightTickRunning(true);
         e.engine.setLightSynchronize(true);
+        delete link;
         delete hid;
-        QCOMPARE(e.engine.hidInterface(), nullptr);
+        QCOMPARE(e.engine.deviceLink(), nullptr);
         e.engine.onDeviceUpdateAllKeyColorSendKeyboardHid();
         e.engine.onSendLightSynchronize0x17Cmd();
         e.engine.setLightSynchronize(false);
@@ -508,7 +513,9 @@ private Q_SLOTS:
         EmuIoFixture emu(QStringLiteral("QR108"));
         QVERIFY(emu.open());
         Engine e;
-        e.engine.setHidInterface(emu.hid());
+        DDeviceKeyboardLink link;
+        link.sendThrough(emu.hid());
+        e.engine.setDeviceLink(&link);
         colorInfoData stat = record(0, 0);
         stat.topColorR = 255;
         e.engine.loadProfileColorInfo();  // previews become a black placeholder
@@ -725,7 +732,9 @@ private Q_SLOTS:
         EmuIoFixture emu(QStringLiteral("QR108"));
         QVERIFY(emu.open());
         Engine e;
-        e.engine.setHidInterface(emu.hid());
+        DDeviceKeyboardLink link;
+        link.sendThrough(emu.hid());
+        e.engine.setDeviceLink(&link);
         colorInfoData stat = record(0, 0);
         stat.topColorB = 200;
         e.engine.setKeyboardColorInfoData(stat);

@@ -323,7 +323,9 @@ private Q_SLOTS:
         page = new DLightsConfigPage;
         page->setProfileIndex(1);
         page->setProfilePath(layer);
-        page->setHidInterface(emu->hid());
+        link = std::make_unique<DDeviceKeyboardLink>();
+        link->sendThrough(emu->hid());
+        page->setDeviceLink(link.get());
         LightTypeListInfo kb;
         kb.lightTypeList = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16};
         kb.speedMax = 5;
@@ -344,6 +346,7 @@ private Q_SLOTS:
         DDataManager::getInstance()->setKeyButtonList({});
         qDeleteAll(keys);
         keys.clear();
+        link.reset();
         emu.reset();
         store.reset();
     }
@@ -853,6 +856,7 @@ private:
 
     std::unique_ptr<StoreFixture> store;
     std::unique_ptr<EmuIoFixture> emu;
+    std::unique_ptr<DDeviceKeyboardLink> link;  // sends through emu
     QList<keyboardButCustom *> keys;
     QByteArray layer;
     DLightsConfigPage *page = nullptr;
