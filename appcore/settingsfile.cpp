@@ -3,6 +3,7 @@
 
 #include "sdk/regularfile.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -23,6 +24,12 @@ namespace {
 
 bool askWithBox(const QString &text)
 {
+    // Without a widget application (a tool or a check that only reads the settings) no
+    // question can be shown: the file is kept as it is, which never loses anything.
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        qCWarning(lcApp) << "The settings file is not usable and no question can be asked:" << text;
+        return false;
+    }
     QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("StoreFileQuestion", "Tip"), text,
                     QMessageBox::NoButton);
     QPushButton *moveAside = box.addButton(

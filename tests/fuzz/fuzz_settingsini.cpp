@@ -6,6 +6,7 @@
 // Input: the three files, separated by NUL bytes (settings, defaults, theme).
 
 #include "appcore/ddatamanager.h"
+#include "appcore/settingsfile.h"
 #include "fuzzsupport.h"
 
 #include <QDir>
@@ -49,6 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     writeFile(defaults, parts.value(1));
     writeFile(DDataManager::getAppDirPath() + "/configDir/OtherThemeConfig.ini", parts.value(2));
 
+    // A bad settings file is kept in memory for the process: each input starts afresh.
+    SettingsFile::reset();
     DDataManager manager(appData, defaults);
     const ThemeColorInfo theme = manager.getThemeColorInfo();
     // Whatever the files held, a built-in theme stands in for an unusable one.
