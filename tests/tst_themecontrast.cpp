@@ -235,7 +235,8 @@ private:
         } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
             if (auto *radio = qobject_cast<QRadioButton *>(button))
                 radioMark(radio, where);
-            if (button->property(ThemeIcons::kTintedProperty).toBool())
+            if (button->property(ThemeIcons::kTintedProperty).toBool()
+                || button->property(ThemeIcons::kKeepProperty).toBool())
                 icon(button, where);
             if (button->text().trimmed().isEmpty())
                 return;

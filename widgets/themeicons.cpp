@@ -15,9 +15,10 @@
 
 namespace {
 
-// A little above the 3:1 the icons must reach, as their edges blend toward the
-// background and a theme's translucent panels shift it slightly.
-constexpr double kIconAim = 3.3;
+// Well above the 3:1 the icons must reach: their strokes are thin and drawn scaled,
+// so few of their pixels reach the full ink, and a theme's translucent panels shift
+// the background slightly.
+constexpr double kIconAim = ReadableColour::kTextContrast;
 // Icons are small; a larger picture button is content (a keyboard, a photo).
 constexpr int kLargestIcon = 64;
 const char kOriginalSheet[] = "themeIconsOriginalSheet";
@@ -238,7 +239,8 @@ void tint(QAbstractButton *button)
     QString original = sheet;
     if (sheet == button->property(kTintedSheet).toString())
         original = button->property(kOriginalSheet).toString();
-    if (original.isEmpty() || !button->text().trimmed().isEmpty() || !original.contains(QLatin1String(":/images/"))
+    if (original.isEmpty() || button->property(kKeepProperty).toBool() || !button->text().trimmed().isEmpty()
+        || !original.contains(QLatin1String(":/images/"))
         || (button->width() > kLargestIcon && button->height() > kLargestIcon))
         return;
     bool single = false;

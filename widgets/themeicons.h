@@ -17,6 +17,9 @@ namespace ThemeIcons {
 
 // Set on a button whose pictures include a single-colour icon this looks after.
 constexpr char kTintedProperty[] = "themeIconsTinted";
+// Set (true) on an icon button that lies over a picture rather than the theme's
+// surfaces: its icon keeps its own colour.
+constexpr char kKeepProperty[] = "themeIconsKeep";
 
 // Watches the application's buttons; harmless to call more than once.
 void install();
