@@ -701,6 +701,8 @@ void TestThemeContrast::iconButtonsStayTinted()
 
     button->setStyleSheet(QStringLiteral("QPushButton{border-image:url(:/images/mainpage/intoMaxWindowDef.png);}"));
     QVERIFY(!button->styleSheet().contains(QLatin1String(":/images/")));
+    // The sheet still names the picture it draws, as the window's own checks read it.
+    QVERIFY(button->styleSheet().contains(QLatin1String("/intoMaxWindowDef.png")));
     const QString onLight = button->styleSheet();
 
     ThemeIcons::setBackgrounds({QColor(34, 34, 58)});

@@ -5,7 +5,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QPointer>
@@ -184,10 +186,13 @@ Tinter::Copy copyOf(const QString &resource)
             }
         }
         if (changed) {
-            const QString name
+            // The copy keeps the picture's file name (in a folder of its own per
+            // colouring), so a sheet still names the picture it draws.
+            const QString folder
                 = QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Md5).toHex());
-            const QString path = tinter->dir.filePath(name + QStringLiteral(".png"));
-            if (image.save(path, "PNG"))
+            const QString path
+                = tinter->dir.filePath(folder + '/' + QFileInfo(resource).completeBaseName() + QStringLiteral(".png"));
+            if (QDir().mkpath(tinter->dir.filePath(folder)) && image.save(path, "PNG"))
                 copy.file = path;
         }
     }
