@@ -14,6 +14,7 @@
 #include "ui_dmainwidget.h"
 #include "widgets/accessiblecontrols.h"
 #include "widgets/focusring.h"
+#include "widgets/themeicons.h"
 
 #include <QAction>
 #include <QApplication>
@@ -194,6 +195,7 @@ DMainWidget::DMainWidget(QWidget *parent) : QWidget(parent), ui(new Ui::DMainWid
         onClickCtrlHidListStatusBut();
     }
 
+    ThemeIcons::install();
     onChangeAppTheme(m_settings->value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt());
 }
 
@@ -765,6 +767,12 @@ void DMainWidget::onChangeAppTheme(int index)
     delete defaults;
 
     const ThemeColorInfo theme = data->getThemeColorInfo();
+    // What lies behind the icons of the title bar, the pages, the lists and dialogs.
+    ThemeIcons::setBackgrounds({themeColor(theme.MainWidgetTitleColorStart), themeColor(theme.MainWidgetBgColor),
+                                themeColor(theme.DeviceLeftBgColor), themeColor(theme.DeviceRightBgColor),
+                                themeColor(theme.DeviceListAreaDefaultBgColor), themeColor(theme.MacroLeftBgColor),
+                                themeColor(theme.MacroCenterBgColor), themeColor(theme.MacroRightBgColor),
+                                themeColor(theme.MacroListItemSelectedColor), themeColor(theme.SettingsBgColor)});
     QFont bold = data->getFont(0);
     bold.setPointSize(16);
     ui->label_AppName->setFont(bold);

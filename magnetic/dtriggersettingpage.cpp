@@ -8,6 +8,7 @@
 #include "widgets/arrowwidget.h"
 #include "widgets/slidercustomwidget.h"
 #include "widgets/textfit.h"
+#include "widgets/themeicons.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -100,6 +101,8 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget *parent) : QWidget(parent), ui(
     ui->stackedWidget->setCurrentWidget(ui->page_SecondClose);
     ui->toolButton_Explain->installEventFilter(this);
     ui->toolButton_MagneticKeyExplain->installEventFilter(this);
+    // Over the travel picture, which is dark in every theme.
+    ui->toolButton_MagneticKeyExplain->setProperty(ThemeIcons::kKeepProperty, true);
     nameControls();
     ui->toolButton_LeftIco->hide();
     ui->toolButton_RightIco->hide();

@@ -2,7 +2,7 @@
 // every screen (tabs, function pages, dialogs, question boxes, tips, menus and the
 // open drop-down lists), and every label, button, field, closed drop-down, list
 // item and toast shown is measured from the drawn pixels: each text pixel against
-// the pixel drawn there without the text. Radio buttons' marks are measured against
+// the pixel drawn there without the text. Icons of icon-only buttons and radio buttons' marks are measured against
 // what lies behind them and an unselected one must be hollow. Drop-down lists also
 // stay on the screen and show their selected item apart. Also the contrast arithmetic the pages use
 // to pick text colours that read.
@@ -17,6 +17,7 @@
 #include "widgets/arrowwidget.h"
 #include "widgets/cbnotice.h"
 #include "widgets/readablecolour.h"
+#include "widgets/themeicons.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -31,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSet>
@@ -233,6 +235,9 @@ private:
         } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
             if (auto *radio = qobject_cast<QRadioButton *>(button))
                 radioMark(radio, where);
+            if (button->property(ThemeIcons::kTintedProperty).toBool()
+                || button->property(ThemeIcons::kKeepProperty).toBool())
+                icon(button, where);
             if (button->text().trimmed().isEmpty())
                 return;
             if (auto *tool = qobject_cast<QToolButton *>(button);
@@ -292,6 +297,37 @@ private:
                         .arg(fill, 0, 'f', 2);
         if (!fault.isEmpty() && !m_problems.contains(what))
             m_problems.insert(what, QStringLiteral("%1 | %2 | %3: %4").arg(m_theme, where, what, fault));
+    }
+
+    // A single-colour icon stands 3:1 against what lies behind its button. Only the
+    // icon buttons are measured this way: painted content (lit keys, colour swatches)
+    // is the user's choice of colour, not a control's outline.
+    void icon(QAbstractButton *button, const QString &where)
+    {
+        if (!button->isEnabled())
+            return;
+        const QRect inWindow = shownRect(button);
+        if (inWindow.width() < button->width() || inWindow.height() < button->height() || underToast(button, inWindow))
+            return;
+        const QString what
+            = describe(button) + (button->isCheckable() && button->isChecked() ? " checked icon" : " icon");
+        const QImage with = grab(button, inWindow);
+        if (!firstTime(with, what))
+            return;
+        auto *hidden = new QGraphicsOpacityEffect;
+        hidden->setOpacity(0.0);
+        button->setGraphicsEffect(hidden);
+        const QImage without = grab(button, inWindow);
+        button->setGraphicsEffect(nullptr);
+        const Measured m = measureDifference(with, without);
+        if (m.textPixels < 4)
+            return;
+        ++m_measured;
+        if (m.ratio < ReadableColour::kMarkContrast && !m_problems.contains(what))
+            m_problems.insert(what,
+                              QStringLiteral("%1 | %2 | %3: %4 on %5, %6:1")
+                                  .arg(m_theme, where, what, m.text.name(), m.background.name())
+                                  .arg(m.ratio, 0, 'f', 2));
     }
 
     void lineEdit(QLineEdit *edit, const QString &where)
@@ -525,6 +561,9 @@ private Q_SLOTS:
     void contrastRatio();
     void readableColourMovesOnlyAsFarAsNeeded_data();
     void readableColourMovesOnlyAsFarAsNeeded();
+    void iconsTakeAColourThatStandsOut_data();
+    void iconsTakeAColourThatStandsOut();
+    void iconButtonsStayTinted();
     void toastReadsOverAnyContent_data();
     void toastReadsOverAnyContent();
     void everyTextReadsInEveryTheme_data();
@@ -580,6 +619,103 @@ void TestThemeContrast::readableColourMovesOnlyAsFarAsNeeded()
     if (!kept)
         QVERIFY2(ReadableColour::contrast(background, got) < ReadableColour::kTextContrast + 0.2,
                  qPrintable(got.name()));
+}
+
+void TestThemeContrast::iconsTakeAColourThatStandsOut_data()
+{
+    QTest::addColumn<QVector<QColor>>("backgrounds");
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<bool>("copied");
+    const QString grey = QStringLiteral(":/images/mainpage/closeWindowDef.png");
+    const QString orange = QStringLiteral(":/images/mainpage/closeWindowSel.png");
+    const QVector<QColor> light {QColor(240, 240, 240), QColor(220, 220, 220)};
+    QTest::newRow("grey on light") << light << grey << true;
+    QTest::newRow("accent on light") << light << orange << true;
+    QTest::newRow("grey on pink") << QVector<QColor> {QColor(255, 115, 255), QColor(255, 80, 255)} << grey << true;
+    QTest::newRow("grey on blue") << QVector<QColor> {QColor(115, 162, 245), QColor(105, 152, 237)} << grey << true;
+    QTest::newRow("grey on dark keeps") << QVector<QColor> {QColor(34, 34, 58), QColor(26, 27, 49)} << grey << false;
+    QTest::newRow("knocked-out parts on light")
+        << light << QStringLiteral(":/images/mainpage/intoMaxWindowDef.png") << true;
+    QTest::newRow("knocked-out parts on dark keep")
+        << QVector<QColor> {QColor(34, 34, 58)} << QStringLiteral(":/images/mainpage/settingDef.png") << false;
+    // A picture of several colours is not an icon to recolour.
+    QTest::newRow("logo on light keeps") << light << QStringLiteral(":/images/tavrixLogo.png") << false;
+}
+
+// Every opaque pixel of a single-colour icon reaches 3:1 on each background, or is a
+// part cut out of the icon and takes the surface's colour; its shape (alpha) is
+// unchanged. Icons that already stand out are drawn as they are.
+void TestThemeContrast::iconsTakeAColourThatStandsOut()
+{
+    QFETCH(QVector<QColor>, backgrounds);
+    QFETCH(QString, resource);
+    QFETCH(bool, copied);
+    ThemeIcons::install();
+    ThemeIcons::setBackgrounds(backgrounds);
+    const QString file = ThemeIcons::tinted(resource);
+    QCOMPARE(file != resource, copied);
+    const QImage original = QImage(resource).convertToFormat(QImage::Format_ARGB32);
+    const QImage drawn = QImage(file).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(drawn.size(), original.size());
+    // The ink is the commonest opaque colour; pixels where a part is cut out take the
+    // surface's colour, blends lie between the two.
+    QHash<QRgb, int> counts;
+    int cutOut = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb pixel = drawn.pixel(x, y);
+            QCOMPARE(qAlpha(pixel), qAlpha(original.pixel(x, y)));
+            if (qAlpha(pixel) < 255)
+                continue;
+            if (QColor(pixel) == backgrounds.first())
+                ++cutOut;
+            else
+                ++counts[pixel];
+        }
+    QVERIFY(!counts.isEmpty());
+    const QRgb ink = std::max_element(counts.keyValueBegin(), counts.keyValueEnd(), [](auto l, auto r) {
+                         return l.second < r.second;
+                     })->first;
+    if (copied)
+        for (const QColor &background : backgrounds)
+            QVERIFY2(ReadableColour::contrast(QColor(ink), background) >= ReadableColour::kMarkContrast,
+                     qPrintable(QColor(ink).name() + " on " + background.name()));
+    if (copied)
+        QCOMPARE(cutOut > 0, resource.contains(QLatin1String("intoMax")));
+}
+
+// A button's icon is tinted when shown, again when its page sets a new picture
+// (a window button switching to its maximised look) and when the theme changes.
+void TestThemeContrast::iconButtonsStayTinted()
+{
+    ThemeIcons::install();
+    ThemeIcons::setBackgrounds({QColor(240, 240, 240)});
+    QWidget window;
+    auto *button = new QPushButton(&window);
+    button->setFixedSize(20, 20);
+    button->setStyleSheet(QStringLiteral("QPushButton{border-image:url(:/images/mainpage/maxWindowDef.png);}"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(button->property(ThemeIcons::kTintedProperty).toBool());
+    QVERIFY(!button->styleSheet().contains(QLatin1String(":/images/")));
+
+    button->setStyleSheet(QStringLiteral("QPushButton{border-image:url(:/images/mainpage/intoMaxWindowDef.png);}"));
+    QVERIFY(!button->styleSheet().contains(QLatin1String(":/images/")));
+    // The sheet still names the picture it draws, as the window's own checks read it.
+    QVERIFY(button->styleSheet().contains(QLatin1String("/intoMaxWindowDef.png")));
+    const QString onLight = button->styleSheet();
+
+    ThemeIcons::setBackgrounds({QColor(34, 34, 58)});
+    QCOMPARE(button->styleSheet(),
+             QStringLiteral("QPushButton{border-image:url(:/images/mainpage/intoMaxWindowDef.png);}"));
+    ThemeIcons::setBackgrounds({QColor(240, 240, 240)});
+    QCOMPARE(button->styleSheet(), onLight);
+
+    // A button with a caption is not an icon button.
+    auto *captioned = new QPushButton(QStringLiteral("Save"), &window);
+    captioned->setStyleSheet(QStringLiteral("QPushButton{border-image:url(:/images/mainpage/maxWindowDef.png);}"));
+    captioned->show();
+    QVERIFY(captioned->styleSheet().contains(QLatin1String(":/images/")));
 }
 
 void TestThemeContrast::toastReadsOverAnyContent_data()
