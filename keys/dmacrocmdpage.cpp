@@ -240,12 +240,10 @@ void DMacroCmdPage::saveKeyInfo(int count, int mode)
 
     const QByteArray index = QByteArray::number(m_profileIndex);
     const QByteArray macro = QByteArray::number(m_macroIndex);
-    // The first key of the profile that binds this macro brings its copy along.
-    if (CTavrixXML_GetProFileValueNum(m_profilePath, index, QByteArray::number(KeyOperateType_Macro), macro) < 1
-        && !MacroCopies::copyIntoProfile(m_profilePath, index, m_macroFilePath, macro)) {
-        noteStoreFailure();
-        emit sigCustomKeyInfoSaveFailed(KeyOperateType_Macro, SaveFailure_StoreWrite);
-        return;
-    }
-    saveKeyItem(KeyOperateType_Macro, QByteArray::number(count), QByteArray::number(mode), macro);
+    // The first key of the profile that binds this macro brings its copy along,
+    // in the same write as the key's item.
+    saveKeyItem(KeyOperateType_Macro, QByteArray::number(count), QByteArray::number(mode), macro, [&] {
+        return CTavrixXML_GetProFileValueNum(m_profilePath, index, QByteArray::number(KeyOperateType_Macro), macro) >= 1
+            || MacroCopies::copyIntoProfile(m_profilePath, index, m_macroFilePath, macro);
+    });
 }
