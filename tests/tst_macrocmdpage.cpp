@@ -155,6 +155,7 @@ private Q_SLOTS:
     void firstBindingCopiesMacro();
     void bindingSurvivesAKillAtAnyMoment_data();
     void bindingSurvivesAKillAtAnyMoment();
+    void bindingRestoresAMissingCopy();
     void editedMacroRenewedInEveryProfile();
     void devicePageRenewsEveryCopyAfterAnEdit();
     void hostTellsWhyMacroBindingFailed();
@@ -366,6 +367,18 @@ void TestMacroCmdPage::bindingSurvivesAKillAtAnyMoment()
     }
     // Before, one write, after: the file is written once.
     QCOMPARE(contents.size(), 3);
+}
+
+// A profile whose key binds a macro without the profile's copy of it (an old or
+// hand-edited one): binding a key to that macro brings the copy back.
+void TestMacroCmdPage::bindingRestoresAMissingCopy()
+{
+    storeItem(m_layer, 5, {"1", "1", "1", "3"});
+    DMacroCmdPage page;
+    page.loadKeyInfo();
+    MacroPageView(page).run("pick:3");
+    QCOMPARE(itemText(m_layer, kKeyA), QByteArray("1,1,1,3"));
+    QCOMPARE(copyCodes(m_layer, "1", "3"), QByteArray("5down 5up"));
 }
 
 void TestMacroCmdPage::firstBindingCopiesMacro()
