@@ -11,6 +11,7 @@
 #include "ui_dsettingsdia.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/cbnotice.h"
+#include "widgets/escapefromanywindow.h"
 #include "widgets/readablecolour.h"
 #include "widgets/textfit.h"
 #include "widgets/themedcombobox.h"
@@ -87,6 +88,7 @@ DSettingsDia::DSettingsDia(QWidget *parent) : QDialog(parent), m_ui(new Ui::DSet
     setAttribute(Qt::WA_TranslucentBackground);
     WindowShape::followRoundedRect(this, 12);  // no black corners without a compositor
     setFixedSize(700, 500);
+    rejectOnEscapeFromAnyWindow(this);
 
     setTexts();
     // The theme section stays hidden: theme and background pictures keep what the

@@ -93,7 +93,11 @@ bool OnboardDownload::start(const OnboardDownloadTarget &target)
         // A macro cut to its slot or with its delays clamped would play something else
         // than was recorded (a key left held down), so none of the profile is sent.
         for (const OnboardDownloadPlan::UnplayableMacro &macro : qAsConst(m_plan.unplayableMacros)) {
-            if (macro.fit == OnboardPackets::MacroFit::TooManyEvents) {
+            if (macro.missingCopy) {
+                refusals << QObject::tr("Download refused: the macro \"%1\" a key plays is missing from the profile; "
+                                        "assign the macro to the key again")
+                                .arg(macro.name);
+            } else if (macro.fit == OnboardPackets::MacroFit::TooManyEvents) {
                 refusals << QObject::tr("Download refused: the macro \"%1\" has %2 events, a key can play at most %3")
                                 .arg(macro.name)
                                 .arg(macro.events)

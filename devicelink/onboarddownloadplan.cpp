@@ -92,22 +92,24 @@ bool OnboardDownloadPlan::addLayer(const Input &input, const Layer &layer)
 
 // The profile keeps its own copy of every macro a key plays; that copy goes into the
 // next macro slot, five packets each acknowledged before the next. A copy the slot
-// cannot hold whole is noted instead, and the download is refused.
+// cannot hold whole, or a copy the profile lacks (it would go out as an empty macro),
+// is noted instead, and the download is refused.
 void OnboardDownloadPlan::addMacro(const Input &input, const QByteArray &layerPath, const QByteArray &indexText,
                                    const KeyOperateInfo &item, int slot)
 {
     QList<MacroEventItem> events;
     const QByteArray macroIndex = keyOperateField(item.value);
-    CTavrixXML_ProFileMacroWithKeyInfoSelectAll(layerPath, indexText, macroIndex, QByteArray(), events);
+    const bool copied
+        = CTavrixXML_ProFileMacroWithKeyInfoSelectAll(layerPath, indexText, macroIndex, QByteArray(), events);
     const OnboardPackets::MacroFit fit = OnboardPackets::macroFit(events);
-    if (fit != OnboardPackets::MacroFit::Fits) {
+    if (!copied || fit != OnboardPackets::MacroFit::Fits) {
         const int number = keyOperateNumber(macroIndex);
         for (const UnplayableMacro &known : qAsConst(unplayableMacros)) {
             if (known.macroIndex == number)
                 return;
         }
         unplayableMacros.append({number, macroName(input.macroFile, macroIndex), fit, events.size(),
-                                 OnboardPackets::longestDelayMs(events)});
+                                 OnboardPackets::longestDelayMs(events), !copied});
         return;
     }
     const QByteArray record

@@ -53,7 +53,8 @@ public:
         QByteArray macroFile;                 // the macro store: names for a refusal (may be empty)
     };
 
-    // A macro a key plays that a slot cannot hold whole.
+    // A macro a key plays that a slot cannot hold whole, or that the profile holds
+    // no copy of (an old or hand-edited profile): nothing to send for it.
     struct UnplayableMacro
     {
         int macroIndex = 0;
@@ -61,6 +62,7 @@ public:
         OnboardPackets::MacroFit fit = OnboardPackets::MacroFit::Fits;
         int events = 0;
         int longestDelayMs = 0;
+        bool missingCopy = false;
     };
 
     static OnboardDownloadPlan build(const Input &input);

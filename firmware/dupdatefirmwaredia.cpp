@@ -6,6 +6,7 @@
 #include "firmware/updatefirmwareinfoitem.h"
 #include "ui_dupdatefirmwaredia.h"
 #include "widgets/cbnotice.h"
+#include "widgets/escapefromanywindow.h"
 #include "widgets/readablecolour.h"
 #include "widgets/windowshape.h"
 
@@ -14,7 +15,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
-#include <QShortcut>
 
 namespace {
 
@@ -82,11 +82,7 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent) : QDialog(parent), ui(ne
     connect(this, &DUpdateFirmwareDia::sigUpgradeProgress, this, &DUpdateFirmwareDia::onUpgradeProgress);
     connect(this, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc, this, &DUpdateFirmwareDia::onUpgradeFirmwareSuc);
     connect(this, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed, this, &DUpdateFirmwareDia::onUpgradeFirmwareFailed);
-    // Escape closes the dialog whichever of the program's windows the window manager
-    // gave the keyboard: a window this dialog blocks takes no key itself.
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::ApplicationShortcut);
-    connect(escape, &QShortcut::activated, this, &QDialog::reject);
+    rejectOnEscapeFromAnyWindow(this);
     // Close, Escape and the window manager's close all finish the dialog; the
     // main window hears of each the same way and undims.
     connect(this, &QDialog::finished, this, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose);
@@ -229,15 +225,6 @@ bool DUpdateFirmwareDia::eventFilter(QObject *watched, QEvent *event)
     if (watched == ui->scrollAreaWidgetContents_2 && event->type() == QEvent::LayoutRequest && isVisible())
         fitToRows();
     return QDialog::eventFilter(watched, event);
-}
-
-void DUpdateFirmwareDia::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    // The window manager does not always hand a new tool window the focus: it stayed
-    // on the main window, which this dialog blocks, and the keys (Escape) went to a
-    // window that takes none. The dialog asks for the focus itself (once it is mapped).
-    activateWindow();
 }
 
 void DUpdateFirmwareDia::followKeyboards(const QList<hidStructInfoAll> &present,

@@ -17,15 +17,17 @@ void DKeyFunctionPage::loadKeyInfo()
 }
 
 bool DKeyFunctionPage::saveKeyItem(int operateType, const QByteArray &param1, const QByteArray &param2,
-                                   const QByteArray &value)
+                                   const QByteArray &value, const std::function<bool()> &alongside)
 {
     const QByteArray index = QByteArray::number(m_profileIndex);
     const QByteArray code = QByteArray::number(m_keyCode);
     const QByteArray name = m_keyName.toUtf8();
-    // The old item goes and the new one comes in one write of the file: a kill in
-    // between must not leave the key with neither.
+    // The old item goes and the new one comes in one write of the file, together
+    // with what the new item needs: a kill in between must not leave the key with
+    // neither, nor bound to something the file does not hold.
     CTavrixXMLBatch batch(m_profilePath);
-    const bool deleted = CTavrixXML_DeleteProFileMacroWithKeyInfoItem(m_profilePath, index, code, name);
+    const bool deleted
+        = (!alongside || alongside()) && CTavrixXML_DeleteProFileMacroWithKeyInfoItem(m_profilePath, index, code, name);
     const bool added = deleted
         && CTavrixXML_AddProFileMacroWithKeyInfoItem(m_profilePath, index, code, name, QByteArray::number(operateType),
                                                      param1, param2, value)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 // What every key-function page offers the key-assignment page: it takes the
 // selected key, the profile index and the layer file from the data manager at
 // each load, stores its choice as the key's one item (delete, then add) and
@@ -52,7 +54,11 @@ protected:
     // layer file and profile of the last load, then reports: update and success
     // when the store holds the new item, the failure signal with
     // SaveFailure_StoreWrite when it does not. Returns whether it was stored.
-    bool saveKeyItem(int operateType, const QByteArray &param1, const QByteArray &param2, const QByteArray &value);
+    // alongside, when given, makes further changes to the same layer file that must
+    // land in the same write as the item (a macro copy the key needs); when it
+    // returns false nothing is written and the failure is reported.
+    bool saveKeyItem(int operateType, const QByteArray &param1, const QByteArray &param2, const QByteArray &value,
+                     const std::function<bool()> &alongside = {});
 
     // Style sheets the function pages share, filled from the current theme.
     static QString titleSheet();

@@ -240,12 +240,15 @@ void DMacroCmdPage::saveKeyInfo(int count, int mode)
 
     const QByteArray index = QByteArray::number(m_profileIndex);
     const QByteArray macro = QByteArray::number(m_macroIndex);
-    // The first key of the profile that binds this macro brings its copy along.
-    if (CTavrixXML_GetProFileValueNum(m_profilePath, index, QByteArray::number(KeyOperateType_Macro), macro) < 1
-        && !MacroCopies::copyIntoProfile(m_profilePath, index, m_macroFilePath, macro)) {
-        noteStoreFailure();
-        emit sigCustomKeyInfoSaveFailed(KeyOperateType_Macro, SaveFailure_StoreWrite);
-        return;
-    }
-    saveKeyItem(KeyOperateType_Macro, QByteArray::number(count), QByteArray::number(mode), macro);
+    // The first key of the profile that binds this macro brings its copy along, in
+    // the same write as the key's item; so does a key of a profile that lost the copy
+    // (an old or hand-edited one), which could not download the macro otherwise.
+    saveKeyItem(KeyOperateType_Macro, QByteArray::number(count), QByteArray::number(mode), macro, [&] {
+        QList<MacroEventItem> copy;
+        const bool keep
+            = CTavrixXML_GetProFileValueNum(m_profilePath, index, QByteArray::number(KeyOperateType_Macro), macro) >= 1
+            && CTavrixXML_ProFileMacroWithKeyInfoSelectAll(m_profilePath, index, macro, MacroCopies::nodeName(macro),
+                                                           copy);
+        return keep || MacroCopies::copyIntoProfile(m_profilePath, index, m_macroFilePath, macro);
+    });
 }

@@ -3,9 +3,9 @@
 // are one stop each that the arrow keys move within, Space chooses. Runs offscreen and,
 // registered a second time, on a private X server with a window manager.
 
-#include "appcore/ddatamanager.h"
 #include "app/dmainwidget.h"
 #include "app/dsettingsdia.h"
+#include "appcore/ddatamanager.h"
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
 #include "keyboardview/keyboardbutcustom.h"
@@ -101,6 +101,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void tabVisitsEveryControlOnce();
+    void functionPagesComeBeforeDownload();
     void chooseKeyGiveFunctionSwitchKeyboardOpenSettings();
 
 private:
@@ -178,6 +179,35 @@ void TestKeyboardOnly::tabVisitsEveryControlOnce()
     for (int i = 0; i < round.size(); ++i)
         QVERIFY2(back[i] == round[i],
                  qPrintable(QString::number(i) + ": " + describe(back[i]) + " / " + describe(round[i])));
+}
+
+// The function pages are built after the key-assignment page's form: their controls
+// must still follow the function buttons and come before the layer buttons and
+// Download drawn beside and below them, as Tab walks the window's focus chain.
+void TestKeyboardOnly::functionPagesComeBeforeDownload()
+{
+    QWidget *window = m_rig->window.get();
+    DCustomKeysPage *keys = m_rig->page()->customKeysTab();
+    QList<QWidget *> chain;
+    for (QWidget *w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+        chain << w;
+    const int stack = chain.indexOf(keys->findChild<QWidget *>("stackedWidget_Customize"));
+    const int layerButton = chain.indexOf(keys->findChild<QWidget *>("pushButton_DefaultLayer"));
+    const int download = chain.indexOf(keys->findChild<QWidget *>("pushButton_Download"));
+    QVERIFY(stack >= 0 && stack < layerButton && layerButton < download);
+    int controls = 0;
+    for (int i = 0; i < KeyFunctionPages::kCount; ++i) {
+        QWidget *page = keys->functionPage(KeyFunctionPages::entries()[i].buttonId);
+        QVERIFY(page);
+        for (int at = 0; at < chain.size(); ++at) {
+            QWidget *w = chain.at(at);
+            if (!page->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus))
+                continue;
+            ++controls;
+            QVERIFY2(at > stack && at < layerButton, qPrintable(describe(w)));
+        }
+    }
+    QVERIFY(controls > 0);
 }
 
 void TestKeyboardOnly::chooseKeyGiveFunctionSwitchKeyboardOpenSettings()

@@ -6,6 +6,7 @@
 #include "keys/macrocopies.h"
 #include "model/keyoperateinfo.h"
 #include "sdk/tavrixxml.h"
+#include "support/killpoints.h"
 #include "support/storefixture.h"
 #include "support/testmain.h"
 
@@ -152,6 +153,9 @@ private Q_SLOTS:
     void userStepsStore();
     void emptyMacroListRefuses();
     void firstBindingCopiesMacro();
+    void bindingSurvivesAKillAtAnyMoment_data();
+    void bindingSurvivesAKillAtAnyMoment();
+    void bindingRestoresAMissingCopy();
     void editedMacroRenewedInEveryProfile();
     void devicePageRenewsEveryCopyAfterAnEdit();
     void hostTellsWhyMacroBindingFailed();
@@ -328,6 +332,53 @@ void TestMacroCmdPage::emptyMacroListRefuses()
     QCOMPARE(saved.count(), 0);
     QCOMPARE(itemText(m_layer, kKeyA), QByteArray("5,1,1,-1"));
     QCOMPARE(copyCodes(m_layer, "1", "1"), QByteArray("none"));
+}
+
+void TestMacroCmdPage::bindingSurvivesAKillAtAnyMoment_data()
+{
+    QTest::addColumn<QByteArray>("before");  // the key's item before the pick
+    QTest::newRow("first binding") << QByteArray("none");
+    QTest::newRow("from another macro") << QByteArray("1,1,1,2");
+}
+
+// Binding a key to a macro no key of the profile used yet brings the macro's copy
+// along: a kill at any moment leaves the key as it was or bound with the copy in
+// place, never bound to a macro the profile holds no copy of.
+void TestMacroCmdPage::bindingSurvivesAKillAtAnyMoment()
+{
+    QFETCH(QByteArray, before);
+    if (before != "none") {
+        storeItem(m_layer, kKeyA, before.split(','));
+        QVERIFY(MacroCopies::copyIntoProfile(m_layer, "1", m_macros, "2"));
+    }
+    DMacroCmdPage page;
+    page.loadKeyInfo();
+    MacroPageView view(page);
+    QSignalSpy saved(&page, &DMacroCmdPage::sigCustomKeyInfoSaveSuccessful);
+    const QList<QByteArray> contents = contentsAKillCanLeave(m_layer, [&] { view.run("pick:3"); });
+    QCOMPARE(saved.count(), 1);
+
+    const QByteArray killed = m_fx->path("killed.xml");
+    for (int i = 0; i < contents.size(); ++i) {
+        StoreFixture::write(killed, contents[i]);
+        const bool changed = i == contents.size() - 1;
+        QCOMPARE(itemText(killed, kKeyA), changed ? QByteArray("1,1,1,3") : before);
+        QCOMPARE(copyCodes(killed, "1", "3"), QByteArray(changed ? "5down 5up" : "none"));
+    }
+    // Before, one write, after: the file is written once.
+    QCOMPARE(contents.size(), 3);
+}
+
+// A profile whose key binds a macro without the profile's copy of it (an old or
+// hand-edited one): binding a key to that macro brings the copy back.
+void TestMacroCmdPage::bindingRestoresAMissingCopy()
+{
+    storeItem(m_layer, 5, {"1", "1", "1", "3"});
+    DMacroCmdPage page;
+    page.loadKeyInfo();
+    MacroPageView(page).run("pick:3");
+    QCOMPARE(itemText(m_layer, kKeyA), QByteArray("1,1,1,3"));
+    QCOMPARE(copyCodes(m_layer, "1", "3"), QByteArray("5down 5up"));
 }
 
 void TestMacroCmdPage::firstBindingCopiesMacro()

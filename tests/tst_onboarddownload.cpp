@@ -168,6 +168,8 @@ private Q_SLOTS:
     void tooManySlotsAreRefused();
     void macrosASlotCannotHoldAreRefused_data();
     void macrosASlotCannotHoldAreRefused();
+    void macroWithoutItsCopyIsRefused_data();
+    void macroWithoutItsCopyIsRefused();
     void repliesOfAnotherKeyboardDoNotCount();
     void unreadableLayerAndBadStatusFailTwice_data();
     void unreadableLayerAndBadStatusFailTwice();
@@ -405,7 +407,9 @@ void TestOnboardDownload::tooManySlotsAreRefused()
     QFETCH(QString, notice);
 
     Rig rig("QM68");
-    QVERIFY(CTavrixXML_AddProFileBindMacroItem(rig.defaultLayer, "1", {recorded("key", 4, "down", 0)}, "1", "One"));
+    // Each layer file keeps its own copy of the macro its keys play.
+    for (const QByteArray &layer : {rig.fnLayer, rig.defaultLayer})
+        QVERIFY(CTavrixXML_AddProFileBindMacroItem(layer, "1", {recorded("key", 4, "down", 0)}, "1", "One"));
     // Every key of both layers, FN first, for as many bindings as the row asks.
     QList<QPair<QByteArray, int>> keys;
     for (const QByteArray &layer : {rig.fnLayer, rig.defaultLayer}) {
@@ -490,6 +494,56 @@ void TestOnboardDownload::macrosASlotCannotHoldAreRefused()
     const EmuOnboardView view(rig.device->keyboard()->state().memory);
     QVERIFY(!view.isEmptyMacroSlot(0));  // never written
     QCOMPARE(view.macro(0).events, QList<EmuMacroEvent>());
+}
+
+void TestOnboardDownload::macroWithoutItsCopyIsRefused_data()
+{
+    QTest::addColumn<bool>("named");       // the macro file still lists the macro
+    QTest::addColumn<bool>("copyBeside");  // the default layer holds a copy, the FN layer none
+    QTest::addColumn<QString>("notice");
+
+    const QString refusal = "Download refused: the macro \"%1\" a key plays is missing from the profile; assign the "
+                            "macro to the key again";
+    QTest::newRow("named") << true << false << refusal.arg("Shifted X");
+    QTest::newRow("gone from the macro file") << false << false << refusal.arg("Macro7");
+    QTest::newRow("copy in the other layer only") << true << true << refusal.arg("Shifted X");
+}
+
+// A key playing a macro its profile holds no copy of would download as an empty
+// macro: nothing is sent, and the notice names the macro.
+void TestOnboardDownload::macroWithoutItsCopyIsRefused()
+{
+    QFETCH(bool, named);
+    QFETCH(bool, copyBeside);
+    QFETCH(QString, notice);
+
+    Rig rig("QR108");
+    const QByteArray macroFile = rig.store.path("macro.xml");
+    QVERIFY(CTavrixXML_CreateXMLFile(macroFile));
+    if (named)
+        QVERIFY(CTavrixXML_CreateMacroXmlParentNode(macroFile, "7", "Shifted X"));
+    const QList<MacroEventItem> events = {recorded("key", 0xE1, "down", 0), recorded("key", 0xE1, "up", 5)};
+    if (copyBeside)
+        QVERIFY(CTavrixXML_AddProFileBindMacroItem(rig.defaultLayer, "1", events, "7", "Macro7"));
+    // A macro the FN layer does hold a copy of does not hide the one it lacks.
+    QVERIFY(CTavrixXML_AddProFileBindMacroItem(rig.fnLayer, "1", events, "8", "Macro8"));
+    rig.setItem(rig.fnLayer, rig.keyAt(10), "1", "8");
+    rig.setItem(rig.fnLayer, rig.keyAt(20), "1", "7");
+    rig.setItem(rig.fnLayer, rig.keyAt(40), "1", "7");
+    rig.device->clearReceived();
+
+    OnboardDownloadTarget target = rig.target();
+    target.macroPath = macroFile;
+    QSignalSpy finished(&rig.download, &OnboardDownload::sigDownloadFinished);
+    QVERIFY(rig.download.start(target));
+    QCOMPARE(finished.count(), 1);  // at once
+    QCOMPARE(finished.first().at(0).toBool(), false);
+    QCOMPARE(finished.first().at(1).toString(), notice);  // once for both keys
+    QCOMPARE(rig.queuedNames(), QStringList());
+    QCOMPARE(rig.wire(), QStringList());
+    const EmuOnboardView view(rig.device->keyboard()->state().memory);
+    QVERIFY(!view.isEmptyMacroSlot(0));  // never written
+    QVERIFY(!view.isEmptyMacroSlot(1));
 }
 
 void TestOnboardDownload::repliesOfAnotherKeyboardDoNotCount()

@@ -362,14 +362,16 @@ void TestSettingsDia::closeToTrayIsStored()
 
 void TestSettingsDia::escAndCloseButtonLiftTheDimming_data()
 {
-    QTest::addColumn<bool>("escape");
-    QTest::newRow("Esc") << true;
-    QTest::newRow("close button") << false;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Esc") << "Esc";
+    // The window manager may leave the keyboard on the main window the dialog blocks.
+    QTest::newRow("Esc on the main window") << "Esc on the main window";
+    QTest::newRow("close button") << "close button";
 }
 
 void TestSettingsDia::escAndCloseButtonLiftTheDimming()
 {
-    QFETCH(bool, escape);
+    QFETCH(QString, how);
     QWidget window;
     window.resize(900, 700);
     window.show();
@@ -383,10 +385,14 @@ void TestSettingsDia::escAndCloseButtonLiftTheDimming()
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
 
-    if (escape)
+    if (how == "Esc") {
         QTest::keyClick(dialog.data(), Qt::Key_Escape);
-    else
+    } else if (how == "Esc on the main window") {
+        QVERIFY(window.windowHandle());
+        QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+    } else {
         QTest::mouseClick(ui(dialog)->pushButton_Close, Qt::LeftButton);
+    }
     QCOMPARE(closed.count(), 1);
     QVERIFY(dimming.isHidden());
     QTRY_VERIFY(dialog.isNull());  // deleted on close

@@ -2562,6 +2562,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>تم رفض التنزيل: يحتوي الماكرو "%1" على %2 حدثًا، ويمكن للمفتاح تشغيل %3 حدثًا على الأكثر</translation>
     </message>
     <message>
+        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
+        <translation>تم رفض التنزيل: الماكرو "%1" الذي يشغّله مفتاح غير موجود في ملف التعريف؛ عيّن الماكرو للمفتاح مرة أخرى</translation>
+    </message>
+    <message>
         <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
         <translation>تم رفض التنزيل: يحتوي الماكرو "%1" على تأخير قدره %2 مللي ثانية، ولوحة المفاتيح تحتفظ بـ %3 مللي ثانية على الأكثر</translation>
     </message>

@@ -2562,6 +2562,10 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <translation>Stažení odmítnuto: makro „%1“ má %2 událostí, klávesa může přehrát nejvýše %3</translation>
     </message>
     <message>
+        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
+        <translation>Stažení odmítnuto: makro „%1“, které klávesa přehrává, v profilu chybí; přiřaďte makro klávese znovu</translation>
+    </message>
+    <message>
         <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
         <translation>Stažení odmítnuto: makro „%1“ má prodlevu %2 ms, klávesnice uloží nejvýše %3 ms</translation>
     </message>

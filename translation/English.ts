@@ -2562,6 +2562,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Download refused: the macro "%1" has %2 events, a key can play at most %3</translation>
     </message>
     <message>
+        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
+        <translation>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</translation>
+    </message>
+    <message>
         <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
         <translation>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</translation>
     </message>

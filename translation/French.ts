@@ -2562,6 +2562,10 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
         <translation>Téléchargement refusé : la macro « %1 » comporte %2 événements, une touche peut en jouer au plus %3</translation>
     </message>
     <message>
+        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
+        <translation>Téléchargement refusé : la macro « %1 » jouée par une touche est absente du profil ; attribuez de nouveau la macro à la touche</translation>
+    </message>
+    <message>
         <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
         <translation>Téléchargement refusé : la macro « %1 » a un délai de %2 ms, le clavier en conserve au plus %3 ms</translation>
     </message>

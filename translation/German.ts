@@ -2562,6 +2562,10 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <translation>Download abgelehnt: Das Makro „%1“ hat %2 Ereignisse, eine Taste kann höchstens %3 abspielen</translation>
     </message>
     <message>
+        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
+        <translation>Download abgelehnt: Das Makro „%1“, das eine Taste abspielt, fehlt im Profil; weisen Sie das Makro der Taste erneut zu</translation>
+    </message>
+    <message>
         <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
         <translation>Download abgelehnt: Das Makro „%1“ hat eine Verzögerung von %2 ms, die Tastatur speichert höchstens %3 ms</translation>
     </message>

@@ -2562,6 +2562,10 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
         <translation>Download rifiutato: la macro "%1" ha %2 eventi, un tasto può riprodurne al massimo %3</translation>
     </message>
     <message>
+        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
+        <translation>Download rifiutato: la macro "%1" riprodotta da un tasto manca nel profilo; assegna di nuovo la macro al tasto</translation>
+    </message>
+    <message>
         <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
         <translation>Download rifiutato: la macro "%1" ha un ritardo di %2 ms, la tastiera ne memorizza al massimo %3 ms</translation>
     </message>

@@ -2562,6 +2562,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>ダウンロードを拒否しました：マクロ「%1」には %2 個のイベントがあります。1 つのキーで再生できるのは最大 %3 個です</translation>
     </message>
     <message>
+        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
+        <translation>ダウンロードを拒否しました：キーが再生するマクロ「%1」がプロファイルにありません。マクロをキーに割り当て直してください</translation>
+    </message>
+    <message>
         <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
         <translation>ダウンロードを拒否しました：マクロ「%1」には %2 ms の遅延があります。キーボードが保持できるのは最大 %3 ms です</translation>
     </message>

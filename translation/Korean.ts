@@ -2562,6 +2562,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>다운로드 거부: 매크로 "%1"에 이벤트가 %2개 있습니다. 키 하나는 최대 %3개까지 재생할 수 있습니다</translation>
     </message>
     <message>
+        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
+        <translation>다운로드 거부: 키가 재생하는 매크로 "%1"이(가) 프로필에 없습니다. 매크로를 키에 다시 할당하세요</translation>
+    </message>
+    <message>
         <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
         <translation>다운로드 거부: 매크로 "%1"에 %2ms 지연이 있습니다. 키보드는 최대 %3ms까지 저장할 수 있습니다</translation>
     </message>

@@ -2562,6 +2562,10 @@ Gdy wybrano „Kombinacja klawiszy”, trzeba wybrać co najmniej jeden modyfika
         <translation>Pobieranie odrzucone: makro „%1” ma %2 zdarzeń, klawisz może odtworzyć najwyżej %3</translation>
     </message>
     <message>
+        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
+        <translation>Pobieranie odrzucone: makra „%1” odtwarzanego przez klawisz brakuje w profilu; przypisz makro do klawisza ponownie</translation>
+    </message>
+    <message>
         <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
         <translation>Pobieranie odrzucone: makro „%1” ma opóźnienie %2 ms, klawiatura przechowuje najwyżej %3 ms</translation>
     </message>

@@ -2562,6 +2562,10 @@ Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tec
         <translation>Transferência recusada: a macro "%1" tem %2 eventos, uma tecla pode reproduzir no máximo %3</translation>
     </message>
     <message>
+        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
+        <translation>Transferência recusada: a macro "%1" que uma tecla reproduz não está no perfil; atribua novamente a macro à tecla</translation>
+    </message>
+    <message>
         <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
         <translation>Transferência recusada: a macro "%1" tem um atraso de %2 ms, o teclado guarda no máximo %3 ms</translation>
     </message>

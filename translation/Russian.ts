@@ -2562,6 +2562,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Загрузка отклонена: в макросе «%1» %2 событий, клавиша может воспроизвести не более %3</translation>
     </message>
     <message>
+        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
+        <translation>Загрузка отклонена: макроса «%1», который воспроизводит клавиша, нет в профиле; назначьте макрос клавише заново</translation>
+    </message>
+    <message>
         <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
         <translation>Загрузка отклонена: в макросе «%1» задержка %2 мс, клавиатура хранит не более %3 мс</translation>
     </message>

@@ -2562,6 +2562,10 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
         <translation>Descarga rechazada: la macro "%1" tiene %2 eventos, una tecla puede reproducir como máximo %3</translation>
     </message>
     <message>
+        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
+        <translation>Descarga rechazada: la macro "%1" que reproduce una tecla falta en el perfil; vuelva a asignar la macro a la tecla</translation>
+    </message>
+    <message>
         <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
         <translation>Descarga rechazada: la macro "%1" tiene un retardo de %2 ms, el teclado admite como máximo %3 ms</translation>
     </message>

@@ -2562,6 +2562,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Завантаження відхилено: макрос «%1» має %2 подій, клавіша може відтворити не більше %3</translation>
     </message>
     <message>
+        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
+        <translation>Завантаження відхилено: макросу «%1», який відтворює клавіша, немає в профілі; призначте макрос клавіші знову</translation>
+    </message>
+    <message>
         <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
         <translation>Завантаження відхилено: макрос «%1» має затримку %2 мс, клавіатура зберігає не більше %3 мс</translation>
     </message>

@@ -2562,6 +2562,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>下载被拒绝：宏“%1”有 %2 个事件，一个按键最多可播放 %3 个</translation>
     </message>
     <message>
+        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
+        <translation>下载被拒绝：某个按键播放的宏“%1”不在配置文件中；请重新将该宏分配给此按键</translation>
+    </message>
+    <message>
         <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
         <translation>下载被拒绝：宏“%1”有 %2 毫秒的延时，键盘最多可保存 %3 毫秒</translation>
     </message>

@@ -2562,6 +2562,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>下載被拒絕：巨集「%1」有 %2 個事件，一個按鍵最多可播放 %3 個</translation>
     </message>
     <message>
+        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
+        <translation>下載被拒絕：某個按鍵播放的巨集「%1」不在設定檔中；請重新將該巨集指派給此按鍵</translation>
+    </message>
+    <message>
         <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
         <translation>下載被拒絕：巨集「%1」有 %2 毫秒的延遲，鍵盤最多可儲存 %3 毫秒</translation>
     </message>

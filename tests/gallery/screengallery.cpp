@@ -16,8 +16,52 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QVector>
+#include <QWindow>
 
 #include <cstdio>
+
+namespace {
+
+// Where every shown window and widget lies, to tell when nothing moves any more.
+QVector<QRect> placesShown()
+{
+    QVector<QRect> places;
+    for (QWidget *window : ScreenWalk::shownWindows()) {
+        places << window->geometry();
+        for (QWidget *w : window->findChildren<QWidget *>())
+            if (w->isVisible())
+                places << QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+    }
+    return places;
+}
+
+bool everyShownWindowExposed()
+{
+    for (QWidget *window : ScreenWalk::shownWindows())
+        if (!window->windowHandle() || !window->windowHandle()->isExposed())
+            return false;
+    return true;
+}
+
+// Before a shot: every shown window (a pop-up too) mapped by the window manager and
+// exposed, and no shown window or widget moving for a few rounds of events. A busy
+// machine takes more rounds, never a guessed time. False when that never came.
+bool waitUntilSettled()
+{
+    QVector<QRect> before = placesShown();
+    int stillRounds = 0;
+    return QTest::qWaitFor(
+        [&] {
+            const QVector<QRect> now = placesShown();
+            stillRounds = now == before ? stillRounds + 1 : 0;
+            before = now;
+            return stillRounds >= 3 && everyShownWindowExposed();
+        },
+        15000);
+}
+
+}  // namespace
 
 int main(int argc, char *argv[])
 {
@@ -48,8 +92,8 @@ int main(int argc, char *argv[])
         }
         int count = 0;
         ScreenWalk walk(app.mainWindow(), [&](const QString &name) {
-            // Time for the window manager and a compositor to map and draw.
-            QTest::qWait(300);
+            if (!waitUntilSettled())
+                std::fprintf(stderr, "screengallery: %s did not settle, shot as it is\n", qPrintable(name));
             const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
             const QString file
                 = QStringLiteral("%1/%2-%3.png").arg(out).arg(++count, 3, 10, QLatin1Char('0')).arg(name);
