@@ -292,7 +292,9 @@ void TestFirmwareDialogLook::rowsStayWholeWhenOneGrows()
 void TestFirmwareDialogLook::rowsSayTheirConnection()
 {
     hidStructInfoAll cable = device(0);
-    hidStructInfoAll receiver = device(1);
+    // The same keyboard behind its receiver: another path, another connection.
+    hidStructInfoAll receiver = device(0);
+    qstrcpy(receiver.hidPath, qPrintable(QStringLiteral("/no/link/receiver")));
     receiver.connectType = 1;
     DUpdateFirmwareDia dialog;
     dialog.setDeviceList({cable, receiver}, {});
