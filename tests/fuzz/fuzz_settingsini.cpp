@@ -61,5 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     for (int index = -1; index <= 5; ++index)
         manager.setTheme(index);
+    // The stand-in copy of a refused file lives until a reset; dropped here, the
+    // leak check at the fuzzer's exit never meets the last input's copy.
+    SettingsFile::reset();
     return 0;
 }
