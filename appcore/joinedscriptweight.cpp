@@ -37,14 +37,26 @@ QString replaceWeight(const QString &sheet, const QString &from, const QString &
     return result;
 }
 
-void raiseWidget(QWidget *widget)
+// Qt parses a changed style sheet of a widget that is not polished yet only when the
+// widget is polished again: until then its children keep the rules of the old sheet
+// (a label in a framed panel of a pop-up stays thin). Such a widget is marked, and
+// its sheet is set once more when it is polished, which makes Qt read it anew.
+const char *const kUnparsed = "joinedScriptWeightUnparsed";
+
+void raiseWidget(QWidget *widget, bool polishing)
 {
+    const bool unparsed = polishing && widget->property(kUnparsed).toBool();
+    if (unparsed)
+        widget->setProperty(kUnparsed, QVariant());
     const QString sheet = widget->styleSheet();
     if (sheet.isEmpty())
         return;
     const QString changed = raised(sheet);
-    if (changed != sheet)
-        widget->setStyleSheet(changed);  // no thin weight left: this ends here
+    if (changed == sheet && !unparsed)
+        return;
+    widget->setStyleSheet(changed);  // no thin weight left: this ends here
+    if (!polishing && !widget->testAttribute(Qt::WA_WState_Polished))
+        widget->setProperty(kUnparsed, true);
 }
 
 void restoreWidget(QWidget *widget)
@@ -63,7 +75,7 @@ public:
     {
         const QEvent::Type type = event->type();
         if ((type == QEvent::StyleChange || type == QEvent::Polish) && watched->isWidgetType())
-            raiseWidget(static_cast<QWidget *>(watched));
+            raiseWidget(static_cast<QWidget *>(watched), type == QEvent::Polish);
         return false;
     }
 };
@@ -97,7 +109,7 @@ void setActive(bool active)
         app->installEventFilter(watcher());
         app->setStyleSheet(raised(app->styleSheet()));
         for (QWidget *widget : QApplication::allWidgets())
-            raiseWidget(widget);
+            raiseWidget(widget, false);
     } else {
         delete watcher();
         app->setStyleSheet(restored(app->styleSheet()));

@@ -99,6 +99,9 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget *parent) : QWidget(parent), ui(
     }
 
     ui->stackedWidget->setCurrentWidget(ui->page_SecondClose);
+    ui->stackedWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    connect(ui->stackedWidget, &QStackedWidget::currentChanged, this, &DTriggerSettingPage::fitStackToItsPage);
+    fitStackToItsPage();
     ui->toolButton_Explain->installEventFilter(this);
     ui->toolButton_MagneticKeyExplain->installEventFilter(this);
     // Over the travel picture, which is dark in every theme.
@@ -168,6 +171,14 @@ void DTriggerSettingPage::fitOptionColumn()
     constexpr int kDesignedPanelWidth = 537;
     // What the designed panel leaves for an option's text line, its scroll bar aside.
     constexpr int kDesignedOptionRoom = 265;
+    // And for an explanation's lines, indented under its option: a few pixels under what
+    // the form gives, so that a widened explanation has all its room whatever frames the
+    // style draws around it.
+    constexpr int kDesignedExplainRoom = 255;
+    // An explanation grows wider until it takes two lines, up to this width: three
+    // lines each would push the quick-trigger sliders out of the panel's height.
+    constexpr int kExplainLines = 2;
+    constexpr int kWidestExplainRoom = 420;
     for (QLabel *explain : {ui->label_QuickExplain, ui->label_SecondExplain}) {
         explain->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         QSizePolicy policy = explain->sizePolicy();
@@ -176,12 +187,35 @@ void DTriggerSettingPage::fitOptionColumn()
     }
     // The explanation's bottom margin is all the air the option below it needs.
     ui->horizontalLayout_23->setContentsMargins(10, 0, 0, 2);
-    int widest = 0;
+    int grow = 0;
     for (QCheckBox *option : {ui->checkBox_QuickTrigger, ui->checkBox_SecondarySensitivity}) {
         option->ensurePolished();
-        widest = qMax(widest, option->sizeHint().width());
+        grow = qMax(grow, option->sizeHint().width() - kDesignedOptionRoom);
     }
-    ui->frame_AAA->setFixedWidth(kDesignedPanelWidth + qMax(0, widest - kDesignedOptionRoom));
+    for (QLabel *explain : {ui->label_QuickExplain, ui->label_SecondExplain}) {
+        explain->ensurePolished();
+        const QFontMetrics metrics(explain->font());
+        const auto height = [&](int room) {
+            return metrics.boundingRect(QRect(0, 0, room, 100000), Qt::TextWordWrap, explain->text()).height();
+        };
+        int room = kDesignedExplainRoom + qMax(0, grow);
+        while (room < kWidestExplainRoom && height(room) > kExplainLines * metrics.lineSpacing())
+            room = qMin(kWidestExplainRoom, room + 4);
+        grow = qMax(grow, room - kDesignedExplainRoom);
+    }
+    ui->frame_AAA->setFixedWidth(kDesignedPanelWidth + qMax(0, grow));
+}
+
+void DTriggerSettingPage::fitStackToItsPage()
+{
+    // A stacked widget is as tall as its tallest page; the quick-trigger sliders take
+    // the height of the page shown, or one slider would leave the room of two under it.
+    for (int i = 0; i < ui->stackedWidget->count(); ++i) {
+        QWidget *page = ui->stackedWidget->widget(i);
+        const bool shown = page == ui->stackedWidget->currentWidget();
+        page->setSizePolicy(QSizePolicy::Preferred, shown ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    }
+    ui->stackedWidget->updateGeometry();
 }
 
 void DTriggerSettingPage::nameControls()

@@ -90,9 +90,11 @@ private:
     void setOwnTexts();
     // Names of the controls for assistive tools, in the language shown.
     void nameControls();
-    // The quick-trigger column is as wide as its options' texts need (the panel grows
-    // past its designed width for that), and its explanations keep to their lines.
+    // The quick-trigger column is as wide as its options' texts need and wide enough for
+    // each explanation to take at most two lines, within a limit (the panel grows past
+    // its designed width for that); the explanations keep to their lines.
     void fitOptionColumn();
+    void fitStackToItsPage();
     void applyScaleAndSelectorColours();
     void showQuickTriggerGroup(bool shown);
     void setAllQuickSliders(int value);

@@ -14,10 +14,12 @@
 #include "keyboardview/softkeyboardbutcustom.h"
 #include "lighting/dlightsconfigpage.h"
 #include "macros/dmacrolistview.h"
+#include "magnetic/dtriggersettingpage.h"
 #include "support/mainwindowrig.h"
 #include "support/testmain.h"
 
 #include "appcore/joinedscriptweight.h"
+#include "widgets/arrowwidget.h"
 #include "widgets/mirrorsafestyle.h"
 #include "widgets/myslider.h"
 #include "widgets/slidercustomwidget.h"
@@ -66,6 +68,8 @@ private Q_SLOTS:
     void thinWeightsRaisedAndBack_data();
     void thinWeightsRaisedAndBack();
     void arabicIsNeverDrawnThin();
+    void arabicPopupOfAStyledPageIsNotThin_data();
+    void arabicPopupOfAStyledPageIsNotThin();
     void sheetSliderFillsFromItsMinimum_data();
     void sheetSliderFillsFromItsMinimum();
     void paintedSliderMirrors();
@@ -345,6 +349,45 @@ void TestLayoutDirection::arabicIsNeverDrawnThin()
     QCOMPARE(before->font().weight(), thin);
     QCOMPARE(after->font().weight(), thin);
     QVERIFY(framed->font().weight() < QFont::Light);
+}
+
+void TestLayoutDirection::arabicPopupOfAStyledPageIsNotThin_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("calibration steps") << "toolButton_Explain";
+    QTest::newRow("travel scale") << "toolButton_MagneticKeyExplain";
+}
+
+void TestLayoutDirection::arabicPopupOfAStyledPageIsNotThin()
+{
+    // The trigger tab's explanations are made inside the styled main window and shown
+    // in a pop-up of their own; the steps sit in a panel with a sheet of its own. Every
+    // label of them is drawn at a weight whose font has the Arabic letters.
+    QFETCH(QString, button);
+    QtLinguist linguist(builtTranslations());
+    QVERIFY(switchTo(linguist, QtLinguist::Arabic));
+    QWidget window;
+    window.setStyleSheet(QStringLiteral("QPushButton { color: rgb(204, 204, 204); }"));
+    auto *tab = new DTriggerSettingPage(&window);
+    window.resize(1100, 260);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(tab->findChild<QWidget *>(button), &enter);
+    ArrowWidget *popup = tab->explainPopup();
+    QVERIFY(popup && popup->isVisible());
+    QCoreApplication::processEvents();
+    int shown = 0;
+    for (QLabel *label : popup->findChildren<QLabel *>()) {
+        if (!label->isVisible())
+            continue;
+        ++shown;
+        QVERIFY2(label->font().weight() >= QFont::Normal,
+                 qPrintable(QStringLiteral("%1 \"%2\" at weight %3")
+                                .arg(label->objectName(), label->text())
+                                .arg(label->font().weight())));
+    }
+    QVERIFY(shown > 0);
 }
 
 namespace {

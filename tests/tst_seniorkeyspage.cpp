@@ -94,6 +94,9 @@ private Q_SLOTS:
         open();
         QCOMPARE(page->currentRecord().bindingIndex, 1);
         page->findChild<QRadioButton *>(type)->click();
+        // The type is the next new item's: the editor still shows the selected one.
+        QCOMPARE(stacked("stackedWidget_2"), QString("page_DKS"));
+        QCOMPARE(page->currentRecord().bindingIndex, 1);
         click("pushButton_NewCreate");
         QCOMPARE(stored(), (QList<int> {1, 2, 3}));
         QCOMPARE(QByteArray(page->currentRecord().name), name);

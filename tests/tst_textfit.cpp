@@ -272,6 +272,7 @@ private Q_SLOTS:
     void everyTextFits_data();
     void everyTextFits();
     void cutTextsKeepTheirWhole();
+    void wrappedTextTakesTheHeightOfItsWidth();
     void softKeyCaptionsFit_data();
     void softKeyCaptionsFit();
     void chineseShowsNoLatinTimeUnit();
@@ -432,6 +433,33 @@ void TestTextFit::cutTextsKeepTheirWhole()
     TextFit::setText(option, QStringLiteral("Copy & paste"));
     QCOMPARE(option->text(), QStringLiteral("Copy && paste"));
     QCOMPARE(TextFit::fullText(option), QStringLiteral("Copy & paste"));
+}
+
+void TestTextFit::wrappedTextTakesTheHeightOfItsWidth()
+{
+    // A wrapped explanation keeps room for all its lines, and no more: narrowed it
+    // grows, widened again it gives the height of its narrow lines back.
+    QWidget holder;
+    holder.resize(700, 400);
+    auto *label = new QLabel(&holder);
+    label->setText(QStringLiteral("Passen Sie Ausl\u00f6se- und R\u00fccksetzweg daran an, ob Sie die Taste "
+                                  "dr\u00fccken oder loslassen wollen."));
+    TextFit::keepWrappedLinesVisible(label);
+    holder.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&holder));
+    const QFontMetrics fm(label->font());
+    const auto textHeight = [&](int width) {
+        return fm.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, label->text()).height();
+    };
+    for (const int width : {600, 80, 600, 250}) {
+        label->resize(width, label->height());
+        QCOMPARE(label->width(), width);
+        QVERIFY2(qAbs(label->minimumHeight() - textHeight(width)) <= 1,
+                 qPrintable(QStringLiteral("%1 px wide: minimum height %2, the text needs %3")
+                                .arg(width)
+                                .arg(label->minimumHeight())
+                                .arg(textHeight(width))));
+    }
 }
 
 void TestTextFit::softKeyCaptionsFit_data()

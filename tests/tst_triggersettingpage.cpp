@@ -3,6 +3,7 @@
 // calibration and the explanation pop-ups; then the tab on a device page with an emulated
 // magnetic keyboard.
 #include "appcore/ddatamanager.h"
+#include "appcore/qtlinguist.h"
 #include "devicepage/ddevicepage.h"
 #include "emudevice.h"
 #include "emumodel.h"
@@ -20,9 +21,12 @@
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
+#include <QMetaEnum>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
@@ -67,6 +71,28 @@ void setUp41(DSensitivityShowWidget &scale)
     QVERIFY(QTest::qWaitForWindowExposed(&scale));
 }
 
+// Loads a language and lets the application take in the change it posts.
+bool switchTo(int language)
+{
+    static QtLinguist linguist(QString::fromLocal8Bit(qgetenv("TAVRIX_BIN_DIR")) + "/translation");
+    if (!linguist.loadLanguage(language))
+        return false;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCoreApplication::processEvents();
+    return true;
+}
+
+QString languageName(int language)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<QtLinguist::Language>().valueToKey(language));
+}
+
+// Height a word-wrapped text of the widget's font takes at a width.
+int wrappedHeight(const QWidget *widget, const QString &text, int width)
+{
+    return QFontMetrics(widget->font()).boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height();
+}
+
 }  // namespace
 
 class TestTriggerSettingPage : public QObject
@@ -80,6 +106,8 @@ private Q_SLOTS:
         DDataManager::getInstance()->setKeyRateOfReturnNum(1);
         DDataManager::getInstance()->setCalibrationMode(false);
     }
+
+    void cleanup() { QVERIFY(switchTo(QtLinguist::English)); }
 
     void scaleGeometry()
     {
@@ -475,6 +503,136 @@ private Q_SLOTS:
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(anchor, &leave);
         QVERIFY(!tab.explainPopup()->isVisible());
+    }
+
+    void quickTriggerOptionsFitThePanel_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("separate");
+        QTest::addColumn<int>("tabWidth");
+        // The tab's width in the main window filling a 1366x768 desktop, and in the
+        // window at its narrowest; the tab's height is fixed.
+        for (const int language : {QtLinguist::English, QtLinguist::German, QtLinguist::Arabic})
+            for (const bool separate : {false, true})
+                for (const int width : {1122, 1036})
+                    QTest::addRow("%s, %s, %d px", qPrintable(languageName(language)),
+                                  separate ? "press and release apart" : "one travel", width)
+                        << language << separate << width;
+    }
+
+    // Ticking quick trigger (and its pressing and releasing apart) shows its options
+    // whole: no scroll bar, every explanation with all its lines and no empty room
+    // under them, the sliders in view right below.
+    void quickTriggerOptionsFitThePanel()
+    {
+        QFETCH(int, language);
+        QFETCH(bool, separate);
+        QFETCH(int, tabWidth);
+        QVERIFY(switchTo(language));
+        DTriggerSettingPage tab;
+        tab.retranslateTexts();
+        tab.reloadSettings();
+        tab.resize(tabWidth, 252);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        // Themed as the device page themes its shown tabs.
+        tab.applyTheme();
+        tab.findChild<QCheckBox *>("checkBox_QuickTrigger")->click();
+        if (separate)
+            tab.findChild<QCheckBox *>("checkBox_SecondarySensitivity")->click();
+        // As the tab shows after its theme: the scroll bar's sheet comes a moment later.
+        QTRY_VERIFY(!tab.findChild<QFrame *>("frame_3")->styleSheet().isEmpty());
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
+
+        auto *area = tab.findChild<QScrollArea *>("scrollArea");
+        QWidget *view = area->viewport();
+        QVERIFY2(!area->verticalScrollBar()->isVisible(),
+                 qPrintable(QStringLiteral("the options need %1 px, the panel shows %2")
+                                .arg(area->widget()->minimumSizeHint().height())
+                                .arg(view->height())));
+        const auto inView = [view](QWidget *w) {
+            return view->rect().contains(QRect(w->mapTo(view, QPoint(0, 0)), w->size()));
+        };
+        for (const char *name : {"label_QuickExplain", "label_SecondExplain"}) {
+            auto *explain = tab.findChild<QLabel *>(name);
+            QVERIFY(explain->isVisible());
+            const int needed = wrappedHeight(explain, explain->text(), explain->width());
+            QVERIFY2(qAbs(explain->height() - needed) <= 1,
+                     qPrintable(QStringLiteral("%1: %2 px high, its lines take %3")
+                                    .arg(name)
+                                    .arg(explain->height())
+                                    .arg(needed)));
+            QVERIFY2(inView(explain), name);
+        }
+        auto *stack = tab.findChild<QStackedWidget *>("stackedWidget");
+        QCOMPARE(stack->currentWidget()->objectName(), QString(separate ? "page_SecondOpen" : "page_SecondClose"));
+        QVERIFY2(stack->height() <= stack->currentWidget()->sizeHint().height() + 1,
+                 qPrintable(QStringLiteral("%1 px for a page of %2")
+                                .arg(stack->height())
+                                .arg(stack->currentWidget()->sizeHint().height())));
+        const QList<QSlider *> sliders = stack->currentWidget()->findChildren<QSlider *>();
+        QCOMPARE(sliders.size(), separate ? 2 : 1);
+        for (QSlider *slider : sliders)
+            QVERIFY2(inView(slider), qPrintable(slider->objectName()));
+        // The wider option column leaves the buttons beside it inside the tab.
+        auto *buttons = tab.findChild<QWidget *>("frame_BBB");
+        QVERIFY(tab.rect().contains(QRect(buttons->mapTo(&tab, QPoint(0, 0)), buttons->size())));
+    }
+
+    void travelScaleTipKeepsItsTextOffTheEdges_data()
+    {
+        QTest::addColumn<int>("language");
+        for (const int language : {QtLinguist::English, QtLinguist::German, QtLinguist::Arabic})
+            QTest::newRow(qPrintable(languageName(language))) << language;
+    }
+
+    // The travel scale's explanation is drawn on the pop-up's body alone, no box around
+    // it, and keeps clear of the body's edges: everything drawn inside the body that is
+    // not the body's colour stays off its sides.
+    void travelScaleTipKeepsItsTextOffTheEdges()
+    {
+        QFETCH(int, language);
+        QVERIFY(switchTo(language));
+        DTriggerSettingPage tab;
+        tab.resize(1100, 260);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(tab.findChild<QToolButton *>("toolButton_MagneticKeyExplain"), &enter);
+        ArrowWidget *popup = tab.explainPopup();
+        QVERIFY(popup && popup->isVisible());
+        QCoreApplication::processEvents();
+        const QImage image = popup->grab().toImage();
+        const QRect body = ArrowWidget::outline(-1, popup->size(), 0).boundingRect().toRect();
+        const QColor background = popup->backgroundColor();
+        QRect ink;
+        // The rounded corners' edge pixels aside.
+        const QRect inside = body.adjusted(3, 3, -3, -3);
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (qAbs(c.red() - background.red()) + qAbs(c.green() - background.green())
+                        + qAbs(c.blue() - background.blue())
+                    > 48)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        QVERIFY(!ink.isEmpty());
+        constexpr int kSidePadding = 10;
+        constexpr int kEndPadding = 6;
+        QVERIFY2(ink.left() - body.left() >= kSidePadding && body.right() - ink.right() >= kSidePadding
+                     && ink.top() - body.top() >= kEndPadding && body.bottom() - ink.bottom() >= kEndPadding,
+                 qPrintable(QStringLiteral("drawn from (%1, %2) to (%3, %4) on a body from (%5, %6) to (%7, %8)")
+                                .arg(ink.left())
+                                .arg(ink.top())
+                                .arg(ink.right())
+                                .arg(ink.bottom())
+                                .arg(body.left())
+                                .arg(body.top())
+                                .arg(body.right())
+                                .arg(body.bottom())));
     }
 
     void explainTexts_data()

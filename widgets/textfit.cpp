@@ -56,9 +56,12 @@ void Refitter::refit(QWidget *widget)
 {
     if (widget->property(kWrapped).toBool()) {
         auto *label = static_cast<QLabel *>(widget);
+        // QLabel never answers less than its minimum height: measured without it, or
+        // a label once narrow would keep the height of its narrow lines when it widens.
+        const int kept = label->minimumHeight();
+        label->setMinimumHeight(0);
         const int needed = label->heightForWidth(label->width());
-        if (needed > 0 && needed != label->minimumHeight())
-            label->setMinimumHeight(needed);
+        label->setMinimumHeight(needed > 0 ? needed : kept);
         return;
     }
     const QVariant stored = widget->property(kFullText);
