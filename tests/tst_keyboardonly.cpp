@@ -26,7 +26,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
@@ -318,15 +317,19 @@ void TestKeyboardOnly::chooseKeyGiveFunctionSwitchKeyboardOpenSettings()
 }
 
 // A frame built late, with its controls, moved to its place in the Tab order: the
-// controls inside it go along in their own order (a spin box with the field it hands
-// its focus to), and the chain stays whole.
+// controls inside it go along in their own order (also a control that hands its focus to
+// a field inside it), and the chain stays whole.
 void TestKeyboardOnly::placedWidgetTakesItsControlsAlong()
 {
     QWidget window;
     auto *a = new QLineEdit(&window);
     auto *b = new QLineEdit(&window);
     auto *frame = new QFrame(&window);
-    auto *spin = new QSpinBox(frame);
+    // A control made of a field inside it, which takes its focus.
+    auto *compound = new QWidget(frame);
+    auto *compoundField = new QLineEdit(compound);
+    compound->setFocusPolicy(Qt::StrongFocus);
+    compound->setFocusProxy(compoundField);
     auto *inner = new QFrame(frame);
     auto *edit = new QLineEdit(inner);
     auto tabOrder = [&window] {
@@ -339,15 +342,13 @@ void TestKeyboardOnly::placedWidgetTakesItsControlsAlong()
         }
         return order;
     };
-    QWidget *spinField = spin->focusProxy();
-    QVERIFY(spinField);
-    QCOMPARE(tabOrder(), (QList<QWidget *> {a, b, spinField, edit}));
+    QCOMPARE(tabOrder(), (QList<QWidget *> {a, b, compoundField, edit}));
     FocusGroup::placeAfter(a, frame);
-    QCOMPARE(tabOrder(), (QList<QWidget *> {a, spinField, edit, b}));
+    QCOMPARE(tabOrder(), (QList<QWidget *> {a, compoundField, edit, b}));
     FocusGroup::placeAfter(edit, frame);  // into itself: nothing moves
-    QCOMPARE(tabOrder(), (QList<QWidget *> {a, spinField, edit, b}));
+    QCOMPARE(tabOrder(), (QList<QWidget *> {a, compoundField, edit, b}));
     FocusGroup::placeAfter(b, inner);
-    QCOMPARE(tabOrder(), (QList<QWidget *> {a, spinField, b, edit}));
+    QCOMPARE(tabOrder(), (QList<QWidget *> {a, compoundField, b, edit}));
     QCOMPARE(frame->focusPolicy(), Qt::NoFocus);  // lent only for the move
 }
 
