@@ -372,6 +372,7 @@ void TestBindingDownload::dksBarStretchedWithKeysAsByDrag()
     QPointer<DSeniorKeysPage> editor = new DSeniorKeysPage;
     editor->show();
     QTRY_VERIFY(editor->picker());
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
     QCOMPARE(editor->currentRecord().bindingIndex, 1);
     DDksShowWidget *grid = editor->grid();
     QVERIFY(grid);
@@ -394,12 +395,13 @@ void TestBindingDownload::dksBarStretchedWithKeysAsByDrag()
     };
     const int y = grid->rowY(2);
     const int x0 = grid->pointX(0);
+    const int end = x0 + 2 * grid->cellWidth() - 11;
+    QTRY_VERIFY(grid->isVisible() && grid->rect().contains(end, y));  // laid out: it paints there
     for (QEvent::Type type : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
         mouse(type, x0, y);
     mouse(QEvent::MouseMove, x0 + 6, y);
     QVERIFY(grid->isOnDragHandle());
     mouse(QEvent::MouseButtonPress, x0 + 6, y);
-    const int end = x0 + 2 * grid->cellWidth() - 11;
     for (int x = x0 + 11; x < end; x += 5)
         mouse(QEvent::MouseMove, x, y);
     mouse(QEvent::MouseMove, end, y);
