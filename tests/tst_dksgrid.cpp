@@ -2,8 +2,10 @@
 // stretching a tap into a held bar by dragging its edge or with Shift and the arrow keys.
 #include "advancedkeys/ddksshowwidget.h"
 #include "advancedkeys/seniorkeys.h"
+#include "appcore/ddatamanager.h"
 #include "support/testmain.h"
 
+#include <QDir>
 #include <QMouseEvent>
 #include <QSignalSpy>
 
@@ -275,6 +277,15 @@ private Q_SLOTS:
             QCOMPARE(g.row(), dragged(before, point, i + 1));
             QCOMPARE(g.edits.count(), i + 1);
             rows << g.row();
+        }
+        if (QTest::currentDataTag() == QLatin1String("free row from point 0")) {
+            // Kept for a person to look at: the stretched bar with the focus mark on its start
+            // (the grids that dragged took the window focus).
+            g.widget.activateWindow();
+            g.widget.setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(g.widget.hasFocus());
+            QDir().mkpath(DDataManager::getAppDirPath() + "/screenshots");
+            QVERIFY(g.widget.grab().save(DDataManager::getAppDirPath() + "/screenshots/dksgrid-keyboard.png"));
         }
         // No further: the focus stays on the bar's start and nothing changes.
         QTest::keyClick(&g.widget, Qt::Key_Right, Qt::ShiftModifier);
