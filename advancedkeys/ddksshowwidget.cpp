@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVector>
 
 namespace {
 
@@ -19,6 +20,53 @@ constexpr int kRadius = 8;
 bool held(int state)
 {
     return state == DksAction_Hold || state == DksAction_NewHold;
+}
+
+// How many cells a drag can stretch the tap at column c over: the free points right of it,
+// and never past the last point.
+int stretchLimit(const DDksShowWidget::Row &row, int c)
+{
+    if (c < 0 || c > 2 || row[c] != DksAction_Tap)
+        return 0;
+    int cells = 1;
+    for (int p = c + 1; p < 3 && row[p] == DksAction_None; ++p)
+        ++cells;
+    return qMin(cells, 3 - c);
+}
+
+// What a drag does to the row while the bar it stretches from column c is `band` cells
+// long. A drag passes each length with many moves, so the rule is applied until the row no
+// longer changes (one rule flips a new press back into a plain hold on its second pass).
+void stretchBand(DDksShowWidget::Row &t, int c, int band)
+{
+    for (int pass = 0; pass < 4; ++pass) {
+        const DDksShowWidget::Row was = t;
+        if (band == 1 && c == 0) {
+            t[0] = DksAction_Hold;
+            if (t[1] == DksAction_Hold)
+                t[1] = DksAction_NewHold;
+        } else if (band == 1 && c == 1) {
+            if (t[0] == DksAction_Hold || t[2] == DksAction_Tap || t[2] == DksAction_Hold) {
+                t[1] = DksAction_NewHold;
+                if (t[2] == DksAction_Hold)
+                    t[2] = DksAction_NewHold;
+            } else {
+                t[1] = DksAction_Hold;
+            }
+        } else if (band == 1 && c == 2) {
+            t[2] = held(t[1]) ? DksAction_NewHold : DksAction_Hold;
+        } else if (band == 2 && c == 0) {
+            t[1] = DksAction_Hold;
+            if (t[2] == DksAction_Hold)
+                t[2] = DksAction_NewHold;
+        } else if (band == 2 && c == 1) {
+            t[2] = DksAction_Hold;
+        } else if (band == 3 && c + 2 < 4 && t[c + 2] == DksAction_None) {
+            t[c + 2] = DksAction_Hold;
+        }
+        if (t == was)
+            return;
+    }
 }
 
 QDebug operator<<(QDebug debug, const DDksShowWidget::Row &row)
@@ -36,7 +84,7 @@ DDksShowWidget::DDksShowWidget(QWidget *parent) : QWidget(parent)
     m_addSel.load(QStringLiteral(":/images/DKS/addEventSel.png"));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(tr("Dynamic keystroke actions"));
+    retranslate();
 
     // Each point of each key row reads as a cell with its action; pressing it is a
     // click on the point.
@@ -74,9 +122,26 @@ void DDksShowWidget::clickPoint(int key, int point)
     QApplication::sendEvent(this, &release);
 }
 
+void DDksShowWidget::retranslate()
+{
+    setAccessibleName(tr("Dynamic keystroke actions"));
+    // The keys say how to do without the mouse what the mouse does by dragging.
+    const QString keys = tr("Arrow keys choose a point. Space sets or clears a tap there, or removes the bar "
+                            "that starts there. Shift+Right stretches the tap into a held bar, Shift+Left "
+                            "shortens the bar.");
+    setAccessibleDescription(keys);
+    setToolTip(keys);
+}
+
 void DDksShowWidget::keyPressEvent(QKeyEvent *event)
 {
-    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ShiftModifier && (event->key() == Qt::Key_Right || event->key() == Qt::Key_Left)) {
+        stretchFocused(event->key() == Qt::Key_Right ? 1 : -1);
+        event->accept();
+        return;
+    }
+    if (modifiers != Qt::NoModifier) {
         QWidget::keyPressEvent(event);
         return;
     }
@@ -100,7 +165,7 @@ void DDksShowWidget::keyPressEvent(QKeyEvent *event)
 void DDksShowWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
-        setAccessibleName(tr("Dynamic keystroke actions"));
+        retranslate();
     QWidget::changeEvent(event);
 }
 
@@ -173,6 +238,73 @@ bool DDksShowWidget::barEdit(const Row &a, int c, Row *edited)
         }
     }
     return false;
+}
+
+bool DDksShowWidget::stretchEdit(const Row &row, int c, int cells, Row *edited)
+{
+    if (cells < 0 || cells > stretchLimit(row, c))
+        return false;
+    Row t = row;
+    for (int band = 1; band <= cells; ++band)
+        stretchBand(t, c, band);
+    *edited = t;
+    return true;
+}
+
+bool DDksShowWidget::stretchOrigin(const Row &row, int c, Row *before, int *cells)
+{
+    if (c < 0 || c > 2)
+        return false;
+    if (row[c] == DksAction_Tap) {
+        *before = row;
+        *cells = 0;
+        return true;
+    }
+    if (!held(row[c]))
+        return false;
+    // A stretched bar runs over points that were free; where it ends, a hold that went
+    // on from there became a new press.
+    int length = 1;
+    while (c + length < 3 && row[c + length] == DksAction_Hold)
+        ++length;
+    Row guess = row;
+    guess[c] = DksAction_Tap;
+    for (int p = c + 1; p < c + length; ++p)
+        guess[p] = DksAction_None;
+    const int end = c + length;
+    QVector<int> ends {row[end]};
+    if (row[end] == DksAction_NewHold)
+        ends.prepend(DksAction_Hold);
+    for (int endState : qAsConst(ends)) {
+        guess[end] = endState;
+        Row again;
+        if (stretchEdit(guess, c, length, &again) && again == row) {
+            *before = guess;
+            *cells = length;
+            return true;
+        }
+    }
+    return false;
+}
+
+void DDksShowWidget::stretchFocused(int step)
+{
+    if (!m_loaded || m_pressed)
+        return;
+    const int k = m_focusRow;
+    const int c = m_focusPoint;
+    const Row now {state(0, k), state(1, k), state(2, k), state(3, k)};
+    Row before;
+    int cells = 0;
+    Row after;
+    if (!stretchOrigin(now, c, &before, &cells) || !stretchEdit(before, c, cells + step, &after) || after == now)
+        return;
+    qCDebug(lcKeys) << "[Keyboard stretch] Line" << k << ":" << now << "->" << after;
+    for (int p = 0; p < 4; ++p)
+        m_info.dksActions[k * 4 + p] = after[p];
+    rebuildGrid();
+    Q_EMIT sigTheSeniorKeyInfoStuNeedUpdate_DKS();
+    update();
 }
 
 void DDksShowWidget::scanHover(int x, int y)

@@ -10,8 +10,10 @@
 
 // The action grid of a dynamic-keystroke key: four key rows by four travel points. A click on
 // a point toggles a tap, dragging the right edge of a tap stretches it into a held bar, and a
-// click on a bar removes it. The grid edits its own copy of the record and reports every
-// finished edit; the owner stores the record.
+// click on a bar removes it. From the keyboard, Shift+Right and Shift+Left on a tap or on the
+// start of a bar stretch and shorten it one cell at a time, storing what a drag to that length
+// stores. The grid edits its own copy of the record and reports every finished edit; the owner
+// stores the record.
 class DDksShowWidget : public QWidget
 {
     Q_OBJECT
@@ -35,6 +37,13 @@ public:
     // The row a click on the bar starting at or running through column c leaves, or false
     // when the row matches no edit (states the grid never makes itself).
     static bool barEdit(const Row &row, int column, Row *edited);
+    // The row a steady drag of the tap at column c to `cells` cells leaves (0: the tap as it
+    // is), or false when c holds no tap or no drag of it reaches that far.
+    static bool stretchEdit(const Row &row, int column, int cells, Row *edited);
+    // The other way: the row before the drag that left `row` with a bar starting at column c,
+    // and the bar's length in cells (a tap: the row itself and 0); false when no drag of a
+    // tap leaves this row.
+    static bool stretchOrigin(const Row &row, int column, Row *before, int *cells);
 
     // What a click on point p of key row k does (the accessible press of that cell).
     void clickPoint(int key, int point);
@@ -51,7 +60,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     // The arrow keys move among the points, Space or Return does what a click on the
-    // focused point does.
+    // focused point does, Shift+Right and Shift+Left stretch and shorten its bar.
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
@@ -65,6 +74,8 @@ public:
 private:
     int state(int point, int row) const { return m_grid[point][row]; }
     void rebuildGrid();
+    void retranslate();
+    void stretchFocused(int step);
     void scanHover(int x, int y);
     void startDrag();
     void followDrag(QPainter &painter);

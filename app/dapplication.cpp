@@ -12,6 +12,7 @@
 #include "platform/runtempdir.h"
 #include "sdk/xmlstore/savefile.h"
 #include "widgets/mirrorsafestyle.h"
+#include "widgets/storefilequestion.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -153,6 +154,9 @@ void DApplication::settingsAndLanguageStep()
     // while the main window is in the tray, was closed.
     setQuitOnLastWindowClosed(false);
 
+    // The data manager looks at the settings file first thing: a bad one is asked about
+    // with the program's question box.
+    SettingsFile::setAsker(StoreFileQuestion::askAboutSettingsFile);
     DDataManager *data = DDataManager::getInstance();
     DDataManager::logAppRunning();
 

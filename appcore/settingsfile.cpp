@@ -3,15 +3,12 @@
 
 #include "sdk/regularfile.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 
@@ -22,28 +19,11 @@
 
 namespace {
 
-bool askWithBox(const QString &text)
-{
-    // Without a widget application (a tool or a check that only reads the settings) no
-    // question can be shown: the file is kept as it is, which never loses anything.
-    if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
-        qCWarning(lcApp) << "The settings file is not usable and no question can be asked:" << text;
-        return false;
-    }
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("StoreFileQuestion", "Tip"), text,
-                    QMessageBox::NoButton);
-    QPushButton *moveAside = box.addButton(
-        QCoreApplication::translate("StoreFileQuestion", "Move aside and start anew"), QMessageBox::DestructiveRole);
-    QPushButton *keep
-        = box.addButton(QCoreApplication::translate("StoreFileQuestion", "Keep it"), QMessageBox::RejectRole);
-    box.setDefaultButton(keep);
-    box.exec();
-    return box.clickedButton() == moveAside;
-}
-
+// Who asks the user; none in a program without windows (a tool, a fuzzer), which keeps
+// a bad file as it is.
 SettingsFile::Asker &asker()
 {
-    static SettingsFile::Asker current = askWithBox;
+    static SettingsFile::Asker current;
     return current;
 }
 
@@ -172,7 +152,7 @@ QString SettingsFile::problemText(const QString &path, const Check &check)
 
 void SettingsFile::setAsker(Asker replacement)
 {
-    asker() = replacement ? std::move(replacement) : Asker(askWithBox);
+    asker() = std::move(replacement);
 }
 
 SettingsFile::Check SettingsFile::prepare(const QString &path)
@@ -194,8 +174,11 @@ SettingsFile::Check SettingsFile::prepare(const QString &path)
                                       "%1.\n%2 Keep the file as it is, or move it aside with the date in "
                                       "its name and start a new one?")
               .arg(reason, consequence);
+    // Without anyone to ask, the file is kept as it is, which never loses anything.
+    if (!asker())
+        qCWarning(lcApp) << "The settings file is not usable and no question can be asked:" << text;
     QString movedTo;
-    if (asker()(text) && moveAside(path, &movedTo)) {
+    if (asker() && asker()(text) && moveAside(path, &movedTo)) {
         qCDebug(lcApp).noquote() << "Settings file moved aside to" << movedTo;
         return check(path);
     }
@@ -265,5 +248,5 @@ void SettingsFile::reset()
 {
     qDeleteAll(keptCopies());
     keptCopies().clear();
-    asker() = askWithBox;
+    asker() = nullptr;
 }

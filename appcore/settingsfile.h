@@ -40,7 +40,9 @@ public:
     // A sentence naming the file and the reason; empty for None.
     static QString problemText(const QString &path, const Check &check);
 
-    // True: move the file aside. Replaceable so that tests answer without a window.
+    // Asks the user about a bad file; true: move it aside. The program with windows hands
+    // its question box over before the settings are first read; without an asker (a tool,
+    // a fuzzer, or an empty one given) a bad file is kept as it is.
     using Asker = std::function<bool(const QString &text)>;
     static void setAsker(Asker asker);
 

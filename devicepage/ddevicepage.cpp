@@ -324,8 +324,16 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
     currentMainTab = selIndex;
 
     keySelectFrame *keyLayer = DDataManager::getInstance()->getKeySelectFrame();
-    if (keyLayer)
+    if (keyLayer) {
         keyLayer->setKeysTriggerView(false);
+        // A key the keyboard focus reaches shows what hovering it shows on this tab.
+        keySelectFrame::FocusTip tip = keySelectFrame::FocusTip::Function;
+        if (selIndex == TabTrigger)
+            tip = keySelectFrame::FocusTip::Travel;
+        else if (selIndex == TabLights)
+            tip = keySelectFrame::FocusTip::None;
+        keyLayer->setFocusTip(tip);
+    }
     calibrationPointX = -1;
     calibrationPointY = -1;
 

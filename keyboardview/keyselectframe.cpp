@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include <QFile>
+#include <QFocusEvent>
 #include <QTimer>
 
 namespace {
@@ -41,9 +42,13 @@ keySelectFrame::keySelectFrame(QWidget *parent)
     m_travelTimer->setSingleShot(true);
     m_travelTimer->setInterval(kTravelRestMs);
     connect(m_travelTimer, &QTimer::timeout, this, &keySelectFrame::onTravelRested);
-    // Tab enters the picture at the chosen key; Escape leaves it and drops its tip.
+    // Tab enters the picture at the chosen key; Escape leaves it and drops its tip, also
+    // one still waiting for the keyboard's answer.
     m_keyFocus->setEntry([this]() -> QWidget * { return m_currentKey.data(); });
-    connect(m_keyFocus, &FocusGroup::sigEscaped, this, [this] { m_popup->hide(); });
+    connect(m_keyFocus, &FocusGroup::sigEscaped, this, [this](QWidget *member) {
+        hideFocusTip(qobject_cast<keyboardButCustom *>(member));
+        m_popup->hide();
+    });
     connect(DDataManager::getInstance(), &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseEnter_BackInfo, this,
             &keySelectFrame::onQueryDynamicDisplaySensitivityNum_BackInfo);
     connect(m_popup, &KeyTipPopup::sigMouseEnter, this, &keySelectFrame::onArrowWidgetMouseEnter);
@@ -221,6 +226,7 @@ void keySelectFrame::buildKey(const KeyLayoutKey &entry)
     connect(key, &keyboardButCustom::clicked, this, &keySelectFrame::onKeyButtonClicked);
     connect(key, &keyboardButCustom::sigCustomButMouseEnter, this, &keySelectFrame::onCustomButMouseEnter);
     connect(key, &keyboardButCustom::sigCustomButMouseLeave, this, &keySelectFrame::onCustomButMouseLeave);
+    key->installEventFilter(this);  // its focus shows and hides its tip
     if (entry.code == 40 && m_specialEnter) {
         key->setSpecialEnter(true);
         key->setSpecialEnterShape(1);
@@ -280,6 +286,11 @@ void keySelectFrame::onCustomButMouseEnter()
     if (!key)
         return;
     clearHoverExcept(key);
+    showFunctionTip(key);
+}
+
+void keySelectFrame::showFunctionTip(keyboardButCustom *key)
+{
     const QString name = reportedCaption(key);
     DDataManager *dm = DDataManager::getInstance();
     KeyOperateInfo item = KeyOperateInfo::empty();
@@ -306,6 +317,59 @@ void keySelectFrame::onCustomButMouseEnter()
     m_popup->showAbove(key, content);
 }
 
+bool keySelectFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *key = qobject_cast<keyboardButCustom *>(watched);
+    if (key && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        // Keys reached by Tab, Shift+Tab or the arrow keys; a click has the pointer there
+        // already, and a window coming back to the front is no step to a key. A group
+        // that sends the focus on to another key leaves this one without it.
+        const bool stepped = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+            || reason == Qt::OtherFocusReason || reason == Qt::ShortcutFocusReason;
+        if (event->type() == QEvent::FocusIn && stepped && key->hasFocus())
+            showFocusTip(key);
+        else if (event->type() == QEvent::FocusOut)
+            hideFocusTip(key);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void keySelectFrame::showFocusTip(keyboardButCustom *key)
+{
+    switch (m_focusTip) {
+    case FocusTip::None: return;
+    case FocusTip::Travel:
+        // While calibrating, the keys lie above the marking layer and a hovered key shows
+        // its plain tip.
+        if (!DDataManager::getInstance()->getCalibrationMode()) {
+            // The travel is asked for after the same rest as under the pointer, and for
+            // the focused key only: the chosen key stays chosen.
+            m_travelKey = key;
+            m_travelRow = key->keyRow();
+            m_travelColumn = key->keyColumn();
+            m_travelTimer->start();
+            return;
+        }
+        break;
+    case FocusTip::Function: break;
+    }
+    showFunctionTip(key);
+}
+
+void keySelectFrame::hideFocusTip(const keyboardButCustom *key)
+{
+    if (!key)
+        return;
+    if (m_travelKey == key && m_currentKey != key) {
+        m_travelTimer->stop();
+        m_travelKey = nullptr;
+    }
+    // The pointer's tip stays while the pointer is on the key.
+    if (m_popup->isShown() && m_popup->anchor() == key && !key->isHovered())
+        m_popup->hide();
+}
+
 void keySelectFrame::onCustomButMouseLeave()
 {
     if (m_popup->isShown())
@@ -327,8 +391,8 @@ void keySelectFrame::showTravelTip(int row, int column, keyboardButCustom *key)
 
 void keySelectFrame::onTravelRested()
 {
-    // Only while its key is still the one rested on.
-    if (!m_travelKey || m_currentKey != m_travelKey)
+    // Only while its key is still the one rested on, or still has the focus.
+    if (!m_travelKey || (m_currentKey != m_travelKey && !m_travelKey->hasFocus()))
         return;
     DDataManager::getInstance()->queryDynamicDisplaySensitivityNum(0, m_travelRow, m_travelColumn);
 }
@@ -354,7 +418,12 @@ void keySelectFrame::onQueryDynamicDisplaySensitivityNum_BackInfo(int type, int 
 {
     qCDebug(lcKeys) << "Key picture selection: type" << type << "  pressNum:" << pressNum
                     << " releaseNum:" << releaseNum;
-    if (!m_currentKey)
+    // The answer belongs to the key last asked about, while the pointer or the focus is
+    // still on it.
+    keyboardButCustom *key = m_currentKey;
+    if (m_travelKey && (m_travelKey == m_currentKey || m_travelKey->hasFocus()))
+        key = m_travelKey;
+    if (!key)
         return;
     const double press = pressNum / 10.0;
     const double release = (type == 0 || type == 12)
@@ -362,8 +431,8 @@ void keySelectFrame::onQueryDynamicDisplaySensitivityNum_BackInfo(int type, int 
         : (DDataManager::getInstance()->getMagneticPrecision() + 1 - releaseNum) / 10.0;
     const QString text = QObject::tr("Press") + ":" + QString::number(press, 'f', 1) + " " + QObject::tr("Release")
         + ":" + QString::number(release, 'f', 1);
-    CustomEventTipInfo content {m_currentKey->keyCharacter(), QObject::tr("Key triggered"), text, true};
-    m_popup->showAbove(m_currentKey, content);
+    CustomEventTipInfo content {key->keyCharacter(), QObject::tr("Key triggered"), text, true};
+    m_popup->showAbove(key, content);
 }
 
 void keySelectFrame::clearHoverExcept(const keyboardButCustom *keep)

@@ -68,6 +68,18 @@ public:
     void hideTravelTip();
     bool isTravelTipPending() const;
     void setTravelRestMs(int ms);
+    // What a key that the keyboard focus reaches shows, the tip that hovering it shows on
+    // the current page: its function (the default), the keyboard's travel for it (the
+    // trigger settings), or nothing (where hovering only marks keys). The tip goes when
+    // the focus leaves the key or Escape leaves the picture.
+    enum class FocusTip
+    {
+        Function,
+        Travel,
+        None,
+    };
+    void setFocusTip(FocusTip tip) { m_focusTip = tip; }
+    FocusTip focusTip() const { return m_focusTip; }
     // The keys as one stop of the Tab order (arrow keys move among them).
     FocusGroup *keyFocusGroup() const { return m_keyFocus; }
 
@@ -103,7 +115,13 @@ public Q_SLOTS:
     void onArrowWidgetMouseEnter();
     void ontheArrowWillHide();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void showFunctionTip(keyboardButCustom *key);
+    void showFocusTip(keyboardButCustom *key);
+    void hideFocusTip(const keyboardButCustom *key);
     void clearHoverExcept(const keyboardButCustom *keep);
     void onTravelRested();
     void updateKeyFocusGroup();
@@ -134,4 +152,5 @@ private:
     int m_travelRow = 0;
     int m_travelColumn = 0;
     FocusGroup *m_keyFocus = nullptr;
+    FocusTip m_focusTip = FocusTip::Function;
 };

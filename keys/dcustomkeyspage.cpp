@@ -133,28 +133,6 @@ DCustomKeysPage::~DCustomKeysPage()
     delete ui;
 }
 
-namespace {
-
-// Built after the form, a function page and its controls would come last in the Tab
-// order, after the Download button drawn beside and below them: they take their
-// container's place instead, in their own order.
-void placeInReadingOrder(QWidget *container, QWidget *page)
-{
-    QList<QWidget *> tree;
-    QWidget *start = page->window();
-    for (QWidget *w = start->nextInFocusChain(); w != start; w = w->nextInFocusChain()) {
-        if (w == page || page->isAncestorOf(w))
-            tree << w;
-    }
-    QWidget *anchor = container;
-    for (QWidget *w : qAsConst(tree)) {
-        FocusGroup::placeAfter(anchor, w);
-        anchor = w;
-    }
-}
-
-}  // namespace
-
 void DCustomKeysPage::createFunctionPages()
 {
     for (int i = 0; i < kCount; ++i) {
@@ -162,7 +140,10 @@ void DCustomKeysPage::createFunctionPages()
         QWidget *container = ui->stackedWidget_Customize->findChild<QWidget *>(entry.containerObject);
         DKeyFunctionPage *page = makeFunctionPage(entry.buttonId, container);
         container->layout()->addWidget(page);
-        placeInReadingOrder(container, page);
+        // Built after the form, a function page and its controls would come last in the
+        // Tab order, after the Download button drawn beside and below them: they take
+        // their container's place instead, in their own order.
+        FocusGroup::placeAfter(container, page);
         m_pages[i] = page;
         connectFunctionPage(page, entry.buttonId);
     }

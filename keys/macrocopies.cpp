@@ -39,9 +39,9 @@ void clearPending(const QByteArray &macroFile, const QByteArray &macroIndex)
         writePending(macroFile, indexes);
 }
 
-// The key codes of the profile whose item plays the macro; false when the file does not read.
-bool keysOfMacro(const QByteArray &layerFile, const QByteArray &profileIndex, const QByteArray &macroIndex,
-                 QList<QByteArray> *keys)
+// Calls visit(code, item) for each key of the profile whose item plays a macro; false when
+// the file does not read.
+template <typename Visit> bool forEachMacroKey(const QByteArray &layerFile, const QByteArray &profileIndex, Visit visit)
 {
     QList<QByteArray> codes;
     if (!CTavrixXML_ProFileKeyInfoSelectAll(layerFile, profileIndex, codes))
@@ -49,10 +49,31 @@ bool keysOfMacro(const QByteArray &layerFile, const QByteArray &profileIndex, co
     for (const QByteArray &code : qAsConst(codes)) {
         KeyOperateInfo item = KeyOperateInfo::empty();
         CTavrixXML_SelectProFileKeyOperateInfo(layerFile, profileIndex, code, &item);
-        if (keyOperateField(item.operateType) == kMacroType && keyOperateField(item.value) == macroIndex)
-            keys->append(code);
+        if (keyOperateField(item.operateType) == kMacroType)
+            visit(code, item);
     }
     return true;
+}
+
+// Calls visit(layerFile, profile) for each profile of the layer files that read.
+template <typename Visit> void forEachProfile(const QList<QByteArray> &layerFiles, Visit visit)
+{
+    for (const QByteArray &layerFile : layerFiles) {
+        QList<ProfileNode> profiles;
+        CTavrixXML_SelectProFileAllNodes(layerFile, profiles);
+        for (const ProfileNode &profile : qAsConst(profiles))
+            visit(layerFile, profile);
+    }
+}
+
+// The key codes of the profile whose item plays the macro; false when the file does not read.
+bool keysOfMacro(const QByteArray &layerFile, const QByteArray &profileIndex, const QByteArray &macroIndex,
+                 QList<QByteArray> *keys)
+{
+    return forEachMacroKey(layerFile, profileIndex, [&](const QByteArray &code, const KeyOperateInfo &item) {
+        if (keyOperateField(item.value) == macroIndex)
+            keys->append(code);
+    });
 }
 
 }  // namespace
@@ -160,34 +181,20 @@ void finishPending(const QList<QByteArray> &layerFiles, const QByteArray &macroF
 QSet<int> playedMacros(const QList<QByteArray> &layerFiles)
 {
     QSet<int> played;
-    for (const QByteArray &layerFile : layerFiles) {
-        QList<ProfileNode> profiles;
-        CTavrixXML_SelectProFileAllNodes(layerFile, profiles);
-        for (const ProfileNode &profile : qAsConst(profiles)) {
-            QList<QByteArray> codes;
-            CTavrixXML_ProFileKeyInfoSelectAll(layerFile, profile.index, codes);
-            for (const QByteArray &code : qAsConst(codes)) {
-                KeyOperateInfo item = KeyOperateInfo::empty();
-                CTavrixXML_SelectProFileKeyOperateInfo(layerFile, profile.index, code, &item);
-                if (keyOperateField(item.operateType) == kMacroType)
-                    played.insert(keyOperateNumber(item.value));
-            }
-        }
-    }
+    forEachProfile(layerFiles, [&played](const QByteArray &layerFile, const ProfileNode &profile) {
+        forEachMacroKey(layerFile, profile.index, [&played](const QByteArray &, const KeyOperateInfo &item) {
+            played.insert(keyOperateNumber(item.value));
+        });
+    });
     return played;
 }
 
 int keysPlaying(const QList<QByteArray> &layerFiles, const QByteArray &macroIndex)
 {
     int count = 0;
-    for (const QByteArray &layerFile : layerFiles) {
-        QList<ProfileNode> profiles;
-        CTavrixXML_SelectProFileAllNodes(layerFile, profiles);
-        for (const ProfileNode &profile : qAsConst(profiles)) {
-            const int inProfile = CTavrixXML_GetProFileValueNum(layerFile, profile.index, kMacroType, macroIndex);
-            count += qMax(0, inProfile);
-        }
-    }
+    forEachProfile(layerFiles, [&](const QByteArray &layerFile, const ProfileNode &profile) {
+        count += qMax(0, CTavrixXML_GetProFileValueNum(layerFile, profile.index, kMacroType, macroIndex));
+    });
     return count;
 }
 

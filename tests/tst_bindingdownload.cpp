@@ -2,6 +2,7 @@
 // through their function pages, downloaded into the emulated keyboard: its memory
 // must hold what the pages stored.
 
+#include "advancedkeys/ddksshowwidget.h"
 #include "advancedkeys/dseniorkeyeventlistitem.h"
 #include "advancedkeys/dseniorkeyspage.h"
 #include "advancedkeys/dstrokeconfigview.h"
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -99,6 +101,7 @@ private Q_SLOTS:
     void playNumberShowsWhatIsStored();
     void deletedAdvancedKeyLeavesNoDeadKey();
     void keyboardStepsOnAdvancedKeySlidersAreSaved();
+    void dksBarStretchedWithKeysAsByDrag();
 };
 
 void TestBindingDownload::macroModesKeyboardAndLightFunctions()
@@ -344,6 +347,76 @@ void TestBindingDownload::keyboardStepsOnAdvancedKeySlidersAreSaved()
     QCOMPARE(memory.seniorKey(0).holdTimeMs, before.ValueTime + 30);
     QCOMPARE(memory.seniorKey(1).strokes[0], depthSet);
     QCOMPARE(memory.seniorKey(1).strokes[3], depthSet);
+}
+
+// A held bar made from the keyboard in the advanced-key grid (K2: a tap at the press
+// point stretched over two cells) is stored and downloaded exactly as the same bar
+// dragged with the mouse (K3).
+void TestBindingDownload::dksBarStretchedWithKeysAsByDrag()
+{
+    Rig rig("QM68");
+    QVERIFY(CTavrixXML_SeniorKey_AddInfoItem(rig.seniorPath, SeniorKeyType_DKS,
+                                             SeniorKeys::newRecord(1, SeniorKeyType_DKS)));
+    const int key = rig.keyAt(20);
+    QVERIFY(CTavrixXML_AddProFileMacroWithKeyInfoItem(rig.defaultLayer, "1", QByteArray::number(rig.codes.at(key)), "K",
+                                                      "40", "1", "1", "1"));
+    auto storedRow = [&](int k) {
+        QList<SeniorKeyInfo> items;
+        CTavrixXML_SeniorKey_SelectAllInfoItem(rig.seniorPath, items);
+        QList<int> row;
+        for (int p = 0; p < 4 && !items.isEmpty(); ++p)
+            row << items.first().dksActions[k * 4 + p];
+        return row;
+    };
+
+    QPointer<DSeniorKeysPage> editor = new DSeniorKeysPage;
+    editor->show();
+    QTRY_VERIFY(editor->picker());
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    QCOMPARE(editor->currentRecord().bindingIndex, 1);
+    DDksShowWidget *grid = editor->grid();
+    QVERIFY(grid);
+    grid->setFocus(Qt::TabFocusReason);
+    for (Qt::Key press : {Qt::Key_Down, Qt::Key_Space})
+        QTest::keyClick(grid, press);
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(grid, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(storedRow(1), (QList<int> {2, 2, 0, 0}));
+
+    // The mouse: a click on the press point of K3, then its tap's edge dragged steadily
+    // to the same length.
+    auto mouse = [grid](QEvent::Type type, int x, int y) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, QPoint(x, y), grid->mapToGlobal(QPoint(x, y)), button,
+                          type == QEvent::MouseMove ? Qt::NoButton : held, Qt::NoModifier);
+        QCoreApplication::sendEvent(grid, &event);
+        grid->repaint();  // the drag is followed while painting
+    };
+    const int y = grid->rowY(2);
+    const int x0 = grid->pointX(0);
+    const int end = x0 + 2 * grid->cellWidth() - 11;
+    QTRY_VERIFY(grid->isVisible() && grid->rect().contains(end, y));  // laid out: it paints there
+    for (QEvent::Type type : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        mouse(type, x0, y);
+    mouse(QEvent::MouseMove, x0 + 6, y);
+    QVERIFY(grid->isOnDragHandle());
+    mouse(QEvent::MouseButtonPress, x0 + 6, y);
+    for (int x = x0 + 11; x < end; x += 5)
+        mouse(QEvent::MouseMove, x, y);
+    mouse(QEvent::MouseMove, end, y);
+    mouse(QEvent::MouseButtonRelease, end, y);
+    QCOMPARE(storedRow(2), storedRow(1));
+    QCOMPARE(editor->currentRecord().dksActions[4], 2);
+    delete editor.data();
+
+    QVERIFY(rig.run());
+    const EmuOnboardView memory(rig.device->keyboard()->state().memory);
+    QCOMPARE(memory.seniorKey(0).type, int(SeniorKeyType_DKS));
+    for (int k = 1; k <= 2; ++k) {
+        for (int p = 0; p < 4; ++p)
+            QCOMPARE(memory.seniorKey(0).dksActions[k * 4 + p], storedRow(k).at(p));
+    }
 }
 
 TAVRIX_TEST_MAIN(TestBindingDownload)

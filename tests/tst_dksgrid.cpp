@@ -1,9 +1,11 @@
 // The action grid of a dynamic-keystroke key: tap toggles, bar removal by click, and
-// stretching a tap into a held bar by dragging its edge.
+// stretching a tap into a held bar by dragging its edge or with Shift and the arrow keys.
 #include "advancedkeys/ddksshowwidget.h"
 #include "advancedkeys/seniorkeys.h"
+#include "appcore/ddatamanager.h"
 #include "support/testmain.h"
 
+#include <QDir>
 #include <QMouseEvent>
 #include <QSignalSpy>
 
@@ -67,7 +69,29 @@ struct Grid
             move(x, handle.y());
         send(&widget, QEvent::MouseButtonRelease, {xs.isEmpty() ? handle.x() : xs.last(), handle.y()});
     }
+    // A steady drag of the tap's edge at point p of row 0 to a bar `cells` cells long, in
+    // small steps as a hand moves; none for 0 cells.
+    void dragTo(int p, int cells)
+    {
+        if (cells == 0)
+            return;
+        QList<int> xs;
+        const int from = widget.pointX(p) + 6;
+        const int to = widget.pointX(p) + cells * widget.cellWidth() - 11;
+        for (int x = from + 5; x < to; x += 5)
+            xs << x;
+        xs << to;
+        dragEdge(p, xs);
+    }
 };
+
+// The row a steady drag leaves, starting from `row` (the tap at `point`).
+Row dragged(const Row &row, int point, int cells)
+{
+    Grid g(row);
+    g.dragTo(point, cells);
+    return g.row();
+}
 
 }  // namespace
 
@@ -215,6 +239,102 @@ private Q_SLOTS:
         QCOMPARE(g.edits.count(), edits);
     }
 
+    // Shift+Right on a tap stretches it one cell at a time and Shift+Left shortens it again;
+    // every step stores what a drag to that length stores, and one edit per step that
+    // changes something. Where no drag can go, the keys change nothing.
+    void keysStretchAsADrag_data()
+    {
+        QTest::addColumn<Row>("before");
+        QTest::addColumn<int>("point");
+        QTest::addColumn<QList<Row>>("steps");  // the row after each Shift+Right that changes it
+        QTest::newRow("free row from point 0")
+            << Row {1, 0, 0, 0} << 0 << QList<Row> {{2, 0, 0, 0}, {2, 2, 0, 0}, {2, 2, 2, 0}};
+        QTest::newRow("a tap in the way") << Row {1, 0, 1, 0} << 0 << QList<Row> {{2, 0, 1, 0}, {2, 2, 1, 0}};
+        QTest::newRow("neighbour taken") << Row {1, 1, 0, 0} << 0 << QList<Row> {{2, 1, 0, 0}};
+        QTest::newRow("up to a bar: a new press") << Row {1, 2, 0, 0} << 0 << QList<Row> {{2, 3, 0, 0}};
+        QTest::newRow("after a bar") << Row {2, 1, 0, 0} << 1 << QList<Row> {{2, 3, 0, 0}, {2, 3, 2, 0}};
+        QTest::newRow("before a bar") << Row {0, 1, 2, 0} << 1 << QList<Row> {{0, 2, 3, 0}};
+        QTest::newRow("from point 1") << Row {0, 1, 0, 0} << 1 << QList<Row> {{0, 2, 0, 0}, {0, 2, 2, 0}};
+        QTest::newRow("from point 2") << Row {0, 0, 1, 1} << 2 << QList<Row> {{0, 0, 2, 1}};
+        QTest::newRow("point 3 has no cell") << Row {0, 0, 0, 1} << 3 << QList<Row> {};
+        QTest::newRow("empty point") << Row {0, 0, 0, 0} << 1 << QList<Row> {};
+    }
+    void keysStretchAsADrag()
+    {
+        QFETCH(Row, before);
+        QFETCH(int, point);
+        QFETCH(QList<Row>, steps);
+        Grid g(before);
+        QVERIFY(g.exposed);
+        g.widget.setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < point; ++i)
+            QTest::keyClick(&g.widget, Qt::Key_Right);
+        QCOMPARE(g.widget.focusPoint(), point);
+        QList<Row> rows {before};
+        for (int i = 0; i < steps.size(); ++i) {
+            QTest::keyClick(&g.widget, Qt::Key_Right, Qt::ShiftModifier);
+            QCOMPARE(g.row(), steps[i]);
+            QCOMPARE(g.row(), dragged(before, point, i + 1));
+            QCOMPARE(g.edits.count(), i + 1);
+            rows << g.row();
+        }
+        if (QTest::currentDataTag() == QLatin1String("free row from point 0")) {
+            // Kept for a person to look at: the stretched bar with the focus mark on its start
+            // (the grids that dragged took the window focus).
+            g.widget.activateWindow();
+            g.widget.setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(g.widget.hasFocus());
+            QDir().mkpath(DDataManager::getAppDirPath() + "/screenshots");
+            QVERIFY(g.widget.grab().save(DDataManager::getAppDirPath() + "/screenshots/dksgrid-keyboard.png"));
+        }
+        // No further: the focus stays on the bar's start and nothing changes.
+        QTest::keyClick(&g.widget, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(g.row(), rows.last());
+        QCOMPARE(g.widget.focusPoint(), point);
+        // Shortened cell by cell back to the tap as it was, then no further.
+        for (int i = steps.size() - 1; i >= 0; --i) {
+            QTest::keyClick(&g.widget, Qt::Key_Left, Qt::ShiftModifier);
+            QCOMPARE(g.row(), rows[i]);
+        }
+        QTest::keyClick(&g.widget, Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(g.row(), before);
+        QCOMPARE(g.edits.count(), 2 * steps.size());
+        QCOMPARE(g.widget.focusPoint(), point);
+        QVERIFY(g.widget.accessibleDescription().contains("Shift+Right"));
+    }
+
+    // A bar the keys did not make, on a point inside a bar, or a row no drag makes: the
+    // keys shorten what a drag would have made, and leave the rest alone.
+    void keysOnBarsMadeElsewhere_data()
+    {
+        QTest::addColumn<Row>("before");
+        QTest::addColumn<int>("point");
+        QTest::addColumn<Row>("shorter");
+        QTest::addColumn<Row>("longer");
+        QTest::newRow("stored bar of two") << Row {2, 2, 0, 0} << 0 << Row {2, 0, 0, 0} << Row {2, 2, 2, 0};
+        QTest::newRow("inside a bar") << Row {2, 2, 0, 0} << 1 << Row {2, 2, 0, 0} << Row {2, 2, 0, 0};
+        QTest::newRow("a new press up to a tap") << Row {0, 3, 1, 0} << 1 << Row {0, 1, 1, 0} << Row {0, 3, 1, 0};
+        QTest::newRow("bar from point 2") << Row {2, 0, 2, 0} << 2 << Row {2, 0, 1, 0} << Row {2, 0, 2, 0};
+        QTest::newRow("not a drag's row") << Row {0, 3, 0, 0} << 1 << Row {0, 3, 0, 0} << Row {0, 3, 0, 0};
+    }
+    void keysOnBarsMadeElsewhere()
+    {
+        QFETCH(Row, before);
+        QFETCH(int, point);
+        QFETCH(Row, shorter);
+        QFETCH(Row, longer);
+        for (const auto &[key, after] :
+             {std::make_pair(Qt::Key_Left, shorter), std::make_pair(Qt::Key_Right, longer)}) {
+            Grid g(before);
+            g.widget.setFocus(Qt::TabFocusReason);
+            for (int i = 0; i < point; ++i)
+                QTest::keyClick(&g.widget, Qt::Key_Right);
+            QTest::keyClick(&g.widget, key, Qt::ShiftModifier);
+            QCOMPARE(g.row(), after);
+            QCOMPARE(g.edits.count(), after == before ? 0 : 1);
+        }
+    }
+
     void pressesBeforeARecordAreIgnored()
     {
         DDksShowWidget widget;
@@ -225,6 +345,9 @@ private Q_SLOTS:
         send(&widget, QEvent::MouseButtonRelease, {20, 15});
         QCOMPARE(edits.count(), 0);
         QCOMPARE(widget.getStuInfo().dksActions[0], 0);
+        widget.setFocus();
+        QTest::keyClick(&widget, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(edits.count(), 0);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
 #include "keyboardview/keyboardbutcustom.h"
+#include "keyboardview/keyselectframe.h"
 #include "keys/dcustomkeyspage.h"
 #include "keys/dkeyfunctionpage.h"
 #include "keys/keyfunctionpagetable.h"
@@ -17,10 +18,14 @@
 #include "support/mainwindowrig.h"
 #include "support/screenwalk.h"
 #include "support/testmain.h"
+#include "widgets/arrowwidget.h"
+#include "widgets/focusgroup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
@@ -103,6 +108,7 @@ private Q_SLOTS:
     void tabVisitsEveryControlOnce();
     void functionPagesComeBeforeDownload();
     void chooseKeyGiveFunctionSwitchKeyboardOpenSettings();
+    void placedWidgetTakesItsControlsAlong();
 
 private:
     MainWindowRig *m_rig = nullptr;
@@ -237,6 +243,11 @@ void TestKeyboardOnly::chooseKeyGiveFunctionSwitchKeyboardOpenSettings()
         QVERIFY2(focused() != at, qPrintable("stuck at " + describe(at)));
     }
     QCOMPARE(focused(), static_cast<QWidget *>(a));
+    // The key the keyboard is on shows the tip the pointer would show.
+    const KeyTipPopup *tip = dm->getKeySelectFrame()->tipPopup();
+    QVERIFY(tip->isShown() && tip->popup()->isVisible());
+    QCOMPARE(tip->anchor(), static_cast<QWidget *>(a));
+    QCOMPARE(tip->content().keyName, QString("A"));
     type(window, Qt::Key_Space);
     QVERIFY(a->isChosen());
     QCOMPARE(dm->getClickedKeyCode(), 4);
@@ -266,8 +277,10 @@ void TestKeyboardOnly::chooseKeyGiveFunctionSwitchKeyboardOpenSettings()
     QVERIFY(tabTo(window, isKey, false));
     QWidget *chosen = focused();
     QCOMPARE(chosen, static_cast<QWidget *>(a));
+    QVERIFY(tip->isShown());
     type(window, Qt::Key_Escape);
     QVERIFY(!isKey(focused()));
+    QVERIFY(!tip->isShown() && !tip->popup()->isVisible());
     type(window, Qt::Key_Tab);
     QCOMPARE(focused(), chosen);
 
@@ -301,6 +314,42 @@ void TestKeyboardOnly::chooseKeyGiveFunctionSwitchKeyboardOpenSettings()
     };
     QTRY_VERIFY(shownSettings());
     shownSettings()->close();
+}
+
+// A frame built late, with its controls, moved to its place in the Tab order: the
+// controls inside it go along in their own order (also a control that hands its focus to
+// a field inside it), and the chain stays whole.
+void TestKeyboardOnly::placedWidgetTakesItsControlsAlong()
+{
+    QWidget window;
+    auto *a = new QLineEdit(&window);
+    auto *b = new QLineEdit(&window);
+    auto *frame = new QFrame(&window);
+    // A control made of a field inside it, which takes its focus.
+    auto *compound = new QWidget(frame);
+    auto *compoundField = new QLineEdit(compound);
+    compound->setFocusPolicy(Qt::StrongFocus);
+    compound->setFocusProxy(compoundField);
+    auto *inner = new QFrame(frame);
+    auto *edit = new QLineEdit(inner);
+    auto tabOrder = [&window] {
+        QList<QWidget *> order;
+        for (QWidget *w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain()) {
+            if (w->nextInFocusChain()->previousInFocusChain() != w || order.size() > 100)
+                return QList<QWidget *> {nullptr};  // a broken chain
+            if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+                order << w;
+        }
+        return order;
+    };
+    QCOMPARE(tabOrder(), (QList<QWidget *> {a, b, compoundField, edit}));
+    FocusGroup::placeAfter(a, frame);
+    QCOMPARE(tabOrder(), (QList<QWidget *> {a, compoundField, edit, b}));
+    FocusGroup::placeAfter(edit, frame);  // into itself: nothing moves
+    QCOMPARE(tabOrder(), (QList<QWidget *> {a, compoundField, edit, b}));
+    FocusGroup::placeAfter(b, inner);
+    QCOMPARE(tabOrder(), (QList<QWidget *> {a, compoundField, b, edit}));
+    QCOMPARE(frame->focusPolicy(), Qt::NoFocus);  // lent only for the move
 }
 
 TAVRIX_TEST_MAIN(TestKeyboardOnly)

@@ -64,6 +64,8 @@ private Q_SLOTS:
     void arrowKeysMoveAmongKeys_data();
     void arrowKeysMoveAmongKeys();
     void keysAreOneTabStop();
+    void focusedKeyShowsTheHoverTip();
+    void focusedKeyShowsItsTravel();
 
 private:
     DDataManager *dm = nullptr;
@@ -643,6 +645,102 @@ void TestKeySelectFrame::keysAreOneTabStop()
     QCOMPARE(QApplication::focusWidget(), host.before);
     QVERIFY(host.key(Reserved)->grab().toImage() != withFocus);
     QCOMPARE(clicked.count(), 2);
+}
+
+// A key the keyboard reaches shows the tip the pointer shows on it, and loses it when
+// the focus moves on, leaves the picture, or Escape backs out; where hovering shows no
+// tip, neither does the focus. A click on a key leaves the tip to the pointer.
+void TestKeySelectFrame::focusedKeyShowsTheHoverTip()
+{
+    KeyboardHost host;
+    QVERIFY(host.show());
+    const KeyTipPopup *tip = host.layer->tipPopup();
+    auto shownFor
+        = [tip](keyboardButCustom *key) { return tip->isShown() && tip->popup()->isVisible() && tip->anchor() == key; };
+    hover(host.key(B), true);
+    const CustomEventTipInfo hovered = tip->content();
+    hover(host.key(B), false);
+    QVERIFY(!tip->isShown());
+
+    host.before->setFocus();
+    QTRY_VERIFY(host.before->hasFocus());
+    QTest::keyClick(host.before, Qt::Key_Tab);
+    QVERIFY(shownFor(host.key(A)));
+    QCOMPARE(tip->content().keyName, QString("A"));
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Right})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    QVERIFY(shownFor(host.key(B)));
+    QCOMPARE(tip->content().keyName, hovered.keyName);
+    QCOMPARE(tip->content().functionName, hovered.functionName);
+    QCOMPARE(tip->content().functionDetail, hovered.functionDetail);
+    QVERIFY(!host.layer->currentKey());  // a tip chooses nothing
+
+    // The pointer's tip on a key stays while the focus leaves another.
+    hover(host.key(A), true);
+    QVERIFY(shownFor(host.key(A)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), host.after);
+    QVERIFY(shownFor(host.key(A)));
+    hover(host.key(A), false);
+
+    QTest::keyClick(host.after, Qt::Key_Backtab);
+    QVERIFY(shownFor(host.key(B)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(!tip->isShown());
+    QVERIFY(!tip->popup()->isVisible());
+    QTest::keyClick(host.after, Qt::Key_Backtab);
+    QVERIFY(shownFor(host.key(B)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), host.before);
+    QVERIFY(!tip->isShown());
+
+    QTest::mouseClick(host.key(A), Qt::LeftButton);
+    QVERIFY(host.key(A)->hasFocus());
+    QVERIFY(!tip->isShown());
+
+    host.layer->setFocusTip(keySelectFrame::FocusTip::None);
+    QTest::keyClick(host.key(A), Qt::Key_Right);
+    QCOMPARE(focusedKey(), int(Fn));
+    QVERIFY(!tip->isShown());
+}
+
+// On the trigger settings the focused key asks the keyboard for its travel after the
+// same rest as under the pointer and shows the answer; a key left before the rest asks
+// nothing, and Escape drops an answer still to come.
+void TestKeySelectFrame::focusedKeyShowsItsTravel()
+{
+    KeyboardHost host;
+    QVERIFY(host.show());
+    host.layer->setFocusTip(keySelectFrame::FocusTip::Travel);
+    host.layer->setTravelRestMs(50);
+    QSignalSpy query(dm, &DDataManager::sigQueryDynamicDisplaySensitivityNum);
+    const KeyTipPopup *tip = host.layer->tipPopup();
+
+    host.before->setFocus();
+    QTRY_VERIFY(host.before->hasFocus());
+    QTest::keyClick(host.before, Qt::Key_Tab);
+    QVERIFY(host.layer->isTravelTipPending());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // A to the key below it
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(focusedKey(), int(B));
+    QTRY_COMPARE(query.count(), 1);
+    QCOMPARE(query.first(), (QList<QVariant> {1, 1}));
+    dm->relaySensitivityBackInfo(0, 15, 20, 0, 0);
+    QVERIFY(tip->isShown());
+    QCOMPARE(tip->anchor(), host.key(B));
+    QCOMPARE(tip->content().functionDetail, QString("Press:1.5 Release:2.0"));
+    QVERIFY(!host.layer->currentKey());  // the chosen key is not the focused one
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!tip->isShown());
+    // The answer to a question left behind shows nothing.
+    dm->relaySensitivityBackInfo(0, 15, 20, 0, 0);
+    QVERIFY(!tip->isShown());
+    QTest::keyClick(host.before, Qt::Key_Tab);
+    QVERIFY(host.layer->isTravelTipPending());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!host.layer->isTravelTipPending());  // nothing left to ask
+    QCOMPARE(query.count(), 1);
 }
 
 TAVRIX_TEST_MAIN(TestKeySelectFrame)

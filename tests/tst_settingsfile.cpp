@@ -2,15 +2,20 @@
 #include "appcore/settingsfile.h"
 #include "platform/runtempdir.h"
 #include "support/testmain.h"
+#include "widgets/storefilequestion.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 #include <sys/stat.h>
@@ -102,6 +107,7 @@ private Q_SLOTS:
     void badFileIsNamedAndKeptUntouched();
     void badFileMovedAsideOnRequest_data();
     void badFileMovedAsideOnRequest();
+    void askedWithTheProgramsBoxOrNotAtAll();
     void goodFilesAskNothing_data();
     void goodFilesAskNothing();
     void leftoverSavesOfTheSettingsRemoved();
@@ -198,6 +204,56 @@ void TestSettingsFile::badFileMovedAsideOnRequest()
     QCOMPARE(SettingsFile::check(path).problem, SettingsFile::Problem::None);
     QCOMPARE(QSettings(path, QSettings::IniFormat).value("oldVersion/VersionInfo").toString(), data.getAppVersion());
     ::chmod(QFile::encodeName(appData + "/UserConfig/" + aside.first()).constData(), 0600);
+}
+
+// The program hands over its question box: the store's box, unthemed (the theme is in
+// the settings it asks about). A program without an asker (a tool, a fuzzer) shows
+// nothing and keeps the file as it is.
+void TestSettingsFile::askedWithTheProgramsBoxOrNotAtAll()
+{
+    QTemporaryDir dir;
+    const QString appData = dir.filePath("app");
+    const QString path = placeBad(Bad::Garbage, appData);
+    const FileSnapshot before = FileSnapshot::of(path);
+    SettingsFile::setAsker(nullptr);
+    {
+        DDataManager data(appData);
+        QVERIFY(!SettingsFile::isWritable(path));
+    }
+    QVERIFY(FileSnapshot::of(path) == before);
+    SettingsFile::reset();
+
+    SettingsFile::setAsker(StoreFileQuestion::askAboutSettingsFile);
+    QString text;
+    QString style = QStringLiteral("never shown");
+    QStringList buttons;
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        text = box->text();
+        style = box->styleSheet();
+        QAbstractButton *moveAside = nullptr;
+        for (QAbstractButton *button : box->buttons()) {
+            buttons << button->text();
+            if (box->buttonRole(button) == QMessageBox::DestructiveRole)
+                moveAside = button;
+        }
+        if (moveAside)
+            moveAside->click();
+    });
+    answer.start();
+    DDataManager data(appData);
+    answer.stop();
+    QVERIFY2(text.startsWith("The settings file " + path + " is damaged (line 3)"), qPrintable(text));
+    QCOMPARE(style, QString());
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList {"Keep it", "Move aside and start anew"}));
+    QVERIFY(SettingsFile::isWritable(path));
+    QCOMPARE(SettingsFile::check(path).problem, SettingsFile::Problem::None);
+    QCOMPARE(QDir(appData + "/UserConfig").entryList({"TavrixConfig.ini.damaged-*"}).size(), 1);
 }
 
 void TestSettingsFile::goodFilesAskNothing_data()

@@ -54,6 +54,8 @@ class TestSmallWidgets : public QObject
 private Q_SLOTS:
     void sliderPressOnlyNearHandle_data();
     void sliderPressOnlyNearHandle();
+    void sliderPressAreaFollowsTheRange_data();
+    void sliderPressAreaFollowsTheRange();
     void sliderIgnoresWheelAndZeroMaximum();
     void stepSliderTicks_data();
     void stepSliderTicks();
@@ -110,6 +112,52 @@ void TestSmallWidgets::sliderPressOnlyNearHandle()
     QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, QPoint(x, 10));
     QCOMPARE(slider->value(), 50);  // a press never makes the value jump
     QCOMPARE(owner.handlePresses, accepted ? 1 : 0);
+}
+
+// The press area sits on the handle where it is drawn: with a minimum above 0 or a range
+// of a few steps, at both ends too. A 16 px handle as the pages give theirs: over 200 px
+// its middle travels from x 8 to x 192.
+void TestSmallWidgets::sliderPressAreaFollowsTheRange_data()
+{
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("handle");
+    QTest::newRow("1..5 at its minimum") << 1 << 5 << 1 << 8;
+    QTest::newRow("1..5 in the middle") << 1 << 5 << 3 << 100;
+    QTest::newRow("1..5 at its maximum") << 1 << 5 << 5 << 192;
+    QTest::newRow("1..36, width not a multiple") << 1 << 36 << 36 << 192;
+    QTest::newRow("1..36 near the start") << 1 << 36 << 2 << 13;
+    QTest::newRow("-10..10 at zero") << -10 << 10 << 0 << 100;
+}
+
+void TestSmallWidgets::sliderPressAreaFollowsTheRange()
+{
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(int, value);
+    QFETCH(int, handle);
+    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SliderOwner owner;
+        auto *slider = new MySlider(&owner);
+        slider->setOrientation(Qt::Horizontal);
+        slider->setStyleSheet("QSlider::groove:horizontal{height:6px;}"
+                              "QSlider::handle:horizontal{width:16px;margin:-5px 0;}");
+        slider->setLayoutDirection(direction);
+        slider->setRange(minimum, maximum);
+        slider->setGeometry(0, 0, 200, 20);
+        slider->setValue(value);
+        // Give or take the pixel the style rounds the handle's length by.
+        QVERIFY2(qAbs(slider->handlePosition() - handle) <= 1, qPrintable(QString::number(slider->handlePosition())));
+        // Counted from the minimum's side: the right edge, right to left.
+        auto at = [&](int fromMinimum) { return direction == Qt::LeftToRight ? fromMinimum : 200 - fromMinimum; };
+        QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(at(handle), 10));
+        QCOMPARE(owner.handlePresses, 1);
+        QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(at(handle + 12), 10));
+        QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(at(handle - 12), 10));
+        QCOMPARE(owner.handlePresses, 1);
+        QCOMPARE(slider->value(), value);
+    }
 }
 
 void TestSmallWidgets::sliderIgnoresWheelAndZeroMaximum()

@@ -417,6 +417,10 @@ Install the package, or from the source folder the rule alone:</source>
         <source>Dynamic keystroke actions</source>
         <translation>إجراءات ضغطة المفتاح الديناميكية</translation>
     </message>
+    <message>
+        <source>Arrow keys choose a point. Space sets or clears a tap there, or removes the bar that starts there. Shift+Right stretches the tap into a held bar, Shift+Left shortens the bar.</source>
+        <translation>تختار مفاتيح الأسهم نقطة. تضع المسافة نقرة هناك أو تزيلها، أو تحذف الشريط الذي يبدأ هناك. يمدّ Shift+يمين النقرة إلى شريط ضغط مستمر، ويقصّر Shift+يسار الشريط.</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareInfoShow</name>

@@ -417,6 +417,10 @@ Nainstalujte balíček, nebo ze složky se zdrojovými kódy jen pravidlo:</tran
         <source>Dynamic keystroke actions</source>
         <translation>Akce dynamického stisku</translation>
     </message>
+    <message>
+        <source>Arrow keys choose a point. Space sets or clears a tap there, or removes the bar that starts there. Shift+Right stretches the tap into a held bar, Shift+Left shortens the bar.</source>
+        <translation>Šipky vybírají bod. Mezerník tam nastaví nebo zruší stisk, nebo odstraní pruh, který tam začíná. Shift+Vpravo roztáhne stisk na držený pruh, Shift+Vlevo pruh zkrátí.</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareInfoShow</name>

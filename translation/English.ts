@@ -417,6 +417,10 @@ Install the package, or from the source folder the rule alone:</translation>
         <source>Dynamic keystroke actions</source>
         <translation>Dynamic keystroke actions</translation>
     </message>
+    <message>
+        <source>Arrow keys choose a point. Space sets or clears a tap there, or removes the bar that starts there. Shift+Right stretches the tap into a held bar, Shift+Left shortens the bar.</source>
+        <translation>Arrow keys choose a point. Space sets or clears a tap there, or removes the bar that starts there. Shift+Right stretches the tap into a held bar, Shift+Left shortens the bar.</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareInfoShow</name>

@@ -417,6 +417,10 @@ Installez le paquet, ou depuis le dossier des sources la règle seule :</transla
         <source>Dynamic keystroke actions</source>
         <translation>Actions de frappe dynamique</translation>
     </message>
+    <message>
+        <source>Arrow keys choose a point. Space sets or clears a tap there, or removes the bar that starts there. Shift+Right stretches the tap into a held bar, Shift+Left shortens the bar.</source>
+        <translation>Les touches fléchées choisissent un point. Espace y place ou retire une frappe, ou supprime la barre qui y commence. Maj+Droite étire la frappe en une barre maintenue, Maj+Gauche raccourcit la barre.</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareInfoShow</name>

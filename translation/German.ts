@@ -417,6 +417,10 @@ Installieren Sie das Paket oder aus dem Quellordner nur die Regel:</translation>
         <source>Dynamic keystroke actions</source>
         <translation>Aktionen des dynamischen Tastenanschlags</translation>
     </message>
+    <message>
+        <source>Arrow keys choose a point. Space sets or clears a tap there, or removes the bar that starts there. Shift+Right stretches the tap into a held bar, Shift+Left shortens the bar.</source>
+        <translation>Die Pfeiltasten wählen einen Punkt. Die Leertaste setzt oder löscht dort einen Anschlag oder entfernt den Balken, der dort beginnt. Umschalt+Rechts dehnt den Anschlag zu einem gehaltenen Balken, Umschalt+Links verkürzt den Balken.</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareInfoShow</name>

@@ -417,6 +417,10 @@ Installare il pacchetto oppure, dalla cartella dei sorgenti, solo la regola:</tr
         <source>Dynamic keystroke actions</source>
         <translation>Azioni della pressione dinamica</translation>
     </message>
+    <message>
+        <source>Arrow keys choose a point. Space sets or clears a tap there, or removes the bar that starts there. Shift+Right stretches the tap into a held bar, Shift+Left shortens the bar.</source>
+        <translation>I tasti freccia scelgono un punto. Spazio inserisce o toglie lì una pressione, oppure rimuove la barra che inizia lì. Maiusc+Destra allunga la pressione in una barra tenuta, Maiusc+Sinistra accorcia la barra.</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareInfoShow</name>

@@ -417,6 +417,10 @@ Install the package, or from the source folder the rule alone:</source>
         <source>Dynamic keystroke actions</source>
         <translation>ダイナミックキーストロークの動作</translation>
     </message>
+    <message>
+        <source>Arrow keys choose a point. Space sets or clears a tap there, or removes the bar that starts there. Shift+Right stretches the tap into a held bar, Shift+Left shortens the bar.</source>
+        <translation>矢印キーでポイントを選びます。スペースでそこにタップを設定・解除するか、そこから始まるバーを削除します。Shift+右でタップをホールドのバーに伸ばし、Shift+左でバーを短くします。</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareInfoShow</name>

@@ -417,6 +417,10 @@ Install the package, or from the source folder the rule alone:</source>
         <source>Dynamic keystroke actions</source>
         <translation>다이내믹 키스트로크 동작</translation>
     </message>
+    <message>
+        <source>Arrow keys choose a point. Space sets or clears a tap there, or removes the bar that starts there. Shift+Right stretches the tap into a held bar, Shift+Left shortens the bar.</source>
+        <translation>화살표 키로 지점을 고릅니다. Space는 그 지점에 탭을 설정하거나 해제하고, 그 지점에서 시작하는 막대를 지웁니다. Shift+오른쪽은 탭을 누르고 있는 막대로 늘리고, Shift+왼쪽은 막대를 줄입니다.</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareInfoShow</name>

@@ -417,6 +417,10 @@ Zainstaluj pakiet lub z folderu źródłowego samą regułę:</translation>
         <source>Dynamic keystroke actions</source>
         <translation>Akcje dynamicznego naciśnięcia</translation>
     </message>
+    <message>
+        <source>Arrow keys choose a point. Space sets or clears a tap there, or removes the bar that starts there. Shift+Right stretches the tap into a held bar, Shift+Left shortens the bar.</source>
+        <translation>Klawisze strzałek wybierają punkt. Spacja ustawia lub usuwa tam stuknięcie albo usuwa pasek, który się tam zaczyna. Shift+Prawo rozciąga stuknięcie w przytrzymany pasek, Shift+Lewo skraca pasek.</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareInfoShow</name>

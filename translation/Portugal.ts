@@ -417,6 +417,10 @@ Instale o pacote ou, a partir da pasta do código-fonte, apenas a regra:</transl
         <source>Dynamic keystroke actions</source>
         <translation>Ações de pressão dinâmica</translation>
     </message>
+    <message>
+        <source>Arrow keys choose a point. Space sets or clears a tap there, or removes the bar that starts there. Shift+Right stretches the tap into a held bar, Shift+Left shortens the bar.</source>
+        <translation>As teclas de seta escolhem um ponto. Espaço coloca ou retira aí um toque, ou remove a barra que aí começa. Shift+Direita estende o toque numa barra mantida, Shift+Esquerda encurta a barra.</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareInfoShow</name>

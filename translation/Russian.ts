@@ -417,6 +417,10 @@ Install the package, or from the source folder the rule alone:</source>
         <source>Dynamic keystroke actions</source>
         <translation>Действия динамического нажатия</translation>
     </message>
+    <message>
+        <source>Arrow keys choose a point. Space sets or clears a tap there, or removes the bar that starts there. Shift+Right stretches the tap into a held bar, Shift+Left shortens the bar.</source>
+        <translation>Клавиши со стрелками выбирают точку. Пробел ставит или снимает в ней нажатие либо удаляет полосу, которая в ней начинается. Shift+Вправо растягивает нажатие в полосу удержания, Shift+Влево укорачивает полосу.</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareInfoShow</name>

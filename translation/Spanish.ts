@@ -417,6 +417,10 @@ Instale el paquete o, desde la carpeta del código fuente, solo la regla:</trans
         <source>Dynamic keystroke actions</source>
         <translation>Acciones de pulsación dinámica</translation>
     </message>
+    <message>
+        <source>Arrow keys choose a point. Space sets or clears a tap there, or removes the bar that starts there. Shift+Right stretches the tap into a held bar, Shift+Left shortens the bar.</source>
+        <translation>Las teclas de flecha eligen un punto. Espacio pone o quita allí una pulsación, o elimina la barra que empieza allí. Mayús+Derecha estira la pulsación en una barra mantenida, Mayús+Izquierda acorta la barra.</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareInfoShow</name>

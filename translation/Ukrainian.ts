@@ -417,6 +417,10 @@ Install the package, or from the source folder the rule alone:</source>
         <source>Dynamic keystroke actions</source>
         <translation>Дії динамічного натискання</translation>
     </message>
+    <message>
+        <source>Arrow keys choose a point. Space sets or clears a tap there, or removes the bar that starts there. Shift+Right stretches the tap into a held bar, Shift+Left shortens the bar.</source>
+        <translation>Клавіші зі стрілками вибирають точку. Пробіл ставить або знімає в ній натискання чи видаляє смугу, що в ній починається. Shift+Праворуч розтягує натискання у смугу утримання, Shift+Ліворуч укорочує смугу.</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareInfoShow</name>

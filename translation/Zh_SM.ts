@@ -417,6 +417,10 @@ Install the package, or from the source folder the rule alone:</source>
         <source>Dynamic keystroke actions</source>
         <translation>动态键程动作</translation>
     </message>
+    <message>
+        <source>Arrow keys choose a point. Space sets or clears a tap there, or removes the bar that starts there. Shift+Right stretches the tap into a held bar, Shift+Left shortens the bar.</source>
+        <translation>方向键选择一个触发点。空格键在该点设置或取消单击，或删除从该点开始的长条。Shift+右方向键将单击拉伸为按住的长条，Shift+左方向键将长条缩短。</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareInfoShow</name>

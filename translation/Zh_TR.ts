@@ -417,6 +417,10 @@ Install the package, or from the source folder the rule alone:</source>
         <source>Dynamic keystroke actions</source>
         <translation>動態鍵程動作</translation>
     </message>
+    <message>
+        <source>Arrow keys choose a point. Space sets or clears a tap there, or removes the bar that starts there. Shift+Right stretches the tap into a held bar, Shift+Left shortens the bar.</source>
+        <translation>方向鍵選擇一個觸發點。空白鍵在該點設定或取消單擊，或刪除從該點開始的長條。Shift+右方向鍵將單擊拉伸為按住的長條，Shift+左方向鍵將長條縮短。</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareInfoShow</name>

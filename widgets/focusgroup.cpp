@@ -37,8 +37,24 @@ void FocusGroup::placeMembersAfter(QWidget *anchor)
 
 void FocusGroup::placeAfter(QWidget *anchor, QWidget *w)
 {
-    if (!anchor || !w || anchor == w)
+    if (!anchor || !w || anchor == w || w->isAncestorOf(anchor))
         return;
+    // The widget, then the controls inside it in the order they already have: a page
+    // built late keeps its own order and takes its place as a whole.
+    QList<QWidget *> block {w};
+    for (QWidget *next = w->nextInFocusChain(); next && next != w; next = next->nextInFocusChain()) {
+        if (w->isAncestorOf(next))
+            block.append(next);
+    }
+    QWidget *previous = anchor;
+    for (QWidget *moved : qAsConst(block)) {
+        placeOneAfter(previous, moved);
+        previous = moved;
+    }
+}
+
+void FocusGroup::placeOneAfter(QWidget *anchor, QWidget *w)
+{
     // setTabOrder leaves widgets without focus out; the policies are lent for the call.
     const Qt::FocusPolicy anchorPolicy = anchor->focusPolicy();
     const Qt::FocusPolicy policy = w->focusPolicy();

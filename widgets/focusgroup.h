@@ -39,10 +39,11 @@ public:
 
     // The member an arrow key reaches from `from` by screen position, or null at the edge.
     QWidget *neighbour(QWidget *from, int key) const;
-    // Puts `w` (with the children that follow it) right after `anchor` in the Tab order.
-    // Unlike QWidget::setTabOrder it also takes an anchor that takes no focus itself (a
-    // frame that holds the controls), so late-built controls can follow their place on
-    // the screen.
+    // Puts `w` and every widget inside it, in the order they had among themselves, right
+    // after `anchor` in the Tab order (QWidget::setTabOrder moves `w` alone and leaves its
+    // controls behind). Unlike QWidget::setTabOrder it also takes widgets that take no
+    // focus themselves (a frame that holds the controls), so late-built controls can
+    // follow their place on the screen. An anchor inside `w` changes nothing.
     static void placeAfter(QWidget *anchor, QWidget *w);
 
     // Gives the focus to the first control of the window's Tab order after (or before)
@@ -57,6 +58,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static void placeOneAfter(QWidget *anchor, QWidget *w);
     bool isMember(const QObject *o) const;
     static bool takesTab(const QWidget *w, const QWidget *window);
 

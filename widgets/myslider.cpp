@@ -18,10 +18,18 @@ void MySlider::setHandleMargins(int left, int right)
 
 int MySlider::handlePosition() const
 {
-    // A slider without a positive maximum has no scale to place the handle on.
-    if (maximum() <= 0)
+    // A range of one value has no scale to place the handle on.
+    if (maximum() <= minimum())
         return 0;
-    return (width() / maximum()) * value();
+    // The middle of the handle where it is drawn (a style sheet's handle too): its travel
+    // runs from the minimum at one end to the maximum at the other, less the handle's
+    // own length. Right to left the slider is drawn mirrored, so counted the same way.
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.direction = Qt::LeftToRight;
+    option.upsideDown = invertedAppearance();
+    const QRect handle = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+    return handle.x() + handle.width() / 2;
 }
 
 void MySlider::paintEvent(QPaintEvent *event)

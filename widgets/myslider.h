@@ -19,7 +19,7 @@ public:
     void setHandleMargins(int left, int right);
     int leftMargin() const { return m_leftMargin; }
     int rightMargin() const { return m_rightMargin; }
-    // x of the handle as the press test sees it, counted from the minimum's side.
+    // x of the handle's middle as the press test sees it, counted from the minimum's side.
     int handlePosition() const;
 
 protected:

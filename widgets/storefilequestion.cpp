@@ -10,23 +10,14 @@
 
 namespace {
 
-StoreFileQuestion::Answer askWithBox(QWidget *parent, const QString &text)
+StoreFileQuestion::Answer boxAsker(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("StoreFileQuestion", "Tip"), text,
-                    QMessageBox::NoButton, parent);
-    ThemedDialog::apply(&box);
-    QPushButton *moveAside = box.addButton(
-        QCoreApplication::translate("StoreFileQuestion", "Move aside and start anew"), QMessageBox::DestructiveRole);
-    QPushButton *keep
-        = box.addButton(QCoreApplication::translate("StoreFileQuestion", "Keep it"), QMessageBox::RejectRole);
-    box.setDefaultButton(keep);
-    box.exec();
-    return box.clickedButton() == moveAside ? StoreFileQuestion::MoveAside : StoreFileQuestion::Keep;
+    return StoreFileQuestion::askWithBox(parent, text);
 }
 
 StoreFileQuestion::Asker &asker()
 {
-    static StoreFileQuestion::Asker current = askWithBox;
+    static StoreFileQuestion::Asker current = boxAsker;
     return current;
 }
 
@@ -40,7 +31,27 @@ QSet<QByteArray> &askedFiles()
 
 void StoreFileQuestion::setAsker(Asker replacement)
 {
-    asker() = replacement ? std::move(replacement) : Asker(askWithBox);
+    asker() = replacement ? std::move(replacement) : Asker(boxAsker);
+}
+
+StoreFileQuestion::Answer StoreFileQuestion::askWithBox(QWidget *parent, const QString &text, bool themed)
+{
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("StoreFileQuestion", "Tip"), text,
+                    QMessageBox::NoButton, parent);
+    if (themed)
+        ThemedDialog::apply(&box);
+    QPushButton *moveAside = box.addButton(
+        QCoreApplication::translate("StoreFileQuestion", "Move aside and start anew"), QMessageBox::DestructiveRole);
+    QPushButton *keep
+        = box.addButton(QCoreApplication::translate("StoreFileQuestion", "Keep it"), QMessageBox::RejectRole);
+    box.setDefaultButton(keep);
+    box.exec();
+    return box.clickedButton() == moveAside ? MoveAside : Keep;
+}
+
+bool StoreFileQuestion::askAboutSettingsFile(const QString &text)
+{
+    return askWithBox(nullptr, text, false) == MoveAside;
 }
 
 void StoreFileQuestion::reset()

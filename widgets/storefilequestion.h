@@ -24,6 +24,13 @@ public:
     // without a window.
     using Asker = std::function<Answer(QWidget *parent, const QString &text)>;
     static void setAsker(Asker asker);
+    // The question box itself: the text, "Move aside and start anew" and "Keep it", the
+    // default. A themed box reads the theme from the settings.
+    static Answer askWithBox(QWidget *parent, const QString &text, bool themed = true);
+    // The same question about the settings file (true: move it aside), for the settings
+    // file's asker. It comes before any theme is read, from the settings it asks about,
+    // so its box is unthemed.
+    static bool askAboutSettingsFile(const QString &text);
     // Forgets which files were asked about (tests).
     static void reset();
 
