@@ -14,9 +14,9 @@
 #include "widgets/accessiblecontrols.h"
 #include "widgets/cbnotice.h"
 #include "widgets/fieldkeys.h"
+#include "widgets/focusring.h"
 #include "widgets/questiondialog.h"
 #include "widgets/radiostyle.h"
-#include "widgets/focusring.h"
 #include "widgets/storefilequestion.h"
 #include "widgets/windowshape.h"
 

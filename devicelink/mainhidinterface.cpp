@@ -7,8 +7,8 @@
 #include "sdk/tavrixhid.h"
 
 #include <QElapsedTimer>
-#include <QMetaMethod>
 #include <QFile>
+#include <QMetaMethod>
 #include <QTimer>
 
 #include <cerrno>

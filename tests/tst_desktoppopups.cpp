@@ -506,7 +506,9 @@ void TestDesktopPopups::questionWithoutWindowFrame()
     QTRY_VERIFY2_WITH_TIMEOUT((shown = shownOnScreen(&question), owner.frameGeometry().contains(shown.center())),
                               qPrintable(where()), 10000);
     QCOMPARE(shown.size(), question.size());
-    QCOMPARE(question.frameGeometry().size(), question.geometry().size());
+    // Qt learns the frame the window manager gave it only after the window is placed,
+    // and may report a passing nonsense frame meanwhile (seen as 1x1 on a busy machine).
+    QTRY_COMPARE_WITH_TIMEOUT(question.frameGeometry().size(), question.geometry().size(), 10000);
     const QString dir = QCoreApplication::applicationDirPath() + "/screenshots/desktop";
     QDir().mkpath(dir);
     QGuiApplication::primaryScreen()

@@ -320,9 +320,9 @@ void TestSettingsDia::languageListOpensWhole()
                                 .arg(list->visualRect(lastRow).bottom())
                                 .arg(list->viewport()->height())
                                 .arg(list->verticalScrollBar()->isVisible())
-                                                        .arg(list->verticalScrollBarPolicy())
-                                                        .arg(list->verticalScrollBar()->maximum())
-                                                        .arg(list->window()->height())));
+                                .arg(list->verticalScrollBarPolicy())
+                                .arg(list->verticalScrollBar()->maximum())
+                                .arg(list->window()->height())));
     const int screenHeight = list->window()->screen()->availableGeometry().height();
     // No fewer rows than the screen has room for.
     QVERIFY(whole() || list->window()->height() > screenHeight / 2);

@@ -35,6 +35,11 @@ done
 for script in $(grep -oE 'tools/[a-z-]+\.sh' "$top/README.md" | sort -u); do
   [ -x "$top/$script" ] || fail "$script is not executable, though the README runs it"
 done
+# Every install below is meant to stay inside its prefix or DESTDIR. A tree configured
+# with TAVRIX_UDEV_RULES_DIR (the README's rule-only install) would write the rule
+# into that folder of the running system instead, even from the refused install.
+rules_dir="$(sed -n 's/^TAVRIX_UDEV_RULES_DIR:PATH=//p' "$build/CMakeCache.txt")"
+[ -z "$rules_dir" ] || fail "$build is configured to install the udev rule into $rules_dir; put it back first: cmake -S $top -B $build -UTAVRIX_UDEV_RULES_DIR"
 # Up to date in a built tree; cheap otherwise.
 cmake --build "$build" --target quorin-driver kbemu app_icons udev_rules >/dev/null
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"

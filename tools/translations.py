@@ -30,8 +30,12 @@ import xml.etree.ElementTree as ET
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TS_DIR = os.path.join(TOP, "translation")
-SOURCE_DIRS = ["app", "widgets", "devicelink", "devicepage", "keyboardview", "keys", "lighting",
-               "macros", "advancedkeys", "magnetic", "firmware", "sdk", "platform", "forms"]
+# Every folder of the layout that holds code or forms. lupdate runs with -no-obsolete,
+# so a folder left out here has its texts, and their translations, dropped by
+# "update", and its new texts missed by "untranslated".
+SOURCE_DIRS = ["model", "sdk", "platform", "devicelink", "appcore", "widgets", "keyboardview",
+               "magnetic", "keys", "advancedkeys", "lighting", "devicepage", "macros", "firmware",
+               "app", "forms"]
 LANGUAGES = {
     "Zh_SM": "zh_CN", "Zh_TR": "zh_TW", "English": "en", "Japanese": "ja", "Korean": "ko",
     "Russian": "ru", "Arabic": "ar", "Spanish": "es", "Portugal": "pt", "German": "de",
