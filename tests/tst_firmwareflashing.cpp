@@ -125,6 +125,9 @@ struct UpdateFixture
     EmuDevice other {emu.path(), EmuModels::find(QStringLiteral("QM68")), QStringLiteral("0"), false};
     EmuFirmwareCycle otherCycle {&other};
     std::unique_ptr<DMainWidget> window;
+    // A first start offers newer firmware unasked a few seconds after the keyboards
+    // are found; off, no dialog comes up that a test did not open.
+    bool unaskedOffer = true;
 
     ~UpdateFixture()
     {
@@ -145,6 +148,10 @@ struct UpdateFixture
         const int keyboards = otherKeyboard ? 2 : 1;
         window = std::make_unique<DMainWidget>();
         window->setFirmwareUpgradeBounds(bounds);
+        if (!unaskedOffer
+            && !QObject::disconnect(window->devicePage(), SIGNAL(sigHaveCheckUpgradeFirmwareNUC()), window.get(),
+                                    SLOT(onHaveCheckUpgradeFirmwareNUC())))
+            return false;
         window->show();
         if (!QTest::qWaitFor([&] { return window->devicePage()->getHidDeviceList().size() == keyboards; }, 10000))
             return false;
@@ -522,6 +529,9 @@ void TestFirmwareFlashing::updateOutlivesItsDialog()
     QFETCH(QString, notice);
 
     UpdateFixture f;
+    // With no dialog at all the outcome goes to the window's notice; an unasked offer
+    // coming up meanwhile (on a busy machine) would take it instead.
+    f.unaskedOffer = false;
     EmuBootloader &bootloader = *f.cycle.bootloader();
     bootloader.failNextSessions(failures);
     DMainWidget::FirmwareUpgradeBounds bounds;

@@ -22,6 +22,13 @@ bool MainWindowRig::open()
     if (!EmuFirmwareImages::write(emu.path(), *full))
         return false;
     window = std::make_unique<DMainWidget>();
+    // A first start offers the newer firmware unasked, a few seconds after the
+    // keyboards are found: a window-modal dialog that would land in whatever a test
+    // does then (sooner or later as the machine is idle or busy) and take its keys.
+    // Tests open that dialog themselves when they want it.
+    if (!QObject::disconnect(window->devicePage(), SIGNAL(sigHaveCheckUpgradeFirmwareNUC()), window.get(),
+                             SLOT(onHaveCheckUpgradeFirmwareNUC())))
+        return false;
     window->resize(window->minimumSize());
     window->show();
     return QTest::qWaitFor(

@@ -191,16 +191,25 @@ bool ScreenWalk::visitOpened(const QString &name, const std::function<void()> &o
 
 void ScreenWalk::visitModal(const QString &name, const std::function<void()> &open)
 {
+    // The box is answered from inside its own event loop. A one-time check could run
+    // too early: a busy machine may run it in an event loop the page turns before the
+    // box exists, and the box would then wait for an answer that never comes. So the
+    // check repeats until the box is there and answered, or open() has returned.
+    const QPointer<QWidget> before = QApplication::activeModalWidget();
     bool handled = false;
     QTimer answer;
-    answer.setSingleShot(true);
+    answer.setInterval(20);
     QObject::connect(&answer, &QTimer::timeout, [&] {
-        handled = true;
-        if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, kOpenTimeoutMs)) {
-            miss(name);
+        QPointer<QWidget> box = QApplication::activeModalWidget();
+        if (handled || !box || box == before)
+            return;
+        // The unasked firmware offer may come up meanwhile; it is not the box asked for.
+        if (!m_firmwareStep && box == m_window->updateFirmwareDialog()) {
+            box->close();
             return;
         }
-        QPointer<QWidget> box = QApplication::activeModalWidget();
+        handled = true;
+        answer.stop();
         (void)QTest::qWaitForWindowExposed(box);
         visit(name);
         // The visit runs the event loop: the box may have gone meanwhile.
@@ -216,12 +225,11 @@ void ScreenWalk::visitModal(const QString &name, const std::function<void()> &op
                 answers.last()->click();
         }
     });
-    answer.start(0);
+    answer.start();
     open();
-    if (!handled) {
-        answer.stop();
+    answer.stop();
+    if (!handled)
         miss(name);
-    }
     settle();
 }
 
