@@ -13,6 +13,7 @@
 #include "ui_dmacropage.h"
 #include "widgets/accessiblecontrols.h"
 #include "widgets/arrowwidget.h"
+#include "widgets/readablecolour.h"
 #include "widgets/cbnotice.h"
 #include "widgets/dialogstartfolder.h"
 #include "widgets/fieldkeys.h"
@@ -32,6 +33,15 @@
 #include <QTimer>
 
 namespace {
+
+// A control's outline in the theme's border colour where that stands out from the
+// panel behind it, else moved just far enough to.
+QString markOn(const QString &background, const QString &wanted)
+{
+    return ReadableColour::sheetText(ReadableColour::on(ArrowWidget::colorFromThemeText(background),
+                                                        ArrowWidget::colorFromThemeText(wanted),
+                                                        ReadableColour::kMarkContrast));
+}
 
 constexpr int kDialogWidth = 1050;
 constexpr int kDialogHeight = 690;
@@ -287,7 +297,8 @@ void DMacroPage::setRecordLook(bool recording)
     ui->frame_Record->setStyleSheet(
         macroSheet(QString("QFrame#frame_Record{border: 2px solid rgb(%1); border-radius: 8px;}"
                            "QFrame#frame_Record:hover{border: 2px solid rgb(%2);}")
-                       .arg(recording ? t.TextCheckedColor : t.MacroBorderColor, t.TextCheckedColor)));
+                       .arg(recording ? t.TextCheckedColor : markOn(t.MacroCenterBgColor, t.MacroBorderColor),
+                            t.TextCheckedColor)));
     ui->frame_RecordIco->setStyleSheet(macroSheet(recording ? "border-image:url(:/images/macro/recordSel.png);"
                                                             : "border-image:url(:/images/macro/recordDef.png);"));
     // Room for either text, so switching between them never cuts the longer one.

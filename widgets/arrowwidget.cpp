@@ -1,6 +1,7 @@
 #include "widgets/arrowwidget.h"
 
 #include "appcore/ddatamanager.h"
+#include "widgets/readablecolour.h"
 #include "widgets/windowshape.h"
 
 #include <QEvent>
@@ -46,6 +47,18 @@ QColor ArrowWidget::colorFromThemeText(const QString &text)
 {
     auto channel = [&text](int i) { return qBound(0, text.section(QLatin1Char(','), i, i).trimmed().toInt(), 255); };
     return QColor(channel(0), channel(1), channel(2), 255);
+}
+
+QString ArrowWidget::tipTextOnBubble(const QWidget *content, const QString &wanted)
+{
+    const ArrowWidget *bubble = nullptr;
+    for (const QWidget *w = content; w && !bubble; w = w->parentWidget())
+        bubble = qobject_cast<const ArrowWidget *>(w);
+    if (!bubble)
+        return wanted;
+    const QColor text = colorFromThemeText(wanted);
+    const QColor readable = ReadableColour::on(bubble->backgroundColor(), text, ReadableColour::kDrawnTextContrast);
+    return readable == text ? wanted : ReadableColour::sheetText(readable);
 }
 
 void ArrowWidget::setCenterWidget(QWidget *content)
