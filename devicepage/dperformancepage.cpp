@@ -6,6 +6,7 @@
 #include "sdk/tavrixxml.h"
 #include "ui_dperformancepage.h"
 #include "widgets/textfit.h"
+#include "widgets/readablecolour.h"
 
 #include <QIntValidator>
 
@@ -210,7 +211,8 @@ void DPerformancePage::applyTheme()
 
     const QString editStyle = QString::fromLatin1(kLineEditStyle)
                                   .arg(theme.DeviceRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor,
-                                       theme.TextFont, theme.DeviceBorderColor);
+                                       theme.TextFont,
+                                       ReadableColour::outlineText(theme.DeviceRightBgColor, theme.DeviceBorderColor));
     ui->lineEdit_LightSleep->setStyleSheet(editStyle);
     ui->lineEdit_KeyboardSleep->setStyleSheet(editStyle);
 

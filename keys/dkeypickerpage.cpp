@@ -6,6 +6,7 @@
 #include "sdk/tavrixxml.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/radiostyle.h"
+#include "widgets/readablecolour.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -93,7 +94,7 @@ void DKeyPickerPage::applyTheme()
                        "border: 1px solid rgb(%3); border-radius: 4px; }"
                        "QLineEdit:hover{ border: 1px solid rgb(%4); }"
                        "QLineEdit:pressed{ border: 1px solid rgb(%4); }")
-            .arg(theme.TextDefaultColor, theme.DeviceRightBgColor, theme.DeviceBorderColor, theme.TextCheckedColor));
+            .arg(theme.TextDefaultColor, theme.DeviceRightBgColor, ReadableColour::outlineText(theme.DeviceRightBgColor, theme.DeviceBorderColor), theme.TextCheckedColor));
     m_edit->setFont(themeFont(11));
     fitPickEdit(m_edit);
     const QColor background = ArrowWidget::colorFromThemeText(theme.AllBgColor);

@@ -9,6 +9,7 @@
 #include "widgets/elidedcombo.h"
 #include "widgets/radiostyle.h"
 #include "widgets/themedcombobox.h"
+#include "widgets/readablecolour.h"
 
 #include <QIntValidator>
 #include <QSignalBlocker>
@@ -88,7 +89,7 @@ void DMacroCmdPage::applyTheme()
                                  "QLineEdit:hover{ border: 1px solid rgb(%2); }"
                                  "QLineEdit:focus{ border: 1px solid rgb(%2); }")
                       .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont, theme.DeviceRightBgColor,
-                           theme.DeviceBorderColor)
+                           ReadableColour::outlineText(theme.DeviceRightBgColor, theme.DeviceBorderColor))
                   + RadioStyle::indicatorRules(theme));
     ThemedComboBox::apply(ui->comboBox_Macro, ThemedComboBox::functionPageSheet(theme));
 }

@@ -187,7 +187,8 @@ void DMacroPage::applyTheme()
     auto lineEdit = [&](const QString &selector, const QString &bg, int pt) {
         return QString("%1{color: rgb(%2); %3 background-color: rgb(%4); border: 1px solid rgb(%5);"
                        " border-radius: 4px;}%1:hover{border: 1px solid rgb(%6);}%1:focus{border: 1px solid rgb(%6);}")
-            .arg(selector, t.TextDefaultColor, fontRule(f, pt), bg, t.MacroBorderColor, t.TextCheckedColor);
+            .arg(selector, t.TextDefaultColor, fontRule(f, pt), bg, ReadableColour::outlineText(bg, t.MacroBorderColor),
+                 t.TextCheckedColor);
     };
     const QString boxed = "QFrame#%1{background-color: rgb(%2); border: 2px solid rgb(%3); border-radius: 12px;}";
 

@@ -37,6 +37,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -45,6 +46,7 @@
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include <algorithm>
@@ -352,15 +354,16 @@ private:
         // The line edit inside an editable drop-down or a spin box is outlined by its owner.
         if (qobject_cast<QLineEdit *>(w))
             return !qobject_cast<QComboBox *>(parent) && !qobject_cast<QAbstractSpinBox *>(parent);
-        if (qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w) || w->inherits("DAllKeysItemKey"))
+        if (qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QTextEdit *>(w)
+            || qobject_cast<QPlainTextEdit *>(w) || w->inherits("DAllKeysItemKey"))
             return true;
         auto *tool = qobject_cast<QToolButton *>(w);
         return tool && tool->isCheckable() && !tool->text().trimmed().isEmpty() && tool->icon().isNull();
     }
 
     // The edge a field draws stands 3:1 against what lies behind it, all round or, for
-    // an underlined field that draws nothing else, along its bottom: at three points of
-    // each side, the pixel of the outermost few that stands out most.
+    // an underlined field that draws nothing else, along its bottom: at three points
+    // about the middle of each side, the pixel of the outermost few that stands out most.
     void outline(QWidget *w, const QString &where)
     {
         if (!w->isEnabled() || w->graphicsEffect())
@@ -393,8 +396,9 @@ private:
         for (int i = 0; i < 4; ++i) {
             const Side &side = sides[i];
             ratios[i] = 21.0;
-            for (int quarter = 1; quarter <= 3; ++quarter) {
-                const QPoint base = side.start + side.along * (side.length * quarter / 4);
+            // Points about the middle, clear of rounded corners on a small field.
+            for (int eighth = 3; eighth <= 5; ++eighth) {
+                const QPoint base = side.start + side.along * (side.length * eighth / 8);
                 double strongest = 1.0;
                 for (int depth = 0; depth < 4; ++depth) {
                     const QPoint p = base + side.inward * depth;
@@ -795,6 +799,8 @@ void TestThemeContrast::iconsTakeAColourThatStandsOut_data()
     QTest::newRow("grey on dark keeps") << QVector<QColor> {QColor(34, 34, 58), QColor(26, 27, 49)} << grey << false;
     QTest::newRow("knocked-out parts on light")
         << light << QStringLiteral(":/images/mainpage/intoMaxWindowDef.png") << true;
+    // The device list's handle: a body of the surface's colour, its edge and arrow in ink.
+    QTest::newRow("handle on light") << light << QStringLiteral(":/images/listCtrlHideDef.png") << true;
     QTest::newRow("knocked-out parts on dark keep")
         << QVector<QColor> {QColor(34, 34, 58)} << QStringLiteral(":/images/mainpage/settingDef.png") << false;
     // A picture of several colours is not an icon to recolour.
@@ -840,7 +846,7 @@ void TestThemeContrast::iconsTakeAColourThatStandsOut()
             QVERIFY2(ReadableColour::contrast(QColor(ink), background) >= ReadableColour::kMarkContrast,
                      qPrintable(QColor(ink).name() + " on " + background.name()));
     if (copied)
-        QCOMPARE(cutOut > 0, resource.contains(QLatin1String("intoMax")));
+        QCOMPARE(cutOut > 0, resource.contains(QLatin1String("intoMax")) || resource.contains(QLatin1String("listCtrl")));
 }
 
 // A button's icon is tinted when shown, again when its page sets a new picture
@@ -868,6 +874,21 @@ void TestThemeContrast::iconButtonsStayTinted()
     QCOMPARE(button->styleSheet(),
              QStringLiteral("QPushButton{border-image:url(:/images/mainpage/intoMaxWindowDef.png);}"));
     ThemeIcons::setBackgrounds({QColor(240, 240, 240)});
+    QCOMPARE(button->styleSheet(), onLight);
+
+    // Kept (it came to lie over a picture): its own picture again, on any surfaces. On
+    // the dark ones the tinted sheet is the original itself, and setting a sheet is a
+    // style change that comes back to the tinting: it must end there.
+    const QString original = QStringLiteral("QPushButton{border-image:url(:/images/mainpage/intoMaxWindowDef.png);}");
+    ThemeIcons::setBackgrounds({QColor(34, 34, 58)});
+    button->setProperty(ThemeIcons::kKeepProperty, true);
+    ThemeIcons::tint(button);
+    QCOMPARE(button->styleSheet(), original);
+    ThemeIcons::setBackgrounds({QColor(240, 240, 240)});
+    QCOMPARE(button->styleSheet(), original);
+    QVERIFY(!button->property(ThemeIcons::kTintedProperty).toBool());
+    button->setProperty(ThemeIcons::kKeepProperty, false);
+    ThemeIcons::tint(button);
     QCOMPARE(button->styleSheet(), onLight);
 
     // A button with a caption is not an icon button.

@@ -77,6 +77,7 @@ public Q_SLOTS:
 
 private:
     void keepOnScreen();
+    void keepTextsReadable();
 
     int m_arrowX = 50;
     int m_arrowMode = ArrowTop;

@@ -329,16 +329,18 @@ QString tintSheet(const QString &sheet, const QRegularExpression &pattern, bool 
     return out;
 }
 
-// A widget that is itself an icon: a button or a plain frame, small, without a
-// caption and without widgets inside.
+// A widget that is itself an icon: a button, or a plain frame without widgets
+// inside; small and without a caption. (A button may carry a focus ring or other
+// decoration as a child: it stays one control.)
 bool isIcon(const QWidget *w)
 {
-    const char *kind = w->metaObject()->className();
-    if (!qobject_cast<const QAbstractButton *>(w) && qstrcmp(kind, "QFrame") != 0 && qstrcmp(kind, "QLabel") != 0
-        && qstrcmp(kind, "QWidget") != 0)
-        return false;
     if (!w->property("text").toString().trimmed().isEmpty()
         || (w->width() > kLargestIcon && w->height() > kLargestIcon))
+        return false;
+    if (qobject_cast<const QAbstractButton *>(w))
+        return true;
+    const char *kind = w->metaObject()->className();
+    if (qstrcmp(kind, "QFrame") != 0 && qstrcmp(kind, "QLabel") != 0 && qstrcmp(kind, "QWidget") != 0)
         return false;
     for (const QObject *child : w->children())
         if (child->isWidgetType())
@@ -360,8 +362,11 @@ void tint(QWidget *w)
         return;
     if (w->property(kKeepProperty).toBool()) {
         // Kept from now on: back to the pictures it was given.
-        if (!w->styleSheet().isEmpty() && w->styleSheet() == w->property(kTintedSheet).toString())
-            w->setStyleSheet(w->property(kOriginalSheet).toString());
+        const QString original = w->property(kOriginalSheet).toString();
+        // Setting a sheet, even the same one, is a style change that comes back here.
+        if (!w->styleSheet().isEmpty() && w->styleSheet() == w->property(kTintedSheet).toString()
+            && w->styleSheet() != original)
+            w->setStyleSheet(original);
         auto *button = qobject_cast<QAbstractButton *>(w);
         if (button && button->property(kTintedIcon).toLongLong() == button->icon().cacheKey())
             button->setIcon(button->property(kOriginalIcon).value<QIcon>());
