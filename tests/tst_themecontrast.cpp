@@ -190,6 +190,7 @@ public:
 
     QStringList problems() const { return m_problems.values(); }
     int measured() const { return m_measured; }
+    QMap<QString, int> kinds() const { return m_kinds; }
 
 private:
     // Where every shown widget lies, to tell when the layouts have settled.
@@ -339,6 +340,7 @@ private:
         if (m.textPixels < 4)
             return;
         ++m_measured;
+        ++m_kinds[QStringLiteral("control pictures")];
         if (m.ratio < ReadableColour::kMarkContrast && !m_problems.contains(what))
             m_problems.insert(what,
                               QStringLiteral("%1 | %2 | %3: %4 on %5, %6:1")
@@ -410,6 +412,7 @@ private:
             measured << QStringLiteral("%1 %2:1").arg(QLatin1String(side.name)).arg(ratios[i], 0, 'f', 2);
         }
         ++m_measured;
+        ++m_kinds[QStringLiteral("outlines")];
         const double mark = ReadableColour::kMarkContrast;
         const bool boxed = std::all_of(ratios, ratios + 4, [mark](double r) { return r >= mark; });
         const bool underlined
@@ -469,6 +472,7 @@ private:
         if (m.textPixels < 4)
             return;
         ++m_measured;
+        ++m_kinds[QStringLiteral("control pictures")];
         if (m.ratio < ReadableColour::kMarkContrast && !m_problems.contains(what))
             m_problems.insert(what,
                               QStringLiteral("%1 | %2 | %3: %4 on %5, %6:1")
@@ -707,6 +711,7 @@ private:
     QMap<QString, QString> m_problems;
     QSet<QByteArray> m_seen;
     int m_measured = 0;
+    QMap<QString, int> m_kinds;  // how many of each kind were measured
     QTemporaryDir m_clearPictures;
 };
 
@@ -1113,6 +1118,9 @@ void TestThemeContrast::everyTextReadsInEveryTheme()
     for (const QString &missed : walk.missed())
         qWarning("%s: not shown, its texts are not measured", qPrintable(missed));
     QVERIFY2(check.measured() > 100, qPrintable(QString::number(check.measured())));
+    const QMap<QString, int> kinds = check.kinds();
+    for (auto it = kinds.cbegin(); it != kinds.cend(); ++it)
+        qInfo("%d %s measured", it.value(), qPrintable(it.key()));
     const QStringList problems = check.problems();
     if (!problems.isEmpty())
         qWarning("%s",
