@@ -359,6 +359,9 @@ private:
         if (qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QTextEdit *>(w)
             || qobject_cast<QPlainTextEdit *>(w) || w->inherits("DAllKeysItemKey"))
             return true;
+        // The advanced keys' slots: boxes to pick a key in, and the boxes showing a key's slots in their list.
+        if (qobject_cast<QLabel *>(w) && w->objectName().startsWith(QLatin1String("label_SeniorKey")))
+            return true;
         auto *tool = qobject_cast<QToolButton *>(w);
         return tool && tool->isCheckable() && !tool->text().trimmed().isEmpty() && tool->icon().isNull();
     }
