@@ -206,9 +206,9 @@ void DSeniorKeysPage::applyTheme()
                                        .arg(t.SettingsTitleColorStart, t.MacroBorderColor, t.TextCheckedColor));
     // Outlines of the key and slot boxes and fields, drawn in the theme's border colour
     // where it stands out from the panel, else moved just far enough to.
-    const QString outline = ReadableColour::sheetText(ReadableColour::on(
-        ArrowWidget::colorFromThemeText(t.MacroRightBgColor), ArrowWidget::colorFromThemeText(t.MacroBorderColor),
-        ReadableColour::kMarkContrast));
+    const QString outline = ReadableColour::sheetText(
+        ReadableColour::on(ArrowWidget::colorFromThemeText(t.MacroRightBgColor),
+                           ArrowWidget::colorFromThemeText(t.MacroBorderColor), ReadableColour::kMarkContrast));
     ui->widget_SeniorKeySetting->setStyleSheet(
         // The inner frames only lay out; the separators come from their own sheets.
         QStringLiteral("QFrame{border:0px solid transparent;}"

@@ -399,7 +399,8 @@ void DSettingsDia::applyTheme()
                        " QComboBox::down-arrow{image:url(:/images/publicIco/comboBoxDef.png);}"
                        " QComboBox::down-arrow:on{image:url(:/images/publicIco/comboBoxSel.png);}")
             .arg(t.TextCheckedColor, t.TextFont, t.SettingsControlDefaultColor,
-                 ReadableColour::outlineText(t.SettingsBgColor, t.SettingsBorderColor), ReadableColour::sheetText(boxText))
+                 ReadableColour::outlineText(t.SettingsBgColor, t.SettingsBorderColor),
+                 ReadableColour::sheetText(boxText))
         + ThemedComboBox::listSheet(t, t.SettingsControlDefaultColor));
     const QString checkBoxes
         = QStringLiteral("QCheckBox{color:rgb(%1); font-weight:bold; font-size:10pt; font-family:'%3';}"

@@ -8,8 +8,8 @@
 #include "ui_dmacrocmdpage.h"
 #include "widgets/elidedcombo.h"
 #include "widgets/radiostyle.h"
-#include "widgets/themedcombobox.h"
 #include "widgets/readablecolour.h"
+#include "widgets/themedcombobox.h"
 
 #include <QIntValidator>
 #include <QSignalBlocker>

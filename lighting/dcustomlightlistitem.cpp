@@ -53,7 +53,9 @@ void DCustomLightListItem::applyTheme()
                        "rgb(%2);\t\t\t\t\tborder: 1px solid rgb(%3);\t\t\t\t}\t\t\t\tQLineEdit:hover\t\t\t\t{\t\t\t\t"
                        "\tborder: 1px solid rgb(%4);\t\t\t\t}\t\t\t\tQLineEdit:pressed\t\t\t\t{\t\t\t\t\tborder: 1px "
                        "solid rgb(%4);\t\t\t\t}\t\t")
-            .arg(theme.TextDefaultColor, theme.DeviceRightBgColor, ReadableColour::outlineText(theme.DeviceRightBgColor, theme.DeviceBorderColor), theme.TextCheckedColor));
+            .arg(theme.TextDefaultColor, theme.DeviceRightBgColor,
+                 ReadableColour::outlineText(theme.DeviceRightBgColor, theme.DeviceBorderColor),
+                 theme.TextCheckedColor));
     setSelected(m_selected);
 }
 

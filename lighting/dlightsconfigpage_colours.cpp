@@ -8,8 +8,8 @@
 #include "widgets/accessiblecontrols.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/dtooltipexplain.h"
-#include "widgets/slidercustomwidget.h"
 #include "widgets/readablecolour.h"
+#include "widgets/slidercustomwidget.h"
 
 #include <QButtonGroup>
 #include <QEvent>

@@ -9,9 +9,9 @@
 #include "advancedkeys/seniorkeys.h"
 #include "app/dapplication.h"
 #include "app/dmainwidget.h"
+#include "appcore/ddatamanager.h"
 #include "macros/dmacroeventview.h"
 #include "macros/macroeventmodel.h"
-#include "appcore/ddatamanager.h"
 #include "sdk/tavrixxml.h"
 #include "support/mainwindowrig.h"
 #include "support/screenwalk.h"
@@ -326,8 +326,8 @@ private:
         if (inWindow.width() < button->width() || inWindow.height() < button->height() || underToast(button, inWindow))
             return;
         auto *checkable = qobject_cast<QAbstractButton *>(button);
-        const QString what
-            = describe(button) + (checkable && checkable->isCheckable() && checkable->isChecked() ? " checked icon" : " icon");
+        const QString what = describe(button)
+            + (checkable && checkable->isCheckable() && checkable->isChecked() ? " checked icon" : " icon");
         const QImage with = grab(button, inWindow);
         if (!firstTime(with, what))
             return;
@@ -421,8 +421,9 @@ private:
         const bool underlined
             = ratios[0] >= mark && std::all_of(ratios + 1, ratios + 4, [](double r) { return r < 1.2; });
         if (!boxed && !underlined && !m_problems.contains(what))
-            m_problems.insert(what, QStringLiteral("%1 | %2 | %3: %4")
-                                        .arg(m_theme, where, what, measured.join(QStringLiteral(", "))));
+            m_problems.insert(
+                what,
+                QStringLiteral("%1 | %2 | %3: %4").arg(m_theme, where, what, measured.join(QStringLiteral(", "))));
     }
 
     // Pictures a sheet draws as parts of a control (a check box's mark, a drop-down's
@@ -444,8 +445,8 @@ private:
         QVector<Holder> holders;
         for (QWidget *p = w; p; p = p->isWindow() ? nullptr : p->parentWidget())
             if (part.match(p->styleSheet()).hasMatch())
-                holders.append({p, p->styleSheet(), p->property("themeIconsOriginalSheet"),
-                                p->property("themeIconsTintedSheet")});
+                holders.append(
+                    {p, p->styleSheet(), p->property("themeIconsOriginalSheet"), p->property("themeIconsTintedSheet")});
         const QRect inWindow = shownRect(w);
         if (holders.isEmpty() || inWindow.size() != w->size() || underToast(w, inWindow))
             return;
@@ -487,7 +488,8 @@ private:
     QString clearPicture(const QString &path)
     {
         const QSize size = QImage(path).size();
-        const QString file = m_clearPictures.filePath(QStringLiteral("clear-%1x%2.png").arg(size.width()).arg(size.height()));
+        const QString file
+            = m_clearPictures.filePath(QStringLiteral("clear-%1x%2.png").arg(size.width()).arg(size.height()));
         if (!QFile::exists(file)) {
             QImage clear(size.isValid() ? size : QSize(1, 1), QImage::Format_ARGB32);
             clear.fill(Qt::transparent);
@@ -854,7 +856,8 @@ void TestThemeContrast::iconsTakeAColourThatStandsOut()
             QVERIFY2(ReadableColour::contrast(QColor(ink), background) >= ReadableColour::kMarkContrast,
                      qPrintable(QColor(ink).name() + " on " + background.name()));
     if (copied)
-        QCOMPARE(cutOut > 0, resource.contains(QLatin1String("intoMax")) || resource.contains(QLatin1String("listCtrl")));
+        QCOMPARE(cutOut > 0,
+                 resource.contains(QLatin1String("intoMax")) || resource.contains(QLatin1String("listCtrl")));
 }
 
 // A button's icon is tinted when shown, again when its page sets a new picture
@@ -915,10 +918,10 @@ void TestThemeContrast::partsOfControlsAreTinted()
     ThemeIcons::setBackgrounds({QColor(240, 240, 240)});
     QWidget page;
     page.resize(300, 200);
-    const QString sheet = QStringLiteral(
-        "QWidget#page{border-image:url(:/images/mainpage/maxWindowDef.png);}"
-        "QCheckBox::indicator:unchecked{image:url(:/images/publicIco/checkBoxDef.png);}"
-        "QCheckBox::indicator:checked{image:url(:/images/publicIco/checkBoxSel.png);}");
+    const QString sheet
+        = QStringLiteral("QWidget#page{border-image:url(:/images/mainpage/maxWindowDef.png);}"
+                         "QCheckBox::indicator:unchecked{image:url(:/images/publicIco/checkBoxDef.png);}"
+                         "QCheckBox::indicator:checked{image:url(:/images/publicIco/checkBoxSel.png);}");
     page.setObjectName(QStringLiteral("page"));
     page.setStyleSheet(sheet);
     auto *box = new QCheckBox(QStringLiteral("Lock"), &page);

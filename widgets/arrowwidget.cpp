@@ -217,11 +217,11 @@ void ArrowWidget::keepTextsReadable()
         const QColor readable = ReadableColour::on(behind, text, kThinTextContrast);
         const QString sheet = label->styleSheet();
         const QString colour = QStringLiteral("color: rgb(%1);").arg(ReadableColour::sheetText(readable));
-        label->setStyleSheet(sheet.contains(QLatin1Char('{'))
-                                 ? sheet + QStringLiteral(" QLabel{%1}").arg(colour)
-                                 : sheet + (sheet.trimmed().isEmpty() || sheet.trimmed().endsWith(QLatin1Char(';'))
-                                                ? QString()
-                                                : QStringLiteral(";"))
+        label->setStyleSheet(sheet.contains(QLatin1Char('{')) ? sheet + QStringLiteral(" QLabel{%1}").arg(colour)
+                                                              : sheet
+                                     + (sheet.trimmed().isEmpty() || sheet.trimmed().endsWith(QLatin1Char(';'))
+                                            ? QString()
+                                            : QStringLiteral(";"))
                                      + colour);
     }
 }

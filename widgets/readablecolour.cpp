@@ -64,7 +64,8 @@ QString sheetText(const QColor &colour)
 QString outlineText(const QString &background, const QString &wanted)
 {
     auto colour = [](const QString &text) {
-        auto channel = [&text](int i) { return qBound(0, text.section(QLatin1Char(','), i, i).trimmed().toInt(), 255); };
+        auto channel
+            = [&text](int i) { return qBound(0, text.section(QLatin1Char(','), i, i).trimmed().toInt(), 255); };
         return QColor(channel(0), channel(1), channel(2));
     };
     // A little above the ratio: the panel behind a field is often a translucent
