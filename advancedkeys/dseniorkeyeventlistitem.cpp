@@ -24,15 +24,25 @@ constexpr qreal kSmallestKeyPoints = 6.0;
 
 // A key combination stays within its box: a smaller font first, and only when even
 // that is too wide a cut, with the whole combination as the tip.
+// The box: its outline in the theme's text colour, so an empty slot shows as clearly
+// as a filled one.
+QString boxSheet()
+{
+    const ThemeColorInfo t = DDataManager::getInstance()->getThemeColorInfo();
+    return QStringLiteral("color:rgb(%1);font-family:\"%2\";border:1px solid rgb(%1);border-radius:6px;")
+        .arg(t.TextDefaultColor, t.TextFont);
+}
+
 void showKeyText(QLabel *label, const QString &text)
 {
-    label->setStyleSheet(QString());
+    const QString box = boxSheet();
+    label->setStyleSheet(QStringLiteral("QLabel{%1font-size:8pt;}").arg(box));
     label->ensurePolished();
     const int room = label->maximumWidth() - 2 * label->frameWidth() - 2 * label->margin()
         - label->contentsMargins().left() - label->contentsMargins().right();
     const QFont fitted = TextFit::shrunkToFit(label->font(), text, room, kSmallestKeyPoints);
     if (fitted != label->font())
-        label->setStyleSheet(QStringLiteral("QLabel{font-size:%1pt;}").arg(fitted.pointSizeF()));
+        label->setStyleSheet(QStringLiteral("QLabel{%1font-size:%2pt;}").arg(box).arg(fitted.pointSizeF()));
     TextFit::setText(label, text);
 }
 

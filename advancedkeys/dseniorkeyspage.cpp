@@ -17,6 +17,7 @@
 #include "widgets/focusring.h"
 #include "widgets/questiondialog.h"
 #include "widgets/radiostyle.h"
+#include "widgets/readablecolour.h"
 #include "widgets/storefilequestion.h"
 #include "widgets/windowshape.h"
 
@@ -203,6 +204,11 @@ void DSeniorKeysPage::applyTheme()
                                                   "border-top-right-radius:12px;}"
                                                   "QLabel#label_Title{color:rgb(%3);}")
                                        .arg(t.SettingsTitleColorStart, t.MacroBorderColor, t.TextCheckedColor));
+    // Outlines of the key and slot boxes and fields, drawn in the theme's border colour
+    // where it stands out from the panel, else moved just far enough to.
+    const QString outline = ReadableColour::sheetText(
+        ReadableColour::on(ArrowWidget::colorFromThemeText(t.MacroRightBgColor),
+                           ArrowWidget::colorFromThemeText(t.MacroBorderColor), ReadableColour::kMarkContrast));
     ui->widget_SeniorKeySetting->setStyleSheet(
         // The inner frames only lay out; the separators come from their own sheets.
         QStringLiteral("QFrame{border:0px solid transparent;}"
@@ -213,8 +219,11 @@ void DSeniorKeysPage::applyTheme()
                        "color:rgb(%2);}"
                        "QPushButton:hover{border:2px solid rgb(%4);}"
                        "QLineEdit{font-size:8pt;border:1px solid rgb(%5);border-radius:4px;}")
-            .arg(t.MacroRightBgColor, t.TextDefaultColor, t.TextFont, t.TextCheckedColor, t.MacroBorderColor)
+            .arg(t.MacroRightBgColor, t.TextDefaultColor, t.TextFont, t.TextCheckedColor, outline)
         + RadioStyle::indicatorRules(t));
+    // The boxes the stroke arrows stand in.
+    ui->frame_UpDown->setStyleSheet(
+        QStringLiteral("QToolButton{border:1px solid rgb(%1);border-radius:6px;}").arg(outline));
     ui->widget_DksSetting->setStyleSheet(
         QStringLiteral("QFrame{border:0px solid transparent;}QLabel{color:rgb(%1);font-weight:bold;}")
             .arg(t.TextDefaultColor));

@@ -767,12 +767,7 @@ void DMainWidget::onChangeAppTheme(int index)
     delete defaults;
 
     const ThemeColorInfo theme = data->getThemeColorInfo();
-    // What lies behind the icons of the title bar, the pages, the lists and dialogs.
-    ThemeIcons::setBackgrounds({themeColor(theme.MainWidgetTitleColorStart), themeColor(theme.MainWidgetBgColor),
-                                themeColor(theme.DeviceLeftBgColor), themeColor(theme.DeviceRightBgColor),
-                                themeColor(theme.DeviceListAreaDefaultBgColor), themeColor(theme.MacroLeftBgColor),
-                                themeColor(theme.MacroCenterBgColor), themeColor(theme.MacroRightBgColor),
-                                themeColor(theme.MacroListItemSelectedColor), themeColor(theme.SettingsBgColor)});
+    ThemeIcons::setBackgrounds(ThemeIcons::backgroundsOf(theme));
     QFont bold = data->getFont(0);
     bold.setPointSize(16);
     ui->label_AppName->setFont(bold);

@@ -398,7 +398,8 @@ void DSettingsDia::applyTheme()
                        " QComboBox::drop-down{width:20px; border:none;}"
                        " QComboBox::down-arrow{image:url(:/images/publicIco/comboBoxDef.png);}"
                        " QComboBox::down-arrow:on{image:url(:/images/publicIco/comboBoxSel.png);}")
-            .arg(t.TextCheckedColor, t.TextFont, t.SettingsControlDefaultColor, t.SettingsBorderColor,
+            .arg(t.TextCheckedColor, t.TextFont, t.SettingsControlDefaultColor,
+                 ReadableColour::outlineText(t.SettingsBgColor, t.SettingsBorderColor),
                  ReadableColour::sheetText(boxText))
         + ThemedComboBox::listSheet(t, t.SettingsControlDefaultColor));
     const QString checkBoxes

@@ -542,8 +542,9 @@ void DDevicePage::applyTheme()
                        "QComboBox#comboBox_profileList::down-arrow{width: 10px; height: 10px; "
                        "image: url(:/images/publicIco/comboBoxDef.png);}"
                        "QComboBox#comboBox_profileList::down-arrow:on{image: url(:/images/publicIco/comboBoxSel.png);}")
-                .arg(theme.DeviceRightBgColor, theme.DeviceBorderColor, ReadableColour::sheetText(profileText),
-                     theme.TextFont, theme.TextCheckedColor)
+                .arg(theme.DeviceRightBgColor,
+                     ReadableColour::outlineText(theme.DeviceRightBgColor, theme.DeviceBorderColor),
+                     ReadableColour::sheetText(profileText), theme.TextFont, theme.TextCheckedColor)
             + ThemedComboBox::listSheet(theme, theme.DeviceRightBgColor,
                                         QStringLiteral("QComboBox#comboBox_profileList")));
     ui->label_Tip->setStyleSheet(QStringLiteral("QLabel#label_Tip{color: rgb(%1);}").arg(theme.TextCheckedColor));

@@ -5,6 +5,7 @@
 #include "platform/keyboardsettingslauncher.h"
 #include "sdk/tavrixxml.h"
 #include "ui_dperformancepage.h"
+#include "widgets/readablecolour.h"
 #include "widgets/textfit.h"
 
 #include <QIntValidator>
@@ -208,9 +209,10 @@ void DPerformancePage::applyTheme()
         unit->setFont(sized(normal, 10));
     }
 
-    const QString editStyle = QString::fromLatin1(kLineEditStyle)
-                                  .arg(theme.DeviceRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor,
-                                       theme.TextFont, theme.DeviceBorderColor);
+    const QString editStyle
+        = QString::fromLatin1(kLineEditStyle)
+              .arg(theme.DeviceRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont,
+                   ReadableColour::outlineText(theme.DeviceRightBgColor, theme.DeviceBorderColor));
     ui->lineEdit_LightSleep->setStyleSheet(editStyle);
     ui->lineEdit_KeyboardSleep->setStyleSheet(editStyle);
 

@@ -6,6 +6,7 @@
 #include "sdk/tavrixxml.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/radiostyle.h"
+#include "widgets/readablecolour.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -88,12 +89,13 @@ void DKeyPickerPage::applyTheme()
     m_form.title->setStyleSheet(
         QStringLiteral("QLabel#%1{ color: rgb(%2); }").arg(m_form.title->objectName(), theme.TextDefaultColor));
     m_form.title->setFont(themeFont(12));
-    m_edit->setStyleSheet(
-        QStringLiteral("QLineEdit{ color: rgb(%1); background-color: rgb(%2); "
-                       "border: 1px solid rgb(%3); border-radius: 4px; }"
-                       "QLineEdit:hover{ border: 1px solid rgb(%4); }"
-                       "QLineEdit:pressed{ border: 1px solid rgb(%4); }")
-            .arg(theme.TextDefaultColor, theme.DeviceRightBgColor, theme.DeviceBorderColor, theme.TextCheckedColor));
+    m_edit->setStyleSheet(QStringLiteral("QLineEdit{ color: rgb(%1); background-color: rgb(%2); "
+                                         "border: 1px solid rgb(%3); border-radius: 4px; }"
+                                         "QLineEdit:hover{ border: 1px solid rgb(%4); }"
+                                         "QLineEdit:pressed{ border: 1px solid rgb(%4); }")
+                              .arg(theme.TextDefaultColor, theme.DeviceRightBgColor,
+                                   ReadableColour::outlineText(theme.DeviceRightBgColor, theme.DeviceBorderColor),
+                                   theme.TextCheckedColor));
     m_edit->setFont(themeFont(11));
     fitPickEdit(m_edit);
     const QColor background = ArrowWidget::colorFromThemeText(theme.AllBgColor);

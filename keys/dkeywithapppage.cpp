@@ -5,6 +5,7 @@
 #include "model/keyoperatetype.h"
 #include "sdk/tavrixxml.h"
 #include "ui_dkeywithapppage.h"
+#include "widgets/readablecolour.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -43,7 +44,7 @@ void DKeyWithAppPage::applyTheme()
                        "QTextEdit:hover{ border: 1px solid rgb(%3); }"
                        "QTextEdit:pressed{ border: 1px solid rgb(%3); }")
             .arg(theme.DeviceRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont,
-                 theme.DeviceBorderColor));
+                 ReadableColour::outlineText(theme.DeviceRightBgColor, theme.DeviceBorderColor)));
 }
 
 void DKeyWithAppPage::loadKeyInfo()

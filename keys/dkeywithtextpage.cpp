@@ -6,6 +6,7 @@
 #include "model/keyoperatetype.h"
 #include "sdk/tavrixxml.h"
 #include "ui_dkeywithtextpage.h"
+#include "widgets/readablecolour.h"
 
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -68,7 +69,7 @@ void DKeyWithTextPage::applyTheme()
                                  "QTextEdit:hover{ border: 1px solid rgb(%3); }"
                                  "QTextEdit:pressed{ border: 1px solid rgb(%3); }")
                       .arg(theme.DeviceRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont,
-                           theme.DeviceBorderColor));
+                           ReadableColour::outlineText(theme.DeviceRightBgColor, theme.DeviceBorderColor)));
     m_scrollSheet
         = QStringLiteral("QScrollBar:vertical{ background: transparent; width: 4px; margin: 3px 0px 3px 0px; }"
                          "QScrollBar::handle:vertical{ background: rgb(%2); min-height: 20px; "

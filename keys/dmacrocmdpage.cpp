@@ -8,6 +8,7 @@
 #include "ui_dmacrocmdpage.h"
 #include "widgets/elidedcombo.h"
 #include "widgets/radiostyle.h"
+#include "widgets/readablecolour.h"
 #include "widgets/themedcombobox.h"
 
 #include <QIntValidator>
@@ -88,7 +89,7 @@ void DMacroCmdPage::applyTheme()
                                  "QLineEdit:hover{ border: 1px solid rgb(%2); }"
                                  "QLineEdit:focus{ border: 1px solid rgb(%2); }")
                       .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont, theme.DeviceRightBgColor,
-                           theme.DeviceBorderColor)
+                           ReadableColour::outlineText(theme.DeviceRightBgColor, theme.DeviceBorderColor))
                   + RadioStyle::indicatorRules(theme));
     ThemedComboBox::apply(ui->comboBox_Macro, ThemedComboBox::functionPageSheet(theme));
 }

@@ -4,6 +4,7 @@
 #include "appcore/keynametext.h"
 #include "sdk/tavrixxml.h"
 #include "ui_dcustomlightlistitem.h"
+#include "widgets/readablecolour.h"
 
 #include <QMouseEvent>
 
@@ -52,7 +53,9 @@ void DCustomLightListItem::applyTheme()
                        "rgb(%2);\t\t\t\t\tborder: 1px solid rgb(%3);\t\t\t\t}\t\t\t\tQLineEdit:hover\t\t\t\t{\t\t\t\t"
                        "\tborder: 1px solid rgb(%4);\t\t\t\t}\t\t\t\tQLineEdit:pressed\t\t\t\t{\t\t\t\t\tborder: 1px "
                        "solid rgb(%4);\t\t\t\t}\t\t")
-            .arg(theme.TextDefaultColor, theme.DeviceRightBgColor, theme.DeviceBorderColor, theme.TextCheckedColor));
+            .arg(theme.TextDefaultColor, theme.DeviceRightBgColor,
+                 ReadableColour::outlineText(theme.DeviceRightBgColor, theme.DeviceBorderColor),
+                 theme.TextCheckedColor));
     setSelected(m_selected);
 }
 

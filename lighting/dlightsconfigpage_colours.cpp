@@ -8,6 +8,7 @@
 #include "widgets/accessiblecontrols.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/dtooltipexplain.h"
+#include "widgets/readablecolour.h"
 #include "widgets/slidercustomwidget.h"
 
 #include <QButtonGroup>
@@ -385,7 +386,7 @@ void DLightsConfigPage::applyTheme()
                          "border: 1px solid rgb(%5); border-radius: 4px;\t}\t\t\t\tQLineEdit:hover{ border: 1px "
                          "solid rgb(%3); }\t\t\t\tQLineEdit:pressed {\tborder: 1px solid rgb(%3);\t }\t\t\t")
               .arg(theme.DeviceRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont,
-                   theme.DeviceBorderColor);
+                   ReadableColour::outlineText(theme.DeviceRightBgColor, theme.DeviceBorderColor));
     for (QLineEdit *e : {ui->lineEdit_R, ui->lineEdit_G, ui->lineEdit_B})
         e->setStyleSheet(editSheet);
     for (DCustomLightListItem *row : m_customRows)

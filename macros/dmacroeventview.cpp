@@ -6,6 +6,7 @@
 #include "widgets/accessiblecontrols.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/textfit.h"
+#include "widgets/themeicons.h"
 
 #include <QCursor>
 #include <QHash>
@@ -104,14 +105,17 @@ public:
     }
 
 private:
-    // A picture stretched over its place as the border image of a button is; made once per
-    // picture, place and screen scale.
-    const QPixmap &picture(const QString &path, const QSize &size, qreal ratio) const
+    // A picture stretched over its place as the border image of a button is, in the
+    // theme's icon colour; made once per picture, colour, place and screen scale.
+    const QPixmap &picture(const QString &resource, const QSize &size, qreal ratio) const
     {
+        const QString path = ThemeIcons::tinted(resource);
         const QString key = QStringLiteral("%1@%2x%3@%4").arg(path).arg(size.width()).arg(size.height()).arg(ratio);
         auto found = m_pictures.find(key);
         if (found == m_pictures.end()) {
-            QPixmap pixmap = QPixmap(path).scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            QPixmap pixmap(path);
+            if (!pixmap.isNull())
+                pixmap = pixmap.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             pixmap.setDevicePixelRatio(ratio);
             found = m_pictures.insert(key, pixmap);
         }

@@ -8,6 +8,7 @@
 #include "sdk/tavrixxml.h"
 #include "widgets/accessiblecontrols.h"
 #include "widgets/arrowwidget.h"
+#include "widgets/themeicons.h"
 
 #include <QHBoxLayout>
 #include <QHelpEvent>
@@ -99,19 +100,25 @@ private:
         return QStyle::visualRect(m_view->layoutDirection(), row, logical);
     }
 
+    // The dots in the theme's icon colour: made again when the theme moves it.
     const QPixmap &dots(bool lit, qreal ratio) const
     {
         QPixmap &pixmap = lit ? m_lit : m_plain;
-        if (pixmap.isNull() || !qFuzzyCompare(pixmap.devicePixelRatio(), ratio))
-            pixmap = buttonPixmap(lit ? QStringLiteral(":/images/publicIco/dianSel.png")
-                                      : QStringLiteral(":/images/publicIco/dianDef.png"),
-                                  ratio);
+        QString &file = lit ? m_litFile : m_plainFile;
+        const QString wanted = ThemeIcons::tinted(lit ? QStringLiteral(":/images/publicIco/dianSel.png")
+                                                      : QStringLiteral(":/images/publicIco/dianDef.png"));
+        if (pixmap.isNull() || file != wanted || !qFuzzyCompare(pixmap.devicePixelRatio(), ratio)) {
+            pixmap = buttonPixmap(wanted, ratio);
+            file = wanted;
+        }
         return pixmap;
     }
 
     DMacroListView *m_view;
     mutable QPixmap m_plain;
     mutable QPixmap m_lit;
+    mutable QString m_plainFile;
+    mutable QString m_litFile;
 };
 
 DMacroListView::DMacroListView(QWidget *parent) : QListView(parent), m_model(new MacroListModel(this))

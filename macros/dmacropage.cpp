@@ -18,6 +18,7 @@
 #include "widgets/fieldkeys.h"
 #include "widgets/focusring.h"
 #include "widgets/radiostyle.h"
+#include "widgets/readablecolour.h"
 #include "widgets/storefilequestion.h"
 #include "widgets/textfit.h"
 #include "widgets/windowshape.h"
@@ -32,6 +33,15 @@
 #include <QTimer>
 
 namespace {
+
+// A control's outline in the theme's border colour where that stands out from the
+// panel behind it, else moved just far enough to.
+QString markOn(const QString &background, const QString &wanted)
+{
+    return ReadableColour::sheetText(ReadableColour::on(ArrowWidget::colorFromThemeText(background),
+                                                        ArrowWidget::colorFromThemeText(wanted),
+                                                        ReadableColour::kMarkContrast));
+}
 
 constexpr int kDialogWidth = 1050;
 constexpr int kDialogHeight = 690;
@@ -177,7 +187,8 @@ void DMacroPage::applyTheme()
     auto lineEdit = [&](const QString &selector, const QString &bg, int pt) {
         return QString("%1{color: rgb(%2); %3 background-color: rgb(%4); border: 1px solid rgb(%5);"
                        " border-radius: 4px;}%1:hover{border: 1px solid rgb(%6);}%1:focus{border: 1px solid rgb(%6);}")
-            .arg(selector, t.TextDefaultColor, fontRule(f, pt), bg, t.MacroBorderColor, t.TextCheckedColor);
+            .arg(selector, t.TextDefaultColor, fontRule(f, pt), bg, ReadableColour::outlineText(bg, t.MacroBorderColor),
+                 t.TextCheckedColor);
     };
     const QString boxed = "QFrame#%1{background-color: rgb(%2); border: 2px solid rgb(%3); border-radius: 12px;}";
 
@@ -287,7 +298,8 @@ void DMacroPage::setRecordLook(bool recording)
     ui->frame_Record->setStyleSheet(
         macroSheet(QString("QFrame#frame_Record{border: 2px solid rgb(%1); border-radius: 8px;}"
                            "QFrame#frame_Record:hover{border: 2px solid rgb(%2);}")
-                       .arg(recording ? t.TextCheckedColor : t.MacroBorderColor, t.TextCheckedColor)));
+                       .arg(recording ? t.TextCheckedColor : markOn(t.MacroCenterBgColor, t.MacroBorderColor),
+                            t.TextCheckedColor)));
     ui->frame_RecordIco->setStyleSheet(macroSheet(recording ? "border-image:url(:/images/macro/recordSel.png);"
                                                             : "border-image:url(:/images/macro/recordDef.png);"));
     // Room for either text, so switching between them never cuts the longer one.

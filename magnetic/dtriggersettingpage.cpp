@@ -6,6 +6,7 @@
 #include "magnetic/dsensitivityshowwidget.h"
 #include "ui_dtriggersettingpage.h"
 #include "widgets/arrowwidget.h"
+#include "widgets/readablecolour.h"
 #include "widgets/slidercustomwidget.h"
 #include "widgets/textfit.h"
 #include "widgets/themeicons.h"
@@ -104,8 +105,6 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget *parent) : QWidget(parent), ui(
     fitStackToItsPage();
     ui->toolButton_Explain->installEventFilter(this);
     ui->toolButton_MagneticKeyExplain->installEventFilter(this);
-    // Over the travel picture, which is dark in every theme.
-    ui->toolButton_MagneticKeyExplain->setProperty(ThemeIcons::kKeepProperty, true);
     nameControls();
     ui->toolButton_LeftIco->hide();
     ui->toolButton_RightIco->hide();
@@ -532,7 +531,20 @@ void DTriggerSettingPage::applyScaleAndSelectorColours()
 {
     const ThemeColorInfo t = DDataManager::getInstance()->getThemeColorInfo();
     const auto colour = &ArrowWidget::colorFromThemeText;
-    m_scale->setColors(colour(t.AllScrollBgColor), colour(t.AllThemeColor), colour(t.AllThemeColor),
+    // The travel picture follows the page: a light key on a light page, a dark one
+    // otherwise; the scale's marks and travel text stand out from the picture's body.
+    const bool light = ReadableColour::luminance(colour(t.DeviceRightBgColor)) > 0.5;
+    const QColor body = light ? QColor(255, 255, 255) : QColor(0x1e, 0x1f, 0x36);
+    ui->widget_TriggerKeyBg->setStyleSheet(
+        QStringLiteral("QWidget#widget_TriggerKeyBg{border-image: url(:/images/%1.png);}")
+            .arg(light ? QStringLiteral("triggerBgLight") : QStringLiteral("triggerBg")));
+    // Its help icon lies over the picture: on the light one it takes the theme's icon
+    // colour, on the dark one it keeps its own.
+    ui->toolButton_MagneticKeyExplain->setProperty(ThemeIcons::kKeepProperty, !light);
+    ThemeIcons::tint(ui->toolButton_MagneticKeyExplain);
+    m_scale->setColors(colour(t.AllScrollBgColor),
+                       ReadableColour::on(body, colour(t.AllThemeColor), ReadableColour::kMarkContrast),
+                       ReadableColour::on(body, colour(t.AllThemeColor), ReadableColour::kDrawnTextContrast),
                        colour(t.DeviceRightBgColor));
     m_rateSelector->setHandleColor(colour(t.DeviceSliderEllipseColor));
     m_rateSelector->setLineColor(colour(t.DeviceSliderHorizontalVerticalColor));

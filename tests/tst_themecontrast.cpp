@@ -10,6 +10,8 @@
 #include "app/dapplication.h"
 #include "app/dmainwidget.h"
 #include "appcore/ddatamanager.h"
+#include "macros/dmacroeventview.h"
+#include "macros/macroeventmodel.h"
 #include "sdk/tavrixxml.h"
 #include "support/mainwindowrig.h"
 #include "support/screenwalk.h"
@@ -21,9 +23,12 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QGraphicsEffect>
 #include <QGraphicsOpacityEffect>
@@ -32,12 +37,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include <algorithm>
@@ -181,6 +190,7 @@ public:
 
     QStringList problems() const { return m_problems.values(); }
     int measured() const { return m_measured; }
+    QMap<QString, int> kinds() const { return m_kinds; }
 
 private:
     // Where every shown widget lies, to tell when the layouts have settled.
@@ -226,6 +236,12 @@ private:
 
     void widget(QWidget *w, const QString &where)
     {
+        // A plain frame drawing an icon (the record mark beside its caption).
+        if (!qobject_cast<QAbstractButton *>(w) && w->property(ThemeIcons::kTintedProperty).toBool())
+            icon(w, where);
+        if (hasOutline(w))
+            outline(w, where);
+        sheetPictures(w, where);
         if (auto *label = qobject_cast<QLabel *>(w)) {
             if (!label->pixmap(Qt::ReturnByValue).isNull() || label->movie() || label->text().trimmed().isEmpty())
                 return;
@@ -302,15 +318,16 @@ private:
     // A single-colour icon stands 3:1 against what lies behind its button. Only the
     // icon buttons are measured this way: painted content (lit keys, colour swatches)
     // is the user's choice of colour, not a control's outline.
-    void icon(QAbstractButton *button, const QString &where)
+    void icon(QWidget *button, const QString &where)
     {
         if (!button->isEnabled())
             return;
         const QRect inWindow = shownRect(button);
         if (inWindow.width() < button->width() || inWindow.height() < button->height() || underToast(button, inWindow))
             return;
-        const QString what
-            = describe(button) + (button->isCheckable() && button->isChecked() ? " checked icon" : " icon");
+        auto *checkable = qobject_cast<QAbstractButton *>(button);
+        const QString what = describe(button)
+            + (checkable && checkable->isCheckable() && checkable->isChecked() ? " checked icon" : " icon");
         const QImage with = grab(button, inWindow);
         if (!firstTime(with, what))
             return;
@@ -323,11 +340,162 @@ private:
         if (m.textPixels < 4)
             return;
         ++m_measured;
+        ++m_kinds[QStringLiteral("control pictures")];
         if (m.ratio < ReadableColour::kMarkContrast && !m_problems.contains(what))
             m_problems.insert(what,
                               QStringLiteral("%1 | %2 | %3: %4 on %5, %6:1")
                                   .arg(m_theme, where, what, m.text.name(), m.background.name())
                                   .arg(m.ratio, 0, 'f', 2));
+    }
+
+    // Fields (and the boxes a user picks a key or a slot in) show where they are by
+    // their outline, or by a fill that stands apart.
+    static bool hasOutline(QWidget *w)
+    {
+        QWidget *parent = w->parentWidget();
+        // The line edit inside an editable drop-down or a spin box is outlined by its owner.
+        if (qobject_cast<QLineEdit *>(w))
+            return !qobject_cast<QComboBox *>(parent) && !qobject_cast<QAbstractSpinBox *>(parent);
+        if (qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QTextEdit *>(w)
+            || qobject_cast<QPlainTextEdit *>(w) || w->inherits("DAllKeysItemKey"))
+            return true;
+        // The advanced keys' slots: boxes to pick a key in, and the boxes showing a key's slots in their list.
+        if (qobject_cast<QLabel *>(w) && w->objectName().startsWith(QLatin1String("label_SeniorKey")))
+            return true;
+        auto *tool = qobject_cast<QToolButton *>(w);
+        return tool && tool->isCheckable() && !tool->text().trimmed().isEmpty() && tool->icon().isNull();
+    }
+
+    // The edge a field draws stands 3:1 against what lies behind it, all round or, for
+    // an underlined field that draws nothing else, along its bottom: at three points
+    // about the middle of each side, the pixel of the outermost few that stands out most.
+    void outline(QWidget *w, const QString &where)
+    {
+        if (!w->isEnabled() || w->graphicsEffect())
+            return;
+        const QRect inWindow = shownRect(w);
+        if (inWindow.size() != w->size() || w->width() < 8 || w->height() < 8 || underToast(w, inWindow))
+            return;
+        const QString what = describe(w) + " outline";
+        const QImage with = grab(w, inWindow);
+        if (!firstTime(with, what))
+            return;
+        auto *hidden = new QGraphicsOpacityEffect;
+        hidden->setOpacity(0.0);
+        w->setGraphicsEffect(hidden);
+        const QImage without = grab(w, inWindow);
+        w->setGraphicsEffect(nullptr);
+        struct Side
+        {
+            const char *name;
+            QPoint start, along, inward;
+            int length;
+        };
+        const int width = with.width(), height = with.height();
+        const Side sides[] = {{"bottom", {0, height - 1}, {1, 0}, {0, -1}, width},
+                              {"top", {0, 0}, {1, 0}, {0, 1}, width},
+                              {"left", {0, 0}, {0, 1}, {1, 0}, height},
+                              {"right", {width - 1, 0}, {0, 1}, {-1, 0}, height}};
+        double ratios[4];
+        QStringList measured;
+        for (int i = 0; i < 4; ++i) {
+            const Side &side = sides[i];
+            ratios[i] = 21.0;
+            // Points about the middle, clear of rounded corners on a small field.
+            for (int eighth = 3; eighth <= 5; ++eighth) {
+                const QPoint base = side.start + side.along * (side.length * eighth / 8);
+                double strongest = 1.0;
+                for (int depth = 0; depth < 4; ++depth) {
+                    const QPoint p = base + side.inward * depth;
+                    strongest
+                        = qMax(strongest, ReadableColour::contrast(QColor(with.pixel(p)), QColor(without.pixel(p))));
+                }
+                ratios[i] = qMin(ratios[i], strongest);
+            }
+            measured << QStringLiteral("%1 %2:1").arg(QLatin1String(side.name)).arg(ratios[i], 0, 'f', 2);
+        }
+        ++m_measured;
+        ++m_kinds[QStringLiteral("outlines")];
+        const double mark = ReadableColour::kMarkContrast;
+        const bool boxed = std::all_of(ratios, ratios + 4, [mark](double r) { return r >= mark; });
+        const bool underlined
+            = ratios[0] >= mark && std::all_of(ratios + 1, ratios + 4, [](double r) { return r < 1.2; });
+        if (!boxed && !underlined && !m_problems.contains(what))
+            m_problems.insert(
+                what,
+                QStringLiteral("%1 | %2 | %3: %4").arg(m_theme, where, what, measured.join(QStringLiteral(", "))));
+    }
+
+    // Pictures a sheet draws as parts of a control (a check box's mark, a drop-down's
+    // arrow) stand 3:1 against what lies behind them: the control is drawn once with
+    // them and once with clear pictures of the same size in their place.
+    void sheetPictures(QWidget *w, const QString &where)
+    {
+        if ((!qobject_cast<QCheckBox *>(w) && !qobject_cast<QComboBox *>(w) && !qobject_cast<QAbstractSpinBox *>(w))
+            || !w->isEnabled())
+            return;
+        static const QRegularExpression part(
+            QStringLiteral("(?<![-\\w])image\\s*:\\s*url\\(\\s*[\"']?([^)\"']+)[\"']?\\s*\\)"));
+        struct Holder
+        {
+            QWidget *widget;
+            QString sheet;
+            QVariant original, tinted;
+        };
+        QVector<Holder> holders;
+        for (QWidget *p = w; p; p = p->isWindow() ? nullptr : p->parentWidget())
+            if (part.match(p->styleSheet()).hasMatch())
+                holders.append(
+                    {p, p->styleSheet(), p->property("themeIconsOriginalSheet"), p->property("themeIconsTintedSheet")});
+        const QRect inWindow = shownRect(w);
+        if (holders.isEmpty() || inWindow.size() != w->size() || underToast(w, inWindow))
+            return;
+        auto *box = qobject_cast<QCheckBox *>(w);
+        const QString what = describe(w) + (box && box->isChecked() ? " checked mark" : " picture");
+        const QImage with = grab(w, inWindow);
+        if (!firstTime(with, what))
+            return;
+        for (const Holder &holder : qAsConst(holders)) {
+            QString cleared = holder.sheet;
+            QRegularExpressionMatchIterator it = part.globalMatch(holder.sheet);
+            QVector<QRegularExpressionMatch> matches;
+            while (it.hasNext())
+                matches.prepend(it.next());
+            for (const QRegularExpressionMatch &match : qAsConst(matches))
+                cleared.replace(match.capturedStart(1), match.capturedLength(1), clearPicture(match.captured(1)));
+            holder.widget->setStyleSheet(cleared);
+        }
+        const QImage without = grab(w, inWindow);
+        // Back as the pages set them, and as the icon colouring knows them.
+        for (const Holder &holder : qAsConst(holders)) {
+            holder.widget->setProperty("themeIconsOriginalSheet", holder.original);
+            holder.widget->setProperty("themeIconsTintedSheet", holder.tinted);
+            holder.widget->setStyleSheet(holder.sheet);
+        }
+        const Measured m = measureDifference(with, without);
+        if (m.textPixels < 4)
+            return;
+        ++m_measured;
+        ++m_kinds[QStringLiteral("control pictures")];
+        if (m.ratio < ReadableColour::kMarkContrast && !m_problems.contains(what))
+            m_problems.insert(what,
+                              QStringLiteral("%1 | %2 | %3: %4 on %5, %6:1")
+                                  .arg(m_theme, where, what, m.text.name(), m.background.name())
+                                  .arg(m.ratio, 0, 'f', 2));
+    }
+
+    // A fully transparent picture of the size of the one at path.
+    QString clearPicture(const QString &path)
+    {
+        const QSize size = QImage(path).size();
+        const QString file
+            = m_clearPictures.filePath(QStringLiteral("clear-%1x%2.png").arg(size.width()).arg(size.height()));
+        if (!QFile::exists(file)) {
+            QImage clear(size.isValid() ? size : QSize(1, 1), QImage::Format_ARGB32);
+            clear.fill(Qt::transparent);
+            clear.save(file, "PNG");
+        }
+        return file;
     }
 
     void lineEdit(QLineEdit *edit, const QString &where)
@@ -548,6 +716,8 @@ private:
     QMap<QString, QString> m_problems;
     QSet<QByteArray> m_seen;
     int m_measured = 0;
+    QMap<QString, int> m_kinds;  // how many of each kind were measured
+    QTemporaryDir m_clearPictures;
 };
 
 }  // namespace
@@ -564,6 +734,9 @@ private Q_SLOTS:
     void iconsTakeAColourThatStandsOut_data();
     void iconsTakeAColourThatStandsOut();
     void iconButtonsStayTinted();
+    void partsOfControlsAreTinted();
+    void macroEventPicturesStandOut_data();
+    void macroEventPicturesStandOut();
     void toastReadsOverAnyContent_data();
     void toastReadsOverAnyContent();
     void everyTextReadsInEveryTheme_data();
@@ -636,6 +809,8 @@ void TestThemeContrast::iconsTakeAColourThatStandsOut_data()
     QTest::newRow("grey on dark keeps") << QVector<QColor> {QColor(34, 34, 58), QColor(26, 27, 49)} << grey << false;
     QTest::newRow("knocked-out parts on light")
         << light << QStringLiteral(":/images/mainpage/intoMaxWindowDef.png") << true;
+    // The device list's handle: a body of the surface's colour, its edge and arrow in ink.
+    QTest::newRow("handle on light") << light << QStringLiteral(":/images/listCtrlHideDef.png") << true;
     QTest::newRow("knocked-out parts on dark keep")
         << QVector<QColor> {QColor(34, 34, 58)} << QStringLiteral(":/images/mainpage/settingDef.png") << false;
     // A picture of several colours is not an icon to recolour.
@@ -681,7 +856,8 @@ void TestThemeContrast::iconsTakeAColourThatStandsOut()
             QVERIFY2(ReadableColour::contrast(QColor(ink), background) >= ReadableColour::kMarkContrast,
                      qPrintable(QColor(ink).name() + " on " + background.name()));
     if (copied)
-        QCOMPARE(cutOut > 0, resource.contains(QLatin1String("intoMax")));
+        QCOMPARE(cutOut > 0,
+                 resource.contains(QLatin1String("intoMax")) || resource.contains(QLatin1String("listCtrl")));
 }
 
 // A button's icon is tinted when shown, again when its page sets a new picture
@@ -711,11 +887,137 @@ void TestThemeContrast::iconButtonsStayTinted()
     ThemeIcons::setBackgrounds({QColor(240, 240, 240)});
     QCOMPARE(button->styleSheet(), onLight);
 
+    // Kept (it came to lie over a picture): its own picture again, on any surfaces. On
+    // the dark ones the tinted sheet is the original itself, and setting a sheet is a
+    // style change that comes back to the tinting: it must end there.
+    const QString original = QStringLiteral("QPushButton{border-image:url(:/images/mainpage/intoMaxWindowDef.png);}");
+    ThemeIcons::setBackgrounds({QColor(34, 34, 58)});
+    button->setProperty(ThemeIcons::kKeepProperty, true);
+    ThemeIcons::tint(button);
+    QCOMPARE(button->styleSheet(), original);
+    ThemeIcons::setBackgrounds({QColor(240, 240, 240)});
+    QCOMPARE(button->styleSheet(), original);
+    QVERIFY(!button->property(ThemeIcons::kTintedProperty).toBool());
+    button->setProperty(ThemeIcons::kKeepProperty, false);
+    ThemeIcons::tint(button);
+    QCOMPARE(button->styleSheet(), onLight);
+
     // A button with a caption is not an icon button.
     auto *captioned = new QPushButton(QStringLiteral("Save"), &window);
     captioned->setStyleSheet(QStringLiteral("QPushButton{border-image:url(:/images/mainpage/maxWindowDef.png);}"));
     captioned->show();
     QVERIFY(captioned->styleSheet().contains(QLatin1String(":/images/")));
+}
+
+// Pictures a sheet draws as parts of a control follow the theme wherever the sheet
+// lies (a page's sheet styling its check boxes); backgrounds in the same sheet and
+// pictures of widgets that are not icons stay as they are.
+void TestThemeContrast::partsOfControlsAreTinted()
+{
+    ThemeIcons::install();
+    ThemeIcons::setBackgrounds({QColor(240, 240, 240)});
+    QWidget page;
+    page.resize(300, 200);
+    const QString sheet
+        = QStringLiteral("QWidget#page{border-image:url(:/images/mainpage/maxWindowDef.png);}"
+                         "QCheckBox::indicator:unchecked{image:url(:/images/publicIco/checkBoxDef.png);}"
+                         "QCheckBox::indicator:checked{image:url(:/images/publicIco/checkBoxSel.png);}");
+    page.setObjectName(QStringLiteral("page"));
+    page.setStyleSheet(sheet);
+    auto *box = new QCheckBox(QStringLiteral("Lock"), &page);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const QString shown = page.styleSheet();
+    QVERIFY(shown.contains(QLatin1String("url(:/images/mainpage/maxWindowDef.png)")));
+    QVERIFY2(!shown.contains(QLatin1String(":/images/publicIco/")), qPrintable(shown));
+    QVERIFY(shown.contains(QLatin1String("/checkBoxDef.png")) && shown.contains(QLatin1String("/checkBoxSel.png")));
+    QVERIFY(!page.property(ThemeIcons::kTintedProperty).toBool());
+    // The checked mark, a box filled in the accent with a mark on it: both parts stand
+    // out, the box from the page and the mark from the box.
+    const QRegularExpressionMatch url
+        = QRegularExpression(QStringLiteral("url\\(([^)]*/checkBoxSel.png)\\)")).match(shown);
+    QVERIFY(url.hasMatch());
+    const QImage checked(url.captured(1));
+    QVERIFY(!checked.isNull());
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < checked.height(); ++y)
+        for (int x = 0; x < checked.width(); ++x)
+            if (qAlpha(checked.pixel(x, y)) == 255)
+                ++counts[checked.pixel(x, y)];
+    QList<QPair<int, QRgb>> common;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        common.append({it.value(), it.key()});
+    std::sort(common.begin(), common.end(), std::greater<>());
+    QVERIFY(common.size() >= 2);
+    const QColor fill(common.at(0).second), mark(common.at(1).second);
+    QVERIFY2(ReadableColour::contrast(fill, QColor(240, 240, 240)) >= ReadableColour::kMarkContrast,
+             qPrintable(fill.name()));
+    QVERIFY2(ReadableColour::contrast(mark, fill) >= ReadableColour::kMarkContrast,
+             qPrintable(mark.name() + " on " + fill.name()));
+    box->setChecked(true);
+    // Back on the dark surfaces the grey box was drawn for, it is drawn as it is.
+    ThemeIcons::setBackgrounds({QColor(34, 34, 58)});
+    QVERIFY(page.styleSheet().contains(QLatin1String("url(:/images/publicIco/checkBoxDef.png)")));
+}
+
+namespace {
+
+// The list's model, able to leave its pictures out, to tell them from the rest.
+class PicturelessEvents : public MacroEventModel
+{
+public:
+    using MacroEventModel::MacroEventModel;
+    bool blank = false;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (blank && (role == KindPictureRole || role == StatePictureRole))
+            return QString();
+        return MacroEventModel::data(index, role);
+    }
+};
+
+}  // namespace
+
+void TestThemeContrast::macroEventPicturesStandOut_data()
+{
+    QTest::addColumn<int>("theme");
+    for (int i = 0; i < 5; ++i)
+        QTest::newRow(kThemeNames[i]) << i;
+}
+
+// The pictures the macro's event list paints (key, mouse or delay; press or release)
+// stand 3:1 against the row behind them, plain or selected.
+void TestThemeContrast::macroEventPicturesStandOut()
+{
+    QFETCH(int, theme);
+    DDataManager::getInstance()->setTheme(theme);
+    ThemeIcons::install();
+    ThemeIcons::setBackgrounds(ThemeIcons::backgroundsOf(DDataManager::getInstance()->getThemeColorInfo()));
+    PicturelessEvents events;
+    events.setEvents({{"1", "35", "key", "65", "A", "down"},
+                      {"1", "40", "key", "65", "A", "up"},
+                      {"2", "10", "mouse", "1", "Left", "down"},
+                      {"3", "500", "delay", "", "", ""}});
+    DMacroEventView view(&events);
+    view.resize(420, 260);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.setSelectionLook(QStringLiteral("1"), QStringLiteral("down"));
+    for (int row = 0; row < events.rowCount(); ++row) {
+        const QRect rect = view.visualRect(events.index(row));
+        events.blank = false;
+        const QImage with = view.viewport()->grab(rect).toImage().convertToFormat(QImage::Format_RGB32);
+        events.blank = true;
+        const QImage without = view.viewport()->grab(rect).toImage().convertToFormat(QImage::Format_RGB32);
+        const Measured m = measureDifference(with, without);
+        QVERIFY2(m.textPixels > 20, qPrintable(QString::number(m.textPixels)));
+        QVERIFY2(m.ratio >= ReadableColour::kMarkContrast,
+                 qPrintable(QStringLiteral("row %1: %2 on %3, %4:1")
+                                .arg(row)
+                                .arg(m.text.name(), m.background.name())
+                                .arg(m.ratio)));
+    }
+    events.blank = false;
 }
 
 void TestThemeContrast::toastReadsOverAnyContent_data()
@@ -822,6 +1124,9 @@ void TestThemeContrast::everyTextReadsInEveryTheme()
     for (const QString &missed : walk.missed())
         qWarning("%s: not shown, its texts are not measured", qPrintable(missed));
     QVERIFY2(check.measured() > 100, qPrintable(QString::number(check.measured())));
+    const QMap<QString, int> kinds = check.kinds();
+    for (auto it = kinds.cbegin(); it != kinds.cend(); ++it)
+        qInfo("%d %s measured", it.value(), qPrintable(it.key()));
     const QStringList problems = check.problems();
     if (!problems.isEmpty())
         qWarning("%s",

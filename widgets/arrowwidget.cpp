@@ -1,6 +1,7 @@
 #include "widgets/arrowwidget.h"
 
 #include "appcore/ddatamanager.h"
+#include "widgets/readablecolour.h"
 #include "widgets/windowshape.h"
 
 #include <QEvent>
@@ -8,6 +9,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
@@ -46,6 +48,18 @@ QColor ArrowWidget::colorFromThemeText(const QString &text)
 {
     auto channel = [&text](int i) { return qBound(0, text.section(QLatin1Char(','), i, i).trimmed().toInt(), 255); };
     return QColor(channel(0), channel(1), channel(2), 255);
+}
+
+QString ArrowWidget::tipTextOnBubble(const QWidget *content, const QString &wanted)
+{
+    const ArrowWidget *bubble = nullptr;
+    for (const QWidget *w = content; w && !bubble; w = w->parentWidget())
+        bubble = qobject_cast<const ArrowWidget *>(w);
+    if (!bubble)
+        return wanted;
+    const QColor text = colorFromThemeText(wanted);
+    const QColor readable = ReadableColour::on(bubble->backgroundColor(), text, ReadableColour::kDrawnTextContrast);
+    return readable == text ? wanted : ReadableColour::sheetText(readable);
 }
 
 void ArrowWidget::setCenterWidget(QWidget *content)
@@ -168,8 +182,48 @@ void ArrowWidget::showEvent(QShowEvent *event)
         keepOnScreen();
         m_closingReported = false;
     }
+    keepTextsReadable();
     QDialog::showEvent(event);
     WindowShape::update(this);  // the arrow may have moved to keep the pop-up on screen
+}
+
+namespace {
+
+constexpr double kThinTextContrast = 9.0;
+
+}  // namespace
+
+void ArrowWidget::keepTextsReadable()
+{
+    // Contents drawn for a dark bubble carry light texts; on a light theme's bubble
+    // each is moved just far enough to read against what is drawn behind it (the
+    // bubble, or a panel of the content's own). A label's own sheet wins over the
+    // content's, so the colour goes there, after what it already says.
+    const QList<QLabel *> labels = findChildren<QLabel *>();
+    if (labels.isEmpty())
+        return;
+    const QImage drawn = grab().toImage();
+    for (QLabel *label : labels) {
+        label->ensurePolished();
+        const QColor text = label->palette().color(label->foregroundRole());
+        const QPoint corner = label->mapTo(this, QPoint(1, 1)) * drawn.devicePixelRatio();
+        QColor behind = drawn.valid(corner) ? drawn.pixelColor(corner) : m_backgroundColor;
+        // Where the content leaves the pop-up clear, the bubble shows.
+        if (behind.alpha() < 255)
+            behind = m_backgroundColor;
+        if (ReadableColour::contrast(behind, text) >= ReadableColour::kTextContrast)
+            continue;
+        // Help texts are small and thin: few of their pixels reach the full colour.
+        const QColor readable = ReadableColour::on(behind, text, kThinTextContrast);
+        const QString sheet = label->styleSheet();
+        const QString colour = QStringLiteral("color: rgb(%1);").arg(ReadableColour::sheetText(readable));
+        label->setStyleSheet(sheet.contains(QLatin1Char('{')) ? sheet + QStringLiteral(" QLabel{%1}").arg(colour)
+                                                              : sheet
+                                     + (sheet.trimmed().isEmpty() || sheet.trimmed().endsWith(QLatin1Char(';'))
+                                            ? QString()
+                                            : QStringLiteral(";"))
+                                     + colour);
+    }
 }
 
 void ArrowWidget::reject()

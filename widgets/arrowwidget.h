@@ -53,6 +53,9 @@ public:
     int drawnArrowX() const;
     // Opaque colour from a theme text "r,g,b" or "r,g,b,a"; a fourth field is ignored.
     static QColor colorFromThemeText(const QString &text);
+    // The "r,g,b" text colour wanted for a tip's text inside the pop-up around content:
+    // as it is where it reads on the pop-up's body, else moved just far enough to.
+    static QString tipTextOnBubble(const QWidget *content, const QString &wanted);
 
 Q_SIGNALS:
     void sigArrowWidgetHide();
@@ -74,6 +77,7 @@ public Q_SLOTS:
 
 private:
     void keepOnScreen();
+    void keepTextsReadable();
 
     int m_arrowX = 50;
     int m_arrowMode = ArrowTop;

@@ -1,5 +1,7 @@
 #include "widgets/dcustomeventtipexplain.h"
 
+#include "widgets/arrowwidget.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -51,11 +53,22 @@ void DCustomEventTipExplain::setInfo(CustomEventTipInfo info)
 
 void DCustomEventTipExplain::setHighlighted(bool highlighted)
 {
+    m_highlighted = highlighted;
     const QString style
         = QStringLiteral("color: rgb(%2); font: 75 12pt \"%1\";")
-              .arg(QString::fromLatin1(kFontFamily), QString::fromLatin1(highlighted ? kHighlightText : kNormalText));
+              .arg(QString::fromLatin1(kFontFamily),
+                   ArrowWidget::tipTextOnBubble(this, QString::fromLatin1(highlighted ? kHighlightText : kNormalText)));
     m_keyName->setStyleSheet(style);
     m_detail->setStyleSheet(style);
+}
+
+void DCustomEventTipExplain::showEvent(QShowEvent *event)
+{
+    // Near-white and orange read on a dark bubble; a light theme's bubble needs them darker.
+    setHighlighted(m_highlighted);
+    m_functionName->setStyleSheet(QStringLiteral("color: rgb(%1); font: 75 12pt \"Microsoft YaHei\";")
+                                      .arg(ArrowWidget::tipTextOnBubble(this, QStringLiteral("245, 245, 245"))));
+    QWidget::showEvent(event);
 }
 
 QString DCustomEventTipExplain::elideToWidth(QString text, QFont font, int width)

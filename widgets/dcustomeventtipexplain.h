@@ -34,8 +34,12 @@ public:
     QLabel *functionNameLabel() const { return m_functionName; }
     QLabel *detailLabel() const { return m_detail; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     QLabel *m_keyName = nullptr;
     QLabel *m_functionName = nullptr;
     QLabel *m_detail = nullptr;
+    bool m_highlighted = false;
 };

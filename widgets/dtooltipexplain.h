@@ -14,6 +14,9 @@ public:
     void setText(QString text);
     QString text() const;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     QLabel *m_label = nullptr;
 };

@@ -61,4 +61,16 @@ QString sheetText(const QColor &colour)
     return QStringLiteral("%1,%2,%3").arg(colour.red()).arg(colour.green()).arg(colour.blue());
 }
 
+QString outlineText(const QString &background, const QString &wanted)
+{
+    auto colour = [](const QString &text) {
+        auto channel
+            = [&text](int i) { return qBound(0, text.section(QLatin1Char(','), i, i).trimmed().toInt(), 255); };
+        return QColor(channel(0), channel(1), channel(2));
+    };
+    // A little above the ratio: the panel behind a field is often a translucent
+    // colour over another, a shade away from the background named here.
+    return sheetText(on(colour(background), colour(wanted), kMarkContrast + 0.2));
+}
+
 }  // namespace ReadableColour

@@ -28,4 +28,9 @@ QColor on(const QColor &background, const QColor &wanted, double minRatio = kTex
 // "r,g,b" for the rgb() of a style sheet.
 QString sheetText(const QColor &colour);
 
+// "r,g,b" of a control's outline: wanted where it stands kMarkContrast against the
+// background, else moved just far enough to. Both are theme texts "r,g,b" or
+// "r,g,b,a"; the outline is drawn opaque, as a translucent one would fall short.
+QString outlineText(const QString &background, const QString &wanted);
+
 }  // namespace ReadableColour

@@ -53,8 +53,9 @@ QString functionPageSheet(const ThemeColorInfo &theme)
                           "QComboBox::down-arrow:on{ image: url(:/images/publicIco/comboBoxSel.png); }"
                           "QComboBox::drop-down{ width: 20px; padding-right: 3px; background: transparent; "
                           "border: none; }")
-               .arg(theme.DeviceRightBgColor, theme.DeviceBorderColor, ReadableColour::sheetText(text),
-                    theme.TextCheckedColor, theme.TextFont)
+               .arg(theme.DeviceRightBgColor,
+                    ReadableColour::outlineText(theme.DeviceRightBgColor, theme.DeviceBorderColor),
+                    ReadableColour::sheetText(text), theme.TextCheckedColor, theme.TextFont)
         + listSheet(theme, theme.DeviceRightBgColor);
 }
 

@@ -1,5 +1,7 @@
 #include "widgets/themeicons.h"
 
+#include "appcore/themecolorinfo.h"
+#include "widgets/arrowwidget.h"
 #include "widgets/readablecolour.h"
 
 #include <QAbstractButton>
@@ -9,7 +11,9 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QHash>
+#include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -25,6 +29,8 @@ constexpr double kIconAim = ReadableColour::kTextContrast;
 constexpr int kLargestIcon = 64;
 const char kOriginalSheet[] = "themeIconsOriginalSheet";
 const char kTintedSheet[] = "themeIconsTintedSheet";
+const char kOriginalIcon[] = "themeIconsOriginalIcon";
+const char kTintedIcon[] = "themeIconsTintedIcon";
 
 class Tinter : public QObject
 {
@@ -44,8 +50,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if ((event->type() == QEvent::Show || event->type() == QEvent::StyleChange) && watched->isWidgetType())
-            if (auto *button = qobject_cast<QAbstractButton *>(watched))
-                ThemeIcons::tint(button);
+            ThemeIcons::tint(static_cast<QWidget *>(watched));
         return QObject::eventFilter(watched, event);
     }
 };
@@ -62,6 +67,15 @@ const QRegularExpression &urlPattern()
     return pattern;
 }
 
+// A picture a sheet draws as a part of a control (a check mark, a drop-down arrow):
+// "image:", not "border-image:" or "background-image:", which also draw backgrounds.
+const QRegularExpression &partPattern()
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("(?<![-\\w])image\\s*:\\s*url\\(\\s*[\"']?(:/images/[^)\"']+)[\"']?\\s*\\)"));
+    return pattern;
+}
+
 // Icons drawn for the dark surfaces cut their inner shapes (a gear's hole, the window
 // behind the "restore" window) out with this colour; on another theme those parts
 // take the colour of the surface instead.
@@ -73,12 +87,11 @@ bool near(QRgb pixel, const QColor &colour, int tolerance)
         && qAbs(qBlue(pixel) - colour.blue()) <= tolerance;
 }
 
-// How far pixel lies from ink toward the knock-out colour (0 ink, 1 knock-out), or
-// -1 when it is neither nor a blend of the two (a picture of other colours).
-double shareOfKnockOut(QRgb pixel, const QColor &ink)
+// How far pixel lies from ink toward other (0 ink, 1 other), or -1 when it is
+// neither nor a blend of the two.
+double shareOf(QRgb pixel, const QColor &ink, const QColor &other)
 {
-    const double dr = kKnockOut.red() - ink.red(), dg = kKnockOut.green() - ink.green(),
-                 db = kKnockOut.blue() - ink.blue();
+    const double dr = other.red() - ink.red(), dg = other.green() - ink.green(), db = other.blue() - ink.blue();
     const double length = dr * dr + dg * dg + db * db;
     double t = 0.0;
     if (length > 0.0)
@@ -91,9 +104,24 @@ double shareOfKnockOut(QRgb pixel, const QColor &ink)
     return near(pixel, on, 6) ? t : -1.0;
 }
 
-// The ink of an icon drawn in one colour (with parts perhaps knocked out), or an
-// invalid colour for a picture of several colours.
-QColor inkOf(const QImage &image)
+// The colours of an icon: its ink, and either the knock-out colour or the one other
+// colour it marks on its ink (a check mark on a filled box). Every pixel is one of
+// the two or a blend of them.
+struct Inks
+{
+    QColor ink;  // invalid for a picture of more colours (a logo, a photo)
+    QColor other = kKnockOut;
+};
+
+bool allBlends(const QHash<QRgb, int> &counts, const QColor &ink, const QColor &other)
+{
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (shareOf(it.key(), ink, other) < 0.0)
+            return false;
+    return true;
+}
+
+Inks inksOf(const QImage &image, bool marked)
 {
     QHash<QRgb, int> counts;
     for (int y = 0; y < image.height(); ++y) {
@@ -103,20 +131,30 @@ QColor inkOf(const QImage &image)
             if (qAlpha(line[x]) >= 128 && !near(line[x], kKnockOut, 3))
                 ++counts[line[x] | 0xff000000u];
     }
-    QRgb ink = 0;
-    int most = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > most) {
-            most = it.value();
-            ink = it.key();
-        }
-    if (most == 0)
-        return QColor();
-    const QColor colour(ink);
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (shareOfKnockOut(it.key(), colour) < 0.0)
-            return QColor();
-    return colour;
+    auto commonest = [&counts](const QColor &apartFrom) {
+        QRgb found = 0;
+        int most = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > most && (!apartFrom.isValid() || shareOf(it.key(), apartFrom, kKnockOut) < 0.0)) {
+                most = it.value();
+                found = it.key();
+            }
+        return most == 0 ? QColor() : QColor(found);
+    };
+    Inks inks;
+    const QColor ink = commonest(QColor());
+    if (!ink.isValid())
+        return inks;
+    if (allBlends(counts, ink, kKnockOut)) {
+        inks.ink = ink;
+        return inks;
+    }
+    const QColor other = marked ? commonest(ink) : QColor();
+    if (other.isValid() && allBlends(counts, ink, other)) {
+        inks.ink = ink;
+        inks.other = other;
+    }
+    return inks;
 }
 
 QColor mix(const QColor &a, const QColor &b, double t)
@@ -137,25 +175,72 @@ void install()
     qApp->installEventFilter(tinterRef());
 }
 
+QVector<QColor> backgroundsOf(const ThemeColorInfo &t)
+{
+    QVector<QColor> backgrounds;
+    for (const QString *text :
+         {&t.MainWidgetTitleColorStart, &t.MainWidgetBgColor, &t.DeviceLeftBgColor, &t.DeviceRightBgColor,
+          &t.DeviceListAreaDefaultBgColor, &t.MacroLeftBgColor, &t.MacroCenterBgColor, &t.MacroRightBgColor,
+          &t.MacroListItemSelectedColor, &t.SettingsBgColor})
+        backgrounds << ArrowWidget::colorFromThemeText(*text);
+    return backgrounds;
+}
+
 void setBackgrounds(const QVector<QColor> &backgrounds)
 {
     Tinter *tinter = tinterRef();
     if (!tinter || tinter->backgrounds == backgrounds)
         return;
     tinter->backgrounds = backgrounds;
-    for (QWidget *window : QApplication::topLevelWidgets())
-        for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
-            tint(button);
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        tint(window);
+        for (QWidget *w : window->findChildren<QWidget *>())
+            tint(w);
+    }
 }
 
 namespace {
 
-Tinter::Copy copyOf(const QString &resource)
+// Recolours image (ARGB32) for the backgrounds when it is a single-colour icon (with
+// its parts knocked out, or, where marked allows it, one mark on its ink as a check
+// box's tick on its box: a logo of two colours stays as it is); single tells whether
+// it is one. True when a pixel changed.
+bool recolour(QImage &image, const QVector<QColor> &backgrounds, bool marked, bool *single)
+{
+    const Inks inks = inksOf(image, marked);
+    const QColor ink = inks.ink;
+    *single = ink.isValid();
+    if (!*single)
+        return false;
+    QColor wanted = ink;
+    // Moving toward black for light backgrounds (white for dark ones) keeps the
+    // reach already made on the others of the same kind.
+    for (int round = 0; round < 2; ++round)
+        for (const QColor &background : backgrounds)
+            wanted = ReadableColour::on(background, wanted, kIconAim);
+    // Knocked-out parts show the surface; a mark on the ink stands out from the ink.
+    const QColor otherWanted
+        = inks.other == kKnockOut ? backgrounds.first() : ReadableColour::on(wanted, inks.other, kIconAim);
+    // Blends of the two keep their share; nothing to redraw when neither moves.
+    if (wanted == ink && otherWanted == inks.other)
+        return false;
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const double t = qMax(0.0, shareOf(line[x], ink, inks.other));
+            const QColor drawn = mix(wanted, otherWanted, t);
+            line[x] = qRgba(drawn.red(), drawn.green(), drawn.blue(), qAlpha(line[x]));
+        }
+    }
+    return true;
+}
+
+Tinter::Copy copyOf(const QString &resource, bool marked = false)
 {
     Tinter *tinter = tinterRef();
     if (!tinter || tinter->backgrounds.isEmpty() || !tinter->dir.isValid())
         return {resource, false};
-    QString key = resource;
+    QString key = resource + (marked ? QStringLiteral(" marked") : QString());
     for (const QColor &background : qAsConst(tinter->backgrounds))
         key += ' ' + background.name();
     const auto known = tinter->files.constFind(key);
@@ -165,27 +250,7 @@ Tinter::Copy copyOf(const QString &resource)
     QImage image(resource);
     if (!image.isNull()) {
         image = image.convertToFormat(QImage::Format_ARGB32);
-        const QColor ink = inkOf(image);
-        copy.single = ink.isValid();
-        QColor wanted = ink;
-        // Moving toward black for light backgrounds (white for dark ones) keeps the
-        // reach already made on the others of the same kind.
-        for (int round = 0; round < 2 && wanted.isValid(); ++round)
-            for (const QColor &background : qAsConst(tinter->backgrounds))
-                wanted = ReadableColour::on(background, wanted, kIconAim);
-        const QColor surface = tinter->backgrounds.first();
-        // Blends of ink and knock-out keep their share; nothing to redraw when neither moves.
-        const bool changed = copy.single && (wanted != ink || !near(surface.rgb(), kKnockOut, 3));
-        for (int y = 0; changed && y < image.height(); ++y) {
-            QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x) {
-                const double t = qMax(0.0, shareOfKnockOut(line[x], ink));
-                const QColor drawn = mix(wanted, surface, t);
-                const QRgb pixel = qRgba(drawn.red(), drawn.green(), drawn.blue(), qAlpha(line[x]));
-                line[x] = pixel;
-            }
-        }
-        if (changed) {
+        if (recolour(image, tinter->backgrounds, marked, &copy.single)) {
             // The copy keeps the picture's file name (in a folder of its own per
             // colouring), so a sheet still names the picture it draws.
             const QString folder
@@ -200,30 +265,87 @@ Tinter::Copy copyOf(const QString &resource)
     return copy;
 }
 
+// A button's own icon (set from a form or in code, not from its sheet) in the
+// theme's colour; the icon it was given is kept to tint again for other backgrounds.
+// True when the button shows only that icon and it is a single-colour one.
+bool tintIcon(QAbstractButton *button)
+{
+    Tinter *tinter = tinterRef();
+    QIcon icon = button->icon();
+    if (!tinter || tinter->backgrounds.isEmpty() || icon.isNull())
+        return false;
+    if (button->property(kTintedIcon).toLongLong() == icon.cacheKey())
+        icon = button->property(kOriginalIcon).value<QIcon>();
+    button->setProperty(kOriginalIcon, QVariant::fromValue(icon));
+    const QSize size = button->iconSize() * button->devicePixelRatioF();
+    QIcon drawn;
+    bool changed = false;
+    bool single = false;
+    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Selected})
+        for (QIcon::State state : {QIcon::Off, QIcon::On}) {
+            QImage image = icon.pixmap(size, mode, state).toImage().convertToFormat(QImage::Format_ARGB32);
+            bool one = false;
+            changed = recolour(image, tinter->backgrounds, false, &one) || changed;
+            single = single || one;
+            QPixmap pixmap = QPixmap::fromImage(image);
+            pixmap.setDevicePixelRatio(button->devicePixelRatioF());
+            drawn.addPixmap(pixmap, mode, state);
+        }
+    if (!changed)
+        drawn = icon;
+    if (button->icon().cacheKey() != drawn.cacheKey())
+        button->setIcon(drawn);
+    button->setProperty(kTintedIcon, button->icon().cacheKey());
+    return single && button->text().trimmed().isEmpty();
+}
+
 }  // namespace
 
 QString tinted(const QString &resource)
 {
+    if (resource.isEmpty())
+        return resource;
     return copyOf(resource).file;
 }
 
 namespace {
 
-QString tintSheet(const QString &sheet, bool *single)
+// sheet with the ":/images/..." urls that pattern finds (its first group) replaced by
+// their tinted copies; single tells whether any of them is a single-colour icon.
+QString tintSheet(const QString &sheet, const QRegularExpression &pattern, bool *single, bool marked = false)
 {
     QString out;
     int last = 0;
-    QRegularExpressionMatchIterator it = urlPattern().globalMatch(sheet);
+    QRegularExpressionMatchIterator it = pattern.globalMatch(sheet);
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
-        out += sheet.midRef(last, match.capturedStart() - last);
-        const Tinter::Copy copy = copyOf(match.captured(1));
+        const Tinter::Copy copy = copyOf(match.captured(1), marked);
         *single = *single || copy.single;
-        out += QStringLiteral("url(%1)").arg(copy.file);
-        last = match.capturedEnd();
+        out += sheet.midRef(last, match.capturedStart(1) - last);
+        out += copy.file;
+        last = match.capturedEnd(1);
     }
     out += sheet.midRef(last);
     return out;
+}
+
+// A widget that is itself an icon: a button, or a plain frame without widgets
+// inside; small and without a caption. (A button may carry a focus ring or other
+// decoration as a child: it stays one control.)
+bool isIcon(const QWidget *w)
+{
+    if (!w->property("text").toString().trimmed().isEmpty()
+        || (w->width() > kLargestIcon && w->height() > kLargestIcon))
+        return false;
+    if (qobject_cast<const QAbstractButton *>(w))
+        return true;
+    const char *kind = w->metaObject()->className();
+    if (qstrcmp(kind, "QFrame") != 0 && qstrcmp(kind, "QLabel") != 0 && qstrcmp(kind, "QWidget") != 0)
+        return false;
+    for (const QObject *child : w->children())
+        if (child->isWidgetType())
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -231,30 +353,49 @@ QString tintSheet(const QString &sheet, bool *single)
 QString tintedSheet(const QString &sheet)
 {
     bool single = false;
-    return tintSheet(sheet, &single);
+    return tintSheet(sheet, urlPattern(), &single);
 }
 
-void tint(QAbstractButton *button)
+void tint(QWidget *w)
 {
-    if (!button || !tinterRef())
+    if (!w || !tinterRef())
         return;
-    const QString sheet = button->styleSheet();
+    if (w->property(kKeepProperty).toBool()) {
+        // Kept from now on: back to the pictures it was given.
+        const QString original = w->property(kOriginalSheet).toString();
+        // Setting a sheet, even the same one, is a style change that comes back here.
+        if (!w->styleSheet().isEmpty() && w->styleSheet() == w->property(kTintedSheet).toString()
+            && w->styleSheet() != original)
+            w->setStyleSheet(original);
+        auto *button = qobject_cast<QAbstractButton *>(w);
+        if (button && button->property(kTintedIcon).toLongLong() == button->icon().cacheKey())
+            button->setIcon(button->property(kOriginalIcon).value<QIcon>());
+        w->setProperty(kTintedProperty, false);
+        return;
+    }
+    auto *button = qobject_cast<QAbstractButton *>(w);
+    const bool iconTinted = button && tintIcon(button);
+    if (iconTinted)
+        w->setProperty(kTintedProperty, true);
+    const QString sheet = w->styleSheet();
     // Our own sheet coming back as a style change is tinted again from the sheet it
     // replaced (the backgrounds may have changed); any other sheet is a new original.
     QString original = sheet;
-    if (sheet == button->property(kTintedSheet).toString())
-        original = button->property(kOriginalSheet).toString();
-    if (original.isEmpty() || button->property(kKeepProperty).toBool() || !button->text().trimmed().isEmpty()
-        || !original.contains(QLatin1String(":/images/"))
-        || (button->width() > kLargestIcon && button->height() > kLargestIcon))
+    if (!sheet.isEmpty() && sheet == w->property(kTintedSheet).toString())
+        original = w->property(kOriginalSheet).toString();
+    if (original.isEmpty() || !original.contains(QLatin1String(":/images/")))
         return;
+    // An icon's whole picture follows the theme; in any other sheet only the pictures
+    // drawn as parts of controls do, never a background.
+    const bool icon = isIcon(w);
     bool single = false;
-    const QString tintedText = tintSheet(original, &single);
-    button->setProperty(kOriginalSheet, original);
-    button->setProperty(kTintedSheet, tintedText);
-    button->setProperty(kTintedProperty, single);
+    const QString tintedText
+        = icon ? tintSheet(original, urlPattern(), &single) : tintSheet(original, partPattern(), &single, true);
+    w->setProperty(kOriginalSheet, original);
+    w->setProperty(kTintedSheet, tintedText);
+    w->setProperty(kTintedProperty, (icon && single) || iconTinted);
     if (tintedText != sheet)
-        button->setStyleSheet(tintedText);
+        w->setStyleSheet(tintedText);
 }
 
 }  // namespace ThemeIcons
