@@ -307,6 +307,18 @@ QString DeviceRegistry::currentPath() const
     return QString();
 }
 
+QString DeviceRegistry::fallbackPath(const QMap<QString, hidStructInfoAll> *present) const
+{
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+        // A device that went in the same change is no fallback, though it is not handled yet.
+        if (present && !present->contains(it.key()))
+            continue;
+        if (it.value().info.connectType == 0 || dongleState(it.key(), 1) == 0)
+            return it.key();
+    }
+    return QString();
+}
+
 void DeviceRegistry::setCurrentDevice(DDeviceKeyboardLink *link)
 {
     const bool changed = link != m_currentLink;

@@ -149,7 +149,10 @@ public:
     void setCurrentDevice(DDeviceKeyboardLink *link);
     void clearCurrentLink();
     void clearCurrentDevice();
-    void forgetCurrentHid() { m_currentHid = nullptr; }
+    // The device to make current when the current one left: the first in path order whose
+    // keyboard is there (on its cable, or behind a receiver that reported it present),
+    // among present when given; empty when there is none.
+    QString fallbackPath(const QMap<QString, hidStructInfoAll> *present = nullptr) const;
 
     bool isBusy() const { return m_busy != 0; }
     bool isBusy(BusyReason reason) const { return (m_busy & reason) != 0; }

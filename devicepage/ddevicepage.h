@@ -124,12 +124,9 @@ public:
     // State, for the main window and for tests.
     DDeviceListItem *currentDeviceCard() const { return currentCard; }
     DDeviceKeyboardLink *currentDeviceLink() const { return registry->currentLink(); }
-    MainHidInterFace *currentHidInterface() const { return registry->currentHid(); }
     QMap<QString, DDeviceListItem *> deviceCardMap() const { return deviceCards; }
     // The cards in list order, as the device-list layout holds them.
     QList<DDeviceListItem *> deviceCardsInOrder() const;
-    QMap<QString, int> dongleStateMap() const { return registry->dongleStates(); }
-    int linkThreadIndex(const QString &path) const { return registry->threadIndex(path); }
     QString currentSerialNumber() const { return serialNumber; }
     QString currentProfileDir() const { return profileDir; }
     QByteArray currentProfilePath() const { return profilePath; }

@@ -160,25 +160,18 @@ void DDevicePage::handleRemoval(const QString &oldPath, const QMap<QString, hidS
 
 bool DDevicePage::selectFallbackDevice(const QMap<QString, hidStructInfoAll> *present, std::function<void()> done)
 {
-    const QMap<QString, DeviceRegistry::Entry> entries = registry->entries();
-    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
-        // A device that went in the same change is no fallback, though it is not handled yet.
-        if (present && !present->contains(it.key()))
-            continue;
-        const hidStructInfoAll &info = it.value().info;
-        if (info.connectType == 0 || registry->dongleState(it.key(), 1) == 0) {
-            hidStructInfoAll record = info;
-            record.onlineStatus = 1;
-            switchToDevice(record, nullptr, [this, done] {
-                if (!currentCard)
-                    showNoDevice();
-                if (done)
-                    done();
-            });
-            return true;
-        }
-    }
-    return false;
+    const QString path = registry->fallbackPath(present);
+    if (path.isEmpty())
+        return false;
+    hidStructInfoAll record = registry->info(path);
+    record.onlineStatus = 1;
+    switchToDevice(record, nullptr, [this, done] {
+        if (!currentCard)
+            showNoDevice();
+        if (done)
+            done();
+    });
+    return true;
 }
 
 void DDevicePage::reorderDeviceList()

@@ -63,6 +63,8 @@ private Q_SLOTS:
     void replugAtTheSamePathIsARemovalFirst();
     void runawayNoticeIsBounded();
     void currentDeviceAndItsIoThread();
+    void fallbackDevice_data();
+    void fallbackDevice();
     void deferredWorkWaitsUntilNothingIsBusy();
     void stateOfAnUnknownDeviceIsNotKept();
 };
@@ -304,6 +306,41 @@ void TestDeviceRegistry::currentDeviceAndItsIoThread()
     QVERIFY(!registry.currentLink());
     QCOMPARE(current.count(), 1);
     QCOMPARE(current.first().first().value<DDeviceKeyboardLink *>(), nullptr);
+}
+
+void TestDeviceRegistry::fallbackDevice_data()
+{
+    // Devices in path order: "c" a cable keyboard, "r" a receiver without a report yet,
+    // "r0" one whose keyboard is there, "r1" one whose keyboard sleeps.
+    QTest::addColumn<QStringList>("devices");
+    QTest::addColumn<QStringList>("present");  // empty: no listing to check against
+    QTest::addColumn<QString>("fallback");
+    QTest::newRow("cable after a silent receiver") << QStringList {"r", "c"} << QStringList {} << "/d/1";
+    QTest::newRow("receiver with its keyboard first") << QStringList {"r0", "c"} << QStringList {} << "/d/0";
+    QTest::newRow("only a sleeping keyboard") << QStringList {"r1", "r"} << QStringList {} << QString();
+    QTest::newRow("the cable went in the same change") << QStringList {"r1", "c"} << QStringList {"/d/0"} << QString();
+    QTest::newRow("the first cable went") << QStringList {"c", "c"} << QStringList {"/d/1"} << "/d/1";
+    QTest::newRow("none") << QStringList {} << QStringList {} << QString();
+}
+
+void TestDeviceRegistry::fallbackDevice()
+{
+    QFETCH(QStringList, devices);
+    QFETCH(QStringList, present);
+    QFETCH(QString, fallback);
+
+    DeviceRegistry registry;
+    for (int i = 0; i < devices.size(); ++i) {
+        const QString path = QStringLiteral("/d/%1").arg(i);
+        const QString kind = devices.at(i);
+        registry.addDevice(record(path, kind == QLatin1String("c") ? 0 : 1));
+        if (kind.size() > 1)
+            registry.setDongleState(path, kind.at(1).digitValue());
+    }
+    QMap<QString, hidStructInfoAll> listing;
+    for (const QString &path : present)
+        listing.insert(path, record(path));
+    QCOMPARE(registry.fallbackPath(present.isEmpty() ? nullptr : &listing), fallback);
 }
 
 void TestDeviceRegistry::deferredWorkWaitsUntilNothingIsBusy()
