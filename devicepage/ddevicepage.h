@@ -5,12 +5,10 @@
 #include "sdk/tavrixrecords.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPoint>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -45,9 +43,10 @@ class DDevicePage;
 // The page on which the user works with keyboards: the device list with one card
 // per device on the left, the picture of the current keyboard, the tab buttons,
 // battery and connection display and profile controls below it, and the four tab
-// pages at the bottom. It owns one device link per opened keyboard (kept for the
-// life of the process), the light engine and the toast all its tabs use, and
-// switches the current keyboard on card clicks, hot-plug and receiver reports.
+// pages at the bottom. Its device registry holds the keyboards, one link each, and
+// which one is current; the page shows them, owns the light engine and the toast all
+// its tabs use, and switches the current keyboard on card clicks, hot-plug and
+// receiver reports.
 class DDevicePage : public QWidget
 {
     Q_OBJECT

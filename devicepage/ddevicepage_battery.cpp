@@ -11,7 +11,6 @@
 #include "model/logcategories.h"
 #include "ui_ddevicepage.h"
 
-#include "sdk/emulateddevicedir.h"
 #include <QTimer>
 
 namespace {

@@ -1,5 +1,6 @@
-// The device page's model of the connected keyboards: enumeration, cards, one link
-// per device, opening a device and switching between devices.
+// The device list: the start-up enumeration, one card per device and per model
+// without one, opening a device and switching between devices. The keyboards and their
+// links are the device registry's.
 #include "appcore/ddatamanager.h"
 #include "devicelink/ddevicekeyboardlink.h"
 #include "devicelink/linkreadywait.h"
@@ -15,7 +16,6 @@
 #include "lighting/lightdealmain.h"
 #include "model/logcategories.h"
 #include "platform/udevrule.h"
-#include "sdk/emulateddevicedir.h"
 #include "sdk/tavrixhid.h"
 #include "ui_ddevicepage.h"
 #include "widgets/cbnotice.h"

@@ -1,6 +1,6 @@
-// Hot-plug of devices: after the main window's notice the page enumerates again,
-// adds or removes the devices that came or went, picks another device when the
-// current one left, and reorders the device list.
+// Hot-plug of devices: after the main window's notice the device registry lists the
+// devices again and hands the page each device that came or went; the page updates
+// its cards, picks another device when the current one left, and reorders the list.
 #include "appcore/ddatamanager.h"
 #include "devicelink/ddevicekeyboardlink.h"
 #include "devicelink/mainhidinterface.h"
@@ -13,7 +13,6 @@
 #include "model/logcategories.h"
 #include "ui_ddevicepage.h"
 
-#include "sdk/emulateddevicedir.h"
 #include <QTimer>
 
 #include <cstring>
