@@ -1,5 +1,5 @@
 #include "devicepage/ddevicepage.h"
-#include "devicepage/linkreadywait.h"
+#include "devicelink/linkreadywait.h"
 #include "model/logcategories.h"
 #include "widgets/dialogstartfolder.h"
 
@@ -74,6 +74,11 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(new Ui::DDeviceP
 {
     AccessibleControls::install();
     ui->setupUi(this);
+    registry = new DeviceRegistry(this);
+    connect(registry, &DeviceRegistry::linkMade, this, &DDevicePage::wireLink);
+    connect(registry, &DeviceRegistry::deferredDongleReport, this, &DDevicePage::onDongleStatus);
+    connect(registry, &DeviceRegistry::deferredHotPlug, this, [this] { hidDeviceConnectChanging(0, QString()); });
+    initHotPlug();
     // Long profile names: cut at a whole letter, shown whole as the tip; the name
     // field keeps its text clear of its rounded border.
     ElidedCombo::follow(ui->comboBox_profileList);
@@ -156,6 +161,11 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(new Ui::DDeviceP
     openRetryTimer = new QTimer(this);
     openRetryTimer->setInterval(1000);
     connect(openRetryTimer, &QTimer::timeout, this, &DDevicePage::onOpenRetryTick);
+
+    // The links go after the pages that were given them: the registry becomes the last
+    // child made here.
+    registry->setParent(nullptr);
+    registry->setParent(this);
 
     // The enumeration runs once the main window is shown.
     QTimer::singleShot(kEnumerateDelayMs, this, &DDevicePage::onLoadDeviceList);
@@ -317,8 +327,8 @@ QList<DDeviceListItem *> DDevicePage::deviceCardsInOrder() const
 
 void DDevicePage::onCurIndexChangedMainPage(int selIndex)
 {
-    if (currentMainTab == TabTrigger && selIndex != TabTrigger && currentHid) {
-        MagneticReport::send(currentHid, MagneticReport::leaveTriggerTab());
+    if (currentMainTab == TabTrigger && selIndex != TabTrigger && registry->currentHid()) {
+        MagneticReport::send(registry->currentHid(), MagneticReport::leaveTriggerTab());
     }
     currentKeyboardLightMode = -1;
     currentMainTab = selIndex;
@@ -478,7 +488,7 @@ void DDevicePage::retranslateTexts()
     if (!deniedPath.isEmpty())
         ui->label_Tip->setText(openDeniedText());
     else if (!asleepTipPath.isEmpty())
-        ui->label_Tip->setText(asleepText(deviceInfos.value(asleepTipPath)));
+        ui->label_Tip->setText(asleepText(registry->info(asleepTipPath)));
     else if (waitingForSerial)
         ui->label_Tip->setText(tr("The device is not ready"));
     else

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "devicelink/deviceregistry.h"
 #include "model/colorinfodata.h"
 #include "sdk/tavrixrecords.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPoint>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -44,9 +43,10 @@ class DDevicePage;
 // The page on which the user works with keyboards: the device list with one card
 // per device on the left, the picture of the current keyboard, the tab buttons,
 // battery and connection display and profile controls below it, and the four tab
-// pages at the bottom. It owns one device link per opened keyboard (kept for the
-// life of the process), the light engine and the toast all its tabs use, and
-// switches the current keyboard on card clicks, hot-plug and receiver reports.
+// pages at the bottom. Its device registry holds the keyboards, one link each, and
+// which one is current; the page shows them, owns the light engine and the toast all
+// its tabs use, and switches the current keyboard on card clicks, hot-plug and
+// receiver reports.
 class DDevicePage : public QWidget
 {
     Q_OBJECT
@@ -56,12 +56,12 @@ public:
     static constexpr int kColumns = 22;
     // Bounded waits for a device's link to know its light lists (milliseconds): after the
     // link is made, and once more before the current device's profile files are prepared.
-    static constexpr int kLinkReadyWaitMs = 1300;
+    static constexpr int kLinkReadyWaitMs = DeviceRegistry::kLinkReadyWaitMs;
     static constexpr int kProfileReadyWaitMs = 1500;
     static constexpr int kEnumerateDelayMs = 200;
     // Hot-plug change codes the main window passes.
-    static constexpr int kChangeArrival = 11;
-    static constexpr int kChangeRemoval = 12;
+    static constexpr int kChangeArrival = DeviceRegistry::kChangeArrival;
+    static constexpr int kChangeRemoval = DeviceRegistry::kChangeRemoval;
 
     explicit DDevicePage(QWidget *parent = nullptr);
     ~DDevicePage() override;
@@ -115,18 +115,17 @@ public:
     void saveCustomLightColors();
 
     // Copies for the main window's firmware check and update.
-    QMap<QString, DDeviceKeyboardLink *> getKeyboardLinkMap() const { return deviceLinks; }
-    QList<hidStructInfoAll> getHidDeviceList() const { return deviceInfos.values(); }
+    QMap<QString, DDeviceKeyboardLink *> getKeyboardLinkMap() const { return registry->links(); }
+    QList<hidStructInfoAll> getHidDeviceList() const { return registry->infos(); }
+    // The keyboards known, their links and which one is current.
+    DeviceRegistry *deviceRegistry() const { return registry; }
 
     // State, for the main window and for tests.
     DDeviceListItem *currentDeviceCard() const { return currentCard; }
-    DDeviceKeyboardLink *currentDeviceLink() const { return currentLink; }
-    MainHidInterFace *currentHidInterface() const { return currentHid; }
+    DDeviceKeyboardLink *currentDeviceLink() const { return registry->currentLink(); }
     QMap<QString, DDeviceListItem *> deviceCardMap() const { return deviceCards; }
     // The cards in list order, as the device-list layout holds them.
     QList<DDeviceListItem *> deviceCardsInOrder() const;
-    QMap<QString, int> dongleStateMap() const { return dongleStates; }
-    int linkThreadIndex(const QString &path) const { return linkThreadIndexes.value(path, 0); }
     QString currentSerialNumber() const { return serialNumber; }
     QString currentProfileDir() const { return profileDir; }
     QByteArray currentProfilePath() const { return profilePath; }
@@ -151,15 +150,18 @@ public:
     int currentLayerIndex() const { return currentLayer; }
     ArrowWidget *lastArrowPopup() const;
     // A download holds its keyboard: the page switches to no other one until it ends.
-    bool isBusy() const { return switchBusy || hotPlugBusy || enumerating || isDownloading(); }
+    bool isBusy() const { return registry->isBusy() || isDownloading(); }
     bool isDownloading() const;
     OnboardDownload *onboardDownloader() const { return onboardDownload; }
     bool isWaitingForSerial() const { return waitingForSerial; }
 
     // The page's record of a device found by the library, and of a model without one.
     static hidStructInfoAll deviceRecord(const HidDeviceInfoStu &device, const FirmwareInfoStu &firmware,
-                                         const HidInfoStu &model);
-    static hidStructInfoAll offlineRecord(const HidInfoStu &model);
+                                         const HidInfoStu &model)
+    {
+        return DeviceRegistry::deviceRecord(device, firmware, model);
+    }
+    static hidStructInfoAll offlineRecord(const HidInfoStu &model) { return DeviceRegistry::offlineRecord(model); }
 
 Q_SIGNALS:
     void sigShowMacroPage();
@@ -271,11 +273,11 @@ private:
     void nameTabButtons();
     void buildCompanyLink(const QString &linkColor);
     DDeviceListItem *newCard(const hidStructInfoAll &info);
+    // Connects a new link's reports to the page, before the link is opened.
+    void wireLink(DDeviceKeyboardLink *link);
     // The switch a card click asks for, also made by hot-plug and receiver reports; done
     // runs once, when the switch is over or was not made.
     void switchToDevice(const hidStructInfoAll &info, DDeviceListItem *card, std::function<void()> done);
-    // Runs next once no link is waiting for its keyboard any more (at once when none is).
-    void whenLinksSettled(std::function<void()> next);
     void finishStartUp(bool opened);
     bool isFromCurrentLink() const;
     // Hands the keyboard's own facts to the data manager, for the pages that read them there.
@@ -308,25 +310,10 @@ private:
                        std::function<void()> done);
     void handleRemoval(const QString &oldPath, const QMap<QString, hidStructInfoAll> &present,
                        std::function<void()> done);
-    // Takes the next change of the notice under way; the change resumes the notice when it
-    // is over (later when it waits for a keyboard).
-    void continueHotPlug();
-    enum class HotPlugStep
-    {
-        None,
-        Arrival,
-        Removal
-    };
-    HotPlugStep nextHotPlugStep(QString *path) const;
-    void finishHotPlug();
-    void closeLinkThread(DDeviceKeyboardLink *link);
+    // Hands the registry what the page does for each change of a device-change notice.
+    void initHotPlug();
     void reorderDeviceList();
-    void runDeferredWork();
     void scheduleDeferredWork();
-    // Every supported device the library lists now, by path; with ordered, also in the
-    // library's order, and with offline, a record of each model without a device.
-    QMap<QString, hidStructInfoAll> enumerateDevices(QList<hidStructInfoAll> *ordered,
-                                                     QList<hidStructInfoAll> *offline) const;
     QByteArray magneticBitmapOfSelection() const;
     bool sendMagnetic(const HidReport &report);
     void initOnboardDownload();
@@ -374,10 +361,9 @@ private:
     QByteArray profilePath;
     QString serialNumber;
     int profileIndex = 1;
-    QMap<QString, DDeviceKeyboardLink *> deviceLinks;
+    // The keyboards, their links and the current one; the page shows them.
+    DeviceRegistry *registry = nullptr;
     DDeviceListItem *currentCard = nullptr;
-    DDeviceKeyboardLink *currentLink = nullptr;
-    MainHidInterFace *currentHid = nullptr;
     QString profileDir;
     int customLightSlot = -1;
     QTimer *batteryTimer = nullptr;
@@ -386,35 +372,12 @@ private:
     // The profile operations of the current layer file, and the sleep times.
     ProfileController *profiles = nullptr;
 
-    // Device list and links
-    bool hotPlugBusy = false;
-    // The hot-plug notice under way: one listing of the devices, and the changes it shows,
-    // taken one after the other.
-    struct HotPlugRun
-    {
-        QMap<QString, hidStructInfoAll> fresh;
-        int changeType = 0;
-        int preferred = 0;
-        int round = 0;
-        bool changed = false;
-        bool removed = false;
-    };
-    HotPlugRun hotPlug;
-    // Links whose keyboards have not told their light lists yet, within their wait.
-    QSet<const DDeviceKeyboardLink *> settlingLinks;
-    std::function<void()> afterLinksSettled;
-    bool switchBusy = false;
+    // Device list
     QPointer<QWidget> keyboardViewHost;
     bool firstOpen = true;
     hidStructInfoAll currentDeviceInfo {};
-    QMap<QString, hidStructInfoAll> deviceInfos;
-    // The plug each known path stood for when it was taken in: a device unplugged
-    // and plugged again at the same path between two enumerations is a new one.
-    QHash<QString, QByteArray> deviceInstances;
-    bool isNewPlugAtSamePath(const QString &path) const;
-    QMap<QString, int> dongleStates;
+    // The cards by device path, and those of models without a device by model name.
     QMap<QString, DDeviceListItem *> deviceCards;
-    int linkCount = 0;
     keyboardButCustom *keyButtons[kRows][kColumns] = {};
     QVBoxLayout *deviceListLayout = nullptr;
     FocusGroup *cardFocus = nullptr;
@@ -422,23 +385,9 @@ private:
     // keys after them (the picture shows right of the list, above the tabs).
     void updateCardFocus();
     void placePictureKeys();
-    QMap<QString, int> linkThreadIndexes;
 
     // Battery
     int chargeAnimationValue = 0;
-
-    // Events that arrived while the page was busy with another device change, and
-    // are handled once it is done.
-    bool enumerating = false;
-    bool hotPlugPending = false;
-    struct DongleReport
-    {
-        int is24GValid;
-        QString path;
-        QString name;
-    };
-    QList<DongleReport> deferredDongleReports;
-    bool deferredScheduled = false;
 
     // The current device's serial number is not known yet: its profile files wait for it.
     bool waitingForSerial = false;
@@ -466,11 +415,6 @@ private:
         Asleep
     };
     TargetLoss downloadTargetLoss = TargetLoss::None;
-    // Keyboards whose partly written memory was told since they came.
-    QSet<QString> partialLayoutTold;
-
-    // Receivers whose keyboard sleeps (or is out of range).
-    QSet<QString> asleepPaths;
     // The current keyboard went to sleep: the page returns to it, on this tab, when it
     // wakes, unless the user chose another keyboard meanwhile.
     QString sleptCurrentPath;

@@ -11,7 +11,6 @@
 #include "model/logcategories.h"
 #include "ui_ddevicepage.h"
 
-#include "sdk/emulateddevicedir.h"
 #include <QTimer>
 
 namespace {
@@ -96,22 +95,24 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
     // During the start-up, a switch, a download or a hot-plug change the report waits
     // until the page is free, so it never meets a half-made device.
     if (isBusy()) {
-        deferredDongleReports.append({is24GValid, strCurrentHidPath, strCurrentHidName});
+        registry->deferDongleReport(is24GValid, strCurrentHidPath, strCurrentHidName);
         return;
     }
-    dongleStates[strCurrentHidPath] = is24GValid;
+    // A report of a device already forgotten (its link goes after the current event)
+    // changes nothing.
+    registry->setDongleState(strCurrentHidPath, is24GValid);
     // The list is redrawn last, after a switch this report starts is over.
     const auto end = [this] { onUpdateDeviceListShow(); };
     DDeviceListItem *card = deviceCards.value(strCurrentHidPath);
-    if (!card || !deviceInfos.contains(strCurrentHidPath)) {
+    if (!card || !registry->contains(strCurrentHidPath)) {
         end();
         return;
     }
-    hidStructInfoAll record = deviceInfos.value(strCurrentHidPath);
+    hidStructInfoAll record = registry->info(strCurrentHidPath);
     if (is24GValid == 1) {
-        asleepPaths.insert(strCurrentHidPath);
+        registry->setAsleep(strCurrentHidPath, true);
         // What its memory holds is told again when it wakes.
-        partialLayoutTold.remove(strCurrentHidPath);
+        registry->setPartialLayoutTold(strCurrentHidPath, false);
         record.onlineStatus = 0;
         card->setDeviceInfo(record);
         card->setAsleep(true);
@@ -124,10 +125,11 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
             if (lightEngine->isKeyTickRunning() || lightEngine->isSideTickRunning())
                 stopLightEngine();
             currentCard = nullptr;
-            currentLink = nullptr;
+            // Its receiver's I/O thread stays the current one until another device is.
+            registry->clearCurrentLink();
             waitingForSerial = false;
             serialPollTimer->stop();
-            if (deviceInfos.isEmpty() || !selectFallbackDevice(nullptr, end)) {
+            if (registry->isEmpty() || !selectFallbackDevice(nullptr, end)) {
                 showNoDevice();
                 end();
             }
@@ -137,21 +139,22 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
         if (!currentCard)
             showNoDevice();
     } else {
-        const bool woke = asleepPaths.remove(strCurrentHidPath);
+        const bool woke = registry->isAsleep(strCurrentHidPath);
+        registry->setAsleep(strCurrentHidPath, false);
         record.onlineStatus = 1;
         card->setDeviceInfo(record);
         card->setAsleep(false);
         // A keyboard that slept while current becomes current again, though another one
         // took its place meanwhile.
         const bool returnTo = woke && strCurrentHidPath == sleptCurrentPath;
-        if (((!currentCard || !currentLink) || returnTo) && dongleStates.value(strCurrentHidPath) == 0
-            && deviceLinks.contains(strCurrentHidPath)) {
+        if (((!currentCard || !registry->currentLink()) || returnTo) && registry->dongleState(strCurrentHidPath, 0) == 0
+            && registry->link(strCurrentHidPath)) {
             const int tab = returnTo ? sleptCurrentTab : -1;
             sleptCurrentPath.clear();
-            const QPointer<DDeviceKeyboardLink> link = deviceLinks.value(strCurrentHidPath);
+            const QPointer<DDeviceKeyboardLink> link = registry->link(strCurrentHidPath);
             const QString path = strCurrentHidPath;
             switchToDevice(record, nullptr, [this, link, path, tab, end] {
-                if (link && currentLink == link) {
+                if (link && registry->currentLink() == link) {
                     link->requeryLightConfig();
                     if (!waitingForSerial)
                         ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
@@ -192,14 +195,13 @@ void DDevicePage::onUpdateDeviceListShow()
     for (DDeviceListItem *card : first + second + third)
         records.append(card->hidInfo());
     deviceCards.clear();
-    deviceInfos.clear();
     currentCard = nullptr;
     for (const hidStructInfoAll &info : records) {
         DDeviceListItem *card = newCard(info);
         if (info.onlineStatus == 1 || info.connectType != 0) {
             deviceCards.insert(pathOf(info), card);
-            deviceInfos.insert(pathOf(info), info);
-            deviceInstances.insert(pathOf(info), EmulatedDeviceDir::instanceOf(pathOf(info)));
+            // The card's record (online or not) becomes the device's.
+            registry->setInfo(pathOf(info), info);
         } else {
             deviceCards.insert(modelOf(info), card);
         }

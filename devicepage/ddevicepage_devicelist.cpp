@@ -1,12 +1,13 @@
-// The device page's model of the connected keyboards: enumeration, cards, one link
-// per device, opening a device and switching between devices.
+// The device list: the start-up enumeration, one card per device and per model
+// without one, opening a device and switching between devices. The keyboards and their
+// links are the device registry's.
 #include "appcore/ddatamanager.h"
 #include "devicelink/ddevicekeyboardlink.h"
+#include "devicelink/linkreadywait.h"
 #include "devicelink/mainhidinterface.h"
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
 #include "devicepage/dmessagebar.h"
-#include "devicepage/linkreadywait.h"
 #include "keyboardview/dragshowarea.h"
 #include "keyboardview/hiddevicejoinframe.h"
 #include "keyboardview/keyboardbutcustom.h"
@@ -15,7 +16,6 @@
 #include "lighting/lightdealmain.h"
 #include "model/logcategories.h"
 #include "platform/udevrule.h"
-#include "sdk/emulateddevicedir.h"
 #include "sdk/tavrixhid.h"
 #include "ui_ddevicepage.h"
 #include "widgets/cbnotice.h"
@@ -31,15 +31,6 @@ namespace {
 // Layout device types that change the tool row.
 constexpr int kMagneticDeviceType = 4;
 constexpr int kNoBatteryDeviceType = 5;
-
-// Copies a text field of one record into another, reading no further than either
-// array, so a source text without its NUL cannot be overread.
-template <std::size_t N, std::size_t M> void copyField(char (&destination)[N], const char (&source)[M])
-{
-    std::memset(destination, 0, N);
-    const std::size_t length = strnlen(source, std::min(N - 1, M));
-    std::memcpy(destination, source, length);
-}
 
 QString latin1Field(const char *text, std::size_t size)
 {
@@ -60,79 +51,6 @@ QString pathField(const char *text, std::size_t size)
 
 }  // namespace
 
-hidStructInfoAll DDevicePage::deviceRecord(const HidDeviceInfoStu &device, const FirmwareInfoStu &firmware,
-                                           const HidInfoStu &model)
-{
-    hidStructInfoAll info {};
-    copyField(info.deviceKind, model.deviceKind);
-    copyField(info.hidPath, device.hidPath);
-    copyField(info.hidName, device.modelName);
-    copyField(info.productName, model.productName);
-    copyField(info.likeName, model.secondName);
-    copyField(info.firmwareVersion, firmware.text[FirmwareInfoStu::CurrentVersion]);
-    copyField(info.firmwareIdPart0, firmware.text[FirmwareInfoStu::IdentityPart0]);
-    copyField(info.firmwareIdPart1, firmware.text[FirmwareInfoStu::IdentityPart1]);
-    copyField(info.firmwareIdPart3, firmware.text[FirmwareInfoStu::IdentityPart3]);
-    info.connectType = device.connectType == 0 ? 0 : 1;
-    info.onlineStatus = info.connectType == 0 ? 1 : 0;
-    info.modelValue1 = model.modelValue1;
-    info.modelValue2 = model.modelValue2;
-    info.modelValue3 = model.modelValue3;
-    info.modelValue4 = model.modelValue4;
-    info.keyCount = model.keyCount;
-    return info;
-}
-
-hidStructInfoAll DDevicePage::offlineRecord(const HidInfoStu &model)
-{
-    hidStructInfoAll info {};
-    copyField(info.deviceKind, model.deviceKind);
-    copyField(info.hidName, model.modelName);
-    copyField(info.productName, model.productName);
-    copyField(info.likeName, model.secondName);
-    info.modelValue1 = model.modelValue1;
-    info.modelValue2 = model.modelValue2;
-    info.modelValue3 = model.modelValue3;
-    info.modelValue4 = model.modelValue4;
-    info.keyCount = model.keyCount;
-    return info;
-}
-
-QMap<QString, hidStructInfoAll> DDevicePage::enumerateDevices(QList<hidStructInfoAll> *ordered,
-                                                              QList<hidStructInfoAll> *offline) const
-{
-    std::vector<std::string> paths;
-    CTavrixHid_GetHidInfoList(paths);
-    std::map<std::string, HidInfoStu> models;
-    CTavrixHid_GetHidInfoStuMapList(models);
-
-    QMap<QString, hidStructInfoAll> found;
-    std::map<std::string, HidInfoStu> remaining = models;
-    for (const std::string &libraryPath : paths) {
-        HidDeviceInfoStu device {};
-        FirmwareInfoStu firmware {};
-        if (!CTavrixHid_GetHidAndFirmwareInfoStu(libraryPath.c_str(), &device, &firmware))
-            continue;
-        const std::string modelName(device.modelName, strnlen(device.modelName, sizeof device.modelName));
-        const auto model = models.find(modelName);
-        if (model == models.end())
-            continue;
-        const hidStructInfoAll info = deviceRecord(device, firmware, model->second);
-        const QString key = pathField(info.hidPath, sizeof info.hidPath);
-        if (key.isEmpty() || found.contains(key))
-            continue;
-        found.insert(key, info);
-        if (ordered)
-            ordered->append(info);
-        remaining.erase(modelName);
-    }
-    if (offline) {
-        for (const auto &model : remaining)
-            offline->append(offlineRecord(model.second));
-    }
-    return found;
-}
-
 DDeviceListItem *DDevicePage::newCard(const hidStructInfoAll &info)
 {
     auto *card = new DDeviceListItem(ui->scrollAreaWidgetContents_2);
@@ -145,25 +63,24 @@ DDeviceListItem *DDevicePage::newCard(const hidStructInfoAll &info)
 
 void DDevicePage::onLoadDeviceList()
 {
-    enumerating = true;
+    registry->setBusy(DeviceRegistry::StartUp, true);
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
 
     QList<hidStructInfoAll> ordered;
     QList<hidStructInfoAll> offline;
-    enumerateDevices(&ordered, &offline);
-    deviceInfos.clear();
+    DeviceRegistry::enumerate(&ordered, &offline);
+    registry->clearDevices();
     QList<hidStructInfoAll> cable;
     QList<hidStructInfoAll> receiver;
     for (const hidStructInfoAll &info : ordered) {
         const QString path = pathField(info.hidPath, sizeof info.hidPath);
+        registry->addDevice(info);
         if (info.connectType == 0) {
             cable.append(info);
         } else {
             receiver.append(info);
-            dongleStates[path] = 1;
+            registry->setDongleState(path, 1);
         }
-        deviceInfos.insert(path, info);
-        deviceInstances.insert(path, EmulatedDeviceDir::instanceOf(path));
     }
     const QList<hidStructInfoAll> cards = cable + receiver + offline;
 
@@ -178,51 +95,38 @@ void DDevicePage::onLoadDeviceList()
     }
 
     refreshCardMarks();
-    if (deviceInfos.isEmpty()) {
+    if (registry->isEmpty()) {
         finishStartUp(false);
         return;
     }
     // Every link is opened at once; the first keyboard is opened once all of them told
     // what they are (or their waits are over).
-    const QList<hidStructInfoAll> records = deviceInfos.values();
+    const QList<hidStructInfoAll> records = registry->infos();
     for (const hidStructInfoAll &info : records)
         createDeviceLink(info);
     const hidStructInfoAll first = cards.first();
-    whenLinksSettled([this, first] {
+    registry->whenLinksSettled([this, first] {
         const QString path = pathField(first.hidPath, sizeof first.hidPath);
-        if (first.connectType != 0 || !deviceLinks.contains(path)) {
+        if (first.connectType != 0 || !registry->link(path)) {
             finishStartUp(false);
             return;
         }
         ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
-        openDevice(first, [this] { finishStartUp(currentLink != nullptr); });
+        openDevice(first, [this] { finishStartUp(registry->currentLink() != nullptr); });
     });
 }
 
 void DDevicePage::finishStartUp(bool opened)
 {
-    enumerating = false;
+    registry->setBusy(DeviceRegistry::StartUp, false);
     if (!opened)
         showNoDevice();
     Q_EMIT sigHaveCheckUpgradeFirmwareNUC();
     scheduleDeferredWork();
 }
 
-void DDevicePage::whenLinksSettled(std::function<void()> next)
+void DDevicePage::wireLink(DDeviceKeyboardLink *link)
 {
-    if (settlingLinks.isEmpty()) {
-        next();
-        return;
-    }
-    // Only the start-up and the hot-plug notice under way wait so, one at a time.
-    Q_ASSERT(!afterLinksSettled);
-    afterLinksSettled = std::move(next);
-}
-
-DDeviceKeyboardLink *DDevicePage::createDeviceLink(const hidStructInfoAll &info,
-                                                   std::function<void(DDeviceKeyboardLink *)> settled)
-{
-    auto *link = new DDeviceKeyboardLink(this);
     connect(link, &DDeviceKeyboardLink::sigCustomEventChangeProfile, this, &DDevicePage::onCustomEventChangeProfile);
     connect(link, &DDeviceKeyboardLink::sigRunningOnboard0x19Cmd, this, &DDevicePage::onRunningOnboard0x19Cmd);
     connect(link, &DDeviceKeyboardLink::sigRunningOnboard0x18Cmd, this, &DDevicePage::onRunningOnboard0x18Cmd);
@@ -247,33 +151,21 @@ DDeviceKeyboardLink *DDevicePage::createDeviceLink(const hidStructInfoAll &info,
     connect(link, &DDeviceKeyboardLink::sigMagneticCalibrationStatus, this, &DDevicePage::onLinkCalibrationStatus);
     // A host function's notice concerns a key the user just pressed, on any keyboard.
     connect(link, &DDeviceKeyboardLink::sigHostKeyFunctionNotice, this, &DDevicePage::onEveryPageBackTip);
+}
 
+DDeviceKeyboardLink *DDevicePage::createDeviceLink(const hidStructInfoAll &info,
+                                                   std::function<void(DDeviceKeyboardLink *)> settled)
+{
     const QString path = pathField(info.hidPath, sizeof info.hidPath);
-    deviceLinks.insert(path, link);
-    ++linkCount;
-    linkThreadIndexes.insert(path, linkCount);
-    link->openHid(linkCount, info);
-
-    // Receiver reports count only once the keyboard told what it is, or its wait is over.
-    settlingLinks.insert(link);
-    const QPointer<DDeviceKeyboardLink> guard(link);
-    const DDeviceKeyboardLink *key = link;
-    LinkReadyWait::start(link, kLinkReadyWaitMs, this, [this, guard, key, path, settled] {
-        settlingLinks.remove(key);
-        if (guard) {
-            guard->setWirelessFlag(true);
+    DDeviceKeyboardLink *link = registry->openLink(info, [this, path, settled](DDeviceKeyboardLink *ready) {
+        if (ready) {
             // Its serial number is known now, and with it what a cut Download left in it.
             refreshCardMarks();
-            if (deviceLinks.value(path) == guard)
+            if (registry->link(path) == ready)
                 tellPartialLayout(path);
         }
         if (settled)
-            settled(guard.data());
-        if (settlingLinks.isEmpty() && afterLinksSettled) {
-            const std::function<void()> next = std::move(afterLinksSettled);
-            afterLinksSettled = nullptr;
-            next();
-        }
+            settled(ready);
     });
     return link;
 }
@@ -289,9 +181,9 @@ void DDevicePage::showNoDevice()
 {
     // No keyboard is current: a receiver whose keyboard sleeps is named rather than
     // saying nothing is connected.
-    for (auto it = deviceInfos.cbegin(); it != deviceInfos.cend(); ++it) {
-        if (asleepPaths.contains(it.key())) {
-            showAsleep(it.value());
+    for (const DeviceRegistry::Entry &entry : registry->entries()) {
+        if (entry.asleep) {
+            showAsleep(entry.info);
             return;
         }
     }
@@ -340,12 +232,13 @@ QMap<QString, int> DDevicePage::cardNumbers() const
     auto groupOf = [](const hidStructInfoAll &info) {
         return latin1Field(info.hidName, sizeof info.hidName) + QLatin1Char('/') + QString::number(info.connectType);
     };
-    for (const hidStructInfoAll &info : deviceInfos)
-        ++alike[groupOf(info)];
+    const QMap<QString, DeviceRegistry::Entry> &entries = registry->entries();
+    for (const DeviceRegistry::Entry &entry : entries)
+        ++alike[groupOf(entry.info)];
     QMap<QString, int> numbers;
     QHash<QString, int> next;
-    for (auto it = deviceInfos.cbegin(); it != deviceInfos.cend(); ++it) {
-        const QString group = groupOf(it.value());
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+        const QString group = groupOf(it.value().info);
         numbers.insert(it.key(), alike.value(group) > 1 ? ++next[group] : 0);
     }
     return numbers;
@@ -357,9 +250,9 @@ void DDevicePage::refreshCardMarks()
     const bool downloading = isDownloading();
     for (auto it = deviceCards.cbegin(); it != deviceCards.cend(); ++it) {
         DDeviceListItem *card = it.value();
-        const bool present = deviceInfos.contains(it.key());
+        const bool present = registry->contains(it.key());
         card->setNumber(numbers.value(it.key(), 0));
-        card->setAsleep(present && asleepPaths.contains(it.key()));
+        card->setAsleep(present && registry->isAsleep(it.key()));
         card->setPartialLayout(present && hasPartialLayout(it.key()));
         card->setClickable(!downloading);
     }
@@ -391,8 +284,8 @@ QString DDevicePage::openDeniedText() const
 // and the keyboard is opened as usual; a replug comes through hot-plug instead.
 void DDevicePage::onOpenRetryTick()
 {
-    DDeviceKeyboardLink *link = deviceLinks.value(deniedPath);
-    if (!link || link != currentLink) {
+    DDeviceKeyboardLink *link = registry->link(deniedPath);
+    if (!link || link != registry->currentLink()) {
         deniedPath.clear();
         openRetryTimer->stop();
         return;
@@ -402,7 +295,7 @@ void DDevicePage::onOpenRetryTick()
     const QString path = deniedPath;
     deniedPath.clear();
     openRetryTimer->stop();
-    openDevice(deviceInfos.value(path));
+    openDevice(registry->info(path));
 }
 
 void DDevicePage::buildKeyboardView(const hidStructInfoAll &info)
@@ -473,27 +366,26 @@ void DDevicePage::adaptToDeviceType()
 void DDevicePage::openDevice(hidStructInfoAll info, std::function<void()> done)
 {
     const QString path = pathField(info.hidPath, sizeof info.hidPath);
-    DDeviceKeyboardLink *link = deviceLinks.value(path);
+    DDeviceKeyboardLink *link = registry->link(path);
     if (!link) {
         if (done)
             done();
         return;
     }
-    switchBusy = true;
+    registry->setBusy(DeviceRegistry::Switching, true);
     if (firstOpen) {
         firstOpen = false;
         Q_EMIT sigReturnHidLikeName(utf8Field(info.productName, sizeof info.productName),
                                     utf8Field(info.likeName, sizeof info.likeName));
         selectCard(deviceCards.value(path));
     }
-    if (currentLink != link)
+    if (registry->currentLink() != link)
         customKeysPage->closeKeyboardEditors();
-    currentLink = link;
-    currentHid = link->getHidInterface();
+    registry->setCurrentDevice(link);
     asleepTipPath.clear();
     if (link->isOpenDenied()) {
         showOpenDenied(path);
-        switchBusy = false;
+        registry->setBusy(DeviceRegistry::Switching, false);
         if (done)
             done();
         return;
@@ -514,9 +406,9 @@ void DDevicePage::openDevice(hidStructInfoAll info, std::function<void()> done)
     LinkReadyWait::start(link, kProfileReadyWaitMs, this, [this, guard, info, done] {
         // Nothing should have changed the current device meanwhile (the page was busy),
         // but the link may have gone with its device.
-        if (guard && currentLink == guard) {
+        if (guard && registry->currentLink() == guard) {
             initProfileFiles(info, 0);
-            if (currentLink == guard) {
+            if (registry->currentLink() == guard) {
                 if (waitingForSerial) {
                     ui->label_Tip->setText(tr("The device is not ready"));
                     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
@@ -527,7 +419,7 @@ void DDevicePage::openDevice(hidStructInfoAll info, std::function<void()> done)
                 }
             }
         }
-        switchBusy = false;
+        registry->setBusy(DeviceRegistry::Switching, false);
         scheduleDeferredWork();
         if (done)
             done();
@@ -538,8 +430,7 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll info)
 {
     if (info.onlineStatus != 1) {
         const QString path = latin1Field(info.hidPath, sizeof info.hidPath);
-        notice->showMessageAt(asleepPaths.contains(path) ? asleepText(deviceInfos.value(path))
-                                                         : tr("The device is offline"),
+        notice->showMessageAt(registry->isAsleep(path) ? asleepText(registry->info(path)) : tr("The device is offline"),
                               tipPosition());
         return;
     }
@@ -549,7 +440,7 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll info)
         return;
     const QString path = pathField(info.hidPath, sizeof info.hidPath);
     // A device whose link is not made yet cannot be opened.
-    if (!deviceLinks.contains(path)) {
+    if (!registry->link(path)) {
         notice->showMessageAt(tr("The device is not ready"), tipPosition());
         return;
     }
@@ -568,12 +459,13 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll info)
 void DDevicePage::switchToDevice(const hidStructInfoAll &info, DDeviceListItem *card, std::function<void()> done)
 {
     const QString path = pathField(info.hidPath, sizeof info.hidPath);
-    if (switchBusy || enumerating || isDownloading() || !deviceLinks.contains(path)) {
+    if (registry->isBusy(DeviceRegistry::Switching) || registry->isBusy(DeviceRegistry::StartUp) || isDownloading()
+        || !registry->link(path)) {
         if (done)
             done();
         return;
     }
-    switchBusy = true;
+    registry->setBusy(DeviceRegistry::Switching, true);
     if (!card)
         card = deviceCards.value(path);
     if (keyboardView)
@@ -581,8 +473,7 @@ void DDevicePage::switchToDevice(const hidStructInfoAll &info, DDeviceListItem *
     if (lightEngine->isKeyTickRunning() || lightEngine->isSideTickRunning())
         stopLightEngine();
     currentCard = nullptr;
-    currentLink = nullptr;
-    currentHid = nullptr;
+    registry->clearCurrentDevice();
     waitingForSerial = false;
     serialPollTimer->stop();
     Q_EMIT sigReturnHidLikeName(utf8Field(info.productName, sizeof info.productName),
@@ -623,15 +514,6 @@ void DDevicePage::setHidListVisible(bool visible)
     ui->frame_left->setVisible(visible);
 }
 
-void DDevicePage::closeLinkThread(DDeviceKeyboardLink *link)
-{
-    MainHidInterFace *hid = link ? link->getHidInterface() : nullptr;
-    if (!hid)
-        return;
-    hid->closeHid();
-    hid->quit();
-}
-
 void DDevicePage::shutDownDevices()
 {
     if (lightEngine)
@@ -641,14 +523,13 @@ void DDevicePage::shutDownDevices()
 
 void DDevicePage::closeAllLinks()
 {
-    for (DDeviceKeyboardLink *link : deviceLinks)
-        closeLinkThread(link);
+    registry->closeAllLinks();
 }
 
 bool DDevicePage::isFromCurrentLink() const
 {
     // Every link is connected to the same slots: only the current one may act on the page.
-    return currentLink && sender() == currentLink;
+    return registry->currentLink() && sender() == registry->currentLink();
 }
 
 void DDevicePage::publishLinkFacts(const DDeviceKeyboardLink *link)
@@ -664,25 +545,5 @@ void DDevicePage::publishLinkFacts(const DDeviceKeyboardLink *link)
 
 void DDevicePage::scheduleDeferredWork()
 {
-    if (deferredScheduled || (!hotPlugPending && deferredDongleReports.isEmpty()))
-        return;
-    deferredScheduled = true;
-    QTimer::singleShot(0, this, &DDevicePage::runDeferredWork);
-}
-
-void DDevicePage::runDeferredWork()
-{
-    deferredScheduled = false;
-    if (isBusy())
-        return;  // the busy section schedules this again when it ends
-    while (!deferredDongleReports.isEmpty() && !isBusy()) {
-        const DongleReport report = deferredDongleReports.takeFirst();
-        onDongleStatus(report.is24GValid, report.path, report.name);
-    }
-    if (hotPlugPending && !isBusy()) {
-        hotPlugPending = false;
-        // The change that came in meanwhile: enumerate until nothing differs.
-        hidDeviceConnectChanging(0, QString());
-    }
-    scheduleDeferredWork();
+    registry->scheduleDeferredWork();
 }

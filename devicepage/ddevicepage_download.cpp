@@ -48,11 +48,11 @@ void DDevicePage::onTheKeyboardIntoDownloading()
         return;
     DDataManager *dm = DDataManager::getInstance();
     OnboardDownloadTarget target;
-    target.hid = currentLink ? currentHid : nullptr;
-    target.devicePath = currentLink ? currentLink->devicePath() : QString();
+    target.hid = registry->currentLink() ? registry->currentHid() : nullptr;
+    target.devicePath = registry->currentLink() ? registry->currentLink()->devicePath() : QString();
     // While the keyboard's serial number is awaited its files are not made yet, and the
     // folder still names the keyboard that was current before.
-    if (currentLink && !waitingForSerial)
+    if (registry->currentLink() && !waitingForSerial)
         target.profileFolder = profileDir;
     target.seniorKeyPath = dm->getSeniorKeyXmlPath();
     target.macroPath = dm->getMacroXmlPath();
@@ -65,13 +65,17 @@ void DDevicePage::onTheKeyboardIntoDownloading()
     if (currentCard)
         downloadTarget.name = keyboardName(currentCard->hidInfo(), currentCard->number());
     downloadTargetLoss = TargetLoss::None;
+    // Until it ends no other keyboard becomes current and device changes wait.
+    registry->setBusy(DeviceRegistry::Download, true);
     onboardDownload->start(target);
+    registry->setBusy(DeviceRegistry::Download, isDownloading());
     // Until it ends, the other cards take no clicks and look so.
     refreshCardMarks();
 }
 
 void DDevicePage::onOnboardDownloadFinished(bool success, const QString &noticeText)
 {
+    registry->setBusy(DeviceRegistry::Download, false);
     customKeysPage->stopDownloadAnimation();
     const OnboardDownload::Failure failure = onboardDownload->failure();
     if (!downloadTarget.profileFolder.isEmpty()) {
@@ -86,7 +90,7 @@ void DDevicePage::onOnboardDownloadFinished(bool success, const QString &noticeT
     } else {
         stickyNotice->showMessage(downloadFailureText());
         // The keyboard's memory is told as it is now: no need to tell it again on its return.
-        partialLayoutTold.insert(downloadTarget.path);
+        registry->setPartialLayoutTold(downloadTarget.path, true);
     }
     refreshCardMarks();
     scheduleDeferredWork();
@@ -143,13 +147,13 @@ void DDevicePage::endDownloadIfTargetGone(const QMap<QString, hidStructInfoAll> 
 
 QString DDevicePage::profileFolderOf(const QString &path) const
 {
-    const DDeviceKeyboardLink *link = deviceLinks.value(path);
-    if (!link || !deviceInfos.contains(path))
+    const DDeviceKeyboardLink *link = registry->link(path);
+    if (!link)
         return QString();
     const QString serial = link->getCurrentSN();
     if (!DeviceFolderName::isValidSerial(serial))
         return QString();
-    const hidStructInfoAll info = deviceInfos.value(path);
+    const hidStructInfoAll info = registry->info(path);
     const QString model = DeviceFolderName::safeModelName(
         QString::fromLatin1(info.hidName, int(strnlen(info.hidName, sizeof info.hidName))));
     if (model.isEmpty())
@@ -187,9 +191,9 @@ void DDevicePage::setPartialLayoutMark(const QString &profileFolder, bool partia
 
 void DDevicePage::tellPartialLayout(const QString &path)
 {
-    if (partialLayoutTold.contains(path) || !hasPartialLayout(path))
+    if (registry->wasPartialLayoutTold(path) || !hasPartialLayout(path))
         return;
-    partialLayoutTold.insert(path);
+    registry->setPartialLayoutTold(path, true);
     const DDeviceListItem *card = deviceCards.value(path);
     const QString name = card ? keyboardName(card->hidInfo(), card->number()) : tr("The keyboard");
     stickyNotice->showMessage(tr("%1 holds a partly written layout: a Download to it was cut off. Download the "

@@ -1,6 +1,6 @@
-// Hot-plug of devices: after the main window's notice the page enumerates again,
-// adds or removes the devices that came or went, picks another device when the
-// current one left, and reorders the device list.
+// Hot-plug of devices: after the main window's notice the device registry lists the
+// devices again and hands the page each device that came or went; the page updates
+// its cards, picks another device when the current one left, and reorders the list.
 #include "appcore/ddatamanager.h"
 #include "devicelink/ddevicekeyboardlink.h"
 #include "devicelink/mainhidinterface.h"
@@ -13,16 +13,11 @@
 #include "model/logcategories.h"
 #include "ui_ddevicepage.h"
 
-#include "sdk/emulateddevicedir.h"
 #include <QTimer>
 
 #include <cstring>
 
 namespace {
-
-// Changes handled per notice before the page gives up on a device list that keeps
-// changing under it; the next notice carries on.
-constexpr int kMaxChangesPerNotice = 32;
 
 QString modelOf(const hidStructInfoAll &info)
 {
@@ -34,95 +29,40 @@ QString modelOf(const hidStructInfoAll &info)
 void DDevicePage::hidDeviceConnectChanging(int changeType, QString)
 {
     if (isDownloading())
-        endDownloadIfTargetGone(enumerateDevices(nullptr, nullptr));
+        endDownloadIfTargetGone(DeviceRegistry::enumerate());
     // A change that comes while another change, a switch, a download or the start-up
     // is under way is not lost: it is handled as soon as the page is free again.
     if (isBusy()) {
-        hotPlugPending = true;
+        registry->deferHotPlug();
         return;
     }
-    hotPlugBusy = true;
-
     // The notice names no device and may stand for several: one listing of the devices,
     // then the changes it shows one after the other until the page's devices match it. A
     // change that comes while they are handled brings its own notice, which waits.
-    hotPlug = HotPlugRun();
-    hotPlug.fresh = enumerateDevices(nullptr, nullptr);
-    hotPlug.changeType = changeType;
-    hotPlug.preferred = changeType;
-    continueHotPlug();
+    registry->runHotPlug(changeType);
 }
 
-void DDevicePage::continueHotPlug()
+void DDevicePage::initHotPlug()
 {
-    QString path;
-    const HotPlugStep step = nextHotPlugStep(&path);
-    if (step == HotPlugStep::None || hotPlug.round >= kMaxChangesPerNotice) {
-        // The notice is over once every link it made knows its keyboard.
-        whenLinksSettled([this] { finishHotPlug(); });
-        return;
-    }
-    ++hotPlug.round;
-    hotPlug.changed = true;
-    hotPlug.preferred = 0;
-    // Each further change is an event of its own, so a burst of keyboards never holds
-    // the GUI thread for all of them at once; the last one ends the notice at once.
-    auto done = [this] {
-        QString next;
-        if (nextHotPlugStep(&next) != HotPlugStep::None && hotPlug.round < kMaxChangesPerNotice)
-            QTimer::singleShot(0, this, &DDevicePage::continueHotPlug);
-        else
-            continueHotPlug();
+    DeviceRegistry::HotPlugHandlers handlers;
+    handlers.arrival = [this](const QString &path, std::function<void()> done) {
+        handleArrival(registry->hotPlug().fresh, path, std::move(done));
     };
-    if (step == HotPlugStep::Removal) {
-        hotPlug.removed = true;
-        handleRemoval(path, hotPlug.fresh, done);
-    } else {
-        handleArrival(hotPlug.fresh, path, done);
-    }
-}
-
-DDevicePage::HotPlugStep DDevicePage::nextHotPlugStep(QString *path) const
-{
-    const QMap<QString, hidStructInfoAll> &fresh = hotPlug.fresh;
-    QString newPath;
-    for (auto it = fresh.cbegin(); it != fresh.cend() && newPath.isEmpty(); ++it) {
-        if (!deviceInfos.contains(it.key()))
-            newPath = it.key();
-    }
-    QString oldPath;
-    for (auto it = deviceInfos.cbegin(); it != deviceInfos.cend() && oldPath.isEmpty(); ++it) {
-        if (!fresh.contains(it.key()) || isNewPlugAtSamePath(it.key()))
-            oldPath = it.key();
-    }
-    if (!oldPath.isEmpty() && (hotPlug.preferred == kChangeRemoval || newPath.isEmpty())) {
-        *path = oldPath;
-        return HotPlugStep::Removal;
-    }
-    *path = newPath;
-    return newPath.isEmpty() ? HotPlugStep::None : HotPlugStep::Arrival;
-}
-
-void DDevicePage::finishHotPlug()
-{
-    const int changeType = hotPlug.changeType;
-    if (hotPlug.changed || (changeType != kChangeArrival && changeType != kChangeRemoval && changeType != 0))
-        reorderDeviceList();
-    const bool changed = hotPlug.changed;
-    if (hotPlug.removed)
-        Q_EMIT sigIntoOrRemoveHidOver();
-    hotPlug = HotPlugRun();
-    hotPlugBusy = false;
-    scheduleDeferredWork();
-    if (changed)
-        Q_EMIT sigKeyboardsChanged();
-}
-
-bool DDevicePage::isNewPlugAtSamePath(const QString &path) const
-{
-    const auto known = deviceInstances.constFind(path);
-    return known != deviceInstances.cend() && !known.value().isEmpty()
-        && EmulatedDeviceDir::instanceOf(path) != known.value();
+    handlers.removal = [this](const QString &path, std::function<void()> done) {
+        handleRemoval(path, registry->hotPlug().fresh, std::move(done));
+    };
+    handlers.settled = [this](const DeviceRegistry::HotPlugRun &run) {
+        if (run.changed
+            || (run.changeType != kChangeArrival && run.changeType != kChangeRemoval && run.changeType != 0))
+            reorderDeviceList();
+        if (run.removed)
+            Q_EMIT sigIntoOrRemoveHidOver();
+    };
+    registry->setHotPlugHandlers(handlers);
+    connect(registry, &DeviceRegistry::hotPlugFinished, this, [this](bool changed) {
+        if (changed)
+            Q_EMIT sigKeyboardsChanged();
+    });
 }
 
 void DDevicePage::handleArrival(const QMap<QString, hidStructInfoAll> &fresh, const QString &newPath,
@@ -131,8 +71,7 @@ void DDevicePage::handleArrival(const QMap<QString, hidStructInfoAll> &fresh, co
     qCDebug(lcDevice) << "A keyboard arrived: reading the device list again";
     hidStructInfoAll record = fresh.value(newPath);
     record.onlineStatus = record.connectType == 0 ? 1 : 0;
-    deviceInfos.insert(newPath, record);
-    deviceInstances.insert(newPath, EmulatedDeviceDir::instanceOf(newPath));
+    registry->addDevice(record);
     ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
 
     const QString model = modelOf(record);
@@ -146,10 +85,10 @@ void DDevicePage::handleArrival(const QMap<QString, hidStructInfoAll> &fresh, co
     // link knows it; a keyboard that is not opened needs no wait here.
     const bool onlyDevice = fresh.size() == 1;
     const auto opensNow = [this, onlyDevice, record] {
-        return record.connectType == 0 && (onlyDevice || !currentCard || !currentLink);
+        return record.connectType == 0 && (onlyDevice || !currentCard || !registry->currentLink());
     };
     const auto end = [this, done] {
-        if (!currentCard || !currentLink)
+        if (!currentCard || !registry->currentLink())
             showNoDevice();
         qCDebug(lcDevice) << "The arrival is handled";
         done();
@@ -161,7 +100,7 @@ void DDevicePage::handleArrival(const QMap<QString, hidStructInfoAll> &fresh, co
     }
     createDeviceLink(record, [this, newPath, record, opensNow, end](DDeviceKeyboardLink *link) {
         // The device may have gone, or come again with a link of its own, meanwhile.
-        if (link && deviceLinks.value(newPath) == link && deviceInfos.contains(newPath) && opensNow())
+        if (link && registry->link(newPath) == link && opensNow())
             switchToDevice(record, nullptr, end);
         else
             end();
@@ -172,7 +111,7 @@ void DDevicePage::handleRemoval(const QString &oldPath, const QMap<QString, hidS
                                 std::function<void()> done)
 {
     qCDebug(lcDevice) << "A keyboard left: reading the device list again";
-    hidStructInfoAll record = deviceInfos.value(oldPath);
+    hidStructInfoAll record = registry->info(oldPath);
     const QString model = modelOf(record);
     // The card now stands for its model: its key becomes the model name.
     std::memset(record.hidPath, 0, sizeof record.hidPath);
@@ -183,17 +122,12 @@ void DDevicePage::handleRemoval(const QString &oldPath, const QMap<QString, hidS
         card->setDeviceInfo(record);
         deviceCards.insert(model, card);
     }
-    deviceInfos.remove(oldPath);
-    deviceInstances.remove(oldPath);
-    asleepPaths.remove(oldPath);
-    partialLayoutTold.remove(oldPath);
     if (sleptCurrentPath == oldPath)
         sleptCurrentPath.clear();
     const bool namedAsleep = asleepTipPath == oldPath;
     if (namedAsleep)
         asleepTipPath.clear();
 
-    DDeviceKeyboardLink *link = deviceLinks.value(oldPath);
     const bool wasCurrent = card && card == currentCard;
     if (wasCurrent) {
         if (keyboardView)
@@ -202,31 +136,21 @@ void DDevicePage::handleRemoval(const QString &oldPath, const QMap<QString, hidS
             stopLightEngine();
         customKeysPage->setInteractiveLightCapture(false, 0);
         customKeysPage->closeKeyboardEditors();
-        if (currentHid) {
-            currentHid->closeHid();
-            currentHid->quit();
+        if (MainHidInterFace *hid = registry->currentHid()) {
+            hid->closeHid();
+            hid->quit();
         }
         currentCard = nullptr;
-        currentLink = nullptr;
-        currentHid = nullptr;
+        registry->clearCurrentDevice();
         waitingForSerial = false;
         serialPollTimer->stop();
-    } else {
-        closeLinkThread(link);
-        // A receiver whose keyboard went absent keeps its I/O thread as the current one.
-        if (link && currentHid == link->getHidInterface())
-            currentHid = nullptr;
     }
-    deviceLinks.remove(oldPath);
-    // Its I/O thread was told to end above; the link (and with it the thread
-    // object, which waits for the thread) goes once the current event is done.
-    if (link)
-        link->deleteLater();
-    linkThreadIndexes.remove(oldPath);
-    dongleStates.remove(oldPath);
+    // Its record, link and receiver state go; another device's I/O thread is told to end
+    // here, the current one's was above.
+    registry->removeDevice(oldPath, !wasCurrent);
     qCDebug(lcDevice) << "The removal is handled";
     // Another device takes the current one's place.
-    if (!wasCurrent || deviceInfos.isEmpty() || !selectFallbackDevice(&present, done)) {
+    if (!wasCurrent || registry->isEmpty() || !selectFallbackDevice(&present, done)) {
         if (wasCurrent || (namedAsleep && !currentCard))
             showNoDevice();
         done();
@@ -235,24 +159,18 @@ void DDevicePage::handleRemoval(const QString &oldPath, const QMap<QString, hidS
 
 bool DDevicePage::selectFallbackDevice(const QMap<QString, hidStructInfoAll> *present, std::function<void()> done)
 {
-    for (auto it = deviceInfos.cbegin(); it != deviceInfos.cend(); ++it) {
-        // A device that went in the same change is no fallback, though it is not handled yet.
-        if (present && !present->contains(it.key()))
-            continue;
-        const hidStructInfoAll &info = it.value();
-        if (info.connectType == 0 || dongleStates.value(it.key(), 1) == 0) {
-            hidStructInfoAll record = info;
-            record.onlineStatus = 1;
-            switchToDevice(record, nullptr, [this, done] {
-                if (!currentCard)
-                    showNoDevice();
-                if (done)
-                    done();
-            });
-            return true;
-        }
-    }
-    return false;
+    const QString path = registry->fallbackPath(present);
+    if (path.isEmpty())
+        return false;
+    hidStructInfoAll record = registry->info(path);
+    record.onlineStatus = 1;
+    switchToDevice(record, nullptr, [this, done] {
+        if (!currentCard)
+            showNoDevice();
+        if (done)
+            done();
+    });
+    return true;
 }
 
 void DDevicePage::reorderDeviceList()

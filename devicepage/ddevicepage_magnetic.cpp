@@ -30,7 +30,7 @@ QByteArray DDevicePage::magneticBitmapOfSelection() const
 bool DDevicePage::sendMagnetic(const HidReport &report)
 {
     // Nothing goes out, and nothing is logged, while no keyboard is current.
-    return currentHid && MagneticReport::send(currentHid, report);
+    return registry->currentHid() && MagneticReport::send(registry->currentHid(), report);
 }
 
 void DDevicePage::onTheDragAreaHaveChanged(int operateType, int, int indexX, int indexY)
@@ -46,7 +46,7 @@ void DDevicePage::onTheDragAreaHaveChanged(int operateType, int, int indexX, int
 void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int strengthNum_R,
                                            int strengthNum_QuickTrigger_L, int strengthNum_QuickTrigger_R)
 {
-    if (!currentHid)
+    if (!registry->currentHid())
         return;
     if (!keyboardView || keyboardView->selectedKeys().isEmpty()) {
         onEveryPageBackTip(tr("Please select one Key first"));
@@ -64,7 +64,7 @@ void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int s
 
 void DDevicePage::onMagnetsKeyboardDefaultSensitivity()
 {
-    if (!currentHid)
+    if (!registry->currentHid())
         return;
     // The question cannot be closed without a choice.
     if (!QuestionDialog::ask(this, tr("Tip"), tr("Whether to reset the current profile?"),
@@ -82,11 +82,11 @@ void DDevicePage::onQueryDynamicDisplaySensitivityNum(int indexX, int indexY)
 
 void DDevicePage::onKeyAntiShakeCurrentNum(int KeyAntiShakeNum)
 {
-    if (!currentHid)
+    if (!registry->currentHid())
         return;
     const bool sent = sendMagnetic(MagneticReport::debounce(true, KeyAntiShakeNum));
     if (sent) {
-        currentLink->noteKeyAntiShakeNum(KeyAntiShakeNum);
+        registry->currentLink()->noteKeyAntiShakeNum(KeyAntiShakeNum);
         DDataManager::getInstance()->setKeyAntiShakeNum(KeyAntiShakeNum);
     }
     onEveryPageBackTip(MagneticReport::resultNotice(sent));
@@ -94,11 +94,11 @@ void DDevicePage::onKeyAntiShakeCurrentNum(int KeyAntiShakeNum)
 
 void DDevicePage::onKeyRateOfReturnCurrentNum(int rateOfReturnNumDel)
 {
-    if (!currentHid)
+    if (!registry->currentHid())
         return;
     const bool sent = sendMagnetic(MagneticReport::reportRate(true, rateOfReturnNumDel));
     if (sent) {
-        currentLink->noteKeyRateOfReturnNum(rateOfReturnNumDel);
+        registry->currentLink()->noteKeyRateOfReturnNum(rateOfReturnNumDel);
         DDataManager::getInstance()->setKeyRateOfReturnNum(rateOfReturnNumDel);
     }
     onEveryPageBackTip(MagneticReport::resultNotice(sent));
@@ -160,7 +160,7 @@ void DDevicePage::onKeyCalibrationStartRunning()
         onEveryPageBackTip(tr("Please select one Key first"));
         return;
     }
-    if (!currentHid)
+    if (!registry->currentHid())
         return;
     const bool sent = sendMagnetic(MagneticReport::calibrate(calibrationPointX, calibrationPointY));
     onEveryPageBackTip(MagneticReport::resultNotice(sent));
@@ -179,7 +179,7 @@ void DDevicePage::onTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationS
 void DDevicePage::onLinkFactsChanged()
 {
     if (isFromCurrentLink())
-        publishLinkFacts(currentLink);
+        publishLinkFacts(registry->currentLink());
 }
 
 void DDevicePage::onLinkLiveTravel(int indexX, int indexY, int sensitivityNum)

@@ -24,16 +24,16 @@ void DDevicePage::initProfileController()
     connect(profiles, &ProfileController::sigProfileListChanged, this, &DDevicePage::loadProfileList);
     connect(profiles, &ProfileController::sigCurrentProfileChanged, this, &DDevicePage::onProfileSwitched);
     connect(profiles, &ProfileController::sigResetKeyboard, this, [this] {
-        if (currentLink)
-            currentLink->resetKeyboard();
+        if (registry->currentLink())
+            registry->currentLink()->resetKeyboard();
     });
     connect(profiles, &ProfileController::sigAskSleepTime, this, [this] {
-        if (currentLink)
-            currentLink->checkSleepTime();
+        if (registry->currentLink())
+            registry->currentLink()->checkSleepTime();
     });
     connect(profiles, &ProfileController::sigSendSleepTime, this, [this](int light, int keyboard, int prohibit) {
-        if (currentLink)
-            currentLink->setSleepTime(light, keyboard, prohibit);
+        if (registry->currentLink())
+            registry->currentLink()->setSleepTime(light, keyboard, prohibit);
     });
 }
 
@@ -135,8 +135,8 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
     if (!profiles->switchLayer(pageIndex))
         return;
     // The keys the keyboard reserves for itself cannot be given a function on the FN layer.
-    if (currentLink)
-        ProfileController::setKeysSelectable(currentLink->getCustomKeyList(), pageIndex == 0);
+    if (registry->currentLink())
+        ProfileController::setKeysSelectable(registry->currentLink()->getCustomKeyList(), pageIndex == 0);
     DDataManager *dm = DDataManager::getInstance();
     if (dm->isMagneticKeyboard()) {
         customKeysPage->setPressModeSelectable(pageIndex);

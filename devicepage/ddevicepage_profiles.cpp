@@ -37,7 +37,7 @@ const char *const kMagneticLayerFile = "appProfile_Magnetic.xml";
 
 void DDevicePage::initProfileFiles(hidStructInfoAll device, int)
 {
-    DDeviceKeyboardLink *link = currentLink;
+    DDeviceKeyboardLink *link = registry->currentLink();
     if (!link)
         return;
     serialNumber = link->getCurrentSN();
@@ -59,17 +59,17 @@ void DDevicePage::initProfileFiles(hidStructInfoAll device, int)
 
 void DDevicePage::onSerialPollTick()
 {
-    if (!waitingForSerial || !currentLink) {
+    if (!waitingForSerial || !registry->currentLink()) {
         serialPollTimer->stop();
         return;
     }
-    const QString serial = currentLink->getCurrentSN();
+    const QString serial = registry->currentLink()->getCurrentSN();
     if (!DeviceFolderName::isValidSerial(serial))
         return;
     serialPollTimer->stop();
     waitingForSerial = false;
     serialNumber = serial;
-    prepareCurrentProfile(currentLink);
+    prepareCurrentProfile(registry->currentLink());
     ui->label_Tip->setText(tr("Device not connected"));
     ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
     startLightEngine();
@@ -154,11 +154,11 @@ bool DDevicePage::makeMissingLayerFiles()
     }
     if (!made)
         return true;
-    if (currentLink) {
-        currentLink->noteStoreWrite(true);
+    if (registry->currentLink()) {
+        registry->currentLink()->noteStoreWrite(true);
         // The keyboard's lights, which its first connection could not store.
         if (madeDefault)
-            storeKeyboardLights(currentLink);
+            storeKeyboardLights(registry->currentLink());
     }
     // The page and the controller take up the new files' profile.
     loadProfileData();
@@ -204,9 +204,9 @@ void DDevicePage::loadProfileData()
         currentDeviceInfo.keyCount,
         QString::fromLatin1(currentDeviceInfo.hidName,
                             int(strnlen(currentDeviceInfo.hidName, sizeof currentDeviceInfo.hidName))));
-    if (currentLink) {
-        currentLink->setProfileIndex(profileIndex);
-        currentLink->setProfilePath(profilePath);
+    if (registry->currentLink()) {
+        registry->currentLink()->setProfileIndex(profileIndex);
+        registry->currentLink()->setProfilePath(profilePath);
     }
     dm->setCurProfileIndex(profileIndex);
     dm->setCurProfilePath(profilePath);
@@ -214,13 +214,13 @@ void DDevicePage::loadProfileData()
     customKeysPage->setProfilePath(profilePath);
     lightsConfigPage->setProfileIndex(profileIndex);
     lightsConfigPage->setProfilePath(profilePath);
-    lightsConfigPage->setDeviceLink(currentLink);
-    if (currentLink)
-        lightsConfigPage->setLightCapability(currentLink->getKeyboardLightTypeList(),
-                                             currentLink->getSideLightTypeList());
+    lightsConfigPage->setDeviceLink(registry->currentLink());
+    if (registry->currentLink())
+        lightsConfigPage->setLightCapability(registry->currentLink()->getKeyboardLightTypeList(),
+                                             registry->currentLink()->getSideLightTypeList());
     performancePage->setProfileIndex(profileIndex);
     performancePage->setProfilePath(profilePath);
-    lightEngine->setDeviceLink(currentLink);
+    lightEngine->setDeviceLink(registry->currentLink());
 
     loadProfileList();
 
@@ -319,14 +319,14 @@ void DDevicePage::onCustomEventChangeProfile(int changeProfileIndex)
 {
     auto *link = qobject_cast<DDeviceKeyboardLink *>(sender());
     const QByteArray indexText = QByteArray::number(changeProfileIndex);
-    if (link && link != currentLink) {
+    if (link && link != registry->currentLink()) {
         // A keyboard that is not current switches its own files, never the current one's.
         const QByteArray path = link->getProfilePath();
         if (!path.isEmpty() && CTavrixXML_IsExistenceSelectProfileNode(path, indexText))
             CTavrixXML_ModifyXMLFileProfileIndex(path, changeProfileIndex);
         return;
     }
-    if (!currentLink || profilePath.isEmpty())
+    if (!registry->currentLink() || profilePath.isEmpty())
         return;
     if (customKeysPage->isDownloading()) {
         qCDebug(lcDevice) << "Profile switch asked for during a download, ignored:" << changeProfileIndex;

@@ -181,11 +181,11 @@ void DDevicePage::onCustomLightItemHaveChanged(int flagIndex, QString strCustomL
 
 void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus)
 {
-    if (!currentLink)
+    if (!registry->currentLink())
         return;
     sleepTimeAcknowledged = false;
     // The keyboard may go while its answer is awaited: the note goes to the link that was asked.
-    const QPointer<DDeviceKeyboardLink> link = currentLink;
+    const QPointer<DDeviceKeyboardLink> link = registry->currentLink();
     profiles->submitSleepTime(lightSleepTime, keyboardSleepTime, prohibitSleepStatus,
                               [link, prohibitSleepStatus](bool stored) {
                                   if (stored && link)
@@ -195,8 +195,8 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
 
 void DDevicePage::onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4)
 {
-    if (currentLink)
-        currentLink->lockWinKey(feature1, feature2, feature3, feature4);
+    if (registry->currentLink())
+        registry->currentLink()->lockWinKey(feature1, feature2, feature3, feature4);
 }
 
 void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString)

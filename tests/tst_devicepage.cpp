@@ -307,7 +307,7 @@ void TestDevicePage::oneCableKeyboardIsOpened()
     QCOMPARE(rig.enumerated->count(), 1);
     QCOMPARE(rig.cardTexts(), cards);
     QCOMPARE(rig.currentPath(), keyboard->socketPath());
-    QCOMPARE(page->linkThreadIndex(keyboard->socketPath()), 1);
+    QCOMPARE(page->deviceRegistry()->threadIndex(keyboard->socketPath()), 1);
     QCOMPARE(rig.lastNames(), names);
     QCOMPARE(rig.shownPage(), QString("page_HaveDevice"));
     QVERIFY(page->keyboardPicture());
@@ -345,7 +345,7 @@ void TestDevicePage::receiverKeyboardOpensWhenPresent()
     QCOMPARE(rig.lastNames(), (QStringList {"HID", "RGB"}));
     QVERIFY(page->getKeyboardLinkMap().contains(receiver->socketPath()));
     QVERIFY(!page->currentDeviceLink());
-    QVERIFY(waitUntil([&] { return page->dongleStateMap().value(receiver->socketPath()) == 1; }, 3000));
+    QVERIFY(waitUntil([&] { return page->deviceRegistry()->dongleStates().value(receiver->socketPath()) == 1; }, 3000));
     // The receiver is there: the window names its sleeping keyboard, not "not connected".
     QVERIFY(waitUntil([&] { return !page->isBusy() && rig.card(receiver) && rig.card(receiver)->isAsleep(); }, 3000));
     QCOMPARE(rig.tip(),
@@ -545,8 +545,8 @@ void TestDevicePage::clicksSwitchBetweenKeyboards()
     EmuDevice *second = rig.add("QB84", "b");
     DDevicePage *page = rig.open();
     QCOMPARE(rig.currentPath(), first->socketPath());
-    QCOMPARE(page->linkThreadIndex(second->socketPath()), 2);
-    MainHidInterFace *firstHid = page->currentHidInterface();
+    QCOMPARE(page->deviceRegistry()->threadIndex(second->socketPath()), 2);
+    MainHidInterFace *firstHid = page->deviceRegistry()->currentHid();
 
     rig.click(second);
     QVERIFY(rig.waitIdle());
@@ -799,7 +799,7 @@ void TestDevicePage::unplugAndPlugBack()
     Rig rig;
     EmuDevice *keyboard = rig.add("QR108", "hp");
     DDevicePage *page = rig.open();
-    MainHidInterFace *hid = page->currentHidInterface();
+    MainHidInterFace *hid = page->deviceRegistry()->currentHid();
     QSignalSpy over(page, &DDevicePage::sigIntoOrRemoveHidOver);
 
     keyboard->vanish();
@@ -818,7 +818,7 @@ void TestDevicePage::unplugAndPlugBack()
     page->hidDeviceConnectChanging(DDevicePage::kChangeArrival, "hidPath");
     QVERIFY(rig.waitIdle());
     QCOMPARE(rig.currentPath(), keyboard->socketPath());
-    QCOMPARE(page->linkThreadIndex(keyboard->socketPath()), 2);
+    QCOMPARE(page->deviceRegistry()->threadIndex(keyboard->socketPath()), 2);
     QCOMPARE(rig.cardTexts().first(), QString("RGB Full-size(USB)"));
     QCOMPARE(rig.shownPage(), QString("page_HaveDevice"));
 }
@@ -831,7 +831,7 @@ void TestDevicePage::plugAgainAtSamePathIsNewDevice()
     EmuDevice *keyboard = rig.add("QR108", "again");
     DDevicePage *page = rig.open();
     // The old plug's I/O thread goes with its link once the change is handled.
-    const QPointer<MainHidInterFace> hid = page->currentHidInterface();
+    const QPointer<MainHidInterFace> hid = page->deviceRegistry()->currentHid();
     QVERIFY(hid && hid->isOpen());
     const QByteArray before = EmulatedDeviceDir::instanceOf(keyboard->socketPath());
     QVERIFY(!before.isEmpty());
@@ -845,16 +845,16 @@ void TestDevicePage::plugAgainAtSamePathIsNewDevice()
     QCOMPARE(over.count(), 1);
     QVERIFY(!hid || !hid->isOpen());
     QCOMPARE(rig.currentPath(), keyboard->socketPath());
-    QVERIFY(page->currentHidInterface() && page->currentHidInterface() != hid.data());
-    QVERIFY(page->currentHidInterface()->isOpen());
-    QCOMPARE(page->linkThreadIndex(keyboard->socketPath()), 2);
+    QVERIFY(page->deviceRegistry()->currentHid() && page->deviceRegistry()->currentHid() != hid.data());
+    QVERIFY(page->deviceRegistry()->currentHid()->isOpen());
+    QCOMPARE(page->deviceRegistry()->threadIndex(keyboard->socketPath()), 2);
     QCOMPARE(rig.shownPage(), QString("page_HaveDevice"));
 
     // A notice with nothing new changes nothing.
-    MainHidInterFace *now = page->currentHidInterface();
+    MainHidInterFace *now = page->deviceRegistry()->currentHid();
     page->hidDeviceConnectChanging(DDevicePage::kChangeArrival, "hidPath");
     QVERIFY(rig.waitIdle());
-    QCOMPARE(page->currentHidInterface(), now);
+    QCOMPARE(page->deviceRegistry()->currentHid(), now);
 }
 
 void TestDevicePage::twoArrivalsInOneNotice()

@@ -370,7 +370,7 @@ private Q_SLOTS:
         QCOMPARE(keyboard->keyboard()->state().serial, QByteArray("abc"));
     }
 
-    // A link belongs to the page and goes when its keyboard is unplugged.
+    // A link belongs to the page's device registry and goes when its keyboard is unplugged.
     void unpluggedLinkIsDeleted()
     {
         DevicePageRig rig;
@@ -378,7 +378,8 @@ private Q_SLOTS:
         DDevicePage *page = rig.open();
         QPointer<DDeviceKeyboardLink> link = page->currentDeviceLink();
         QVERIFY(link);
-        QCOMPARE(link->parent(), page);
+        QCOMPARE(link->parent(), page->deviceRegistry());
+        QCOMPARE(page->deviceRegistry()->parent(), page);
         keyboard->vanish();
         page->hidDeviceConnectChanging(DDevicePage::kChangeRemoval, "hidPath");
         QTRY_VERIFY(link.isNull());

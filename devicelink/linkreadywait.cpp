@@ -1,4 +1,4 @@
-#include "devicepage/linkreadywait.h"
+#include "devicelink/linkreadywait.h"
 
 #include "devicelink/ddevicekeyboardlink.h"
 

@@ -1,0 +1,479 @@
+#include "devicelink/deviceregistry.h"
+
+#include "devicelink/ddevicekeyboardlink.h"
+#include "devicelink/linkreadywait.h"
+#include "devicelink/mainhidinterface.h"
+#include "sdk/emulateddevicedir.h"
+#include "sdk/tavrixhid.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Copies a text field of one record into another, reading no further than either
+// array, so a source text without its NUL cannot be overread.
+template <std::size_t N, std::size_t M> void copyField(char (&destination)[N], const char (&source)[M])
+{
+    std::memset(destination, 0, N);
+    const std::size_t length = strnlen(source, std::min(N - 1, M));
+    std::memcpy(destination, source, length);
+}
+
+}  // namespace
+
+DeviceRegistry::DeviceRegistry(QObject *parent) : QObject(parent)
+{ }
+
+DeviceRegistry::~DeviceRegistry()
+{
+    // Waits for keyboards end unrun: their work would meet a registry half gone.
+    qDeleteAll(findChildren<LinkReadyWait *>(QString(), Qt::FindDirectChildrenOnly));
+    // The links' I/O threads read the library's handle table; stop them before the
+    // links (our children) and, at process exit, the table go away.
+    closeAllLinks();
+}
+
+hidStructInfoAll DeviceRegistry::deviceRecord(const HidDeviceInfoStu &device, const FirmwareInfoStu &firmware,
+                                              const HidInfoStu &model)
+{
+    hidStructInfoAll info {};
+    copyField(info.deviceKind, model.deviceKind);
+    copyField(info.hidPath, device.hidPath);
+    copyField(info.hidName, device.modelName);
+    copyField(info.productName, model.productName);
+    copyField(info.likeName, model.secondName);
+    copyField(info.firmwareVersion, firmware.text[FirmwareInfoStu::CurrentVersion]);
+    copyField(info.firmwareIdPart0, firmware.text[FirmwareInfoStu::IdentityPart0]);
+    copyField(info.firmwareIdPart1, firmware.text[FirmwareInfoStu::IdentityPart1]);
+    copyField(info.firmwareIdPart3, firmware.text[FirmwareInfoStu::IdentityPart3]);
+    info.connectType = device.connectType == 0 ? 0 : 1;
+    info.onlineStatus = info.connectType == 0 ? 1 : 0;
+    info.modelValue1 = model.modelValue1;
+    info.modelValue2 = model.modelValue2;
+    info.modelValue3 = model.modelValue3;
+    info.modelValue4 = model.modelValue4;
+    info.keyCount = model.keyCount;
+    return info;
+}
+
+hidStructInfoAll DeviceRegistry::offlineRecord(const HidInfoStu &model)
+{
+    hidStructInfoAll info {};
+    copyField(info.deviceKind, model.deviceKind);
+    copyField(info.hidName, model.modelName);
+    copyField(info.productName, model.productName);
+    copyField(info.likeName, model.secondName);
+    info.modelValue1 = model.modelValue1;
+    info.modelValue2 = model.modelValue2;
+    info.modelValue3 = model.modelValue3;
+    info.modelValue4 = model.modelValue4;
+    info.keyCount = model.keyCount;
+    return info;
+}
+
+// A device path holds the file system's bytes (UTF-8); every entry is keyed by this
+// one reading of it, as is every lookup by path elsewhere.
+QString DeviceRegistry::pathOf(const hidStructInfoAll &info)
+{
+    return QString::fromUtf8(info.hidPath, int(strnlen(info.hidPath, sizeof info.hidPath)));
+}
+
+QMap<QString, hidStructInfoAll> DeviceRegistry::enumerate(QList<hidStructInfoAll> *ordered,
+                                                          QList<hidStructInfoAll> *offline)
+{
+    std::vector<std::string> paths;
+    CTavrixHid_GetHidInfoList(paths);
+    std::map<std::string, HidInfoStu> models;
+    CTavrixHid_GetHidInfoStuMapList(models);
+
+    QMap<QString, hidStructInfoAll> found;
+    std::map<std::string, HidInfoStu> remaining = models;
+    for (const std::string &libraryPath : paths) {
+        HidDeviceInfoStu device {};
+        FirmwareInfoStu firmware {};
+        if (!CTavrixHid_GetHidAndFirmwareInfoStu(libraryPath.c_str(), &device, &firmware))
+            continue;
+        const std::string modelName(device.modelName, strnlen(device.modelName, sizeof device.modelName));
+        const auto model = models.find(modelName);
+        if (model == models.end())
+            continue;
+        const hidStructInfoAll info = deviceRecord(device, firmware, model->second);
+        const QString key = pathOf(info);
+        if (key.isEmpty() || found.contains(key))
+            continue;
+        found.insert(key, info);
+        if (ordered)
+            ordered->append(info);
+        remaining.erase(modelName);
+    }
+    if (offline) {
+        for (const auto &model : remaining)
+            offline->append(offlineRecord(model.second));
+    }
+    return found;
+}
+
+QList<hidStructInfoAll> DeviceRegistry::infos() const
+{
+    QList<hidStructInfoAll> records;
+    records.reserve(m_entries.size());
+    for (const Entry &entry : m_entries)
+        records.append(entry.info);
+    return records;
+}
+
+QMap<QString, hidStructInfoAll> DeviceRegistry::infoMap() const
+{
+    QMap<QString, hidStructInfoAll> records;
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
+        records.insert(it.key(), it.value().info);
+    return records;
+}
+
+QMap<QString, DDeviceKeyboardLink *> DeviceRegistry::links() const
+{
+    QMap<QString, DDeviceKeyboardLink *> made;
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+        if (it.value().link)
+            made.insert(it.key(), it.value().link);
+    }
+    return made;
+}
+
+QMap<QString, int> DeviceRegistry::dongleStates() const
+{
+    QMap<QString, int> states;
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+        if (it.value().dongleState >= 0)
+            states.insert(it.key(), it.value().dongleState);
+    }
+    return states;
+}
+
+int DeviceRegistry::dongleState(const QString &path, int none) const
+{
+    const auto it = m_entries.constFind(path);
+    return it == m_entries.cend() || it.value().dongleState < 0 ? none : it.value().dongleState;
+}
+
+bool DeviceRegistry::isNewPlugAtSamePath(const QString &path) const
+{
+    const auto known = m_entries.constFind(path);
+    return known != m_entries.cend() && !known.value().instance.isEmpty()
+        && EmulatedDeviceDir::instanceOf(path) != known.value().instance;
+}
+
+void DeviceRegistry::addDevice(const hidStructInfoAll &info)
+{
+    const QString path = pathOf(info);
+    if (path.isEmpty())
+        return;
+    Entry &entry = m_entries[path];
+    entry.info = info;
+    entry.instance = EmulatedDeviceDir::instanceOf(path);
+    Q_EMIT devicesChanged();
+}
+
+void DeviceRegistry::setInfo(const QString &path, const hidStructInfoAll &info)
+{
+    const auto it = m_entries.find(path);
+    if (it != m_entries.end())
+        it.value().info = info;
+}
+
+void DeviceRegistry::setDongleState(const QString &path, int state)
+{
+    const auto it = m_entries.find(path);
+    if (it != m_entries.end())
+        it.value().dongleState = state;
+}
+
+void DeviceRegistry::setAsleep(const QString &path, bool asleep)
+{
+    const auto it = m_entries.find(path);
+    if (it != m_entries.end())
+        it.value().asleep = asleep;
+}
+
+void DeviceRegistry::setPartialLayoutTold(const QString &path, bool told)
+{
+    const auto it = m_entries.find(path);
+    if (it != m_entries.end())
+        it.value().partialLayoutTold = told;
+}
+
+void DeviceRegistry::clearDevices()
+{
+    Q_ASSERT(links().isEmpty());
+    if (m_entries.isEmpty())
+        return;
+    m_entries.clear();
+    Q_EMIT devicesChanged();
+}
+
+void DeviceRegistry::removeDevice(const QString &path, bool closeThread)
+{
+    const auto it = m_entries.find(path);
+    if (it == m_entries.end())
+        return;
+    DDeviceKeyboardLink *link = it.value().link;
+    m_entries.erase(it);
+    if (link) {
+        if (closeThread) {
+            closeLinkThread(link);
+            // A receiver whose keyboard went absent keeps its I/O thread as the current one.
+            if (m_currentHid == link->getHidInterface())
+                m_currentHid = nullptr;
+        }
+        if (m_currentLink == link) {
+            m_currentLink = nullptr;
+            Q_EMIT currentDeviceChanged(nullptr);
+        }
+        // Its I/O thread was told to end; the link (and with it the thread object,
+        // which waits for the thread) goes once the current event is done.
+        link->deleteLater();
+    }
+    Q_EMIT devicesChanged();
+}
+
+DDeviceKeyboardLink *DeviceRegistry::openLink(const hidStructInfoAll &info,
+                                              std::function<void(DDeviceKeyboardLink *)> settled)
+{
+    const QString path = pathOf(info);
+    auto *link = new DDeviceKeyboardLink(this);
+    if (!m_entries.contains(path))
+        addDevice(info);
+    Entry &entry = m_entries[path];
+    entry.link = link;
+    ++m_linkCount;
+    entry.threadIndex = m_linkCount;
+    Q_EMIT linkMade(link);
+    link->openHid(m_linkCount, info);
+
+    // Receiver reports count only once the keyboard told what it is, or its wait is over.
+    m_settling.insert(link);
+    const QPointer<DDeviceKeyboardLink> guard(link);
+    const DDeviceKeyboardLink *key = link;
+    LinkReadyWait::start(link, kLinkReadyWaitMs, this, [this, guard, key, settled] {
+        m_settling.remove(key);
+        if (guard)
+            guard->setWirelessFlag(true);
+        if (settled)
+            settled(guard.data());
+        if (m_settling.isEmpty() && m_afterLinksSettled) {
+            const std::function<void()> next = std::move(m_afterLinksSettled);
+            m_afterLinksSettled = nullptr;
+            next();
+        }
+    });
+    return link;
+}
+
+void DeviceRegistry::whenLinksSettled(std::function<void()> next)
+{
+    if (m_settling.isEmpty()) {
+        next();
+        return;
+    }
+    Q_ASSERT(!m_afterLinksSettled);
+    m_afterLinksSettled = std::move(next);
+}
+
+void DeviceRegistry::closeLinkThread(DDeviceKeyboardLink *link)
+{
+    MainHidInterFace *hid = link ? link->getHidInterface() : nullptr;
+    if (!hid)
+        return;
+    hid->closeHid();
+    hid->quit();
+}
+
+void DeviceRegistry::closeAllLinks()
+{
+    for (const Entry &entry : qAsConst(m_entries))
+        closeLinkThread(entry.link);
+}
+
+QString DeviceRegistry::currentPath() const
+{
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+        if (m_currentLink && it.value().link == m_currentLink)
+            return it.key();
+    }
+    return QString();
+}
+
+QString DeviceRegistry::fallbackPath(const QMap<QString, hidStructInfoAll> *present) const
+{
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+        // A device that went in the same change is no fallback, though it is not handled yet.
+        if (present && !present->contains(it.key()))
+            continue;
+        if (it.value().info.connectType == 0 || dongleState(it.key(), 1) == 0)
+            return it.key();
+    }
+    return QString();
+}
+
+void DeviceRegistry::setCurrentDevice(DDeviceKeyboardLink *link)
+{
+    const bool changed = link != m_currentLink;
+    m_currentLink = link;
+    m_currentHid = link ? link->getHidInterface() : nullptr;
+    if (changed)
+        Q_EMIT currentDeviceChanged(link);
+}
+
+void DeviceRegistry::clearCurrentLink()
+{
+    if (!m_currentLink)
+        return;
+    m_currentLink = nullptr;
+    Q_EMIT currentDeviceChanged(nullptr);
+}
+
+void DeviceRegistry::clearCurrentDevice()
+{
+    m_currentHid = nullptr;
+    clearCurrentLink();
+}
+
+void DeviceRegistry::setBusy(BusyReason reason, bool on)
+{
+    const bool was = isBusy();
+    if (on)
+        m_busy |= reason;
+    else
+        m_busy &= ~reason;
+    if (was != isBusy())
+        Q_EMIT busyChanged(isBusy());
+}
+
+void DeviceRegistry::runHotPlug(int changeType)
+{
+    Q_ASSERT(!isBusy());
+    setBusy(HotPlug, true);
+    m_hotPlug = HotPlugRun();
+    m_hotPlug.fresh = enumerate();
+    m_hotPlug.changeType = changeType;
+    m_hotPlug.preferred = changeType;
+    continueHotPlug();
+}
+
+void DeviceRegistry::continueHotPlug()
+{
+    QString path;
+    const HotPlugStep step = nextHotPlugStep(&path);
+    if (step == HotPlugStep::None || m_hotPlug.round >= kMaxChangesPerNotice) {
+        // The notice is over once every link it made knows its keyboard.
+        whenLinksSettled([this] { endHotPlug(); });
+        return;
+    }
+    ++m_hotPlug.round;
+    m_hotPlug.changed = true;
+    m_hotPlug.preferred = 0;
+    // Each further change is an event of its own, so a burst of keyboards never holds
+    // the GUI thread for all of them at once; the last one ends the notice at once.
+    auto done = [this] {
+        if (hotPlugHasMore())
+            QTimer::singleShot(0, this, &DeviceRegistry::continueHotPlug);
+        else
+            continueHotPlug();
+    };
+    // Without a handler the entries follow the listing and nothing else happens.
+    if (step == HotPlugStep::Removal) {
+        m_hotPlug.removed = true;
+        if (m_hotPlugHandlers.removal) {
+            m_hotPlugHandlers.removal(path, done);
+            return;
+        }
+        removeDevice(path);
+    } else {
+        if (m_hotPlugHandlers.arrival) {
+            m_hotPlugHandlers.arrival(path, done);
+            return;
+        }
+        addDevice(m_hotPlug.fresh.value(path));
+    }
+    done();
+}
+
+void DeviceRegistry::endHotPlug()
+{
+    const HotPlugRun run = m_hotPlug;
+    if (m_hotPlugHandlers.settled)
+        m_hotPlugHandlers.settled(run);
+    m_hotPlug = HotPlugRun();
+    setBusy(HotPlug, false);
+    scheduleDeferredWork();
+    Q_EMIT hotPlugFinished(run.changed);
+}
+
+DeviceRegistry::HotPlugStep DeviceRegistry::nextHotPlugStep(QString *path) const
+{
+    return stepBetween(m_entries, m_hotPlug.fresh, m_hotPlug.preferred, path);
+}
+
+DeviceRegistry::HotPlugStep DeviceRegistry::stepBetween(const QMap<QString, Entry> &entries,
+                                                        const QMap<QString, hidStructInfoAll> &listed, int preferred,
+                                                        QString *path)
+{
+    QString newPath;
+    for (auto it = listed.cbegin(); it != listed.cend() && newPath.isEmpty(); ++it) {
+        if (!entries.contains(it.key()))
+            newPath = it.key();
+    }
+    QString oldPath;
+    for (auto it = entries.cbegin(); it != entries.cend() && oldPath.isEmpty(); ++it) {
+        const QByteArray &instance = it.value().instance;
+        const bool replugged = !instance.isEmpty() && EmulatedDeviceDir::instanceOf(it.key()) != instance;
+        if (!listed.contains(it.key()) || replugged)
+            oldPath = it.key();
+    }
+    if (!oldPath.isEmpty() && (preferred == kChangeRemoval || newPath.isEmpty())) {
+        *path = oldPath;
+        return HotPlugStep::Removal;
+    }
+    *path = newPath;
+    return newPath.isEmpty() ? HotPlugStep::None : HotPlugStep::Arrival;
+}
+
+bool DeviceRegistry::hotPlugHasMore() const
+{
+    QString next;
+    return nextHotPlugStep(&next) != HotPlugStep::None && m_hotPlug.round < kMaxChangesPerNotice;
+}
+
+void DeviceRegistry::deferDongleReport(int is24GValid, const QString &path, const QString &name)
+{
+    m_deferredDongleReports.append({is24GValid, path, name});
+}
+
+void DeviceRegistry::scheduleDeferredWork()
+{
+    if (m_deferredScheduled || (!m_hotPlugPending && m_deferredDongleReports.isEmpty()))
+        return;
+    m_deferredScheduled = true;
+    QTimer::singleShot(0, this, &DeviceRegistry::runDeferredWork);
+}
+
+void DeviceRegistry::runDeferredWork()
+{
+    m_deferredScheduled = false;
+    if (isBusy())
+        return;  // the busy section schedules this again when it ends
+    while (!m_deferredDongleReports.isEmpty() && !isBusy()) {
+        const DongleReport report = m_deferredDongleReports.takeFirst();
+        Q_EMIT deferredDongleReport(report.is24GValid, report.path, report.name);
+    }
+    if (m_hotPlugPending && !isBusy()) {
+        m_hotPlugPending = false;
+        // The change that came in meanwhile: enumerate until nothing differs.
+        Q_EMIT deferredHotPlug();
+    }
+    scheduleDeferredWork();
+}

@@ -1,0 +1,234 @@
+#pragma once
+
+#include "sdk/tavrixrecords.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+
+class DDeviceKeyboardLink;
+class MainHidInterFace;
+struct FirmwareInfoStu;
+struct HidDeviceInfoStu;
+struct HidInfoStu;
+
+// The keyboards the program knows, apart from any window: one entry per device path
+// (its record, its link and I/O thread, its receiver state), the enumeration, opening
+// and closing the links, the notice of a device change under way with the receiver
+// reports that wait for it, and which device is current. The device page shows what
+// it holds and decides, on clicks and changes, which keyboard becomes current.
+class DeviceRegistry : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Bounded wait for a new link to know its light lists (milliseconds).
+    static constexpr int kLinkReadyWaitMs = 1300;
+    // Hot-plug change codes the main window passes.
+    static constexpr int kChangeArrival = 11;
+    static constexpr int kChangeRemoval = 12;
+    // Changes handled per notice before a device list that keeps changing under it is
+    // given up on; the next notice carries on.
+    static constexpr int kMaxChangesPerNotice = 32;
+
+    // What holds the devices still: while any is set no other device becomes current and
+    // a device change or a receiver report waits.
+    enum BusyReason
+    {
+        StartUp = 0x1,    // the first enumeration and its first opening
+        Switching = 0x2,  // a device is being made current
+        HotPlug = 0x4,    // a device change is handled
+        Download = 0x8    // a Download holds its keyboard
+    };
+
+    struct Entry
+    {
+        hidStructInfoAll info {};
+        DDeviceKeyboardLink *link = nullptr;
+        // The I/O thread's number, counted over the process (0 before its link is made).
+        int threadIndex = 0;
+        // The plug the path stood for when it was taken in: a device unplugged and
+        // plugged again at the same path between two enumerations is a new one.
+        QByteArray instance;
+        // A receiver's last report: 0 its keyboard is present, 1 absent; -1 none yet.
+        int dongleState = -1;
+        // The keyboard behind the receiver sleeps (or is out of range).
+        bool asleep = false;
+        // Its partly written memory was told since it came.
+        bool partialLayoutTold = false;
+    };
+
+    // One notice of a device change: one listing of the devices, and the changes it
+    // shows, taken one after the other.
+    struct HotPlugRun
+    {
+        QMap<QString, hidStructInfoAll> fresh;
+        int changeType = 0;
+        int preferred = 0;
+        int round = 0;
+        bool changed = false;
+        bool removed = false;
+    };
+    enum class HotPlugStep
+    {
+        None,
+        Arrival,
+        Removal
+    };
+
+    explicit DeviceRegistry(QObject *parent = nullptr);
+    ~DeviceRegistry() override;
+
+    // The record of a device found by the library, and of a model without one.
+    static hidStructInfoAll deviceRecord(const HidDeviceInfoStu &device, const FirmwareInfoStu &firmware,
+                                         const HidInfoStu &model);
+    static hidStructInfoAll offlineRecord(const HidInfoStu &model);
+    // The key of a record: its path as the file system's bytes (UTF-8) read it.
+    static QString pathOf(const hidStructInfoAll &info);
+    // Every supported device the library lists now, by path; with ordered, also in the
+    // library's order, and with offline, a record of each model without a device.
+    static QMap<QString, hidStructInfoAll> enumerate(QList<hidStructInfoAll> *ordered = nullptr,
+                                                     QList<hidStructInfoAll> *offline = nullptr);
+
+    // The entries, by path.
+    bool contains(const QString &path) const { return m_entries.contains(path); }
+    bool isEmpty() const { return m_entries.isEmpty(); }
+    int count() const { return m_entries.size(); }
+    QStringList paths() const { return m_entries.keys(); }
+    const QMap<QString, Entry> &entries() const { return m_entries; }
+    hidStructInfoAll info(const QString &path) const { return m_entries.value(path).info; }
+    // The records in path order, and by path.
+    QList<hidStructInfoAll> infos() const;
+    QMap<QString, hidStructInfoAll> infoMap() const;
+    DDeviceKeyboardLink *link(const QString &path) const { return m_entries.value(path).link; }
+    QMap<QString, DDeviceKeyboardLink *> links() const;
+    int threadIndex(const QString &path) const { return m_entries.value(path).threadIndex; }
+    // The receiver reports taken so far, by path.
+    QMap<QString, int> dongleStates() const;
+    int dongleState(const QString &path, int none) const;
+    bool isAsleep(const QString &path) const { return m_entries.value(path).asleep; }
+    bool wasPartialLayoutTold(const QString &path) const { return m_entries.value(path).partialLayoutTold; }
+    bool isNewPlugAtSamePath(const QString &path) const;
+
+    // Takes a device in (or takes its record anew), without a link yet.
+    void addDevice(const hidStructInfoAll &info);
+    void setInfo(const QString &path, const hidStructInfoAll &info);
+    void setDongleState(const QString &path, int state);
+    void setAsleep(const QString &path, bool asleep);
+    void setPartialLayoutTold(const QString &path, bool told);
+    // Forgets every device; only before any link was made.
+    void clearDevices();
+    // Forgets a device: its link goes once the current event is done, and with
+    // closeThread its I/O thread is told to end first (the caller closes the current
+    // device's thread itself).
+    void removeDevice(const QString &path, bool closeThread = true);
+
+    // Makes and opens the link of a device taken in. What needs the keyboard to have
+    // told its light lists waits for that (a bounded time) without an event loop of its
+    // own; settled runs once that wait is over, with the link, or nullptr when the link
+    // went away.
+    DDeviceKeyboardLink *openLink(const hidStructInfoAll &info,
+                                  std::function<void(DDeviceKeyboardLink *)> settled = {});
+    // Runs next once no link waits for its keyboard any more (at once when none does).
+    // Only the start-up and the notice under way wait so, one at a time.
+    void whenLinksSettled(std::function<void()> next);
+    // Tells every link's I/O thread to end and waits for it.
+    void closeAllLinks();
+    static void closeLinkThread(DDeviceKeyboardLink *link);
+
+    // The current device. Behind a receiver whose keyboard went absent, the I/O thread
+    // stays current when the link no longer is.
+    DDeviceKeyboardLink *currentLink() const { return m_currentLink; }
+    MainHidInterFace *currentHid() const { return m_currentHid; }
+    QString currentPath() const;
+    void setCurrentDevice(DDeviceKeyboardLink *link);
+    void clearCurrentLink();
+    void clearCurrentDevice();
+    // The device to make current when the current one left: the first in path order whose
+    // keyboard is there (on its cable, or behind a receiver that reported it present),
+    // among present when given; empty when there is none.
+    QString fallbackPath(const QMap<QString, hidStructInfoAll> *present = nullptr) const;
+
+    bool isBusy() const { return m_busy != 0; }
+    bool isBusy(BusyReason reason) const { return (m_busy & reason) != 0; }
+    void setBusy(BusyReason reason, bool on);
+
+    // What the owner does for the changes of a notice. arrival takes the device at path
+    // in (from the notice's listing), removal forgets it; each runs done once it is over,
+    // at once or later. settled runs when the notice's changes are made and every link
+    // it made knows its keyboard, while the registry is still busy with it.
+    struct HotPlugHandlers
+    {
+        std::function<void(const QString &path, std::function<void()> done)> arrival;
+        std::function<void(const QString &path, std::function<void()> done)> removal;
+        std::function<void(const HotPlugRun &run)> settled;
+    };
+    void setHotPlugHandlers(HotPlugHandlers handlers) { m_hotPlugHandlers = std::move(handlers); }
+    // Handles a notice of a device change (changeType 11 arrival, 12 removal, 0 a change
+    // that waited): the devices are listed once, then the changes that listing shows
+    // against the entries are handed to the handlers one after the other, each further one
+    // as an event of its own, until the entries match it (at most kMaxChangesPerNotice).
+    // The registry is busy meanwhile; call it only while it is not.
+    void runHotPlug(int changeType);
+    const HotPlugRun &hotPlug() const { return m_hotPlug; }
+    // The next change the notice shows against the entries; a removal goes first when
+    // the notice was one and no change of it was made yet.
+    HotPlugStep nextHotPlugStep(QString *path) const;
+    // The same for entries against a listing, with preferred the notice's change code
+    // (0 once a change of it was made).
+    static HotPlugStep stepBetween(const QMap<QString, Entry> &entries, const QMap<QString, hidStructInfoAll> &listed,
+                                   int preferred, QString *path);
+    bool hotPlugHasMore() const;
+
+    // Work that came while busy, done once free: a device change, receiver reports.
+    void deferHotPlug() { m_hotPlugPending = true; }
+    void deferDongleReport(int is24GValid, const QString &path, const QString &name);
+    void scheduleDeferredWork();
+
+Q_SIGNALS:
+    // A link was made; it is opened right after this.
+    void linkMade(DDeviceKeyboardLink *link);
+    // A device was taken in or forgotten.
+    void devicesChanged();
+    // Another link became current, or none.
+    void currentDeviceChanged(DDeviceKeyboardLink *link);
+    void busyChanged(bool busy);
+    // Deferred work now due (emitted while not busy).
+    void deferredDongleReport(int is24GValid, QString path, QString name);
+    void deferredHotPlug();
+    // The notice is handled and the registry is no longer busy with it; changed when a
+    // device came or went.
+    void hotPlugFinished(bool changed);
+
+private:
+    void continueHotPlug();
+    void endHotPlug();
+    void runDeferredWork();
+
+    QMap<QString, Entry> m_entries;
+    int m_linkCount = 0;
+    QSet<const DDeviceKeyboardLink *> m_settling;
+    std::function<void()> m_afterLinksSettled;
+
+    DDeviceKeyboardLink *m_currentLink = nullptr;
+    MainHidInterFace *m_currentHid = nullptr;
+
+    int m_busy = 0;
+    HotPlugRun m_hotPlug;
+    HotPlugHandlers m_hotPlugHandlers;
+
+    struct DongleReport
+    {
+        int is24GValid;
+        QString path;
+        QString name;
+    };
+    bool m_hotPlugPending = false;
+    QList<DongleReport> m_deferredDongleReports;
+    bool m_deferredScheduled = false;
+};
