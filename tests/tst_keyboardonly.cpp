@@ -380,7 +380,7 @@ void TestKeyboardOnly::placedWidgetTakesItsControlsAlong()
 }
 
 // On the trigger tab Space and Return on the focused key mark it, or unmark it, as a
-// click on it does; the keys then chosen are what the trigger settings go to, and the
+// click on it does; the keys then marked are what the trigger settings go to, and the
 // keyboard receives the same as for the same marking by mouse.
 void TestKeyboardOnly::markKeysForTriggerSettings()
 {
@@ -455,6 +455,8 @@ void TestKeyboardOnly::markKeysForTriggerSettings()
     };
     clickOn(first, Qt::RightButton);
     QVERIFY(picture->selectedKeys().isEmpty());
+    // The keyboard hears of the dropped marks on its own time: that comes before the count.
+    QTRY_VERIFY(marking().contains(MagneticReport::selectKeys(QByteArray(22, '\0'))));
     m_rig->magnetic->clearReceived();
     answers.clear();
     for (keyboardButCustom *key : {first, second, second, second})
