@@ -308,6 +308,12 @@ void DDevicePage::buildKeyboardView(const hidStructInfoAll &info)
     keyboardView = new hidDeviceJoinFrame(keyboardViewHost);
     connect(keyboardView, &hidDeviceJoinFrame::sigDragAreaMoveOneKey, this, &DDevicePage::onDragAreaMoveOneKey);
     connect(keyboardView, &hidDeviceJoinFrame::sigTheDragAreaHaveChanged, this, &DDevicePage::onTheDragAreaHaveChanged);
+    // Where the overlay takes the mouse's clicks to mark keys, Space and Return on the
+    // focused key mark it too; while calibrating the keys take clicks themselves.
+    keyboardView->setKeyboardMarking([this]() {
+        return isRubberBandActive() && dragArea && dragArea->isDragEnabled()
+            && !DDataManager::getInstance()->getCalibrationMode();
+    });
     connect(keyboardView, &hidDeviceJoinFrame::sigKeyboardLoadFailed, this, &DDevicePage::onEveryPageBackTip);
     dragArea = new dragShowArea(keyboardViewHost);
     connect(dragArea, &dragShowArea::sigDragArea, this, &DDevicePage::onDragArea_SelectKeys);

@@ -86,6 +86,12 @@ void hidDeviceJoinFrame::loadDevice(const QString &modelName)
     m_pictureLayer = new keyboardImageFrameItem(m_stackHolder);
     connect(m_keyLayer, &keySelectFrame::sigKeyboardAlreadyLoad, this, &hidDeviceJoinFrame::onKeyboardAlreadyLoad);
     connect(m_keyLayer, &keySelectFrame::sigKeyboardLoadFailed, this, &hidDeviceJoinFrame::onKeyLayerLoadFailed);
+    m_keyLayer->setKeyClickDivert([this](keyboardButCustom *key) {
+        if (!m_keyboardMarking || !m_keyboardMarking())
+            return false;
+        toggleKey(key);
+        return true;
+    });
 
     auto *stack = new QStackedLayout;
     stack->setStackingMode(QStackedLayout::StackAll);
@@ -325,9 +331,14 @@ void hidDeviceJoinFrame::hoverKeyAt(int x, int y, int tab)
 void hidDeviceJoinFrame::toggleKeyAt(bool isMousePress)
 {
     m_pressed = isMousePress;
-    if (!isMousePress || !m_hoveredKey)
+    if (isMousePress && m_hoveredKey)
+        toggleKey(m_hoveredKey);
+}
+
+void hidDeviceJoinFrame::toggleKey(keyboardButCustom *key)
+{
+    if (!key)
         return;
-    keyboardButCustom *key = m_hoveredKey;
     int status = 1;
     if (m_selection.contains(key)) {
         key->setDragSelected(false);
@@ -338,6 +349,11 @@ void hidDeviceJoinFrame::toggleKeyAt(bool isMousePress)
         m_selection.append(key);
     }
     Q_EMIT sigTheDragAreaHaveChanged(1, status, key->keyRow(), key->keyColumn());
+}
+
+void hidDeviceJoinFrame::setKeyboardMarking(std::function<bool()> active)
+{
+    m_keyboardMarking = std::move(active);
 }
 
 void hidDeviceJoinFrame::clearSelection(bool on)

@@ -9,6 +9,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+
 class keySelectFrame;
 struct hidStructInfoAll;
 class keyboardButCustom;
@@ -46,6 +48,12 @@ public:
     void selectKeysInRect(int x1, int y1, int x2, int y2);
     void hoverKeyAt(int x, int y, int tab);
     void toggleKeyAt(bool isMousePress);
+    // Marks the key, or unmarks a marked one, as a press on it through the overlay does.
+    void toggleKey(keyboardButCustom *key);
+    // While it answers true, a key clicked from the keyboard (Space or Return on the
+    // focused key) is toggled as above instead of being chosen: the overlay that takes
+    // the mouse's clicks then lies over the keys, and the keyboard must mark the same.
+    void setKeyboardMarking(std::function<bool()> active);
     void clearSelection(bool on);
     void clearLightPreview();
     QList<keyboardButCustom *> selectedKeys() const { return m_selection; }
@@ -103,4 +111,5 @@ private:
     KeyLayoutRecord m_grid[KeyLayoutFile::kRows][KeyLayoutFile::kColumns];
     QVector<KeyLayoutRecord> m_rowBands;
     QString m_modelName;
+    std::function<bool()> m_keyboardMarking;
 };

@@ -262,7 +262,7 @@ bool keySelectFrame::isFnCaption(const QString &caption)
 void keySelectFrame::onKeyButtonClicked()
 {
     auto *key = qobject_cast<keyboardButCustom *>(sender());
-    if (!key || key == m_currentKey)
+    if (!key || (m_clickDivert && m_clickDivert(key)) || key == m_currentKey)
         return;
     const QString caption = reportedCaption(key);
     DDataManager *dm = DDataManager::getInstance();

@@ -82,6 +82,11 @@ public:
     FocusTip focusTip() const { return m_focusTip; }
     // The keys as one stop of the Tab order (arrow keys move among them).
     FocusGroup *keyFocusGroup() const { return m_keyFocus; }
+    // Asked first when a key is clicked (Space or Return on the focused key is a click):
+    // answering true takes the click, and the key is not chosen. Where the overlay marks
+    // keys, a key the keyboard reaches is marked through it instead of being chosen.
+    using KeyClickDivert = std::function<bool(keyboardButCustom *key)>;
+    void setKeyClickDivert(KeyClickDivert divert) { m_clickDivert = std::move(divert); }
 
     bool hasSideLights() const { return m_sideLights; }
     bool hasSpecialEnter() const { return m_specialEnter; }
@@ -153,4 +158,5 @@ private:
     int m_travelColumn = 0;
     FocusGroup *m_keyFocus = nullptr;
     FocusTip m_focusTip = FocusTip::Function;
+    KeyClickDivert m_clickDivert;
 };

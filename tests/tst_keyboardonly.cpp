@@ -7,12 +7,17 @@
 #include "app/dsettingsdia.h"
 #include "appcore/ddatamanager.h"
 #include "devicepage/ddevicelistitem.h"
+#include "devicelink/magneticreport.h"
 #include "devicepage/ddevicepage.h"
+#include "keyboardview/dragshowarea.h"
+#include "keyboardview/hiddevicejoinframe.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "keyboardview/keyselectframe.h"
 #include "keys/dcustomkeyspage.h"
 #include "keys/dkeyfunctionpage.h"
 #include "keys/keyfunctionpagetable.h"
+#include "lighting/dlightsconfigpage.h"
+#include "magnetic/dtriggersettingpage.h"
 #include "model/keyoperateinfo.h"
 #include "sdk/tavrixxml.h"
 #include "support/mainwindowrig.h"
@@ -22,10 +27,13 @@
 #include "widgets/focusgroup.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
@@ -66,6 +74,23 @@ bool tabTo(QWidget *window, const std::function<bool(QWidget *)> &wanted, bool f
         type(window, forward ? Qt::Key_Tab : Qt::Key_Backtab);
     }
     return false;
+}
+
+// Opens a tab of the device page: its buttons are one exclusive group, which Tab reaches
+// at the checked one and the arrow keys move through.
+bool openTab(QWidget *window, QAbstractButton *tab)
+{
+    if (!tab || !tab->group() || !tabTo(window, [tab](QWidget *w) {
+            auto *b = qobject_cast<QAbstractButton *>(w);
+            return b && b->group() == tab->group();
+        }))
+        return false;
+    for (int step = 0; step < 8 && focused() != tab; ++step)
+        type(window, Qt::Key_Right);
+    if (focused() != tab)
+        return false;
+    type(window, Qt::Key_Space);
+    return tab->isChecked();
 }
 
 bool isCard(QWidget *w)
@@ -109,6 +134,8 @@ private Q_SLOTS:
     void functionPagesComeBeforeDownload();
     void chooseKeyGiveFunctionSwitchKeyboardOpenSettings();
     void placedWidgetTakesItsControlsAlong();
+    void markKeysForTriggerSettings();
+    void markKeysForCustomLight();
 
 private:
     MainWindowRig *m_rig = nullptr;
@@ -350,6 +377,127 @@ void TestKeyboardOnly::placedWidgetTakesItsControlsAlong()
     FocusGroup::placeAfter(b, inner);
     QCOMPARE(tabOrder(), (QList<QWidget *> {a, compoundField, b, edit}));
     QCOMPARE(frame->focusPolicy(), Qt::NoFocus);  // lent only for the move
+}
+
+// On the trigger tab Space and Return on the focused key mark it, or unmark it, as a
+// click on it does; the keys then marked are what the trigger settings go to, and the
+// keyboard receives the same as for the same marking by mouse.
+void TestKeyboardOnly::markKeysForTriggerSettings()
+{
+    QWidget *window = m_rig->window.get();
+    DDevicePage *page = m_rig->page();
+    DDataManager *dm = DDataManager::getInstance();
+    QVERIFY(m_rig->selectModel("QM68"));
+    auto *tabButton = page->findChild<QAbstractButton *>("toolButton_TriggerSetting");
+    QVERIFY(openTab(window, tabButton));
+    DTriggerSettingPage *trigger = page->triggerSettingTab();
+    QTRY_VERIFY(trigger->isVisible());
+    auto *apply = trigger->findChild<QPushButton *>("pushButton_TriggerApply");
+    QVERIFY(apply && apply->isEnabled());
+    hidDeviceJoinFrame *picture = page->keyboardPicture();
+    auto *overlay = page->findChild<dragShowArea *>();
+    QVERIFY(overlay);
+    const QByteArray clickedBefore = QByteArray::number(dm->getClickedKeyCode());
+
+    // Only the picture's selection and the settings applied to it, in their order: the
+    // travel the tips ask for comes when the pointer or focus has rested. A marked key
+    // shows its stored settings, so what Apply sends is read when it is pressed.
+    MagnetKeyTriggerConfig config = trigger->currentConfig();
+    const uint8_t selectSub = MagneticReport::selectKeys(QByteArray(22, '\0'))[6];
+    auto marking = [this, selectSub, &config] {
+        const uint8_t applySub = MagneticReport::apply(config, QByteArray(22, '\0'))[6];
+        QList<HidReport> reports;
+        for (const HidReport &r : m_rig->magnetic->receivedReports())
+            if (r[5] == MagneticReport::Length && (r[6] == selectSub || r[6] == applySub))
+                reports << r;
+        return reports;
+    };
+
+    // By keyboard: into the picture, Space on a key, Right, Return on the next; Space
+    // takes the second mark back and gives it again.
+    m_rig->magnetic->clearReceived();
+    QSignalSpy answers(dm, &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo);
+    QVERIFY(tabTo(window, isKey));
+    auto *first = qobject_cast<keyboardButCustom *>(focused());
+    type(window, Qt::Key_Space);
+    type(window, Qt::Key_Right);
+    auto *second = qobject_cast<keyboardButCustom *>(focused());
+    QVERIFY(first && second && first != second);
+    type(window, Qt::Key_Return);
+    QCOMPARE(picture->selectedKeys(), (QList<keyboardButCustom *> {first, second}));
+    // The mark shows with the focus ring on it.
+    QVERIFY(second->hasFocus() && second->isDragSelected());
+    const QImage marked = second->grab().toImage();
+    type(window, Qt::Key_Space);
+    QCOMPARE(picture->selectedKeys(), (QList<keyboardButCustom *> {first}));
+    QVERIFY(second->hasFocus() && !second->isDragSelected());
+    QVERIFY(second->grab().toImage() != marked);
+    type(window, Qt::Key_Space);
+    QCOMPARE(picture->selectedKeys(), (QList<keyboardButCustom *> {first, second}));
+    // Marked, not chosen as on the Keys tab.
+    QVERIFY(!first->isChosen() && !second->isChosen());
+    QCOMPARE(QByteArray::number(dm->getClickedKeyCode()), clickedBefore);
+    QVERIFY(tabTo(window, [apply](QWidget *w) { return w == apply; }));
+    QTRY_COMPARE(answers.count(), 4);  // each mark shows the key's stored settings
+    config = trigger->currentConfig();
+    type(window, Qt::Key_Space);
+    const QByteArray bitmap = MagneticReport::keyBitmap(
+        {{first->keyRow(), first->keyColumn()}, {second->keyRow(), second->keyColumn()}});
+    QTRY_VERIFY_WITH_TIMEOUT(marking().contains(MagneticReport::apply(config, bitmap)), 3000);
+    const QList<HidReport> byKeyboard = marking();
+
+    // The same by mouse, from no mark (a right click drops them).
+    auto clickOn = [window, overlay](keyboardButCustom *key, Qt::MouseButton button) {
+        const QPoint at = key->mapTo(window, key->rect().center());
+        QCOMPARE(window->childAt(at), static_cast<QWidget *>(overlay));  // the overlay takes the click
+        QTest::mouseMove(window->windowHandle(), at);
+        QTest::mouseClick(window->windowHandle(), button, {}, at);
+    };
+    clickOn(first, Qt::RightButton);
+    QVERIFY(picture->selectedKeys().isEmpty());
+    // The keyboard hears of the dropped marks on its own time: that comes before the count.
+    QTRY_VERIFY(marking().contains(MagneticReport::selectKeys(QByteArray(22, '\0'))));
+    m_rig->magnetic->clearReceived();
+    answers.clear();
+    for (keyboardButCustom *key : {first, second, second, second})
+        clickOn(key, Qt::LeftButton);
+    QCOMPARE(picture->selectedKeys(), (QList<keyboardButCustom *> {first, second}));
+    QTRY_COMPARE(answers.count(), 4);
+    QCOMPARE(trigger->currentConfig().strengthNum_L, config.strengthNum_L);  // as applied to the keys
+    QTest::mouseClick(apply, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(marking().contains(MagneticReport::apply(config, bitmap)), 3000);
+    QCOMPARE(marking(), byKeyboard);
+}
+
+// The custom light mode picks the keys to colour with the same marks: Space marks the
+// focused key; in the other light modes Space chooses it as before.
+void TestKeyboardOnly::markKeysForCustomLight()
+{
+    QWidget *window = m_rig->window.get();
+    DDevicePage *page = m_rig->page();
+    QVERIFY(m_rig->selectModel("QM68"));
+    auto *tabButton = page->findChild<QAbstractButton *>("toolButton_LightConfig");
+    QVERIFY(openTab(window, tabButton));
+    QTRY_VERIFY(page->lightsConfigTab()->isVisible());
+    hidDeviceJoinFrame *picture = page->keyboardPicture();
+    colorInfoData mode;
+    mode.lightMode = 10;
+    Q_EMIT page->lightsConfigTab()->sigSelectCurrentLightTypeIndex_KB(10, mode);
+    QVERIFY(tabTo(window, isKey));
+    auto *key = qobject_cast<keyboardButCustom *>(focused());
+    QVERIFY(key && !key->isChosen());
+    type(window, Qt::Key_Space);
+    QCOMPARE(picture->selectedKeys(), QList<keyboardButCustom *> {key});
+    QVERIFY(!key->isChosen());
+
+    mode.lightMode = 2;
+    Q_EMIT page->lightsConfigTab()->sigSelectCurrentLightTypeIndex_KB(2, mode);
+    type(window, Qt::Key_Right);
+    auto *next = qobject_cast<keyboardButCustom *>(focused());
+    QVERIFY(next && next != key);
+    type(window, Qt::Key_Space);
+    QVERIFY(picture->selectedKeys().isEmpty());
+    QVERIFY(next->isChosen());
 }
 
 TAVRIX_TEST_MAIN(TestKeyboardOnly)
