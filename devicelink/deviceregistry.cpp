@@ -180,30 +180,22 @@ void DeviceRegistry::addDevice(const hidStructInfoAll &info)
 
 void DeviceRegistry::setInfo(const QString &path, const hidStructInfoAll &info)
 {
-    const auto it = m_entries.find(path);
-    if (it != m_entries.end())
-        it.value().info = info;
+    setField(path, &Entry::info, info);
 }
 
 void DeviceRegistry::setDongleState(const QString &path, int state)
 {
-    const auto it = m_entries.find(path);
-    if (it != m_entries.end())
-        it.value().dongleState = state;
+    setField(path, &Entry::dongleState, state);
 }
 
 void DeviceRegistry::setAsleep(const QString &path, bool asleep)
 {
-    const auto it = m_entries.find(path);
-    if (it != m_entries.end())
-        it.value().asleep = asleep;
+    setField(path, &Entry::asleep, asleep);
 }
 
 void DeviceRegistry::setPartialLayoutTold(const QString &path, bool told)
 {
-    const auto it = m_entries.find(path);
-    if (it != m_entries.end())
-        it.value().partialLayoutTold = told;
+    setField(path, &Entry::partialLayoutTold, told);
 }
 
 void DeviceRegistry::clearDevices()

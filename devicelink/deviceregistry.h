@@ -206,6 +206,15 @@ Q_SIGNALS:
     void hotPlugFinished(bool changed);
 
 private:
+    // One field of a known device; a path no longer known is left alone.
+    template<typename T, typename V>
+    void setField(const QString &path, T Entry::*field, const V &value)
+    {
+        const auto it = m_entries.find(path);
+        if (it != m_entries.end())
+            it.value().*field = value;
+    }
+
     void continueHotPlug();
     void endHotPlug();
     void runDeferredWork();

@@ -315,6 +315,22 @@ private:
             m_problems.insert(what, QStringLiteral("%1 | %2 | %3: %4").arg(m_theme, where, what, fault));
     }
 
+    // A picture drawn on a control (icon, check mark, arrow), measured as the difference
+    // between the control with it and without it: it stands 3:1 against what is behind.
+    void recordPicture(const QImage &with, const QImage &without, const QString &what, const QString &where)
+    {
+        const Measured m = measureDifference(with, without);
+        if (m.textPixels < 4)
+            return;
+        ++m_measured;
+        ++m_kinds[QStringLiteral("control pictures")];
+        if (m.ratio < ReadableColour::kMarkContrast && !m_problems.contains(what))
+            m_problems.insert(what,
+                              QStringLiteral("%1 | %2 | %3: %4 on %5, %6:1")
+                                  .arg(m_theme, where, what, m.text.name(), m.background.name())
+                                  .arg(m.ratio, 0, 'f', 2));
+    }
+
     // A single-colour icon stands 3:1 against what lies behind its button. Only the
     // icon buttons are measured this way: painted content (lit keys, colour swatches)
     // is the user's choice of colour, not a control's outline.
@@ -336,16 +352,7 @@ private:
         button->setGraphicsEffect(hidden);
         const QImage without = grab(button, inWindow);
         button->setGraphicsEffect(nullptr);
-        const Measured m = measureDifference(with, without);
-        if (m.textPixels < 4)
-            return;
-        ++m_measured;
-        ++m_kinds[QStringLiteral("control pictures")];
-        if (m.ratio < ReadableColour::kMarkContrast && !m_problems.contains(what))
-            m_problems.insert(what,
-                              QStringLiteral("%1 | %2 | %3: %4 on %5, %6:1")
-                                  .arg(m_theme, where, what, m.text.name(), m.background.name())
-                                  .arg(m.ratio, 0, 'f', 2));
+        recordPicture(with, without, what, where);
     }
 
     // Fields (and the boxes a user picks a key or a slot in) show where they are by
@@ -472,16 +479,7 @@ private:
             holder.widget->setProperty("themeIconsTintedSheet", holder.tinted);
             holder.widget->setStyleSheet(holder.sheet);
         }
-        const Measured m = measureDifference(with, without);
-        if (m.textPixels < 4)
-            return;
-        ++m_measured;
-        ++m_kinds[QStringLiteral("control pictures")];
-        if (m.ratio < ReadableColour::kMarkContrast && !m_problems.contains(what))
-            m_problems.insert(what,
-                              QStringLiteral("%1 | %2 | %3: %4 on %5, %6:1")
-                                  .arg(m_theme, where, what, m.text.name(), m.background.name())
-                                  .arg(m.ratio, 0, 'f', 2));
+        recordPicture(with, without, what, where);
     }
 
     // A fully transparent picture of the size of the one at path.
