@@ -506,9 +506,18 @@ void TestDesktopPopups::questionWithoutWindowFrame()
     QTRY_VERIFY2_WITH_TIMEOUT((shown = shownOnScreen(&question), owner.frameGeometry().contains(shown.center())),
                               qPrintable(where()), 10000);
     QCOMPARE(shown.size(), question.size());
-    // Qt learns the frame the window manager gave it only after the window is placed,
-    // and may report a passing nonsense frame meanwhile (seen as 1x1 on a busy machine).
-    QTRY_COMPARE_WITH_TIMEOUT(question.frameGeometry().size(), question.geometry().size(), 10000);
+    // Qt learns the frame the window manager gave it only after the window is placed;
+    // on a busy machine it can keep a nonsense reading taken meanwhile (seen as 1x1 for
+    // good, Qt reads it again only on a later reparent). A frame smaller than the window
+    // is such a reading; a real frame around the question (a title bar) is larger and fails.
+    QTRY_VERIFY2_WITH_TIMEOUT(question.frameGeometry().size() == question.geometry().size()
+                                  || question.frameGeometry().width() < question.width(),
+                              qPrintable(QStringLiteral("frame %1x%2 around %3x%4")
+                                             .arg(question.frameGeometry().width())
+                                             .arg(question.frameGeometry().height())
+                                             .arg(question.width())
+                                             .arg(question.height())),
+                              10000);
     const QString dir = QCoreApplication::applicationDirPath() + "/screenshots/desktop";
     QDir().mkpath(dir);
     QGuiApplication::primaryScreen()
