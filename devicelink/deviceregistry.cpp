@@ -40,23 +40,16 @@ DeviceRegistry::~DeviceRegistry()
 hidStructInfoAll DeviceRegistry::deviceRecord(const HidDeviceInfoStu &device, const FirmwareInfoStu &firmware,
                                               const HidInfoStu &model)
 {
-    hidStructInfoAll info {};
-    copyField(info.deviceKind, model.deviceKind);
+    // The model's fields as for a keyboard not plugged in, then what this device tells.
+    hidStructInfoAll info = offlineRecord(model);
     copyField(info.hidPath, device.hidPath);
     copyField(info.hidName, device.modelName);
-    copyField(info.productName, model.productName);
-    copyField(info.likeName, model.secondName);
     copyField(info.firmwareVersion, firmware.text[FirmwareInfoStu::CurrentVersion]);
     copyField(info.firmwareIdPart0, firmware.text[FirmwareInfoStu::IdentityPart0]);
     copyField(info.firmwareIdPart1, firmware.text[FirmwareInfoStu::IdentityPart1]);
     copyField(info.firmwareIdPart3, firmware.text[FirmwareInfoStu::IdentityPart3]);
     info.connectType = device.connectType == 0 ? 0 : 1;
     info.onlineStatus = info.connectType == 0 ? 1 : 0;
-    info.modelValue1 = model.modelValue1;
-    info.modelValue2 = model.modelValue2;
-    info.modelValue3 = model.modelValue3;
-    info.modelValue4 = model.modelValue4;
-    info.keyCount = model.keyCount;
     return info;
 }
 
