@@ -4,7 +4,8 @@
 // item and toast shown is measured from the drawn pixels: each text pixel against
 // the pixel drawn there without the text. Icons of icon-only buttons and radio buttons' marks are measured against
 // what lies behind them and an unselected one must be hollow. Drop-down lists also
-// stay on the screen and show their selected item apart. Also the contrast arithmetic the pages use
+// stay on the screen and show their selected item apart; fields, boxed text buttons and bordered
+// groups stand out by their outline. Also the contrast arithmetic the pages use
 // to pick text colours that read.
 #include "advancedkeys/seniorkeys.h"
 #include "app/dapplication.h"
@@ -30,8 +31,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
+#include <QFrame>
 #include <QGraphicsEffect>
 #include <QGraphicsOpacityEffect>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -370,7 +373,46 @@ private:
         if (qobject_cast<QLabel *>(w) && w->objectName().startsWith(QLatin1String("label_SeniorKey")))
             return true;
         auto *tool = qobject_cast<QToolButton *>(w);
-        return tool && tool->isCheckable() && !tool->text().trimmed().isEmpty() && tool->icon().isNull();
+        if (tool && tool->isCheckable() && !tool->text().trimmed().isEmpty() && tool->icon().isNull())
+            return true;
+        // A text button that draws a box shows where it is by its outline (or its fill);
+        // one that draws its caption alone or on a fill (a tab, a link) is not measured.
+        auto *push = qobject_cast<QPushButton *>(w);
+        if (push && push->metaObject() == &QPushButton::staticMetaObject && !push->text().trimmed().isEmpty()
+            && !push->property(ThemeIcons::kTintedProperty).toBool())
+            return drawsBorder(w);
+        // A frame with a border all round groups the controls in it; frames that only lay
+        // out, fill a panel or draw a separator line are not measured.
+        // A window's own frame is its edge, not a group.
+        if ((w->metaObject() == &QFrame::staticMetaObject || qobject_cast<QGroupBox *>(w)) && !w->isWindow()
+            && !w->parentWidget()->isWindow())
+            return drawsBorder(w);
+        return false;
+    }
+
+    // Whether w, painted alone (no children, nothing behind it), draws at the middle of
+    // each of its four sides a line of one colour that is not its own fill (a picture or
+    // a fill alone is no border).
+    static bool drawsBorder(QWidget *w)
+    {
+        if (w->width() < 16 || w->height() < 16)
+            return false;
+        QImage alone(w->size(), QImage::Format_ARGB32_Premultiplied);
+        alone.fill(Qt::transparent);
+        w->render(&alone, QPoint(), QRegion(), QWidget::RenderFlags());
+        const QRgb inside = alone.pixel(w->width() / 2, w->height() / 2);
+        const QPoint middles[][2] = {{{w->width() / 2, 0}, {0, 1}},
+                                     {{w->width() / 2, w->height() - 1}, {0, -1}},
+                                     {{0, w->height() / 2}, {1, 0}},
+                                     {{w->width() - 1, w->height() / 2}, {-1, 0}}};
+        QSet<QRgb> lines;
+        for (const auto &side : middles) {
+            const QRgb edge = alone.pixel(side[0]);
+            if (qAlpha(edge) == 0 || edge == inside)
+                return false;
+            lines.insert(edge);
+        }
+        return lines.size() == 1;
     }
 
     // The edge a field draws stands 3:1 against what lies behind it, all round or, for

@@ -216,7 +216,11 @@ void ArrowWidget::keepTextsReadable()
         // Help texts are small and thin: few of their pixels reach the full colour.
         const QColor readable = ReadableColour::on(behind, text, kThinTextContrast);
         const QString sheet = label->styleSheet();
-        const QString colour = QStringLiteral("color: rgb(%1);").arg(ReadableColour::sheetText(readable));
+        QString colour = QStringLiteral("color: rgb(%1);").arg(ReadableColour::sheetText(readable));
+        // On a mid-tone bubble (the Blue theme's) not even white reaches that: a hairline
+        // weight leaves too few pixels at the full colour, so the text takes a normal one.
+        if (ReadableColour::contrast(behind, readable) < kThinTextContrast && label->font().weight() < QFont::Normal)
+            colour += QStringLiteral(" font-weight: normal;");
         label->setStyleSheet(sheet.contains(QLatin1Char('{')) ? sheet + QStringLiteral(" QLabel{%1}").arg(colour)
                                                               : sheet
                                      + (sheet.trimmed().isEmpty() || sheet.trimmed().endsWith(QLatin1Char(';'))
