@@ -428,7 +428,8 @@ void DSettingsDia::applyTheme()
                          " QPushButton:hover, QPushButton:pressed{background-color:rgba(%5, 0);"
                          " border:2px solid rgb(%6);}"
                          " QPushButton:pressed{color:rgb(%6);}")
-              .arg(t.SettingsControlBorderColor, t.SettingsControlDefaultColor, t.TextDefaultColor, t.TextFont,
+              .arg(ReadableColour::outlineText(t.SettingsBgColor, t.SettingsControlBorderColor),
+                   t.SettingsControlDefaultColor, t.TextDefaultColor, t.TextFont,
                    rgbFields(t.SettingsControlHoverBgColor), t.TextCheckedColor);
     for (QPushButton *button :
          {m_ui->pushButton_CheckAppUpdate, m_ui->pushButton_UpgradeCheck, m_ui->pushButton_Feedback,

@@ -194,8 +194,11 @@ void DPerformancePage::applyTheme()
     const ThemeColorInfo theme = data->getThemeColorInfo();
     const QFont normal = data->getFont(1);
 
-    ui->frame_Left->setStyleSheet(QString::fromLatin1(kFrameStyle).arg(theme.DeviceBorderColor));
-    ui->frame_Center->setStyleSheet(QString::fromLatin1(kFrameStyle).arg(theme.DeviceBorderColor));
+    // Panels, fields and buttons are outlined in the theme's border colour where it
+    // stands out from the page, else in one moved just far enough to.
+    const QString outline = ReadableColour::outlineText(theme.DeviceRightBgColor, theme.DeviceBorderColor);
+    ui->frame_Left->setStyleSheet(QString::fromLatin1(kFrameStyle).arg(outline));
+    ui->frame_Center->setStyleSheet(QString::fromLatin1(kFrameStyle).arg(outline));
     ui->frame_4->setStyleSheet(
         QString::fromLatin1(kCheckBoxStyle).arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont));
 
@@ -211,13 +214,12 @@ void DPerformancePage::applyTheme()
 
     const QString editStyle
         = QString::fromLatin1(kLineEditStyle)
-              .arg(theme.DeviceRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont,
-                   ReadableColour::outlineText(theme.DeviceRightBgColor, theme.DeviceBorderColor));
+              .arg(theme.DeviceRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont, outline);
     ui->lineEdit_LightSleep->setStyleSheet(editStyle);
     ui->lineEdit_KeyboardSleep->setStyleSheet(editStyle);
 
     const QString buttonStyle = QString::fromLatin1(kButtonStyle)
-                                    .arg(theme.DeviceBorderColor, theme.DeviceRightBgColor, theme.TextDefaultColor,
+                                    .arg(outline, theme.DeviceRightBgColor, theme.TextDefaultColor,
                                          theme.DeviceRightBgColor, theme.DeviceRightBgColor, theme.TextCheckedColor);
     for (QPushButton *button :
          {ui->pushButton_SubmitSleepTime, ui->pushButton_Restore, ui->pushButton_keyboardProperties}) {

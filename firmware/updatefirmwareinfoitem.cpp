@@ -130,8 +130,9 @@ void UpdateFirmwareInfoItem::applyTheme()
                        "QPushButton:hover { background-color: rgb(%2); border: 2px solid rgb(%5); }"
                        "QPushButton:pressed { color: rgb(%5); background-color: rgb(%2); border: 2px solid rgb(%5); }"
                        "QPushButton:disabled { color: rgb(%6); border: 2px dashed rgb(%7); }")
-            .arg(theme.DeviceBorderColor, theme.UpgradeBgColor, theme.TextDefaultColor, theme.TextFont,
-                 theme.TextCheckedColor, faded(theme.TextDefaultColor, theme.UpgradeBgColor),
+            .arg(ReadableColour::outlineText(theme.UpgradeBgColor, theme.DeviceBorderColor), theme.UpgradeBgColor,
+                 theme.TextDefaultColor, theme.TextFont, theme.TextCheckedColor,
+                 faded(theme.TextDefaultColor, theme.UpgradeBgColor),
                  faded(theme.DeviceBorderColor, theme.UpgradeBgColor)));
 }
 

@@ -25,6 +25,7 @@
 #include "widgets/arrowwidget.h"
 #include "widgets/dtooltipexplain.h"
 #include "widgets/focusgroup.h"
+#include "widgets/readablecolour.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -218,10 +219,13 @@ void DCustomKeysPage::applyTheme()
     };
     ui->frame_Bg01->setStyleSheet(QStringLiteral("QFrame#frame_Bg01{ background-color: rgb(%1); border-radius:0px; }")
                                       .arg(theme.DeviceRightBgColor));
-    ui->frame_2->setStyleSheet(QStringLiteral("QFrame#frame_2{\tborder: 3px solid rgb(%1); border-radius:8px; }")
-                                   .arg(theme.DeviceBorderColor));
+    // Boxes and buttons are outlined in the theme's border colour where it stands out
+    // from the panel, else in one moved just far enough to.
+    const QString outline = ReadableColour::outlineText(theme.DeviceRightBgColor, theme.DeviceBorderColor);
+    ui->frame_2->setStyleSheet(
+        QStringLiteral("QFrame#frame_2{\tborder: 3px solid rgb(%1); border-radius:8px; }").arg(outline));
     ui->frame_4->setStyleSheet(
-        QStringLiteral("QFrame#frame_4{ border: 3px solid rgb(%1); border-radius:8px; }").arg(theme.DeviceBorderColor));
+        QStringLiteral("QFrame#frame_4{ border: 3px solid rgb(%1); border-radius:8px; }").arg(outline));
     for (QLabel *label : {ui->label, ui->label_2, ui->label_3}) {
         label->setStyleSheet(QStringLiteral("QLabel{ color: rgb(%1); }").arg(theme.TextDefaultColor));
         label->setFont(font(12));
@@ -239,14 +243,14 @@ void DCustomKeysPage::applyTheme()
     fitKeyColumn(ui->frame_5, ui->frame_8);
     ui->label_KeyChar->setStyleSheet(
         QStringLiteral("QLabel#label_KeyChar{ color: rgb(%1); border: 3px solid rgb(%2); border-radius: 8px; }")
-            .arg(theme.TextCheckedColor, theme.DeviceBorderColor));
+            .arg(theme.TextCheckedColor, outline));
     ui->label_KeyChar->setFont(font(12));
     ui->pushButton_Download->setStyleSheet(
         QStringLiteral("QPushButton{ border-radius: 8px; border: 2px solid rgb(%1); background-color: rgb(%2); "
                        "color: rgb(%3); }"
                        "QPushButton:hover{ background-color: rgb(%4); border: 2px solid rgb(%6); }"
                        "QPushButton:pressed{ color: rgb(%6); background-color: rgb(%5); border: 2px solid rgb(%6); }")
-            .arg(theme.DeviceBorderColor, theme.DeviceRightBgColor, theme.TextDefaultColor, theme.DeviceRightBgColor,
+            .arg(outline, theme.DeviceRightBgColor, theme.TextDefaultColor, theme.DeviceRightBgColor,
                  theme.DeviceRightBgColor, theme.TextCheckedColor));
     ui->pushButton_Download->setFont(font(12));
     for (int i = 0; i < kCount; ++i)

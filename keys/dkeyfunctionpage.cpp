@@ -3,6 +3,7 @@
 
 #include "appcore/ddatamanager.h"
 #include "sdk/tavrixxml.h"
+#include "widgets/readablecolour.h"
 
 DKeyFunctionPage::DKeyFunctionPage(QWidget *parent) : QWidget(parent)
 { }
@@ -60,7 +61,7 @@ QString DKeyFunctionPage::keyCaptionSheet()
 {
     const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
     return QStringLiteral("QLabel#label_KeyChar{ color: rgb(%1); border: 3px solid rgb(%2); border-radius: 8px; }")
-        .arg(theme.TextCheckedColor, theme.DeviceBorderColor);
+        .arg(theme.TextCheckedColor, ReadableColour::outlineText(theme.DeviceRightBgColor, theme.DeviceBorderColor));
 }
 
 QString DKeyFunctionPage::buttonSheet()
@@ -71,8 +72,8 @@ QString DKeyFunctionPage::buttonSheet()
                           "QPushButton:hover{ background-color: rgb(%4); border: 3px solid rgb(%6); }"
                           "QPushButton:pressed{ color: rgb(%6); background-color: rgb(%5); "
                           "border: 3px solid rgb(%6); }")
-        .arg(theme.DeviceBorderColor, theme.DeviceRightBgColor, theme.TextDefaultColor, theme.DeviceRightBgColor,
-             theme.DeviceRightBgColor, theme.TextCheckedColor);
+        .arg(ReadableColour::outlineText(theme.DeviceRightBgColor, theme.DeviceBorderColor), theme.DeviceRightBgColor,
+             theme.TextDefaultColor, theme.DeviceRightBgColor, theme.DeviceRightBgColor, theme.TextCheckedColor);
 }
 
 QFont DKeyFunctionPage::themeFont(int pointSize)

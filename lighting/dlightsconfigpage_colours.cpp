@@ -355,9 +355,10 @@ void DLightsConfigPage::applyTheme()
     QFont font = DDataManager::getInstance()->getFont(1);
     m_borderColour = theme.DeviceBorderColor;
     m_checkedColour = theme.TextCheckedColor;
-    ui->frame_3->setStyleSheet(QStringLiteral("\t\t\t\tQFrame#frame_3\t\t\t\t{ \t\t\t\t\tborder: 3px solid "
-                                              "rgb(%1);\t\t\t\t\tborder-radius:8px;\t\t\t\t}\t\t\t")
-                                   .arg(theme.DeviceBorderColor));
+    ui->frame_3->setStyleSheet(
+        QStringLiteral("\t\t\t\tQFrame#frame_3\t\t\t\t{ \t\t\t\t\tborder: 3px solid "
+                       "rgb(%1);\t\t\t\t\tborder-radius:8px;\t\t\t\t}\t\t\t")
+            .arg(ReadableColour::outlineText(theme.DeviceRightBgColor, theme.DeviceBorderColor)));
     const QString labelSheet = QStringLiteral(" QLabel{ color: rgb(%1); }\t").arg(theme.TextDefaultColor);
     font.setPointSize(12);
     for (QLabel *l : {ui->label, ui->label_24, ui->label_25, ui->label_26, ui->label_23}) {

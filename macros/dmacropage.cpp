@@ -207,10 +207,13 @@ void DMacroPage::applyTheme()
         macroSheet(QString("QFrame#frame_Center{background-color: rgb(%1);}").arg(t.MacroCenterBgColor)));
     ui->frame_Right->setStyleSheet(
         macroSheet(QString("QFrame#frame_Right{background-color: rgb(%1);}").arg(t.MacroCenterBgColor)));
+    // Boxes and buttons are outlined in the theme's border colour where it stands out
+    // from the panel, else in one moved just far enough to.
+    const QString outline = ReadableColour::outlineText(t.MacroLeftBgColor, t.MacroBorderColor);
     ui->frame_3->setStyleSheet(
-        macroSheet(QString("QFrame#frame_3{border: 2px solid rgb(%1); border-radius: 12px;}").arg(t.MacroBorderColor)));
+        macroSheet(QString("QFrame#frame_3{border: 2px solid rgb(%1); border-radius: 12px;}").arg(outline)));
     for (QFrame *frame : {ui->frame_34, ui->frame_5, ui->frame_8, ui->frame_13})
-        frame->setStyleSheet(macroSheet(boxed.arg(frame->objectName(), t.MacroLeftBgColor, t.MacroBorderColor)));
+        frame->setStyleSheet(macroSheet(boxed.arg(frame->objectName(), t.MacroLeftBgColor, outline)));
     ui->frame_24->setStyleSheet(
         macroSheet(QString("QFrame#frame_24{background-color: rgb(%1);}"
                            "QLabel#label_10{color: rgb(%2);}"
@@ -231,7 +234,8 @@ void DMacroPage::applyTheme()
         = QString("QPushButton{border-radius: 8px; border: 2px solid rgb(%1); background-color: rgb(%2);"
                   " color: rgb(%3);}QPushButton:hover{border: 2px solid rgb(%4);}"
                   "QPushButton:pressed{color: rgb(%4); border: 2px solid rgb(%4);}")
-              .arg(t.MacroBorderColor, t.MacroRightBgColor, t.TextDefaultColor, t.TextCheckedColor);
+              .arg(ReadableColour::outlineText(t.MacroRightBgColor, t.MacroBorderColor), t.MacroRightBgColor,
+                   t.TextDefaultColor, t.TextCheckedColor);
     ui->pushButton_InsertMacro->setStyleSheet(macroSheet(button));
     ui->pushButton_ModifyMacro->setStyleSheet(macroSheet(button));
     for (QLabel *label : {ui->label_MacroGroup, ui->label_12, ui->label_14, ui->label_InsertMacro, ui->label_Property})

@@ -126,6 +126,12 @@ void DSensitivityShowWidget::setColors(QColor blockColor, QColor liveColor, QCol
     update();
 }
 
+void DSensitivityShowWidget::setReleaseLabelColor(const QColor &colour)
+{
+    m_releaseLabelColor = colour;
+    update();
+}
+
 DSensitivityShowWidget::Snap DSensitivityShowWidget::snap(int y) const
 {
     const int n = m_positions.size();
@@ -222,7 +228,7 @@ void DSensitivityShowWidget::paintEvent(QPaintEvent *)
     painter.drawPixmap(cx + hb + 9, r.y - 7, 10, 12, m_releasePicture);
     if (hasFocus() && m_keyHandle == RIGHT)
         painter.drawRect(cx + hb + 7, r.y - 9, 13, 15);
-    painter.setPen(QPen(QColor(255, 49, 53), 1));
+    painter.setPen(QPen(m_releaseLabelColor, 1));
     // The release point is labelled by the distance left to the bottom of the travel.
     painter.drawText(cx + hb + 24, r.y + 4, levelText(m_levelCount - r.level));
     Q_EMIT sigCurrentStrengthNumBack(RIGHT, r.level);

@@ -36,6 +36,12 @@ public:
     void setLiveTravelShown(bool on);
     void setQuickTriggerMode(bool on) { m_quickTrigger = on; }
     void setColors(QColor blockColor, QColor liveColor, QColor labelColor, QColor barColor);
+    // The release point's distance is told apart from the press point's by its own colour.
+    void setReleaseLabelColor(const QColor &colour);
+    QColor blockColor() const { return m_blockColor; }
+    QColor barColor() const { return m_barColor; }
+    QColor labelColor() const { return m_labelColor; }
+    QColor releaseLabelColor() const { return m_releaseLabelColor; }
 
     int levelCount() const { return m_levelCount; }
     int stride() const { return m_stride; }
@@ -113,6 +119,7 @@ private:
     QColor m_liveColor {255, 143, 31};
     QColor m_labelColor {255, 143, 31};
     QColor m_barColor {26, 27, 49};
+    QColor m_releaseLabelColor {255, 49, 53};
     int m_liveStepR = 0;
     int m_liveStepG = 0;
     int m_liveStepB = 0;

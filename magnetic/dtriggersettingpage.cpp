@@ -542,10 +542,12 @@ void DTriggerSettingPage::applyScaleAndSelectorColours()
     // colour, on the dark one it keeps its own.
     ui->toolButton_MagneticKeyExplain->setProperty(ThemeIcons::kKeepProperty, !light);
     ThemeIcons::tint(ui->toolButton_MagneticKeyExplain);
-    m_scale->setColors(colour(t.AllScrollBgColor),
+    // The level blocks are the scale's ticks: they stand out from the bar they lie on.
+    const QColor bar = colour(t.DeviceRightBgColor);
+    m_scale->setColors(ReadableColour::on(bar, colour(t.AllScrollBgColor), ReadableColour::kMarkContrast + 0.2),
                        ReadableColour::on(body, colour(t.AllThemeColor), ReadableColour::kMarkContrast),
-                       ReadableColour::on(body, colour(t.AllThemeColor), ReadableColour::kDrawnTextContrast),
-                       colour(t.DeviceRightBgColor));
+                       ReadableColour::on(body, colour(t.AllThemeColor), ReadableColour::kDrawnTextContrast), bar);
+    m_scale->setReleaseLabelColor(ReadableColour::on(body, QColor(255, 49, 53), ReadableColour::kDrawnTextContrast));
     m_rateSelector->setHandleColor(colour(t.DeviceSliderEllipseColor));
     m_rateSelector->setLineColor(colour(t.DeviceSliderHorizontalVerticalColor));
     m_rateSelector->setTickColor(colour(t.DeviceSliderHorizontalVerticalColor));
@@ -558,10 +560,13 @@ void DTriggerSettingPage::applyTheme()
     QFont font = data->getFont(1);
     applyScaleAndSelectorColours();
 
-    // The inner frames only lay out; the scale panel is the one bordered box.
+    // The inner frames only lay out; the scale panel is the one bordered box. Outlines
+    // take the theme's border colour where it stands out from the panel, else one moved
+    // just far enough to.
+    const QString outline = ReadableColour::outlineText(t.DeviceRightBgColor, t.DeviceBorderColor);
     ui->frame_004->setStyleSheet(QStringLiteral("QFrame{border:none;background:transparent;}"
                                                 "QFrame#frame_AAA{border:3px solid %1;border-radius:8px;}")
-                                     .arg(rgb(t.DeviceBorderColor)));
+                                     .arg(rgb(outline)));
 
     font.setPointSize(10);
     const QString labelSheet = QStringLiteral("QLabel{color:%1;}").arg(rgb(t.TextDefaultColor));
@@ -589,8 +594,7 @@ void DTriggerSettingPage::applyTheme()
         = QStringLiteral("QPushButton{border-radius:8px;border:2px solid %1;background-color:%2;color:%3;}"
                          "QPushButton:hover{border:2px solid %4;}"
                          "QPushButton:pressed{color:%4;border:2px solid %4;background-color:%2;}")
-              .arg(rgb(t.DeviceBorderColor), rgb(t.DeviceRightBgColor), rgb(t.TextDefaultColor),
-                   rgb(t.TextCheckedColor));
+              .arg(rgb(outline), rgb(t.DeviceRightBgColor), rgb(t.TextDefaultColor), rgb(t.TextCheckedColor));
     for (QPushButton *button :
          {ui->pushButton_TriggerApply, ui->pushButton_ResetSensitivity, ui->pushButton_KeyCalibration}) {
         button->setStyleSheet(buttonSheet);

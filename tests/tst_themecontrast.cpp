@@ -378,15 +378,27 @@ private:
         // A text button that draws a box shows where it is by its outline (or its fill);
         // one that draws its caption alone or on a fill (a tab, a link) is not measured.
         auto *push = qobject_cast<QPushButton *>(w);
-        if (push && push->metaObject() == &QPushButton::staticMetaObject && !push->text().trimmed().isEmpty()
-            && !push->property(ThemeIcons::kTintedProperty).toBool())
+        if (push && push->metaObject() == &QPushButton::staticMetaObject && !push->isCheckable()
+            && !push->text().trimmed().isEmpty() && !push->property(ThemeIcons::kTintedProperty).toBool())
             return drawsBorder(w);
-        // A frame with a border all round groups the controls in it; frames that only lay
-        // out, fill a panel or draw a separator line are not measured.
-        // A window's own frame is its edge, not a group.
+        // A frame a sheet gives a border all round groups the controls in it; frames that
+        // only lay out, fill a panel, draw a separator line or keep the style's own panel
+        // edge are not measured, nor a window's own frame (its edge, not a group).
         if ((w->metaObject() == &QFrame::staticMetaObject || qobject_cast<QGroupBox *>(w)) && !w->isWindow()
             && !w->parentWidget()->isWindow())
-            return drawsBorder(w);
+            return sheetGivesBorder(w) && drawsBorder(w);
+        return false;
+    }
+
+    static bool sheetGivesBorder(QWidget *w)
+    {
+        if (w->objectName().isEmpty())
+            return false;
+        const QRegularExpression rule(QStringLiteral("#%1\\b[^{]*\\{[^}]*border(-width)?\\s*:\\s*[1-9]")
+                                          .arg(QRegularExpression::escape(w->objectName())));
+        for (QWidget *p = w; p; p = p->isWindow() ? nullptr : p->parentWidget())
+            if (rule.match(p->styleSheet()).hasMatch())
+                return true;
         return false;
     }
 

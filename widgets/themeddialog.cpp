@@ -2,6 +2,7 @@
 
 #include "appcore/ddatamanager.h"
 #include "appcore/themecolorinfo.h"
+#include "widgets/readablecolour.h"
 
 #include <QWidget>
 
@@ -21,7 +22,8 @@ QString styleSheet(const ThemeColorInfo &theme)
                           "QDialog QPushButton:pressed, QMessageBox QPushButton:pressed,"
                           " QDialog QPushButton:focus, QMessageBox QPushButton:focus { border-color: rgb(%7); }")
         .arg(theme.SettingsBgColor, theme.TextDefaultColor, theme.TextFont, theme.SettingsControlDefaultColor,
-             theme.SettingsControlBorderColor, theme.SettingsControlHoverBgColor, theme.TextCheckedColor);
+             ReadableColour::outlineText(theme.SettingsBgColor, theme.SettingsControlBorderColor),
+             theme.SettingsControlHoverBgColor, theme.TextCheckedColor);
 }
 
 void apply(QWidget *dialog)
