@@ -13,6 +13,8 @@
 #include "appcore/ddatamanager.h"
 #include "macros/dmacroeventview.h"
 #include "macros/macroeventmodel.h"
+#include "magnetic/dsensitivityshowwidget.h"
+#include "magnetic/dtriggersettingpage.h"
 #include "sdk/tavrixxml.h"
 #include "support/mainwindowrig.h"
 #include "support/screenwalk.h"
@@ -789,6 +791,8 @@ private Q_SLOTS:
     void partsOfControlsAreTinted();
     void macroEventPicturesStandOut_data();
     void macroEventPicturesStandOut();
+    void travelScaleStandsOut_data();
+    void travelScaleStandsOut();
     void toastReadsOverAnyContent_data();
     void toastReadsOverAnyContent();
     void everyTextReadsInEveryTheme_data();
@@ -1070,6 +1074,66 @@ void TestThemeContrast::macroEventPicturesStandOut()
                                 .arg(m.ratio)));
     }
     events.blank = false;
+}
+
+void TestThemeContrast::travelScaleStandsOut_data()
+{
+    QTest::addColumn<int>("theme");
+    for (int i = 0; i < 5; ++i)
+        QTest::newRow(kThemeNames[i]) << i;
+}
+
+// The key-travel diagram's scale, as the trigger page draws it over its picture: the
+// level blocks (its ticks) stand 3:1 against the bar they lie on, and the press and
+// release distances read 4.5:1 where they are drawn.
+void TestThemeContrast::travelScaleStandsOut()
+{
+    QFETCH(int, theme);
+    DDataManager::getInstance()->setTheme(theme);
+    DTriggerSettingPage page;
+    page.resize(1100, 260);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.applyTheme();
+    auto *scale = page.findChild<DSensitivityShowWidget *>();
+    QVERIFY(scale);
+    // A magnetic keyboard's 4 mm of travel in steps of 0.1 mm.
+    scale->setScaleSize(scale->width(), scale->height());
+    scale->setLevelCount(40);
+    scale->clearFocus();
+    scale->setLiveLevel(0);
+    scale->setDualHandles(1);
+    scale->setPressLevel(28);
+    scale->setReleaseLevel(12);
+    const QRect area(scale->mapTo(&page, QPoint(0, 0)), scale->size());
+    auto drawn = [&page, &area] { return page.grab(area).toImage().convertToFormat(QImage::Format_RGB32); };
+    const QImage with = drawn();
+    const QColor block = scale->blockColor(), bar = scale->barColor(), label = scale->labelColor(),
+                 release = scale->releaseLabelColor();
+    struct Part
+    {
+        const char *name;
+        std::function<void()> blank;
+        double ratio;
+    };
+    const Part parts[] = {{"ticks", [&] { scale->setColors(bar, label, label, bar); }, ReadableColour::kMarkContrast},
+                          {"distances",
+                           [&] {
+                               scale->setColors(block, label, Qt::transparent, bar);
+                               scale->setReleaseLabelColor(Qt::transparent);
+                           },
+                           ReadableColour::kTextContrast}};
+    for (const Part &part : parts) {
+        part.blank();
+        const Measured m = measureDifference(with, drawn());
+        scale->setColors(block, label, label, bar);
+        scale->setReleaseLabelColor(release);
+        QVERIFY2(m.textPixels > 20, qPrintable(QString::number(m.textPixels)));
+        QVERIFY2(m.ratio >= part.ratio,
+                 qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
+                                .arg(QLatin1String(part.name), m.text.name(), m.background.name())
+                                .arg(m.ratio)));
+    }
 }
 
 void TestThemeContrast::toastReadsOverAnyContent_data()
