@@ -1,5 +1,6 @@
 #include "keyboardview/keytippopup.h"
 
+#include "appcore/ddatamanager.h"
 #include "widgets/arrowwidget.h"
 
 #include <QWidget>
@@ -31,6 +32,10 @@ void KeyTipPopup::showAbove(QWidget *key, const CustomEventTipInfo &content)
     m_content = content;
     m_anchor = key;
     m_shown = true;
+    // Made once, the pop-up would keep the theme it was made in: it takes the current
+    // one's colour each time it shows, so a switched theme reaches it too.
+    const QColor fill = ArrowWidget::colorFromThemeText(DDataManager::getInstance()->getThemeColorInfo().AllBgColor);
+    m_popup->setBackgroundColor(fill.red(), fill.green(), fill.blue());
     m_tip->setInfo(content);
     m_popup->move(positionAbove(key));
     m_popup->setPopupShown(true);

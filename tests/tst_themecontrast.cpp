@@ -11,6 +11,7 @@
 #include "app/dapplication.h"
 #include "app/dmainwidget.h"
 #include "appcore/ddatamanager.h"
+#include "keyboardview/keytippopup.h"
 #include "macros/dmacroeventview.h"
 #include "macros/macroeventmodel.h"
 #include "magnetic/dsensitivityshowwidget.h"
@@ -793,6 +794,8 @@ private Q_SLOTS:
     void macroEventPicturesStandOut();
     void travelScaleStandsOut_data();
     void travelScaleStandsOut();
+    void keyTipTakesTheCurrentTheme_data();
+    void keyTipTakesTheCurrentTheme();
     void toastReadsOverAnyContent_data();
     void toastReadsOverAnyContent();
     void everyTextReadsInEveryTheme_data();
@@ -1134,6 +1137,40 @@ void TestThemeContrast::travelScaleStandsOut()
                                 .arg(QLatin1String(part.name), m.text.name(), m.background.name())
                                 .arg(m.ratio)));
     }
+}
+
+void TestThemeContrast::keyTipTakesTheCurrentTheme_data()
+{
+    QTest::addColumn<int>("theme");
+    for (int i = 0; i < 5; ++i)
+        QTest::newRow(kThemeNames[i]) << i;
+}
+
+// The key tip is made once with the key layer; after a switch of theme it is drawn in
+// the new theme's background, its texts readable on it.
+void TestThemeContrast::keyTipTakesTheCurrentTheme()
+{
+    QFETCH(int, theme);
+    DDataManager::getInstance()->setTheme((theme + 1) % 5);
+    QWidget key;
+    key.setGeometry(500, 400, 40, 40);
+    key.show();
+    KeyTipPopup tip;
+    tip.showAbove(&key, {QStringLiteral("A"), QStringLiteral("Default"), QStringLiteral("A"), true});
+    tip.hide();
+    DDataManager::getInstance()->setTheme(theme);
+    tip.showAbove(&key, {QStringLiteral("Fn"), QStringLiteral("Default"), QStringLiteral("Fn"), true});
+    QVERIFY(QTest::qWaitForWindowExposed(tip.popup()));
+    const QColor fill = ArrowWidget::colorFromThemeText(DDataManager::getInstance()->getThemeColorInfo().AllBgColor);
+    const QImage drawn = tip.popup()->grab().toImage();
+    // Left of the centred texts, inside the body.
+    QCOMPARE(QColor(drawn.pixel(20, KeyTipPopup::kHeight / 2)), fill);
+    for (QLabel *label : tip.popup()->findChildren<QLabel *>()) {
+        const QColor text = label->palette().color(label->foregroundRole());
+        QVERIFY2(ReadableColour::contrast(text, fill) >= ReadableColour::kTextContrast,
+                 qPrintable(text.name() + " on " + fill.name()));
+    }
+    tip.hide();
 }
 
 void TestThemeContrast::toastReadsOverAnyContent_data()
