@@ -416,18 +416,14 @@ private:
         alone.fill(Qt::transparent);
         w->render(&alone, QPoint(), QRegion(), QWidget::RenderFlags());
         const QRgb inside = alone.pixel(w->width() / 2, w->height() / 2);
-        const QPoint middles[][2] = {{{w->width() / 2, 0}, {0, 1}},
-                                     {{w->width() / 2, w->height() - 1}, {0, -1}},
-                                     {{0, w->height() / 2}, {1, 0}},
-                                     {{w->width() - 1, w->height() / 2}, {-1, 0}}};
-        QSet<QRgb> lines;
-        for (const auto &side : middles) {
-            const QRgb edge = alone.pixel(side[0]);
-            if (qAlpha(edge) == 0 || edge == inside)
-                return false;
-            lines.insert(edge);
-        }
-        return lines.size() == 1;
+        const QPoint middles[] = {{w->width() / 2, 0},
+                                  {w->width() / 2, w->height() - 1},
+                                  {0, w->height() / 2},
+                                  {w->width() - 1, w->height() / 2}};
+        const QRgb line = alone.pixel(middles[0]);
+        return qAlpha(line) > 0 && line != inside
+            && std::all_of(std::begin(middles), std::end(middles),
+                           [&alone, line](const QPoint &p) { return alone.pixel(p) == line; });
     }
 
     // The edge a field draws stands 3:1 against what lies behind it, all round or, for
