@@ -160,8 +160,6 @@ public:
     void keyboardAwake(const QString &path, std::function<void()> done);
     // The user chose a device: no keyboard that slept while current is returned to.
     void userChoseDevice() { m_sleptPlace = SleptPlace(); }
-    // The keyboard that slept while current, empty when none is to be returned to.
-    QString sleptCurrentPath() const { return m_sleptPlace.path; }
 
     // The folder that holds a folder per model with one per serial number; a keyboard's
     // profiles, and the mark of a cut Download to it, are in the latter.
