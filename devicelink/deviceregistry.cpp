@@ -1,8 +1,10 @@
 #include "devicelink/deviceregistry.h"
 
 #include "devicelink/ddevicekeyboardlink.h"
+#include "devicelink/devicefoldername.h"
 #include "devicelink/linkreadywait.h"
 #include "devicelink/mainhidinterface.h"
+#include "devicelink/partiallayoutmark.h"
 #include "sdk/emulateddevicedir.h"
 #include "sdk/tavrixhid.h"
 
@@ -194,6 +196,8 @@ void DeviceRegistry::setPartialLayoutTold(const QString &path, bool told)
 void DeviceRegistry::clearDevices()
 {
     Q_ASSERT(links().isEmpty());
+    m_sleptPlace = SleptPlace();
+    m_startUpPath.clear();
     if (m_entries.isEmpty())
         return;
     m_entries.clear();
@@ -207,6 +211,8 @@ void DeviceRegistry::removeDevice(const QString &path, bool closeThread)
         return;
     DDeviceKeyboardLink *link = it.value().link;
     m_entries.erase(it);
+    if (m_sleptPlace.path == path)
+        m_sleptPlace = SleptPlace();
     if (link) {
         if (closeThread) {
             closeLinkThread(link);
@@ -243,10 +249,15 @@ DDeviceKeyboardLink *DeviceRegistry::openLink(const hidStructInfoAll &info,
     m_settling.insert(link);
     const QPointer<DDeviceKeyboardLink> guard(link);
     const DDeviceKeyboardLink *key = link;
-    LinkReadyWait::start(link, kLinkReadyWaitMs, this, [this, guard, key, settled] {
+    LinkReadyWait::start(link, kLinkReadyWaitMs, this, [this, guard, key, path, settled] {
         m_settling.remove(key);
-        if (guard)
+        if (guard) {
             guard->setWirelessFlag(true);
+            Q_EMIT linkReady(guard);
+            // Its serial number is known now, and with it what a cut Download left in it.
+            if (guard && m_entries.value(path).link == guard)
+                tellPartialLayout(path);
+        }
         if (settled)
             settled(guard.data());
         if (m_settling.isEmpty() && m_afterLinksSettled) {
@@ -325,6 +336,167 @@ void DeviceRegistry::clearCurrentDevice()
 {
     m_currentHid = nullptr;
     clearCurrentLink();
+}
+
+void DeviceRegistry::switchTo(Choice why, const QString &path, int place, std::function<void()> done)
+{
+    if (m_switcher) {
+        m_switcher(why, path, place, std::move(done));
+        return;
+    }
+    setCurrentDevice(link(path));
+    if (done)
+        done();
+}
+
+void DeviceRegistry::takeListing(const QList<hidStructInfoAll> &ordered)
+{
+    clearDevices();
+    for (const hidStructInfoAll &info : ordered) {
+        const QString path = pathOf(info);
+        addDevice(info);
+        if (info.connectType != 0)
+            setDongleState(path, 1);
+        else if (m_startUpPath.isEmpty())
+            m_startUpPath = path;
+    }
+}
+
+void DeviceRegistry::openAtStartUp(std::function<void()> done)
+{
+    if (m_entries.isEmpty()) {
+        done();
+        return;
+    }
+    // Every link is opened at once, in path order; the choice waits for all of them.
+    const QList<hidStructInfoAll> records = infos();
+    for (const hidStructInfoAll &info : records)
+        openLink(info);
+    whenLinksSettled([this, done] {
+        if (m_startUpPath.isEmpty() || !link(m_startUpPath)) {
+            done();
+            return;
+        }
+        switchTo(Choice::StartUp, m_startUpPath, -1, done);
+    });
+}
+
+hidStructInfoAll DeviceRegistry::arrivalRecord(const QString &path) const
+{
+    hidStructInfoAll record = m_hotPlug.fresh.value(path);
+    // A receiver's keyboard counts as absent until the receiver reports it.
+    record.onlineStatus = record.connectType == 0 ? 1 : 0;
+    return record;
+}
+
+bool DeviceRegistry::opensOnArrival(const QString &path) const
+{
+    const auto it = m_entries.constFind(path);
+    return it != m_entries.cend() && it.value().info.connectType == 0
+        && (m_hotPlug.fresh.size() == 1 || !m_currentLink);
+}
+
+void DeviceRegistry::takeArrival(const QString &path, std::function<void()> done)
+{
+    const hidStructInfoAll record = arrivalRecord(path);
+    addDevice(record);
+    // A keyboard that is not made current needs no wait here.
+    if (!opensOnArrival(path)) {
+        openLink(record);
+        done();
+        return;
+    }
+    openLink(record, [this, path, done](DDeviceKeyboardLink *ready) {
+        // The device may have gone, or come again with a link of its own, meanwhile; and
+        // another one may have become current.
+        if (ready && link(path) == ready && opensOnArrival(path))
+            switchTo(Choice::Arrival, path, -1, done);
+        else
+            done();
+    });
+}
+
+bool DeviceRegistry::chooseFallback(const QMap<QString, hidStructInfoAll> *present, std::function<void()> done)
+{
+    const QString path = fallbackPath(present);
+    if (path.isEmpty())
+        return false;
+    switchTo(Choice::Fallback, path, -1, std::move(done));
+    return true;
+}
+
+void DeviceRegistry::keyboardAsleep(const QString &path, int place)
+{
+    if (!m_entries.contains(path))
+        return;
+    setAsleep(path, true);
+    // What its memory holds is told again when it wakes.
+    setPartialLayoutTold(path, false);
+    if (m_currentLink && link(path) == m_currentLink)
+        m_sleptPlace = {path, place};
+}
+
+void DeviceRegistry::keyboardAwake(const QString &path, std::function<void()> done)
+{
+    if (!m_entries.contains(path)) {
+        done();
+        return;
+    }
+    const bool woke = isAsleep(path);
+    setAsleep(path, false);
+    // The keyboard that slept while current is returned to though another one took its
+    // place meanwhile; the user's own choice since then stands.
+    const bool returnTo = woke && path == m_sleptPlace.path;
+    if ((!m_currentLink || returnTo) && dongleState(path, 0) == 0 && link(path)) {
+        const int place = returnTo ? m_sleptPlace.place : -1;
+        m_sleptPlace = SleptPlace();
+        switchTo(Choice::Wake, path, place, [this, path, done] {
+            tellPartialLayout(path);
+            done();
+        });
+        return;
+    }
+    tellPartialLayout(path);
+    done();
+}
+
+QString DeviceRegistry::profileFolderOf(const QString &path) const
+{
+    const DDeviceKeyboardLink *known = link(path);
+    if (!known || m_profileRoot.isEmpty())
+        return QString();
+    const QString serial = known->getCurrentSN();
+    if (!DeviceFolderName::isValidSerial(serial))
+        return QString();
+    const hidStructInfoAll record = info(path);
+    const QString model = DeviceFolderName::safeModelName(
+        QString::fromLatin1(record.hidName, int(strnlen(record.hidName, sizeof record.hidName))));
+    if (model.isEmpty())
+        return QString();
+    return m_profileRoot + QLatin1Char('/') + model + QLatin1Char('/') + serial;
+}
+
+bool DeviceRegistry::hasPartialLayout(const QString &path) const
+{
+    return PartialLayoutMark::isSet(profileFolderOf(path));
+}
+
+void DeviceRegistry::recordDownloadEnd(const QString &profileFolder, bool completed, bool wroteKeyboard)
+{
+    if (profileFolder.isEmpty())
+        return;
+    if (completed)
+        PartialLayoutMark::set(profileFolder, false);
+    else if (wroteKeyboard)
+        PartialLayoutMark::set(profileFolder, true);
+}
+
+void DeviceRegistry::tellPartialLayout(const QString &path)
+{
+    if (!m_entries.contains(path) || wasPartialLayoutTold(path) || !hasPartialLayout(path))
+        return;
+    setPartialLayoutTold(path, true);
+    Q_EMIT partialLayoutFound(path);
 }
 
 void DeviceRegistry::setBusy(BusyReason reason, bool on)

@@ -20,8 +20,10 @@ struct HidInfoStu;
 // The keyboards the program knows, apart from any window: one entry per device path
 // (its record, its link and I/O thread, its receiver state), the enumeration, opening
 // and closing the links, the notice of a device change under way with the receiver
-// reports that wait for it, and which device is current. The device page shows what
-// it holds and decides, on clicks and changes, which keyboard becomes current.
+// reports that wait for it, and which device is current. It decides which keyboard
+// becomes current at start, on arrival, on a wake and when the current one left, and
+// keeps the mark of a keyboard left with a partly written layout; the device page makes
+// the switches it asks for and shows what it holds. The user's clicks are the page's.
 class DeviceRegistry : public QObject
 {
     Q_OBJECT
@@ -115,6 +117,61 @@ public:
     bool wasPartialLayoutTold(const QString &path) const { return m_entries.value(path).partialLayoutTold; }
     bool isNewPlugAtSamePath(const QString &path) const;
 
+    // Why a device becomes current without the user's click.
+    enum class Choice
+    {
+        StartUp,  // the first keyboard on a cable when the program starts
+        Arrival,  // a keyboard on a cable that came while none was current, or alone
+        Wake,     // a keyboard behind a receiver woke: the one that slept while current, or any when none is
+        Fallback  // the current device left: the first one still there
+    };
+    // How the owner makes a device current: place is where the user was on it when it
+    // slept (the owner's own number, -1 none), done runs once the switch is over or was
+    // not made. Without one the registry makes the device current itself.
+    using Switcher = std::function<void(Choice why, const QString &path, int place, std::function<void()> done)>;
+    void setSwitcher(Switcher switcher) { m_switcher = std::move(switcher); }
+
+    // The start-up: takes in the devices listed, in the library's order; a receiver counts
+    // its keyboard absent until it reports. Only before any link was made.
+    void takeListing(const QList<hidStructInfoAll> &ordered);
+    // Opens every device's link and, once all of them told what they are (or their waits
+    // are over), makes the first keyboard on a cable of the listing current; done runs
+    // after that.
+    void openAtStartUp(std::function<void()> done);
+    // The record of a device the notice under way lists, as it is taken in on arrival.
+    hidStructInfoAll arrivalRecord(const QString &path) const;
+    // An arrival of the notice under way: takes the device in, opens its link and, once
+    // the keyboard told what it is, makes it current when it is on a cable and either the
+    // only device listed or no device is current; done runs after that.
+    void takeArrival(const QString &path, std::function<void()> done);
+    bool opensOnArrival(const QString &path) const;
+    // The current device left: makes the first usable one (see fallbackPath) current;
+    // false, and done not run, when there is none.
+    bool chooseFallback(const QMap<QString, hidStructInfoAll> *present, std::function<void()> done);
+
+    // A receiver reported its keyboard asleep (or out of range), its state taken already:
+    // when it was current the user's place on it (the owner's number) is kept for its
+    // wake, and what its memory holds is told again then.
+    void keyboardAsleep(const QString &path, int place);
+    // A receiver reported its keyboard no longer asleep, its state taken already: once it
+    // is there (state 0) the registry returns to it when it slept while current and no
+    // other was chosen since, or makes it current when none is; then tells a partly
+    // written layout in it. done runs once that is over.
+    void keyboardAwake(const QString &path, std::function<void()> done);
+    // The user chose a device: no keyboard that slept while current is returned to.
+    void userChoseDevice() { m_sleptPlace = SleptPlace(); }
+
+    // The folder that holds a folder per model with one per serial number; a keyboard's
+    // profiles, and the mark of a cut Download to it, are in the latter.
+    void setProfileRoot(const QString &root) { m_profileRoot = root; }
+    // The profile folder of the keyboard at path once its link knows its serial number.
+    QString profileFolderOf(const QString &path) const;
+    // Whether the keyboard at path was left with a partly written layout by a cut Download.
+    bool hasPartialLayout(const QString &path) const;
+    // A Download to the keyboard whose profiles are in profileFolder ended: one that
+    // completed takes the mark away, one that failed after it sent packets sets it.
+    static void recordDownloadEnd(const QString &profileFolder, bool completed, bool wroteKeyboard);
+
     // Takes a device in (or takes its record anew), without a link yet.
     void addDevice(const hidStructInfoAll &info);
     void setInfo(const QString &path, const hidStructInfoAll &info);
@@ -193,6 +250,11 @@ public:
 Q_SIGNALS:
     // A link was made; it is opened right after this.
     void linkMade(DDeviceKeyboardLink *link);
+    // A link's wait for its keyboard is over: its serial number is known, or never will be.
+    void linkReady(DDeviceKeyboardLink *link);
+    // A keyboard whose memory holds a partly written layout came, or came back (once per
+    // return, and not when its Download's failure said so already).
+    void partialLayoutFound(const QString &path);
     // A device was taken in or forgotten.
     void devicesChanged();
     // Another link became current, or none.
@@ -207,8 +269,7 @@ Q_SIGNALS:
 
 private:
     // One field of a known device; a path no longer known is left alone.
-    template<typename T, typename V>
-    void setField(const QString &path, T Entry::*field, const V &value)
+    template <typename T, typename V> void setField(const QString &path, T Entry::*field, const V &value)
     {
         const auto it = m_entries.find(path);
         if (it != m_entries.end())
@@ -218,6 +279,8 @@ private:
     void continueHotPlug();
     void endHotPlug();
     void runDeferredWork();
+    void switchTo(Choice why, const QString &path, int place, std::function<void()> done);
+    void tellPartialLayout(const QString &path);
 
     QMap<QString, Entry> m_entries;
     int m_linkCount = 0;
@@ -226,6 +289,18 @@ private:
 
     DDeviceKeyboardLink *m_currentLink = nullptr;
     MainHidInterFace *m_currentHid = nullptr;
+
+    Switcher m_switcher;
+    // The start-up's choice: the first keyboard on a cable in the library's order.
+    QString m_startUpPath;
+    // The keyboard that slept while current, and where the user was on it.
+    struct SleptPlace
+    {
+        QString path;
+        int place = -1;
+    };
+    SleptPlace m_sleptPlace;
+    QString m_profileRoot;
 
     int m_busy = 0;
     HotPlugRun m_hotPlug;

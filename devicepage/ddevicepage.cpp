@@ -75,7 +75,11 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(new Ui::DDeviceP
     AccessibleControls::install();
     ui->setupUi(this);
     registry = new DeviceRegistry(this);
+    registry->setProfileRoot(DDataManager::getInstance()->getUserConfigDir());
     connect(registry, &DeviceRegistry::linkMade, this, &DDevicePage::wireLink);
+    // A keyboard that told its serial number may carry the mark of a cut Download.
+    connect(registry, &DeviceRegistry::linkReady, this, &DDevicePage::refreshCardMarks);
+    connect(registry, &DeviceRegistry::partialLayoutFound, this, &DDevicePage::tellPartialLayout);
     connect(registry, &DeviceRegistry::deferredDongleReport, this, &DDevicePage::onDongleStatus);
     connect(registry, &DeviceRegistry::deferredHotPlug, this, [this] { hidDeviceConnectChanging(0, QString()); });
     initHotPlug();

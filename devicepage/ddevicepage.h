@@ -43,10 +43,10 @@ class DDevicePage;
 // The page on which the user works with keyboards: the device list with one card
 // per device on the left, the picture of the current keyboard, the tab buttons,
 // battery and connection display and profile controls below it, and the four tab
-// pages at the bottom. Its device registry holds the keyboards, one link each, and
-// which one is current; the page shows them, owns the light engine and the toast all
-// its tabs use, and switches the current keyboard on card clicks, hot-plug and
-// receiver reports.
+// pages at the bottom. Its device registry holds the keyboards, one link each, which
+// one is current and which one becomes current on start, hot-plug and receiver reports;
+// the page shows them, owns the light engine and the toast all its tabs use, makes the
+// switches the registry chooses and those of the user's card clicks.
 class DDevicePage : public QWidget
 {
     Q_OBJECT
@@ -304,10 +304,11 @@ private:
     // when there is none. Otherwise done runs when the switch is over, after the page
     // said "not connected" if no device became current.
     bool selectFallbackDevice(const QMap<QString, hidStructInfoAll> *present, std::function<void()> done);
+    // Makes the switch the registry chose (start-up, arrival, wake, fallback).
+    void followChoice(DeviceRegistry::Choice why, const QString &path, int tab, std::function<void()> done);
     // One change of a hot-plug notice; done runs when it is handled (later when it waits
     // for a keyboard).
-    void handleArrival(const QMap<QString, hidStructInfoAll> &fresh, const QString &newPath,
-                       std::function<void()> done);
+    void handleArrival(const QString &newPath, std::function<void()> done);
     void handleRemoval(const QString &oldPath, const QMap<QString, hidStructInfoAll> &present,
                        std::function<void()> done);
     // Hands the registry what the page does for each change of a device-change notice.
@@ -323,11 +324,8 @@ private:
     // keyboards) and second name.
     QString keyboardName(const hidStructInfoAll &info, int number) const;
     QString downloadFailureText() const;
-    // The profile folder of the keyboard at path once its link knows its serial number.
-    QString profileFolderOf(const QString &path) const;
-    static QString partialLayoutMarkPath(const QString &profileFolder);
-    void setPartialLayoutMark(const QString &profileFolder, bool partial);
-    // Tells once per return that a keyboard that came back holds a partly written layout.
+    // Shows that a keyboard that came (back) holds a partly written layout; the registry
+    // says when, once per return.
     void tellPartialLayout(const QString &path);
     // The marks the cards show beside their records: asleep, numbers, partial memory,
     // and whether they take clicks.
@@ -415,10 +413,6 @@ private:
         Asleep
     };
     TargetLoss downloadTargetLoss = TargetLoss::None;
-    // The current keyboard went to sleep: the page returns to it, on this tab, when it
-    // wakes, unless the user chose another keyboard meanwhile.
-    QString sleptCurrentPath;
-    int sleptCurrentTab = -1;
     // The receiver whose sleeping keyboard the tip names.
     QString asleepTipPath;
 };

@@ -110,16 +110,12 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
     }
     hidStructInfoAll record = registry->info(strCurrentHidPath);
     if (is24GValid == 1) {
-        registry->setAsleep(strCurrentHidPath, true);
-        // What its memory holds is told again when it wakes.
-        registry->setPartialLayoutTold(strCurrentHidPath, false);
+        // Where the user was on it, kept by the registry for its wake.
+        registry->keyboardAsleep(strCurrentHidPath, currentMainTab);
         record.onlineStatus = 0;
         card->setDeviceInfo(record);
         card->setAsleep(true);
         if (card == currentCard) {
-            // The user's place: this keyboard and its tab, taken up again on its wake.
-            sleptCurrentPath = strCurrentHidPath;
-            sleptCurrentTab = currentMainTab;
             if (keyboardView)
                 keyboardView->clearSelection(false);
             if (lightEngine->isKeyTickRunning() || lightEngine->isSideTickRunning())
@@ -138,36 +134,15 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
         // Nothing is current: the window names the sleeping keyboard behind the receiver.
         if (!currentCard)
             showNoDevice();
-    } else {
-        const bool woke = registry->isAsleep(strCurrentHidPath);
-        registry->setAsleep(strCurrentHidPath, false);
-        record.onlineStatus = 1;
-        card->setDeviceInfo(record);
-        card->setAsleep(false);
-        // A keyboard that slept while current becomes current again, though another one
-        // took its place meanwhile.
-        const bool returnTo = woke && strCurrentHidPath == sleptCurrentPath;
-        if (((!currentCard || !registry->currentLink()) || returnTo) && registry->dongleState(strCurrentHidPath, 0) == 0
-            && registry->link(strCurrentHidPath)) {
-            const int tab = returnTo ? sleptCurrentTab : -1;
-            sleptCurrentPath.clear();
-            const QPointer<DDeviceKeyboardLink> link = registry->link(strCurrentHidPath);
-            const QString path = strCurrentHidPath;
-            switchToDevice(record, nullptr, [this, link, path, tab, end] {
-                if (link && registry->currentLink() == link) {
-                    link->requeryLightConfig();
-                    if (!waitingForSerial)
-                        ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
-                    showMainTab(tab);
-                }
-                tellPartialLayout(path);
-                end();
-            });
-            return;
-        }
-        tellPartialLayout(strCurrentHidPath);
+        end();
+        return;
     }
-    end();
+    record.onlineStatus = 1;
+    card->setDeviceInfo(record);
+    card->setAsleep(false);
+    // The registry returns to it or makes it current as its rule says; the list is
+    // redrawn after that.
+    registry->keyboardAwake(strCurrentHidPath, end);
 }
 
 void DDevicePage::onUpdateDeviceListShow()

@@ -69,19 +69,11 @@ void DDevicePage::onLoadDeviceList()
     QList<hidStructInfoAll> ordered;
     QList<hidStructInfoAll> offline;
     DeviceRegistry::enumerate(&ordered, &offline);
-    registry->clearDevices();
+    registry->takeListing(ordered);
     QList<hidStructInfoAll> cable;
     QList<hidStructInfoAll> receiver;
-    for (const hidStructInfoAll &info : ordered) {
-        const QString path = pathField(info.hidPath, sizeof info.hidPath);
-        registry->addDevice(info);
-        if (info.connectType == 0) {
-            cable.append(info);
-        } else {
-            receiver.append(info);
-            registry->setDongleState(path, 1);
-        }
-    }
+    for (const hidStructInfoAll &info : ordered)
+        (info.connectType == 0 ? cable : receiver).append(info);
     const QList<hidStructInfoAll> cards = cable + receiver + offline;
 
     clearDeviceListLayout();
@@ -95,25 +87,9 @@ void DDevicePage::onLoadDeviceList()
     }
 
     refreshCardMarks();
-    if (registry->isEmpty()) {
-        finishStartUp(false);
-        return;
-    }
-    // Every link is opened at once; the first keyboard is opened once all of them told
-    // what they are (or their waits are over).
-    const QList<hidStructInfoAll> records = registry->infos();
-    for (const hidStructInfoAll &info : records)
-        createDeviceLink(info);
-    const hidStructInfoAll first = cards.first();
-    registry->whenLinksSettled([this, first] {
-        const QString path = pathField(first.hidPath, sizeof first.hidPath);
-        if (first.connectType != 0 || !registry->link(path)) {
-            finishStartUp(false);
-            return;
-        }
-        ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
-        openDevice(first, [this] { finishStartUp(registry->currentLink() != nullptr); });
-    });
+    // Every link is opened at once; the registry makes its choice current once all of
+    // them told what they are (or their waits are over).
+    registry->openAtStartUp([this] { finishStartUp(registry->currentLink() != nullptr); });
 }
 
 void DDevicePage::finishStartUp(bool opened)
@@ -156,18 +132,7 @@ void DDevicePage::wireLink(DDeviceKeyboardLink *link)
 DDeviceKeyboardLink *DDevicePage::createDeviceLink(const hidStructInfoAll &info,
                                                    std::function<void(DDeviceKeyboardLink *)> settled)
 {
-    const QString path = pathField(info.hidPath, sizeof info.hidPath);
-    DDeviceKeyboardLink *link = registry->openLink(info, [this, path, settled](DDeviceKeyboardLink *ready) {
-        if (ready) {
-            // Its serial number is known now, and with it what a cut Download left in it.
-            refreshCardMarks();
-            if (registry->link(path) == ready)
-                tellPartialLayout(path);
-        }
-        if (settled)
-            settled(ready);
-    });
-    return link;
+    return registry->openLink(info, std::move(settled));
 }
 
 void DDevicePage::selectCard(DDeviceListItem *card)
@@ -458,7 +423,7 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll info)
         return;
     }
     // The user chose: a keyboard that slept while current is not returned to on its wake.
-    sleptCurrentPath.clear();
+    registry->userChoseDevice();
     switchToDevice(info, fromCard, {});
 }
 

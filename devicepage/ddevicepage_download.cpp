@@ -6,7 +6,6 @@
 // of the layout before it was cut marks the keyboard until a Download to it completes.
 #include "appcore/ddatamanager.h"
 #include "devicelink/ddevicekeyboardlink.h"
-#include "devicelink/devicefoldername.h"
 #include "devicelink/onboarddownload.h"
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
@@ -16,13 +15,7 @@
 #include "model/logcategories.h"
 #include "widgets/cbnotice.h"
 
-#include <QFile>
-#include <QSaveFile>
-
 namespace {
-
-// The record of a cut Download in the keyboard's profile folder; its presence is the mark.
-constexpr char kPartialLayoutMark[] = "DownloadIncomplete.txt";
 
 QString recordText(const char *text, std::size_t size)
 {
@@ -78,12 +71,7 @@ void DDevicePage::onOnboardDownloadFinished(bool success, const QString &noticeT
     registry->setBusy(DeviceRegistry::Download, false);
     customKeysPage->stopDownloadAnimation();
     const OnboardDownload::Failure failure = onboardDownload->failure();
-    if (!downloadTarget.profileFolder.isEmpty()) {
-        if (success)
-            setPartialLayoutMark(downloadTarget.profileFolder, false);
-        else if (onboardDownload->wroteKeyboard())
-            setPartialLayoutMark(downloadTarget.profileFolder, true);
-    }
+    DeviceRegistry::recordDownloadEnd(downloadTarget.profileFolder, success, onboardDownload->wroteKeyboard());
     if (success || failure == OnboardDownload::Failure::Refused) {
         // A refusal says its reason and changed nothing on the keyboard.
         notice->showMessageAt(noticeText, tipPosition());
@@ -145,55 +133,13 @@ void DDevicePage::endDownloadIfTargetGone(const QMap<QString, hidStructInfoAll> 
     }
 }
 
-QString DDevicePage::profileFolderOf(const QString &path) const
-{
-    const DDeviceKeyboardLink *link = registry->link(path);
-    if (!link)
-        return QString();
-    const QString serial = link->getCurrentSN();
-    if (!DeviceFolderName::isValidSerial(serial))
-        return QString();
-    const hidStructInfoAll info = registry->info(path);
-    const QString model = DeviceFolderName::safeModelName(
-        QString::fromLatin1(info.hidName, int(strnlen(info.hidName, sizeof info.hidName))));
-    if (model.isEmpty())
-        return QString();
-    return DDataManager::getInstance()->getUserConfigDir() + QLatin1Char('/') + model + QLatin1Char('/') + serial;
-}
-
-QString DDevicePage::partialLayoutMarkPath(const QString &profileFolder)
-{
-    return profileFolder + QLatin1Char('/') + QLatin1String(kPartialLayoutMark);
-}
-
 bool DDevicePage::hasPartialLayout(const QString &path) const
 {
-    const QString folder = profileFolderOf(path);
-    return !folder.isEmpty() && QFile::exists(partialLayoutMarkPath(folder));
-}
-
-void DDevicePage::setPartialLayoutMark(const QString &profileFolder, bool partial)
-{
-    const QString mark = partialLayoutMarkPath(profileFolder);
-    if (!partial) {
-        if (QFile::exists(mark) && !QFile::remove(mark))
-            qCDebug(lcDevice) << "The mark of a cut Download cannot be removed:" << mark;
-        return;
-    }
-    // The mark outlives the process: the keyboard keeps its partly written memory
-    // across restarts of the program, so the warning must too.
-    QSaveFile file(mark);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write("A Download to this keyboard was cut off: its memory holds a partly written layout.\n") < 0
-        || !file.commit())
-        qCDebug(lcDevice) << "The mark of a cut Download cannot be written:" << mark << file.errorString();
+    return registry->hasPartialLayout(path);
 }
 
 void DDevicePage::tellPartialLayout(const QString &path)
 {
-    if (registry->wasPartialLayoutTold(path) || !hasPartialLayout(path))
-        return;
-    registry->setPartialLayoutTold(path, true);
     const DDeviceListItem *card = deviceCards.value(path);
     const QString name = card ? keyboardName(card->hidInfo(), card->number()) : tr("The keyboard");
     stickyNotice->showMessage(tr("%1 holds a partly written layout: a Download to it was cut off. Download the "

@@ -1,6 +1,6 @@
 // Hot-plug of devices: after the main window's notice the device registry lists the
 // devices again and hands the page each device that came or went; the page updates
-// its cards, picks another device when the current one left, and reorders the list.
+// its cards, makes the switches the registry chooses, and reorders the list.
 #include "appcore/ddatamanager.h"
 #include "devicelink/ddevicekeyboardlink.h"
 #include "devicelink/mainhidinterface.h"
@@ -45,9 +45,8 @@ void DDevicePage::hidDeviceConnectChanging(int changeType, QString)
 void DDevicePage::initHotPlug()
 {
     DeviceRegistry::HotPlugHandlers handlers;
-    handlers.arrival = [this](const QString &path, std::function<void()> done) {
-        handleArrival(registry->hotPlug().fresh, path, std::move(done));
-    };
+    handlers.arrival
+        = [this](const QString &path, std::function<void()> done) { handleArrival(path, std::move(done)); };
     handlers.removal = [this](const QString &path, std::function<void()> done) {
         handleRemoval(path, registry->hotPlug().fresh, std::move(done));
     };
@@ -59,19 +58,19 @@ void DDevicePage::initHotPlug()
             Q_EMIT sigIntoOrRemoveHidOver();
     };
     registry->setHotPlugHandlers(handlers);
+    registry->setSwitcher([this](DeviceRegistry::Choice why, const QString &path, int tab, std::function<void()> done) {
+        followChoice(why, path, tab, std::move(done));
+    });
     connect(registry, &DeviceRegistry::hotPlugFinished, this, [this](bool changed) {
         if (changed)
             Q_EMIT sigKeyboardsChanged();
     });
 }
 
-void DDevicePage::handleArrival(const QMap<QString, hidStructInfoAll> &fresh, const QString &newPath,
-                                std::function<void()> done)
+void DDevicePage::handleArrival(const QString &newPath, std::function<void()> done)
 {
     qCDebug(lcDevice) << "A keyboard arrived: reading the device list again";
-    hidStructInfoAll record = fresh.value(newPath);
-    record.onlineStatus = record.connectType == 0 ? 1 : 0;
-    registry->addDevice(record);
+    const hidStructInfoAll record = registry->arrivalRecord(newPath);
     ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
 
     const QString model = modelOf(record);
@@ -81,29 +80,12 @@ void DDevicePage::handleArrival(const QMap<QString, hidStructInfoAll> &fresh, co
     deviceCards.insert(newPath, card);
     card->setDeviceInfo(record);
 
-    // A cable keyboard is opened when it is the only device or none is current, once its
-    // link knows it; a keyboard that is not opened needs no wait here.
-    const bool onlyDevice = fresh.size() == 1;
-    const auto opensNow = [this, onlyDevice, record] {
-        return record.connectType == 0 && (onlyDevice || !currentCard || !registry->currentLink());
-    };
-    const auto end = [this, done] {
+    // The registry takes it in, opens its link and makes it current when its rule says so.
+    registry->takeArrival(newPath, [this, done] {
         if (!currentCard || !registry->currentLink())
             showNoDevice();
         qCDebug(lcDevice) << "The arrival is handled";
         done();
-    };
-    if (!opensNow()) {
-        createDeviceLink(record);
-        end();
-        return;
-    }
-    createDeviceLink(record, [this, newPath, record, opensNow, end](DDeviceKeyboardLink *link) {
-        // The device may have gone, or come again with a link of its own, meanwhile.
-        if (link && registry->link(newPath) == link && opensNow())
-            switchToDevice(record, nullptr, end);
-        else
-            end();
     });
 }
 
@@ -122,8 +104,6 @@ void DDevicePage::handleRemoval(const QString &oldPath, const QMap<QString, hidS
         card->setDeviceInfo(record);
         deviceCards.insert(model, card);
     }
-    if (sleptCurrentPath == oldPath)
-        sleptCurrentPath.clear();
     const bool namedAsleep = asleepTipPath == oldPath;
     if (namedAsleep)
         asleepTipPath.clear();
@@ -159,18 +139,40 @@ void DDevicePage::handleRemoval(const QString &oldPath, const QMap<QString, hidS
 
 bool DDevicePage::selectFallbackDevice(const QMap<QString, hidStructInfoAll> *present, std::function<void()> done)
 {
-    const QString path = registry->fallbackPath(present);
-    if (path.isEmpty())
-        return false;
-    hidStructInfoAll record = registry->info(path);
-    record.onlineStatus = 1;
-    switchToDevice(record, nullptr, [this, done] {
+    return registry->chooseFallback(present, [this, done] {
         if (!currentCard)
             showNoDevice();
         if (done)
             done();
     });
-    return true;
+}
+
+void DDevicePage::followChoice(DeviceRegistry::Choice why, const QString &path, int tab, std::function<void()> done)
+{
+    hidStructInfoAll record = registry->info(path);
+    if (why == DeviceRegistry::Choice::StartUp) {
+        // Nothing is current yet: the device is opened without a switch.
+        ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
+        openDevice(record, std::move(done));
+        return;
+    }
+    record.onlineStatus = 1;
+    if (why != DeviceRegistry::Choice::Wake) {
+        switchToDevice(record, nullptr, std::move(done));
+        return;
+    }
+    // A keyboard back from sleep: its lights are asked for again and the user's tab on
+    // it taken up again.
+    const QPointer<DDeviceKeyboardLink> link = registry->link(path);
+    switchToDevice(record, nullptr, [this, link, tab, done] {
+        if (link && registry->currentLink() == link) {
+            link->requeryLightConfig();
+            if (!waitingForSerial)
+                ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
+            showMainTab(tab);
+        }
+        done();
+    });
 }
 
 void DDevicePage::reorderDeviceList()

@@ -1,14 +1,18 @@
 // The registry of keyboards without any window: one entry per device path from the
 // enumeration, links made, counted and closed, the steps of a device change, the current
-// device, and the work that waits while the devices are busy.
+// device and which one becomes current on its own, the mark of a cut Download, and the
+// work that waits while the devices are busy.
 #include "devicelink/ddevicekeyboardlink.h"
 #include "devicelink/deviceregistry.h"
 #include "devicelink/mainhidinterface.h"
+#include "devicelink/partiallayoutmark.h"
 #include "emudevice.h"
 #include "emumodel.h"
 #include "support/testmain.h"
 #include "support/waituntil.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -16,6 +20,8 @@
 
 #include <memory>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -49,6 +55,98 @@ private:
     std::vector<std::unique_ptr<EmuDevice>> m_devices;
 };
 
+// Keyboards by short names ("c…" on a cable, "w…" behind a receiver) and a registry
+// driven as the device page drives it: the page's part of a receiver report and the
+// user's click are done here, the choices are the registry's. Each choice is logged as
+// "<why> <name> <place>" and made current at once.
+class ChoiceDriver
+{
+public:
+    // The user's place on a keyboard that sleeps while current.
+    static constexpr int kPlace = 7;
+
+    explicit ChoiceDriver(const QStringList &names)
+    {
+        for (const QString &name : names)
+            add(name);
+        registry.setSwitcher(
+            [this](DeviceRegistry::Choice why, const QString &path, int place, std::function<void()> done) {
+                static const char *const whys[] = {"start", "arrival", "wake", "fallback"};
+                choices << QStringLiteral("%1 %2 %3").arg(whys[int(why)], nameOf(path)).arg(place);
+                registry.setCurrentDevice(registry.link(path));
+                done();
+            });
+        DeviceRegistry::HotPlugHandlers handlers;
+        handlers.arrival
+            = [this](const QString &path, std::function<void()> done) { registry.takeArrival(path, std::move(done)); };
+        registry.setHotPlugHandlers(handlers);
+    }
+
+    // "start", "arrive X", "wake X", "sleep X" or "click X"; false when it did not end.
+    bool run(const QString &step)
+    {
+        const QString action = step.section(QLatin1Char(' '), 0, 0);
+        const QString name = step.section(QLatin1Char(' '), 1, 1);
+        const QString path = m_devices.contains(name) ? m_devices.value(name)->socketPath() : QString();
+        bool done = false;
+        if (action == QLatin1String("start")) {
+            QList<hidStructInfoAll> ordered;
+            DeviceRegistry::enumerate(&ordered);
+            registry.takeListing(ordered);
+            registry.openAtStartUp([&] { done = true; });
+        } else if (action == QLatin1String("arrive")) {
+            add(name);
+            QSignalSpy finished(&registry, &DeviceRegistry::hotPlugFinished);
+            registry.runHotPlug(DeviceRegistry::kChangeArrival);
+            return waitUntil([&] { return !finished.isEmpty(); }, 10000);
+        } else if (action == QLatin1String("wake")) {
+            registry.setDongleState(path, 0);
+            registry.keyboardAwake(path, [&] { done = true; });
+        } else if (action == QLatin1String("sleep")) {
+            const bool wasCurrent = registry.currentPath() == path;
+            registry.setDongleState(path, 1);
+            registry.keyboardAsleep(path, kPlace);
+            if (wasCurrent) {
+                registry.clearCurrentLink();
+                registry.chooseFallback(nullptr, [] {});
+            }
+            done = true;
+        } else if (action == QLatin1String("click")) {
+            registry.userChoseDevice();
+            registry.setCurrentDevice(registry.link(path));
+            done = true;
+        }
+        return waitUntil([&] { return done; }, 10000);
+    }
+
+    QString current() const
+    {
+        const QString name = nameOf(registry.currentPath());
+        return name.isEmpty() ? QStringLiteral("-") : name;
+    }
+
+    DeviceRegistry registry;
+    QStringList choices;
+
+private:
+    void add(const QString &name)
+    {
+        const bool receiver = name.startsWith(QLatin1Char('w'));
+        m_devices.insert(name, m_folder.add(receiver ? "QR108" : "QB84", name, receiver));
+    }
+    QString nameOf(const QString &path) const
+    {
+        for (auto it = m_devices.cbegin(); it != m_devices.cend(); ++it) {
+            if (!path.isEmpty() && it.value()->socketPath() == path)
+                return it.key();
+        }
+        return QString();
+    }
+
+    EmuFolder m_folder;
+    QMap<QString, EmuDevice *> m_devices;
+};
+
 }  // namespace
 
 class TestDeviceRegistry : public QObject
@@ -67,6 +165,11 @@ private Q_SLOTS:
     void fallbackDevice();
     void deferredWorkWaitsUntilNothingIsBusy();
     void stateOfAnUnknownDeviceIsNotKept();
+    void currentDeviceChoice_data();
+    void currentDeviceChoice();
+    void partialLayoutMarkFile_data();
+    void partialLayoutMarkFile();
+    void partialLayoutIsKeptAndToldOncePerReturn();
 };
 
 void TestDeviceRegistry::enumerationGivesOneEntryPerDevice()
@@ -409,6 +512,157 @@ void TestDeviceRegistry::stateOfAnUnknownDeviceIsNotKept()
     QCOMPARE(registry.dongleState(path, 1), 1);
     QVERIFY(!registry.isAsleep(path));
     QVERIFY(!registry.wasPartialLayoutTold(path));
+}
+
+// Which keyboard becomes current without a click: at start the first one on a cable; on
+// arrival one on a cable when none is current; on a wake the keyboard that slept while
+// current (at the user's place on it) unless the user chose another one since, or any
+// keyboard when none is current. Paths sort receivers ("w") before cables ("c").
+void TestDeviceRegistry::currentDeviceChoice_data()
+{
+    QTest::addColumn<QStringList>("devices");
+    QTest::addColumn<QStringList>("steps");  // each "<step> = <current after it>"
+    QTest::addColumn<QStringList>("choices");
+    QTest::newRow("alone") << QStringList {"w"} << QStringList {"start = -", "wake w = w", "sleep w = -", "wake w = w"}
+                           << QStringList {"wake w -1", "wake w 7"};
+    QTest::newRow("beside a cable keyboard")
+        << QStringList {"w", "c"} << QStringList {"start = c", "wake w = c", "click w = w", "sleep w = c", "wake w = w"}
+        << QStringList {"start c -1", "fallback c -1", "wake w 7"};
+    QTest::newRow("user chose another card")
+        << QStringList {"w", "c1", "c2"}
+        << QStringList {"start = c1", "wake w = c1", "click w = w", "sleep w = c1", "click c2 = c2", "wake w = c2"}
+        << QStringList {"start c1 -1", "fallback c1 -1"};
+    // The place is the keyboard's, not its model's: the alike one's report is no wake.
+    QTest::newRow("two alike keyboards") << QStringList {"w1", "w2"}
+                                         << QStringList {"start = -",     "wake w1 = w1", "wake w2 = w1",
+                                                         "sleep w1 = w2", "wake w2 = w2", "wake w1 = w1"}
+                                         << QStringList {"wake w1 -1", "fallback w2 -1", "wake w1 7"};
+    QTest::newRow("arrival beside a current keyboard")
+        << QStringList {"c1"} << QStringList {"start = c1", "arrive c2 = c1"} << QStringList {"start c1 -1"};
+    QTest::newRow("arrival while no keyboard is current")
+        << QStringList {"w"} << QStringList {"start = -", "arrive c = c", "wake w = c"} << QStringList {"arrival c -1"};
+    QTest::newRow("a receiver arrives") << QStringList {} << QStringList {"start = -", "arrive w = -", "wake w = w"}
+                                        << QStringList {"wake w -1"};
+}
+
+void TestDeviceRegistry::currentDeviceChoice()
+{
+    QFETCH(QStringList, devices);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, choices);
+
+    ChoiceDriver driver(devices);
+    for (const QString &step : steps) {
+        QVERIFY2(driver.run(step.section(QStringLiteral(" = "), 0, 0)), qPrintable(step));
+        QVERIFY2(driver.current() == step.section(QStringLiteral(" = "), 1),
+                 qPrintable(step + " is " + driver.current()));
+    }
+    QCOMPARE(driver.choices, choices);
+}
+
+// What stands where the mark of a cut Download goes: only a regular file is a mark, and
+// writing or removing it never takes anything else's place.
+void TestDeviceRegistry::partialLayoutMarkFile_data()
+{
+    QTest::addColumn<QString>("inPlace");
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<bool>("settable");
+    QTest::newRow("nothing") << "nothing" << false << true;
+    QTest::newRow("the mark") << "file" << true << true;
+    QTest::newRow("an empty file") << "empty" << true << true;
+    QTest::newRow("a folder") << "folder" << false << false;
+    QTest::newRow("a FIFO") << "fifo" << false << true;
+}
+
+void TestDeviceRegistry::partialLayoutMarkFile()
+{
+    QFETCH(QString, inPlace);
+    QFETCH(bool, marked);
+    QFETCH(bool, settable);
+
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    const QString mark = PartialLayoutMark::pathIn(folder);
+    if (inPlace == QLatin1String("file")) {
+        QVERIFY(PartialLayoutMark::set(folder, true));
+    } else if (inPlace == QLatin1String("empty")) {
+        QFile file(mark);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else if (inPlace == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(mark + "/kept"));
+    } else if (inPlace == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(mark).constData(), 0600), 0);
+    }
+    QCOMPARE(PartialLayoutMark::isSet(folder), marked);
+
+    // A completed Download clears what is a mark and leaves the rest.
+    DeviceRegistry::recordDownloadEnd(folder, true, true);
+    QVERIFY(!PartialLayoutMark::isSet(folder));
+    QCOMPARE(QFileInfo(mark).isDir(), inPlace == QLatin1String("folder"));
+    QCOMPARE(QFileInfo::exists(mark + "/kept"), inPlace == QLatin1String("folder"));
+    // A failed one that wrote part of the layout sets it where it can.
+    DeviceRegistry::recordDownloadEnd(folder, false, true);
+    QCOMPARE(PartialLayoutMark::isSet(folder), settable);
+    QCOMPARE(QFileInfo::exists(mark + "/kept"), inPlace == QLatin1String("folder"));
+    // No profile folder known: nothing to mark.
+    QVERIFY(!PartialLayoutMark::isSet(QString()));
+    QVERIFY(!PartialLayoutMark::set(QString(), true));
+}
+
+// A keyboard a Download left partly written keeps the mark in its profile folder over a
+// new registry (a restart) and is told once each time it comes back, until a Download
+// to it completes. One that failed before it sent anything leaves no mark.
+void TestDeviceRegistry::partialLayoutIsKeptAndToldOncePerReturn()
+{
+    QTemporaryDir root;
+    EmuFolder folder;
+    EmuDevice *keyboard = folder.add("QR108", "w", true);
+    const QString path = keyboard->socketPath();
+    const auto start = [&](DeviceRegistry &registry) {
+        registry.setProfileRoot(root.path());
+        QList<hidStructInfoAll> ordered;
+        DeviceRegistry::enumerate(&ordered);
+        registry.takeListing(ordered);
+        bool done = false;
+        registry.openAtStartUp([&] { done = true; });
+        return waitUntil([&] { return done; }, 10000);
+    };
+    const auto sleepAndWake = [](DeviceRegistry &registry, const QString &path) {
+        registry.setDongleState(path, 1);
+        registry.keyboardAsleep(path, -1);
+        registry.setDongleState(path, 0);
+        registry.keyboardAwake(path, [] {});
+    };
+
+    QString profiles;
+    {
+        DeviceRegistry registry;
+        QVERIFY(start(registry));
+        profiles = registry.profileFolderOf(path);
+        QVERIFY(profiles.startsWith(root.path() + "/QR108/"));
+        QVERIFY(QDir().mkpath(profiles));
+        DeviceRegistry::recordDownloadEnd(profiles, false, false);
+        QVERIFY(!registry.hasPartialLayout(path));
+        DeviceRegistry::recordDownloadEnd(profiles, false, true);
+        QVERIFY(registry.hasPartialLayout(path));
+    }
+
+    DeviceRegistry registry;
+    QSignalSpy told(&registry, &DeviceRegistry::partialLayoutFound);
+    QVERIFY(start(registry));
+    QVERIFY(registry.hasPartialLayout(path));
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.first().first().toString(), path);
+    registry.setDongleState(path, 0);
+    registry.keyboardAwake(path, [] {});
+    QCOMPARE(told.count(), 1);
+    sleepAndWake(registry, path);
+    QCOMPARE(told.count(), 2);
+
+    DeviceRegistry::recordDownloadEnd(profiles, true, true);
+    QVERIFY(!registry.hasPartialLayout(path));
+    sleepAndWake(registry, path);
+    QCOMPARE(told.count(), 2);
 }
 
 TAVRIX_TEST_MAIN(TestDeviceRegistry)
