@@ -4,10 +4,12 @@
 #include "appcore/ddatamanager.h"
 #include "devicelink/ddevicekeyboardlink.h"
 #include "devicelink/linkreadywait.h"
+#include "devicelink/magneticreport.h"
 #include "devicelink/mainhidinterface.h"
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
 #include "devicepage/dmessagebar.h"
+#include "devicepage/pagerelayrules.h"
 #include "keyboardview/dragshowarea.h"
 #include "keyboardview/hiddevicejoinframe.h"
 #include "keyboardview/keyboardbutcustom.h"
@@ -478,6 +480,10 @@ void DDevicePage::switchToDevice(const hidStructInfoAll &info, DDeviceListItem *
         keyboardView->clearSelection(false);
     if (lightEngine->isKeyTickRunning() || lightEngine->isSideTickRunning())
         stopLightEngine();
+    // The keyboard left on the trigger tab hears so now: once another is current, the
+    // tab's leaving reaches only that one.
+    if (currentMainTab == PageRelayRules::kTriggerTab && registry->currentHid())
+        MagneticReport::send(registry->currentHid(), MagneticReport::leaveTriggerTab());
     currentCard = nullptr;
     registry->clearCurrentDevice();
     waitingForSerial = false;
