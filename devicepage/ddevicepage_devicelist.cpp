@@ -480,8 +480,9 @@ void DDevicePage::switchToDevice(const hidStructInfoAll &info, DDeviceListItem *
         keyboardView->clearSelection(false);
     if (lightEngine->isKeyTickRunning() || lightEngine->isSideTickRunning())
         stopLightEngine();
-    // The keyboard left on the trigger tab hears so now: once another is current, the
-    // tab's leaving reaches only that one.
+    // Leaving the trigger tab drops the keys marked on the keyboard: the keyboard switched
+    // from hears it now, while it is still current (the page leaves the tab later, with
+    // the other keyboard current).
     if (currentMainTab == PageRelayRules::kTriggerTab && registry->currentHid())
         MagneticReport::send(registry->currentHid(), MagneticReport::leaveTriggerTab());
     currentCard = nullptr;
