@@ -21,6 +21,7 @@
 #include "widgets/accessiblecontrols.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/cbnotice.h"
+#include "widgets/checkedtabstop.h"
 #include "widgets/dtooltipexplain.h"
 #include "widgets/elidedcombo.h"
 #include "widgets/focusgroup.h"
@@ -140,6 +141,8 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(new Ui::DDeviceP
     tabs->addButton(ui->toolButton_TriggerSetting, TabTrigger);
     ui->toolButton_CustomKey->setChecked(true);
     connect(tabs, &QButtonGroup::idClicked, this, &DDevicePage::onCurIndexChangedMainPage);
+    // The trigger tab comes and goes with the keyboard: Tab must still find the tabs.
+    CheckedTabStop::follow(tabs);
     nameTabButtons();
 
     ui->label_Charging->hide();
@@ -331,7 +334,10 @@ QList<DDeviceListItem *> DDevicePage::deviceCardsInOrder() const
 
 void DDevicePage::onCurIndexChangedMainPage(int selIndex)
 {
-    if (currentMainTab == TabTrigger && selIndex != TabTrigger && registry->currentHid()) {
+    // Only a magnetic keyboard has the trigger tab: a keyboard switched to from it was
+    // never on it, and the one switched from was told as it was left.
+    if (currentMainTab == TabTrigger && selIndex != TabTrigger && registry->currentHid()
+        && DDataManager::getInstance()->isMagneticKeyboard()) {
         MagneticReport::send(registry->currentHid(), MagneticReport::leaveTriggerTab());
     }
     currentKeyboardLightMode = -1;

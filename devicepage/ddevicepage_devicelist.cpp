@@ -4,10 +4,12 @@
 #include "appcore/ddatamanager.h"
 #include "devicelink/ddevicekeyboardlink.h"
 #include "devicelink/linkreadywait.h"
+#include "devicelink/magneticreport.h"
 #include "devicelink/mainhidinterface.h"
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
 #include "devicepage/dmessagebar.h"
+#include "devicepage/pagerelayrules.h"
 #include "keyboardview/dragshowarea.h"
 #include "keyboardview/hiddevicejoinframe.h"
 #include "keyboardview/keyboardbutcustom.h"
@@ -443,6 +445,11 @@ void DDevicePage::switchToDevice(const hidStructInfoAll &info, DDeviceListItem *
         keyboardView->clearSelection(false);
     if (lightEngine->isKeyTickRunning() || lightEngine->isSideTickRunning())
         stopLightEngine();
+    // Leaving the trigger tab drops the keys marked on the keyboard: the keyboard switched
+    // from hears it now, while it is still current (the page leaves the tab later, with
+    // the other keyboard current).
+    if (currentMainTab == PageRelayRules::kTriggerTab && registry->currentHid())
+        MagneticReport::send(registry->currentHid(), MagneticReport::leaveTriggerTab());
     currentCard = nullptr;
     registry->clearCurrentDevice();
     waitingForSerial = false;

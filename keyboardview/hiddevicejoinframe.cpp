@@ -46,6 +46,11 @@ hidDeviceJoinFrame::~hidDeviceJoinFrame()
     delete ui;
 }
 
+keyboardButCustom *hidDeviceJoinFrame::hoveredKey() const
+{
+    return m_hoveredKey;
+}
+
 QWidget *hidDeviceJoinFrame::pictureFrame() const
 {
     return ui->frame_hidSpace;

@@ -57,7 +57,7 @@ public:
     void clearSelection(bool on);
     void clearLightPreview();
     QList<keyboardButCustom *> selectedKeys() const { return m_selection; }
-    keyboardButCustom *hoveredKey() const { return m_hoveredKey; }
+    keyboardButCustom *hoveredKey() const;
 
     void setPictureVariant(int variant);
     void setKeyboardModeImage(int mode) { setPictureVariant(mode); }

@@ -77,6 +77,11 @@ QPoint keySelectFrame::specialEnterOffset(const QString &modelName)
     return QPoint(10, KeyboardPictureTable::hasTallEnter(modelName) ? 35 : 30);
 }
 
+keyboardButCustom *keySelectFrame::currentKey() const
+{
+    return m_currentKey;
+}
+
 keyboardButCustom *keySelectFrame::keyAt(int row, int column) const
 {
     if (row < 0 || row >= KeyLayoutFile::kRows || column < 0 || column >= KeyLayoutFile::kColumns)

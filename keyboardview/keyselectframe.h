@@ -97,7 +97,7 @@ public:
     QMap<int, sideLightButtonCustom *> sideLightButtonMap() const { return m_segmentsByIndex; }
     QVector<KeyLayoutRecord> sideLightLayoutRecords() const { return m_segmentRecords; }
     QList<sideLightButtonCustom *> sideLightButtons() const { return m_segments; }
-    keyboardButCustom *currentKey() const { return m_currentKey; }
+    keyboardButCustom *currentKey() const;
     const KeyTipPopup *tipPopup() const { return m_popup; }
 
     // Where the hover tip reads the function stored for a key: the profile store

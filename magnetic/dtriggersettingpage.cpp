@@ -109,6 +109,8 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget *parent) : QWidget(parent), ui(
     ui->toolButton_LeftIco->hide();
     ui->toolButton_RightIco->hide();
     ui->checkBox_IntensityTracking->hide();
+    // Their frame too: empty, its margins would still widen the tab past the narrowest window.
+    ui->frame_16->hide();
 }
 
 DTriggerSettingPage::~DTriggerSettingPage()
@@ -174,10 +176,19 @@ void DTriggerSettingPage::fitOptionColumn()
     // the form gives, so that a widened explanation has all its room whatever frames the
     // style draws around it.
     constexpr int kDesignedExplainRoom = 255;
-    // An explanation grows wider until it takes two lines, up to this width: three
-    // lines each would push the quick-trigger sliders out of the panel's height.
+    // An explanation grows wider until it takes two lines: three lines each would push
+    // the quick-trigger sliders out of the panel's height.
     constexpr int kExplainLines = 2;
-    constexpr int kWidestExplainRoom = 420;
+    // The panel grows by this much at most, so that in the narrowest window the buttons
+    // beside it stay inside the tab.
+    constexpr int kMostPanelGrowth = 165;
+    // Past that, the air left and right of the travel picture gives its room to the
+    // options, down to these.
+    constexpr int kDesignedPictureLeft = 39;
+    constexpr int kDesignedPictureGap = 30;
+    constexpr int kLeastPictureLeft = 12;
+    constexpr int kLeastPictureGap = 16;
+    constexpr int kMostFromAir = kDesignedPictureLeft - kLeastPictureLeft + kDesignedPictureGap - kLeastPictureGap;
     for (QLabel *explain : {ui->label_QuickExplain, ui->label_SecondExplain}) {
         explain->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         QSizePolicy policy = explain->sizePolicy();
@@ -193,16 +204,17 @@ void DTriggerSettingPage::fitOptionColumn()
     }
     for (QLabel *explain : {ui->label_QuickExplain, ui->label_SecondExplain}) {
         explain->ensurePolished();
-        const QFontMetrics metrics(explain->font());
-        const auto height = [&](int room) {
-            return metrics.boundingRect(QRect(0, 0, room, 100000), Qt::TextWordWrap, explain->text()).height();
-        };
-        int room = kDesignedExplainRoom + qMax(0, grow);
-        while (room < kWidestExplainRoom && height(room) > kExplainLines * metrics.lineSpacing())
-            room = qMin(kWidestExplainRoom, room + 4);
+        const int room = TextFit::roomForLines(explain->font(), explain->text(), kExplainLines, kDesignedExplainRoom,
+                                               kDesignedExplainRoom + kMostPanelGrowth + kMostFromAir);
         grow = qMax(grow, room - kDesignedExplainRoom);
     }
-    ui->frame_AAA->setFixedWidth(kDesignedPanelWidth + qMax(0, grow));
+    const int fromAir = qBound(0, grow - kMostPanelGrowth, kMostFromAir);
+    const int fromLeft = qMin(fromAir, kDesignedPictureLeft - kLeastPictureLeft);
+    QMargins margins = ui->horizontalLayout_3->contentsMargins();
+    margins.setLeft(kDesignedPictureLeft - fromLeft);
+    ui->horizontalLayout_3->setContentsMargins(margins);
+    ui->horizontalLayout_3->setSpacing(kDesignedPictureGap - (fromAir - fromLeft));
+    ui->frame_AAA->setFixedWidth(kDesignedPanelWidth + qBound(0, grow, kMostPanelGrowth));
 }
 
 void DTriggerSettingPage::fitStackToItsPage()

@@ -6,8 +6,8 @@
 #include "app/dmainwidget.h"
 #include "app/dsettingsdia.h"
 #include "appcore/ddatamanager.h"
-#include "devicepage/ddevicelistitem.h"
 #include "devicelink/magneticreport.h"
+#include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
 #include "keyboardview/dragshowarea.h"
 #include "keyboardview/hiddevicejoinframe.h"
@@ -27,8 +27,8 @@
 #include "widgets/focusgroup.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,7 +77,7 @@ bool tabTo(QWidget *window, const std::function<bool(QWidget *)> &wanted, bool f
 }
 
 // Opens a tab of the device page: its buttons are one exclusive group, which Tab reaches
-// at the checked one and the arrow keys move through.
+// at the checked one and the arrow keys move through, towards the tab wherever it is.
 bool openTab(QWidget *window, QAbstractButton *tab)
 {
     if (!tab || !tab->group() || !tabTo(window, [tab](QWidget *w) {
@@ -86,7 +86,8 @@ bool openTab(QWidget *window, QAbstractButton *tab)
         }))
         return false;
     for (int step = 0; step < 8 && focused() != tab; ++step)
-        type(window, Qt::Key_Right);
+        type(window,
+             tab->mapToGlobal(QPoint()).x() > focused()->mapToGlobal(QPoint()).x() ? Qt::Key_Right : Qt::Key_Left);
     if (focused() != tab)
         return false;
     type(window, Qt::Key_Space);
@@ -107,6 +108,27 @@ QString cardModel(const DDeviceListItem *card)
 {
     const hidStructInfoAll info = card->hidInfo();
     return QString::fromLatin1(info.hidName, int(qstrnlen(info.hidName, sizeof info.hidName)));
+}
+
+// Makes the keyboard of `model` current with keys alone: back to the device list, the
+// arrow keys to its card, Space; then waits until it is open.
+bool chooseKeyboard(QWidget *window, DDevicePage *page, const QString &model)
+{
+    DDeviceListItem *wanted = nullptr;
+    for (DDeviceListItem *card : page->deviceCardMap())
+        if (cardModel(card) == model)
+            wanted = card;
+    if (!wanted || !tabTo(window, isCard, false))
+        return false;
+    for (int step = 0; step < 4 && focused() != wanted; ++step)
+        type(window, Qt::Key_Down);
+    for (int step = 0; step < 4 && focused() != wanted; ++step)
+        type(window, Qt::Key_Up);
+    if (focused() != wanted)
+        return false;
+    type(window, Qt::Key_Space);
+    return QTest::qWaitFor(
+        [&] { return page->currentDeviceCard() == wanted && page->currentDeviceLink() && !page->isBusy(); }, 15000);
 }
 
 // "type:value" of what the current profile holds for the clicked key; empty when none.
@@ -136,6 +158,7 @@ private Q_SLOTS:
     void placedWidgetTakesItsControlsAlong();
     void markKeysForTriggerSettings();
     void markKeysForCustomLight();
+    void tabsStayReachableWhenTheirButtonHides();
 
 private:
     MainWindowRig *m_rig = nullptr;
@@ -312,20 +335,7 @@ void TestKeyboardOnly::chooseKeyGiveFunctionSwitchKeyboardOpenSettings()
     QCOMPARE(focused(), chosen);
 
     // The second keyboard: back to the list, down to its card, Space.
-    QVERIFY(tabTo(window, isCard, false));
-    DDeviceListItem *magnetic = nullptr;
-    for (DDeviceListItem *card : page->deviceCardMap())
-        if (cardModel(card) == QLatin1String("QM68"))
-            magnetic = card;
-    QVERIFY(magnetic);
-    for (int step = 0; step < 4 && focused() != magnetic; ++step)
-        type(window, Qt::Key_Down);
-    for (int step = 0; step < 4 && focused() != magnetic; ++step)
-        type(window, Qt::Key_Up);
-    QCOMPARE(focused(), static_cast<QWidget *>(magnetic));
-    type(window, Qt::Key_Space);
-    QTRY_VERIFY_WITH_TIMEOUT(page->currentDeviceCard() == magnetic && page->currentDeviceLink() && !page->isBusy(),
-                             15000);
+    QVERIFY(chooseKeyboard(window, page, "QM68"));
 
     // Settings from the title bar.
     auto *settingsButton = window->findChild<QAbstractButton *>("pushButton_Setting");
@@ -441,8 +451,8 @@ void TestKeyboardOnly::markKeysForTriggerSettings()
     QTRY_COMPARE(answers.count(), 4);  // each mark shows the key's stored settings
     config = trigger->currentConfig();
     type(window, Qt::Key_Space);
-    const QByteArray bitmap = MagneticReport::keyBitmap(
-        {{first->keyRow(), first->keyColumn()}, {second->keyRow(), second->keyColumn()}});
+    const QByteArray bitmap
+        = MagneticReport::keyBitmap({{first->keyRow(), first->keyColumn()}, {second->keyRow(), second->keyColumn()}});
     QTRY_VERIFY_WITH_TIMEOUT(marking().contains(MagneticReport::apply(config, bitmap)), 3000);
     const QList<HidReport> byKeyboard = marking();
 
@@ -498,6 +508,51 @@ void TestKeyboardOnly::markKeysForCustomLight()
     type(window, Qt::Key_Space);
     QVERIFY(picture->selectedKeys().isEmpty());
     QVERIFY(next->isChosen());
+}
+
+// The trigger tab's button goes with the magnetic keyboard. Left focused on it, it must
+// not take the tabs' Tab stop along: on the other keyboard Tab and Shift+Tab reach the
+// tab shown, from which the arrow keys and Space open another; back on the magnetic
+// keyboard the trigger tab is reached again.
+void TestKeyboardOnly::tabsStayReachableWhenTheirButtonHides()
+{
+    QWidget *window = m_rig->window.get();
+    DDevicePage *page = m_rig->page();
+    auto *trigger = page->findChild<QAbstractButton *>("toolButton_TriggerSetting");
+    auto *keysTab = page->findChild<QAbstractButton *>("toolButton_CustomKey");
+    auto *lightsTab = page->findChild<QAbstractButton *>("toolButton_LightConfig");
+    QVERIFY(trigger && keysTab && lightsTab);
+    const auto isMainTab = [trigger](QWidget *w) {
+        auto *button = qobject_cast<QAbstractButton *>(w);
+        return button && button->group() == trigger->group();
+    };
+    QVERIFY(chooseKeyboard(window, page, "QM68"));
+    QVERIFY(openTab(window, trigger));
+    QCOMPARE(focused(), static_cast<QWidget *>(trigger));
+
+    m_rig->full->clearReceived();
+    m_rig->magnetic->clearReceived();
+    QVERIFY(chooseKeyboard(window, page, "QR108"));
+    QVERIFY(trigger->isHidden());
+    QTRY_VERIFY(page->customKeysTab()->isVisible());
+    QCOMPARE(page->currentMainTabId(), 0);
+    for (const bool forward : {true, false}) {
+        QVERIFY2(tabTo(window, isMainTab, forward), forward ? "Tab" : "Shift+Tab");
+        QCOMPARE(focused(), static_cast<QWidget *>(keysTab));
+        type(window, forward ? Qt::Key_Tab : Qt::Key_Backtab);
+    }
+    QVERIFY(openTab(window, lightsTab));
+    QCOMPARE(page->currentMainTabId(), 1);
+    QTRY_VERIFY(page->lightsConfigTab()->isVisible());
+    // The keyboard switched from was told it left the trigger tab; the other keyboard,
+    // which has none, heard nothing of it.
+    const HidReport leave = MagneticReport::leaveTriggerTab();
+    QTRY_VERIFY(m_rig->magnetic->receivedReports().contains(leave));
+    QVERIFY(!m_rig->full->receivedReports().contains(leave));
+
+    QVERIFY(chooseKeyboard(window, page, "QM68"));
+    QVERIFY(openTab(window, trigger));
+    QTRY_VERIFY(page->triggerSettingTab()->isVisible());
 }
 
 TAVRIX_TEST_MAIN(TestKeyboardOnly)

@@ -273,6 +273,8 @@ private Q_SLOTS:
     void everyTextFits();
     void cutTextsKeepTheirWhole();
     void wrappedTextTakesTheHeightOfItsWidth();
+    void roomForLinesIsTheLeastThatHoldsThem_data();
+    void roomForLinesIsTheLeastThatHoldsThem();
     void softKeyCaptionsFit_data();
     void softKeyCaptionsFit();
     void chineseShowsNoLatinTimeUnit();
@@ -460,6 +462,51 @@ void TestTextFit::wrappedTextTakesTheHeightOfItsWidth()
                                 .arg(label->minimumHeight())
                                 .arg(textHeight(width))));
     }
+}
+
+void TestTextFit::roomForLinesIsTheLeastThatHoldsThem_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("least");
+    QTest::addColumn<int>("most");
+    const QString explain = QStringLiteral(
+        "Personnalisez la course de d\u00e9clenchement et la course de r\u00e9initialisation selon votre "
+        "intention d'appuyer sur la touche ou de la rel\u00e2cher.");
+    QTest::newRow("fits at the least") << QStringLiteral("Quick trigger") << 2 << 150 << 600;
+    QTest::newRow("two lines") << explain << 2 << 150 << 900;
+    QTest::newRow("three lines") << explain << 3 << 150 << 900;
+    QTest::newRow("one line") << explain << 1 << 150 << 1500;
+    QTest::newRow("more lines even at the most") << explain << 2 << 150 << 300;
+}
+
+// The width roomForLines finds is where a word-wrapped label takes the lines asked for,
+// and a pixel less takes more; within its bounds, which it answers when they decide.
+void TestTextFit::roomForLinesIsTheLeastThatHoldsThem()
+{
+    QFETCH(QString, text);
+    QFETCH(int, lines);
+    QFETCH(int, least);
+    QFETCH(int, most);
+    QLabel label(text);
+    label.setWordWrap(true);
+    QStringList rows;
+    for (int i = 0; i < lines; ++i)
+        rows << QStringLiteral("x");
+    QLabel reference(rows.join(QLatin1Char('\n')));
+    reference.setWordWrap(true);
+    const int allowed = reference.heightForWidth(most);
+    const auto holds = [&](int width) { return label.heightForWidth(width) <= allowed; };
+
+    const int room = TextFit::roomForLines(label.font(), text, lines, least, most);
+    QVERIFY(room >= least && room <= most);
+    if (!holds(most)) {
+        QCOMPARE(room, most);
+        return;
+    }
+    QVERIFY2(holds(room), qPrintable(QString::number(room)));
+    if (room > least)
+        QVERIFY2(!holds(room - 1), qPrintable(QString::number(room)));
 }
 
 void TestTextFit::softKeyCaptionsFit_data()

@@ -510,14 +510,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("language");
         QTest::addColumn<bool>("separate");
         QTest::addColumn<int>("tabWidth");
-        // The tab's width in the main window filling a 1366x768 desktop, and in the
-        // window at its narrowest; the tab's height is fixed.
-        for (const int language : {QtLinguist::English, QtLinguist::German, QtLinguist::Arabic})
+        // Every language of the program; the tab's width in the main window filling a
+        // 1366x768 desktop, and in the window at its narrowest; the tab's height is fixed.
+        const QMetaEnum languages = QMetaEnum::fromType<QtLinguist::Language>();
+        for (int i = 0; i < languages.keyCount(); ++i)
             for (const bool separate : {false, true})
                 for (const int width : {1122, 1036})
-                    QTest::addRow("%s, %s, %d px", qPrintable(languageName(language)),
+                    QTest::addRow("%s, %s, %d px", languages.key(i),
                                   separate ? "press and release apart" : "one travel", width)
-                        << language << separate << width;
+                        << languages.value(i) << separate << width;
     }
 
     // Ticking quick trigger (and its pressing and releasing apart) shows its options
@@ -546,6 +547,10 @@ private Q_SLOTS:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             QCoreApplication::processEvents();
         }
+        // Nothing of the tab asks for more than the width it has in the window (a window
+        // has the tab no wider than that, whatever its contents ask).
+        tab.resize(tabWidth, 252);
+        QCOMPARE(tab.width(), tabWidth);
 
         auto *area = tab.findChild<QScrollArea *>("scrollArea");
         QWidget *view = area->viewport();
@@ -553,18 +558,16 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("the options need %1 px, the panel shows %2")
                                 .arg(area->widget()->minimumSizeHint().height())
                                 .arg(view->height())));
-        const auto inView = [view](QWidget *w) {
-            return view->rect().contains(QRect(w->mapTo(view, QPoint(0, 0)), w->size()));
-        };
+        const auto inView
+            = [view](QWidget *w) { return view->rect().contains(QRect(w->mapTo(view, QPoint(0, 0)), w->size())); };
         for (const char *name : {"label_QuickExplain", "label_SecondExplain"}) {
             auto *explain = tab.findChild<QLabel *>(name);
             QVERIFY(explain->isVisible());
             const int needed = wrappedHeight(explain, explain->text(), explain->width());
-            QVERIFY2(qAbs(explain->height() - needed) <= 1,
-                     qPrintable(QStringLiteral("%1: %2 px high, its lines take %3")
-                                    .arg(name)
-                                    .arg(explain->height())
-                                    .arg(needed)));
+            QVERIFY2(
+                qAbs(explain->height() - needed) <= 1,
+                qPrintable(
+                    QStringLiteral("%1: %2 px high, its lines take %3").arg(name).arg(explain->height()).arg(needed)));
             QVERIFY2(inView(explain), name);
         }
         auto *stack = tab.findChild<QStackedWidget *>("stackedWidget");

@@ -5,7 +5,8 @@
 # compositing manager (xcompmgr).
 #
 #   tools/screens.sh [OUT_DIR]      (default: BUILD_DIR/screens, BUILD_DIR default build/)
-#   SCREENS_LANGUAGES="arabic english" tools/screens.sh    (only these languages)
+#   SCREENS_LANGUAGES="arabic english" tools/screens.sh    (only these languages; any of the
+#                                    program's 15, e.g. french, japanese, traditional-chinese)
 #   THEME=Light tools/screens.sh    (the theme the settings file selects: Black, Light, Blue,
 #                                    Pink or Other; default Black)
 #
@@ -43,7 +44,8 @@ cleanup() {
 trap cleanup EXIT
 
 # The language values of the program's settings file.
-declare -A languages=([english]=3 [german]=10 [chinese]=1 [arabic]=7)
+declare -A languages=([chinese]=1 [traditional-chinese]=2 [english]=3 [japanese]=4 [korean]=5 [russian]=6 [arabic]=7
+  [spanish]=8 [portuguese]=9 [german]=10 [italian]=11 [polish]=12 [french]=13 [ukrainian]=14 [czech]=15)
 chosen=(${SCREENS_LANGUAGES:-english german chinese arabic})
 for language in "${chosen[@]}"; do
   [ -n "${languages[$language]:-}" ] || { echo "screens: no language \"$language\" (${!languages[*]})" >&2; exit 1; }

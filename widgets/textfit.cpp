@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextDocument>
@@ -175,6 +176,35 @@ int textRoom(const QWidget *widget)
     if (besideIcon && !button->icon().isNull())
         room -= button->iconSize().width() + 4;
     return room;
+}
+
+int roomForLines(const QFont &font, const QString &text, int lines, int least, int most)
+{
+    const QFontMetrics metrics(font);
+    const auto height = [&](int width, const QString &shown) {
+        return metrics.boundingRect(QRect(0, 0, width, 1000000), Qt::TextWordWrap, shown).height();
+    };
+    // Measured, not counted from the line spacing: a font's leading may be negative,
+    // which makes n lines taller than n line spacings.
+    QStringList rows;
+    for (int i = 0; i < qMax(1, lines); ++i)
+        rows << QStringLiteral("x");
+    const int tallest = height(most, rows.join(QLatin1Char('\n')));
+    if (least >= most || height(most, text) > tallest)
+        return most;
+    if (height(least, text) <= tallest)
+        return least;
+    // Wrapping takes no more lines at a greater width: the least width is a bisection away.
+    int narrow = least;  // too narrow
+    int wide = most;     // wide enough
+    while (wide - narrow > 1) {
+        const int middle = narrow + (wide - narrow) / 2;
+        if (height(middle, text) <= tallest)
+            wide = middle;
+        else
+            narrow = middle;
+    }
+    return wide;
 }
 
 QFont shrunkToFit(const QFont &font, const QString &text, int width, qreal smallestPointSize)

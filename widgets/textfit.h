@@ -28,6 +28,12 @@ QString fullText(const QWidget *widget);
 // a check box or radio button and the icon of a button.
 int textRoom(const QWidget *widget);
 
+// The least width, from `least` up to `most`, at which the text word-wrapped in the
+// font takes at most `lines` lines (as a word-wrapped label lays it out): for
+// explanations a panel widens for until they take that many lines. `most` when the
+// text needs more lines even there.
+int roomForLines(const QFont &font, const QString &text, int lines, int least, int most);
+
 // The font made smaller, in half-point steps down to smallestPointSize, until the
 // text's width is at most width: for short texts that must be read whole, as a
 // delay or a key combination, where a cut would lose what the text says. The
