@@ -184,7 +184,8 @@ void DSeniorKeysPage::applyTheme()
                        "QSlider::handle:horizontal{width:16px;height:16px;margin-top:-5px;margin-bottom:-5px;"
                        "border-image:url(:/images/DKS/slider.png);}"
                        "QSlider::sub-page:horizontal{border-radius:3px;background:rgb(%2);}")
-            .arg(t.DeviceBorderColor, t.TextCheckedColor));
+            .arg(ReadableColour::outlineText(t.MacroRightBgColor, t.DeviceBorderColor),
+                 ReadableColour::outlineText(t.MacroRightBgColor, t.TextCheckedColor)));
     // The editors' cells only lay out: no outline of their own, their captions in the
     // theme's text colour and bold (a bare "75" in a sheet's font reads as a hairline
     // weight, not as bold).

@@ -4,6 +4,7 @@
 #include "appcore/ddatamanager.h"
 #include "sdk/tavrixxml.h"
 #include "ui_dstrokeconfigview.h"
+#include "widgets/readablecolour.h"
 #include "widgets/windowshape.h"
 
 #include <QBoxLayout>
@@ -68,7 +69,8 @@ DStrokeConfigView::DStrokeConfigView(QWidget *parent) : QWidget(parent), ui(new 
                        "QSlider::handle:horizontal{width:16px;height:16px;margin-top:-5px;margin-bottom:-5px;"
                        "border-image:url(:/images/DKS/slider.png);}"
                        "QSlider::sub-page:horizontal{background:rgb(%2);border-radius:3px;}")
-            .arg(t.DeviceBorderColor, t.TextCheckedColor));
+            .arg(ReadableColour::outlineText(t.SettingsTitleColorStart, t.DeviceBorderColor),
+                 ReadableColour::outlineText(t.SettingsTitleColorStart, t.TextCheckedColor)));
     QFont font = DDataManager::getInstance()->getFont(1);
     font.setPointSize(12);
     ui->label->setFont(font);

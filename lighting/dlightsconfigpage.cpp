@@ -10,6 +10,7 @@
 #include "ui_dlightsconfigpage.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/dtooltipexplain.h"
+#include "widgets/readablecolour.h"
 #include "widgets/slidercustomwidget.h"
 
 #include <QButtonGroup>
@@ -146,10 +147,14 @@ void DLightsConfigPage::setSliderSteps(const LightTypeListInfo &caps)
 void DLightsConfigPage::setSliderColours()
 {
     const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
+    // The track shows where the slider lies: it stands out from the panel.
+    const QColor track = ReadableColour::on(colourFromText(theme.DeviceRightBgColor),
+                                            colourFromText(theme.DeviceSliderHorizontalVerticalColor),
+                                            ReadableColour::kMarkContrast + 0.2);
     for (sliderCustomWidget *s : {m_brightnessSlider, m_speedSlider}) {
         s->setHandleColor(colourFromText(theme.DeviceSliderEllipseColor));
-        s->setLineColor(colourFromText(theme.DeviceSliderHorizontalVerticalColor));
-        s->setTickColor(colourFromText(theme.DeviceSliderHorizontalVerticalColor));
+        s->setLineColor(track);
+        s->setTickColor(track);
     }
 }
 

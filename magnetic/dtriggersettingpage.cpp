@@ -560,9 +560,12 @@ void DTriggerSettingPage::applyScaleAndSelectorColours()
                        ReadableColour::on(body, colour(t.AllThemeColor), ReadableColour::kMarkContrast),
                        ReadableColour::on(body, colour(t.AllThemeColor), ReadableColour::kDrawnTextContrast), bar);
     m_scale->setReleaseLabelColor(ReadableColour::on(body, QColor(255, 49, 53), ReadableColour::kDrawnTextContrast));
+    // A slider's track is what shows where the slider lies: it stands out from the panel.
+    const QColor track
+        = ReadableColour::on(bar, colour(t.DeviceSliderHorizontalVerticalColor), ReadableColour::kMarkContrast + 0.2);
     m_rateSelector->setHandleColor(colour(t.DeviceSliderEllipseColor));
-    m_rateSelector->setLineColor(colour(t.DeviceSliderHorizontalVerticalColor));
-    m_rateSelector->setTickColor(colour(t.DeviceSliderHorizontalVerticalColor));
+    m_rateSelector->setLineColor(track);
+    m_rateSelector->setTickColor(track);
 }
 
 void DTriggerSettingPage::applyTheme()
@@ -613,12 +616,15 @@ void DTriggerSettingPage::applyTheme()
         button->setFont(buttonFont);
     }
 
+    // Both parts of a track, the empty and the filled, stand out from the panel.
+    const QString groove = ReadableColour::outlineText(t.DeviceRightBgColor, t.DeviceBorderColor);
+    const QString filled = ReadableColour::outlineText(t.DeviceRightBgColor, QStringLiteral("165,165,175"));
     const QString sliderSheet
         = QStringLiteral("QSlider::groove:horizontal{height:6px;border:none;border-radius:3px;background:%1;}"
                          "QSlider::handle:horizontal{width:16px;height:16px;margin-top:-5px;margin-bottom:-5px;"
                          "border-image:url(:/images/DKS/slider.png);}"
-                         "QSlider::sub-page:horizontal{background:rgb(165,165,175);border-radius:3px;}")
-              .arg(rgb(t.DeviceBorderColor));
+                         "QSlider::sub-page:horizontal{background:%2;border-radius:3px;}")
+              .arg(rgb(groove), rgb(filled));
     for (QSlider *slider : {ui->horizontalSlider_PressReleaseJourney, ui->horizontalSlider_PressJourney,
                             ui->horizontalSlider_ReleaseJourney})
         slider->setStyleSheet(sliderSheet);

@@ -23,6 +23,7 @@
 #include "widgets/arrowwidget.h"
 #include "widgets/cbnotice.h"
 #include "widgets/readablecolour.h"
+#include "widgets/slidercustomwidget.h"
 #include "widgets/themeicons.h"
 
 #include <QAbstractButton>
@@ -50,6 +51,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QSignalBlocker>
+#include <QSlider>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -247,6 +249,10 @@ private:
             icon(w, where);
         if (hasOutline(w))
             outline(w, where);
+        if (auto *slider = qobject_cast<QSlider *>(w); slider && slider->orientation() == Qt::Horizontal)
+            sliderTrack(w, w->height() / 2, where);
+        else if (auto *stepped = qobject_cast<sliderCustomWidget *>(w))
+            sliderTrack(w, stepped->lineY(), where);
         sheetPictures(w, where);
         if (auto *label = qobject_cast<QLabel *>(w)) {
             if (!label->pixmap(Qt::ReturnByValue).isNull() || label->movie() || label->text().trimmed().isEmpty())
@@ -359,6 +365,43 @@ private:
         const QImage without = grab(button, inWindow);
         button->setGraphicsEffect(nullptr);
         recordPicture(with, without, what, where);
+    }
+
+    // A slider shows where it lies by its track, the empty part and the filled one: along
+    // the row through the track's middle, what the slider draws stands 3:1 against what
+    // lies behind it, bar a few pixels (the rounded ends, the handle's edge), and it
+    // spans most of the slider.
+    void sliderTrack(QWidget *w, int row, const QString &where)
+    {
+        if (!w->isEnabled() || w->graphicsEffect())
+            return;
+        const QRect inWindow = shownRect(w);
+        if (inWindow.size() != w->size() || row < 0 || row >= w->height() || underToast(w, inWindow))
+            return;
+        const QString what = describe(w) + " track";
+        const QImage with = grab(w, inWindow);
+        if (!firstTime(with, what))
+            return;
+        auto *hidden = new QGraphicsOpacityEffect;
+        hidden->setOpacity(0.0);
+        w->setGraphicsEffect(hidden);
+        const QImage without = grab(w, inWindow);
+        w->setGraphicsEffect(nullptr);
+        QVector<double> ratios;
+        for (int x = 0; x < qMin(with.width(), without.width()); ++x) {
+            const QRgb drawn = with.pixel(x, row) | 0xff000000u;
+            const QRgb behind = without.pixel(x, row) | 0xff000000u;
+            ratios << (drawn == behind ? 1.0 : ReadableColour::contrast(QColor(drawn), QColor(behind)));
+        }
+        std::sort(ratios.begin(), ratios.end());
+        // Half the row: a track spans nearly all of it, short of the margins.
+        const double most = ratios.isEmpty() ? 1.0 : ratios.at(ratios.size() / 2);
+        ++m_measured;
+        ++m_kinds[QStringLiteral("slider tracks")];
+        if (most < ReadableColour::kMarkContrast && !m_problems.contains(what))
+            m_problems.insert(
+                what,
+                QStringLiteral("%1 | %2 | %3: %4:1 along its track").arg(m_theme, where, what).arg(most, 0, 'f', 2));
     }
 
     // Fields (and the boxes a user picks a key or a slot in) show where they are by
