@@ -64,6 +64,14 @@ namespace {
 
 const char *const kThemeNames[] = {"Black", "Light", "Blue", "Pink", "Other"};
 
+// One row per theme the settings file can select.
+void addThemeRows()
+{
+    QTest::addColumn<int>("theme");
+    for (int i = 0; i < 5; ++i)
+        QTest::newRow(kThemeNames[i]) << i;
+}
+
 struct Measured
 {
     QColor background;
@@ -242,6 +250,17 @@ private:
         return w->window()->grab(inWindow).toImage().convertToFormat(QImage::Format_RGB32);
     }
 
+    // What lies behind w at the same place: w drawn fully transparent.
+    static QImage grabBehind(QWidget *w, const QRect &inWindow)
+    {
+        auto *hidden = new QGraphicsOpacityEffect;
+        hidden->setOpacity(0.0);
+        w->setGraphicsEffect(hidden);
+        const QImage behind = grab(w, inWindow);
+        w->setGraphicsEffect(nullptr);
+        return behind;
+    }
+
     void widget(QWidget *w, const QString &where)
     {
         // A plain frame drawing an icon (the record mark beside its caption).
@@ -303,12 +322,7 @@ private:
         const QImage with = grab(radio, inWindow);
         if (!firstTime(with, what))
             return;
-        // What lies behind: the same place with the button drawn fully transparent.
-        auto *hidden = new QGraphicsOpacityEffect;
-        hidden->setOpacity(0.0);
-        radio->setGraphicsEffect(hidden);
-        const QImage without = grab(radio, inWindow);
-        radio->setGraphicsEffect(nullptr);
+        const QImage without = grabBehind(radio, inWindow);
         const Measured m = measureDifference(with, without);
         const QPoint middle = with.rect().center();
         const double fill = ReadableColour::contrast(QColor(with.pixel(middle)), QColor(without.pixel(middle)));
@@ -359,11 +373,7 @@ private:
         const QImage with = grab(button, inWindow);
         if (!firstTime(with, what))
             return;
-        auto *hidden = new QGraphicsOpacityEffect;
-        hidden->setOpacity(0.0);
-        button->setGraphicsEffect(hidden);
-        const QImage without = grab(button, inWindow);
-        button->setGraphicsEffect(nullptr);
+        const QImage without = grabBehind(button, inWindow);
         recordPicture(with, without, what, where);
     }
 
@@ -382,11 +392,7 @@ private:
         const QImage with = grab(w, inWindow);
         if (!firstTime(with, what))
             return;
-        auto *hidden = new QGraphicsOpacityEffect;
-        hidden->setOpacity(0.0);
-        w->setGraphicsEffect(hidden);
-        const QImage without = grab(w, inWindow);
-        w->setGraphicsEffect(nullptr);
+        const QImage without = grabBehind(w, inWindow);
         QVector<double> ratios;
         for (int x = 0; x < qMin(with.width(), without.width()); ++x) {
             const QRgb drawn = with.pixel(x, row) | 0xff000000u;
@@ -483,11 +489,7 @@ private:
         const QImage with = grab(w, inWindow);
         if (!firstTime(with, what))
             return;
-        auto *hidden = new QGraphicsOpacityEffect;
-        hidden->setOpacity(0.0);
-        w->setGraphicsEffect(hidden);
-        const QImage without = grab(w, inWindow);
-        w->setGraphicsEffect(nullptr);
+        const QImage without = grabBehind(w, inWindow);
         struct Side
         {
             const char *name;
@@ -1078,9 +1080,7 @@ public:
 
 void TestThemeContrast::macroEventPicturesStandOut_data()
 {
-    QTest::addColumn<int>("theme");
-    for (int i = 0; i < 5; ++i)
-        QTest::newRow(kThemeNames[i]) << i;
+    addThemeRows();
 }
 
 // The pictures the macro's event list paints (key, mouse or delay; press or release)
@@ -1120,9 +1120,7 @@ void TestThemeContrast::macroEventPicturesStandOut()
 
 void TestThemeContrast::travelScaleStandsOut_data()
 {
-    QTest::addColumn<int>("theme");
-    for (int i = 0; i < 5; ++i)
-        QTest::newRow(kThemeNames[i]) << i;
+    addThemeRows();
 }
 
 // The key-travel diagram's scale, as the trigger page draws it over its picture: the
@@ -1180,9 +1178,7 @@ void TestThemeContrast::travelScaleStandsOut()
 
 void TestThemeContrast::keyTipTakesTheCurrentTheme_data()
 {
-    QTest::addColumn<int>("theme");
-    for (int i = 0; i < 5; ++i)
-        QTest::newRow(kThemeNames[i]) << i;
+    addThemeRows();
 }
 
 // The key tip is made once with the key layer; after a switch of theme it is drawn in
