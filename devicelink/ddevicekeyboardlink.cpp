@@ -13,12 +13,20 @@
 #include "sdk/devicecatalogue.h"
 #include "sdk/tavrixxml.h"
 
+#include <QTimer>
+
 namespace {
 
 constexpr int kSerialOffset = 6;
 constexpr int kSerialBytes = 32;
 constexpr int kTextReplyField = 4;  // the fifth comma-separated field of reply 0x0D
 constexpr int kCustomLightMode = 10;
+
+DDeviceKeyboardLink::SerialRetry &defaultSerialRetry()
+{
+    static DDeviceKeyboardLink::SerialRetry retry;
+    return retry;
+}
 
 uint8_t replyByte(HidReply reply)
 {
@@ -85,7 +93,21 @@ DDeviceKeyboardLink::DDeviceKeyboardLink(QObject *parent)
     , m_paste(PasteBackend::system())
     , m_launcher(AppLaunchBackend::system())
     , m_pacer(new UnaskedReportPacer(this))
-{ }
+{
+    m_serialRetryTimer = new QTimer(this);
+    m_serialRetryTimer->setSingleShot(true);
+    connect(m_serialRetryTimer, &QTimer::timeout, this, &DDeviceKeyboardLink::askSerialAgain);
+}
+
+void DDeviceKeyboardLink::setSerialRetry(const SerialRetry &retry)
+{
+    defaultSerialRetry() = retry;
+}
+
+DDeviceKeyboardLink::SerialRetry DDeviceKeyboardLink::serialRetry()
+{
+    return defaultSerialRetry();
+}
 
 void DDeviceKeyboardLink::setUnaskedApplyIntervalMs(int ms)
 {
@@ -135,6 +157,10 @@ bool DDeviceKeyboardLink::startLink()
     m_hid->start(QThread::InheritPriority);
     m_cmdSend = new DDeviceHidCmdSend();
     m_cmdSend->setHidInterface(m_hid);
+    // The open sent the first query; a keyboard silent at start is asked again.
+    m_serialRetry = defaultSerialRetry();
+    m_serialAsked = 0;
+    m_serialRetryTimer->start(qMax(0, m_serialRetry.firstMs));
     return true;
 }
 
@@ -191,6 +217,29 @@ void DDeviceKeyboardLink::onHidSNDataArrived(const QByteArray &data, QString str
         handleSerialNumber(HidReport::fromByteArray(data));
 }
 
+void DDeviceKeyboardLink::askSerialAgain()
+{
+    if (!m_cmdSend || m_serialHandled || m_serialAsked >= m_serialRetry.times)
+        return;
+    ++m_serialAsked;
+    qCDebug(lcDevice) << "No serial number from" << m_hidName << "yet: asking again, time" << m_serialAsked;
+    m_cmdSend->querySerialNumber();
+    // Each wait twice the one before, up to the longest.
+    qint64 wait = qMax(1, m_serialRetry.firstMs);
+    for (int i = 0; i < m_serialAsked && wait < m_serialRetry.maxMs; ++i)
+        wait *= 2;
+    if (m_serialAsked < m_serialRetry.times)
+        m_serialRetryTimer->start(int(qMin<qint64>(wait, m_serialRetry.maxMs)));
+}
+
+void DDeviceKeyboardLink::setSerialNumber(const QString &serial)
+{
+    m_serialNumber = serial;
+    m_serialRetryTimer->stop();
+    if (DeviceFolderName::isValidSerial(m_serialNumber))
+        Q_EMIT sigSerialNumberKnown();
+}
+
 void DDeviceKeyboardLink::handleSerialNumber(const HidReport &report)
 {
     const QString reported = latin1Text(report, kSerialOffset, kSerialOffset + kSerialBytes);
@@ -198,12 +247,12 @@ void DDeviceKeyboardLink::handleSerialNumber(const HidReport &report)
         // The answer to the query after a write: the new number counts only once the
         // keyboard holds it, or its profiles would move to a new folder at every start.
         if (reported == m_writtenSerial) {
-            m_serialNumber = reported;
+            setSerialNumber(reported);
         } else {
             // A keyboard without writable serial memory: its folder is named from what it
             // reported first, which it reports the same at every start.
             qCDebug(lcDevice) << "The keyboard kept its old serial number after a new one was written";
-            m_serialNumber = DeviceFolderName::serialFromReport(m_hidName, m_unusableSerial);
+            setSerialNumber(DeviceFolderName::serialFromReport(m_hidName, m_unusableSerial));
         }
         m_writtenSerial.clear();
         return;
@@ -211,8 +260,9 @@ void DDeviceKeyboardLink::handleSerialNumber(const HidReport &report)
     if (m_serialHandled)
         return;
     m_serialHandled = true;
+    m_serialRetryTimer->stop();
     if (DeviceFolderName::isValidSerial(reported)) {
-        m_serialNumber = reported;
+        setSerialNumber(reported);
     } else if (m_cmdSend) {
         // The serial number names the keyboard's profile folder: one that is missing, short
         // or cannot name a folder safely is replaced by a new one, asked back at once.
@@ -281,6 +331,16 @@ void DDeviceKeyboardLink::onHidDataArrived(const QByteArray &data, int length, i
     const HidReport report = HidReport::fromByteArray(data);
     if (!InputReportLength::holdsItsFields(report.data(), length))
         return;
+    // The first word of a keyboard that was silent so far: it listens now, so its serial
+    // number is asked for at once, and the waits start again from the shortest.
+    if (!m_heardFromKeyboard) {
+        m_heardFromKeyboard = true;
+        if (isAwaitingSerial()) {
+            m_serialRetryTimer->stop();
+            m_serialAsked = 0;
+            askSerialAgain();
+        }
+    }
     if (const Handler handler = handlers().value(report.code(), nullptr))
         (this->*handler)(report);
 }

@@ -17,6 +17,7 @@
 #include <QString>
 
 class AppLaunchBackend;
+class QTimer;
 class DDeviceHidCmdSend;
 class UnaskedReportPacer;
 class MainHidInterFace;
@@ -105,6 +106,20 @@ public:
     void sendThrough(MainHidInterFace *hid);
     // The keyboard's 32-character serial number; empty while none is known or valid.
     QString getCurrentSN() const { return m_serialNumber; }
+    // A keyboard that does not answer the serial-number query at once (busy waking up,
+    // a firmware slow to start) is asked again: first after firstMs, each wait twice the
+    // one before up to maxMs, at most times times; at its first report of any kind, which
+    // says it listens now, at once and the same again. Applies to links opened after the call.
+    struct SerialRetry
+    {
+        int firstMs = 1000;
+        int maxMs = 30000;
+        int times = 12;
+    };
+    static void setSerialRetry(const SerialRetry &retry);
+    static SerialRetry serialRetry();
+    // The keyboard has not answered the serial-number query yet.
+    bool isAwaitingSerial() const { return m_cmdSend && !m_serialHandled; }
     hidStructInfoAll getHidStructInfo() const { return m_info; }
     QString getHidName() const { return m_hidName; }
     QString devicePath() const;
@@ -178,6 +193,8 @@ Q_SIGNALS:
     void sigFactsChanged();
     // The keyboard told its light lists for the first time (isLightListReady() is now true).
     void sigLightListReady();
+    // The serial number became known (getCurrentSN() now names the profile folder).
+    void sigSerialNumberKnown();
     // Magnetic answers that are events rather than facts.
     void sigMagneticLiveTravel(int indexX, int indexY, int sensitivityNum);
     void sigMagneticKeyTrigger(int type, int pressNum, int releaseNum, int quickTriggerPressNum,
@@ -190,6 +207,8 @@ private:
     static const QHash<uint8_t, Handler> &handlers();
 
     void handleSerialNumber(const HidReport &report);
+    void setSerialNumber(const QString &serial);
+    void askSerialAgain();
     void queueStartQueries();
     bool isMagneticModel() const;
     bool hasProfile() const { return !m_profilePath.isEmpty(); }
@@ -237,6 +256,10 @@ private:
     bool m_lightListReady = false;
     QString m_serialNumber;
     bool m_serialHandled = false;
+    QTimer *m_serialRetryTimer = nullptr;
+    SerialRetry m_serialRetry;
+    int m_serialAsked = 0;             // queries sent again so far
+    bool m_heardFromKeyboard = false;  // a report of any kind came since the link opened
     QString m_writtenSerial;   // written to the keyboard, not yet reported back
     QString m_unusableSerial;  // what the keyboard reported before that write
     bool m_winLockOn = false;

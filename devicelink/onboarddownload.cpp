@@ -1,6 +1,7 @@
 #include "devicelink/onboarddownload.h"
 
 #include "devicelink/deviceoperations.h"
+#include "devicelink/partiallayoutmark.h"
 #include "model/logcategories.h"
 
 #include "sdk/tavrixxml.h"
@@ -61,6 +62,7 @@ bool OnboardDownload::start(const OnboardDownloadTarget &target)
     m_active = true;
     m_attempt = 0;
     m_wrote = false;
+    m_markedBefore = true;  // a refusal leaves any mark as it is
     // Without an open keyboard or its profile files there is nothing to write, or nothing to write it from.
     if (!targetOpen() || m_target.profileFolder.isEmpty()) {
         finish(false, failureNotice(), Failure::NotReady);
@@ -121,6 +123,12 @@ bool OnboardDownload::start(const OnboardDownloadTarget &target)
     // From the first packet on, the keyboard's memory is being rewritten: a quit waits
     // for the end instead of leaving a half-written profile in it.
     DeviceOperations::instance()->begin(this, QStringLiteral("Download"));
+    // The mark goes on disk before the first packet leaves: a kill between two packets
+    // leaves the memory half written with no chance to say so later. A Download that ends
+    // having sent nothing takes away a mark it put down itself.
+    m_markedBefore = PartialLayoutMark::isSet(m_target.profileFolder);
+    if (!m_markedBefore && !PartialLayoutMark::set(m_target.profileFolder, true))
+        qCDebug(lcDevice) << "Download: going on without the mark of a partly written layout";
     startAttempt();
     return true;
 }
@@ -298,6 +306,9 @@ void OnboardDownload::finish(bool success, const QString &notice, Failure failur
     m_active = false;
     m_failure = success ? Failure::None : failure;
     m_wait = Wait::None;
+    // A completed Download takes the mark away; one that sent nothing leaves what was there.
+    if (success || (!m_wrote && !m_markedBefore))
+        PartialLayoutMark::set(m_target.profileFolder, false);
     Q_EMIT sigDownloadFinished(success, notice);
     if (!m_active)
         DeviceOperations::instance()->end(this);

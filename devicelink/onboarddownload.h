@@ -129,6 +129,8 @@ private:
     bool m_active = false;
     Failure m_failure = Failure::None;
     bool m_wrote = false;
+    // The keyboard was marked as holding a partly written layout before this Download.
+    bool m_markedBefore = false;
     int m_attempt = 0;
     int m_step = 0;
     Wait m_wait = Wait::None;

@@ -500,7 +500,9 @@ void DDevicePage::retranslateTexts()
     else if (!asleepTipPath.isEmpty())
         ui->label_Tip->setText(asleepText(registry->info(asleepTipPath)));
     else if (waitingForSerial)
-        ui->label_Tip->setText(tr("The device is not ready"));
+        ui->label_Tip->setText(notReadyText());
+    else if (!cutDownloadPath.isEmpty() && !currentCard)
+        showCutDownloadHold();
     else
         ui->label_Tip->setText(tr("Device not connected"));
     if (currentCard) {

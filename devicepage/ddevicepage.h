@@ -275,6 +275,10 @@ private:
     DDeviceListItem *newCard(const hidStructInfoAll &info);
     // Connects a new link's reports to the page, before the link is opened.
     void wireLink(DDeviceKeyboardLink *link);
+    // Points a keyboard that is not current at its own profile, once its serial number
+    // names the folder, so what it asks of the PC (launch, profile switch, text, the Win
+    // lock's choices) works from its first connection.
+    void giveLinkItsProfile(DDeviceKeyboardLink *link);
     // The switch a card click asks for, also made by hot-plug and receiver reports; done
     // runs once, when the switch is over or was not made.
     void switchToDevice(const hidStructInfoAll &info, DDeviceListItem *card, std::function<void()> done);
@@ -323,6 +327,11 @@ private:
     // The user-visible name of a keyboard: product name (with its number among alike
     // keyboards) and second name.
     QString keyboardName(const hidStructInfoAll &info, int number) const;
+    // How the keyboard is connected, in the user's words: alike keyboards on a cable and
+    // behind a receiver look the same otherwise.
+    QString connectionName(const hidStructInfoAll &info) const;
+    // The header's second name: the keyboard's second name and its connection.
+    QString headerName(const hidStructInfoAll &info) const;
     QString downloadFailureText() const;
     // Shows that a keyboard that came (back) holds a partly written layout; the registry
     // says when, once per return.
@@ -413,6 +422,16 @@ private:
         Asleep
     };
     TargetLoss downloadTargetLoss = TargetLoss::None;
+    // The keyboard whose Download was cut by its leaving (unplugged, asleep): while no
+    // other is chosen, none takes its place, so a "try again" under the failure never
+    // writes another keyboard. It comes back current on its return; a click on a card
+    // is the user's choice.
+    QString cutDownloadPath;
+    // No other keyboard takes path's place now that it left.
+    bool holdsCutDownloadPlace(const QString &path) const;
+    void showCutDownloadHold();
+    // The current keyboard has not told its serial number yet: what the user can do.
+    QString notReadyText() const;
     // The receiver whose sleeping keyboard the tip names.
     QString asleepTipPath;
 };

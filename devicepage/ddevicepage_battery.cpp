@@ -125,7 +125,9 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
             registry->clearCurrentLink();
             waitingForSerial = false;
             serialPollTimer->stop();
-            if (registry->isEmpty() || !selectFallbackDevice(nullptr, end)) {
+            // A cut Download keeps its place until it wakes or the user chooses another.
+            if (holdsCutDownloadPlace(strCurrentHidPath) || registry->isEmpty()
+                || !selectFallbackDevice(nullptr, end)) {
                 showNoDevice();
                 end();
             }

@@ -129,6 +129,7 @@ void DDevicePage::wireLink(DDeviceKeyboardLink *link)
     connect(link, &DDeviceKeyboardLink::sigMagneticCalibrationStatus, this, &DDevicePage::onLinkCalibrationStatus);
     // A host function's notice concerns a key the user just pressed, on any keyboard.
     connect(link, &DDeviceKeyboardLink::sigHostKeyFunctionNotice, this, &DDevicePage::onEveryPageBackTip);
+    connect(link, &DDeviceKeyboardLink::sigSerialNumberKnown, this, [this, link] { giveLinkItsProfile(link); });
 }
 
 DDeviceKeyboardLink *DDevicePage::createDeviceLink(const hidStructInfoAll &info,
@@ -349,7 +350,7 @@ void DDevicePage::openDevice(hidStructInfoAll info, std::function<void()> done)
     if (firstOpen) {
         firstOpen = false;
         Q_EMIT sigReturnHidLikeName(utf8Field(info.productName, sizeof info.productName),
-                                    utf8Field(info.likeName, sizeof info.likeName));
+                                    headerName(info));
         selectCard(deviceCards.value(path));
     }
     if (registry->currentLink() != link)
@@ -383,7 +384,7 @@ void DDevicePage::openDevice(hidStructInfoAll info, std::function<void()> done)
             initProfileFiles(info, 0);
             if (registry->currentLink() == guard) {
                 if (waitingForSerial) {
-                    ui->label_Tip->setText(tr("The device is not ready"));
+                    ui->label_Tip->setText(notReadyText());
                     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
                 } else {
                     ui->label_Tip->setText(tr("Device not connected"));
@@ -424,6 +425,7 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll info)
         notice->showMessageAt(tr("The device has been turned on"), tipPosition());
         return;
     }
+    cutDownloadPath.clear();
     // The user chose: a keyboard that slept while current is not returned to on its wake.
     registry->userChoseDevice();
     switchToDevice(info, fromCard, {});
@@ -455,7 +457,7 @@ void DDevicePage::switchToDevice(const hidStructInfoAll &info, DDeviceListItem *
     waitingForSerial = false;
     serialPollTimer->stop();
     Q_EMIT sigReturnHidLikeName(utf8Field(info.productName, sizeof info.productName),
-                                utf8Field(info.likeName, sizeof info.likeName));
+                                headerName(info));
     selectCard(card);
     openDevice(info, std::move(done));
 }

@@ -13,6 +13,7 @@
 #include "keyboardview/keyboardbutcustom.h"
 #include "keys/dcustomkeyspage.h"
 #include "model/logcategories.h"
+#include "ui_ddevicepage.h"
 #include "widgets/cbnotice.h"
 
 namespace {
@@ -58,6 +59,7 @@ void DDevicePage::onTheKeyboardIntoDownloading()
     if (currentCard)
         downloadTarget.name = keyboardName(currentCard->hidInfo(), currentCard->number());
     downloadTargetLoss = TargetLoss::None;
+    cutDownloadPath.clear();
     // Until it ends no other keyboard becomes current and device changes wait.
     registry->setBusy(DeviceRegistry::Download, true);
     onboardDownload->start(target);
@@ -79,6 +81,8 @@ void DDevicePage::onOnboardDownloadFinished(bool success, const QString &noticeT
         stickyNotice->showMessage(downloadFailureText());
         // The keyboard's memory is told as it is now: no need to tell it again on its return.
         registry->setPartialLayoutTold(downloadTarget.path, true);
+        if (downloadTargetLoss != TargetLoss::None || failure == OnboardDownload::Failure::Gone)
+            cutDownloadPath = downloadTarget.path;
     }
     refreshCardMarks();
     scheduleDeferredWork();
@@ -118,10 +122,42 @@ QString DDevicePage::keyboardName(const hidStructInfoAll &info, int number) cons
     QString product = recordText(info.productName, sizeof info.productName);
     if (number > 0)
         product += QStringLiteral(" #") + QString::number(number);
-    const QString second = recordText(info.likeName, sizeof info.likeName);
+    const QString second = headerName(info);
     if (product.isEmpty())
         return second;
-    return second.isEmpty() ? product : product + QStringLiteral(" (") + second + QLatin1Char(')');
+    return product + QStringLiteral(" (") + second + QLatin1Char(')');
+}
+
+QString DDevicePage::connectionName(const hidStructInfoAll &info) const
+{
+    return info.connectType == 0 ? tr("cable") : tr("2.4 GHz receiver");
+}
+
+QString DDevicePage::headerName(const hidStructInfoAll &info) const
+{
+    const QString second = recordText(info.likeName, sizeof info.likeName);
+    return second.isEmpty() ? connectionName(info) : second + QStringLiteral(", ") + connectionName(info);
+}
+
+QString DDevicePage::notReadyText() const
+{
+    return tr("%1 does not answer yet.\nWait a moment, or unplug it and plug it in again; a wireless keyboard wakes "
+              "at a key press.")
+        .arg(keyboardName(currentDeviceInfo, currentCard ? currentCard->number() : 0));
+}
+
+bool DDevicePage::holdsCutDownloadPlace(const QString &path) const
+{
+    return !path.isEmpty() && path == cutDownloadPath;
+}
+
+void DDevicePage::showCutDownloadHold()
+{
+    showNoDevice();
+    // A sleeping keyboard's tip says how to wake it; one that left, where to go on.
+    if (asleepTipPath.isEmpty())
+        ui->label_Tip->setText(tr("%1 left during the Download.\nPlug it in again, or choose a keyboard in the list.")
+                                   .arg(downloadTarget.name.isEmpty() ? tr("The keyboard") : downloadTarget.name));
 }
 
 // The target's departure ends its download at once; any other change waits for the end.
@@ -135,6 +171,10 @@ void DDevicePage::endDownloadIfTargetGone(const QMap<QString, hidStructInfoAll> 
 
 bool DDevicePage::hasPartialLayout(const QString &path) const
 {
+    // The Download under way marked its keyboard on disk before its first packet, in case
+    // the program is killed; the card tells the mark once the Download has ended.
+    if (isDownloading() && path == onboardDownload->targetPath())
+        return false;
     return registry->hasPartialLayout(path);
 }
 

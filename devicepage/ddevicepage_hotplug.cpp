@@ -129,7 +129,12 @@ void DDevicePage::handleRemoval(const QString &oldPath, const QMap<QString, hidS
     // here, the current one's was above.
     registry->removeDevice(oldPath, !wasCurrent);
     qCDebug(lcDevice) << "The removal is handled";
-    // Another device takes the current one's place.
+    // Another device takes the current one's place, unless a cut Download holds it.
+    if (wasCurrent && holdsCutDownloadPlace(oldPath)) {
+        showCutDownloadHold();
+        done();
+        return;
+    }
     if (!wasCurrent || registry->isEmpty() || !selectFallbackDevice(&present, done)) {
         if (wasCurrent || (namedAsleep && !currentCard))
             showNoDevice();
@@ -150,6 +155,7 @@ bool DDevicePage::selectFallbackDevice(const QMap<QString, hidStructInfoAll> *pr
 void DDevicePage::followChoice(DeviceRegistry::Choice why, const QString &path, int tab, std::function<void()> done)
 {
     hidStructInfoAll record = registry->info(path);
+    cutDownloadPath.clear();
     if (why == DeviceRegistry::Choice::StartUp) {
         // Nothing is current yet: the device is opened without a switch.
         ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);

@@ -75,6 +75,33 @@ void DDevicePage::onSerialPollTick()
     startLightEngine();
 }
 
+void DDevicePage::giveLinkItsProfile(DDeviceKeyboardLink *link)
+{
+    // The current keyboard's files are prepared (made when new) as it is opened.
+    if (!link || link == registry->currentLink() || !link->getProfilePath().isEmpty())
+        return;
+    const QString folder = registry->profileFolderOf(link->devicePath());
+    if (folder.isEmpty())
+        return;
+    const QString layer = folder + QLatin1Char('/') + QLatin1String(kDefaultLayerFile);
+    // A keyboard never set up here has no function of its own for the PC to run; its files
+    // are made when it is first opened.
+    if (!QFileInfo(layer).isFile())
+        return;
+    const QByteArray path = QFile::encodeName(layer);
+    // Read only: the stored index, or the first profile when it names none.
+    int index = CTavrixXML_GetCreateXMLFileProfileIndex(path);
+    if (index <= 0 || !CTavrixXML_IsExistenceSelectProfileNode(path, QByteArray::number(index))) {
+        QList<ProfileNode> nodes;
+        CTavrixXML_SelectProFileAllNodes(path, nodes);
+        if (nodes.isEmpty())
+            return;
+        index = nodes.first().index.toInt();
+    }
+    link->setProfileIndex(index);
+    link->setProfilePath(path);
+}
+
 void DDevicePage::prepareCurrentProfile(DDeviceKeyboardLink *link)
 {
     DDataManager *dm = DDataManager::getInstance();
@@ -322,8 +349,9 @@ void DDevicePage::onCustomEventChangeProfile(int changeProfileIndex)
     if (link && link != registry->currentLink()) {
         // A keyboard that is not current switches its own files, never the current one's.
         const QByteArray path = link->getProfilePath();
-        if (!path.isEmpty() && CTavrixXML_IsExistenceSelectProfileNode(path, indexText))
-            CTavrixXML_ModifyXMLFileProfileIndex(path, changeProfileIndex);
+        if (!path.isEmpty() && CTavrixXML_IsExistenceSelectProfileNode(path, indexText)
+            && CTavrixXML_ModifyXMLFileProfileIndex(path, changeProfileIndex))
+            link->setProfileIndex(changeProfileIndex);  // its next requests read the new profile
         return;
     }
     if (!registry->currentLink() || profilePath.isEmpty())

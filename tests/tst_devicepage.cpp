@@ -8,12 +8,17 @@
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
 #include "devicepage/dperformancepage.h"
+#include "devicepage/profilecontroller.h"
 #include "emudevice.h"
 #include "emumodel.h"
 #include "keyboardview/hiddevicejoinframe.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "keys/dcustomkeyspage.h"
+#include "model/keyoperatetype.h"
+#include "devicelink/onboarddownload.h"
+#include "platform/applauncher.h"
 #include "platform/pastebackend.h"
+#include "sdk/tavrixxml.h"
 #include "platform/udevrule.h"
 #include "sdk/emulateddevicedir.h"
 #include "support/devicepagerig.h"
@@ -190,6 +195,8 @@ private Q_SLOTS:
     void prohibitSleepFollowsTheCurrentModel();
     void batteryDisplay();
     void deviceWithoutSerialWaitsForIt();
+    void silentKeyboardIsAskedAgainUntilItAnswers();
+    void keysOfAKeyboardNotYetOpenedWork();
     void unplugAndPlugBack();
     void plugAgainAtSamePathIsNewDevice();
     void twoArrivalsInOneNotice();
@@ -288,10 +295,10 @@ void TestDevicePage::oneCableKeyboardIsOpened_data()
     QTest::addColumn<bool>("magnetic");
     QTest::newRow("full size") << "QR108"
                                << QStringList {"RGB Full-size(USB)", "Wireless 84(OffLine)", "Magnetic 68(OffLine)"}
-                               << QStringList {"Quorin QR108", "RGB Full-size"} << false;
+                               << QStringList {"Quorin QR108", "RGB Full-size, cable"} << false;
     QTest::newRow("magnetic") << "QM68"
                               << QStringList {"Magnetic 68(USB)", "Wireless 84(OffLine)", "RGB Full-size(OffLine)"}
-                              << QStringList {"Quorin QM68", "Magnetic 68"} << true;
+                              << QStringList {"Quorin QM68", "Magnetic 68, cable"} << true;
 }
 
 void TestDevicePage::oneCableKeyboardIsOpened()
@@ -349,7 +356,7 @@ void TestDevicePage::receiverKeyboardOpensWhenPresent()
     // The receiver is there: the window names its sleeping keyboard, not "not connected".
     QVERIFY(waitUntil([&] { return !page->isBusy() && rig.card(receiver) && rig.card(receiver)->isAsleep(); }, 3000));
     QCOMPARE(rig.tip(),
-             QString("Quorin QB84 (Wireless 84) is asleep or out of range of its receiver.\nPress a key "
+             QString("Quorin QB84 (Wireless 84, 2.4 GHz receiver) is asleep or out of range of its receiver.\nPress a key "
                      "on it to wake it."));
     QCOMPARE(rig.cardTexts().first(), QString("Wireless 84(asleep)"));
 
@@ -359,7 +366,7 @@ void TestDevicePage::receiverKeyboardOpensWhenPresent()
     QCOMPARE(rig.currentPath(), receiver->socketPath());
     QCOMPARE(rig.shownPage(), QString("page_HaveDevice"));
     QCOMPARE(rig.cardTexts().first(), QString("Wireless 84(2.4G)"));
-    QCOMPARE(rig.lastNames(), (QStringList {"Quorin QB84", "Wireless 84"}));
+    QCOMPARE(rig.lastNames(), (QStringList {"Quorin QB84", "Wireless 84, 2.4 GHz receiver"}));
 }
 
 // The current keyboard behind a receiver sleeps: its card stays ("asleep"), the page
@@ -408,7 +415,7 @@ void TestDevicePage::sleepingKeyboardKeepsItsPlace()
     QVERIFY(waitUntil([&] { return !wireless->keyboard()->state().lightSync; }, 10000));
     if (cable.isEmpty()) {
         QCOMPARE(rig.shownPage(), QString("page_TipShow"));
-        QVERIFY2(rig.tip().startsWith("Quorin QR108 (RGB Full-size) is asleep"), qPrintable(rig.tip()));
+        QVERIFY2(rig.tip().startsWith("Quorin QR108 (RGB Full-size, 2.4 GHz receiver) is asleep"), qPrintable(rig.tip()));
     }
     // Another keyboard took its place; the user may pick yet another one.
     EmuDevice *chosen = nullptr;
@@ -553,7 +560,7 @@ void TestDevicePage::clicksSwitchBetweenKeyboards()
     QCOMPARE(rig.currentPath(), second->socketPath());
     QVERIFY(rig.card(second)->isSelected());
     QVERIFY(!rig.card(first)->isSelected());
-    QCOMPARE(rig.lastNames(), (QStringList {"Quorin QB84", "Wireless 84"}));
+    QCOMPARE(rig.lastNames(), (QStringList {"Quorin QB84", "Wireless 84, cable"}));
     // The keyboard left behind keeps its I/O thread.
     QVERIFY(firstHid->isOpen());
     QVERIFY(QFile::exists(profileFolder("QB84", EmuKeyboard::defaultSerial(second->model(), false, "b"))
@@ -781,7 +788,7 @@ void TestDevicePage::deviceWithoutSerialWaitsForIt()
     QCOMPARE(rig.currentPath(), keyboard->socketPath());
     QVERIFY(page->isWaitingForSerial());
     QCOMPARE(rig.shownPage(), QString("page_TipShow"));
-    QCOMPARE(rig.tip(), QString("The device is not ready"));
+    QVERIFY2(rig.tip().contains("does not answer yet"), qPrintable(rig.tip()));
     QVERIFY(!QDir(DDataManager::getInstance()->getUserConfigDir() + "/QR108").exists());
 
     // The serial number arrives late: the files are prepared then.
@@ -792,6 +799,106 @@ void TestDevicePage::deviceWithoutSerialWaitsForIt()
     QVERIFY(waitUntil([&] { return !page->isWaitingForSerial(); }, 3000));
     QCOMPARE(rig.shownPage(), QString("page_HaveDevice"));
     QVERIFY(QFile::exists(profileFolder("QR108", serial) + "/appProfile_FN.xml"));
+}
+
+// A keyboard that says nothing at start is asked for its serial number again, less and
+// less often and a bounded number of times, while the page says what the user can do;
+// once it speaks it is asked at once, and then it is usable: a Download writes it.
+void TestDevicePage::silentKeyboardIsAskedAgainUntilItAnswers()
+{
+    const DDeviceKeyboardLink::SerialRetry saved = DDeviceKeyboardLink::serialRetry();
+    auto restore = qScopeGuard([&] { DDeviceKeyboardLink::setSerialRetry(saved); });
+    DDeviceKeyboardLink::setSerialRetry({50, 200, 3});
+    Rig rig;
+    EmuDevice *keyboard = rig.add("QM68", "late", false, false);
+    keyboard->keyboard()->setSilent(true);
+    QVERIFY(keyboard->start());
+    DDevicePage *page = rig.open();
+    QCOMPARE(rig.currentPath(), keyboard->socketPath());
+    QVERIFY(page->isWaitingForSerial());
+    QCOMPARE(rig.shownPage(), QString("page_TipShow"));
+    QVERIFY2(rig.tip().startsWith("Quorin QM68 (Magnetic 68, cable) does not answer yet")
+                 && rig.tip().contains("unplug it and plug it in again"),
+             qPrintable(rig.tip()));
+    // The first query and three more, then no more however long it stays silent.
+    QVERIFY(waitUntil([&] { return keyboard->keyboard()->receivedCount(0x14) >= 4; }, 10000));
+    QTest::qWait(800);
+    QCOMPARE(keyboard->keyboard()->receivedCount(0x14), 4);
+
+    // It answers the next keep-alive: asked at once, it tells its number.
+    keyboard->keyboard()->setSilent(false);
+    QVERIFY(waitUntil([&] { return !page->isWaitingForSerial(); }, 10000));
+    QCOMPARE(keyboard->keyboard()->receivedCount(0x14), 5);
+    QCOMPARE(rig.shownPage(), QString("page_HaveDevice"));
+    QVERIFY(waitUntil([&] { return !page->isBusy(); }, 10000));
+    QSignalSpy finished(page->onboardDownloader(), &OnboardDownload::sigDownloadFinished);
+    Q_EMIT page->customKeysTab()->sigTheKeyboardIntoDownloading();
+    QVERIFY(finished.count() > 0 || finished.wait(30000));
+    QCOMPARE(finished.first().at(0).toBool(), true);
+    QCOMPARE(keyboard->keyboard()->receivedCount(0x17), 20);
+}
+
+// What a keyboard asks of the PC works from its first connection, though another one is
+// current: its launch key starts its program, its profile-switch key switches its own
+// profile (and the keys after it use the new one), the current keyboard's stays.
+void TestDevicePage::keysOfAKeyboardNotYetOpenedWork()
+{
+    struct FakeLaunch : AppLaunchBackend
+    {
+        QStringList programs;
+        bool startDetached(const QString &program) override
+        {
+            programs.append(program);
+            return true;
+        }
+        bool openUrl(const QUrl &) override { return true; }
+    } launch;
+    const auto setKey = [](const QByteArray &layer, const QByteArray &profile, int code, int type,
+                           const QByteArray &value) {
+        const QByteArray key = QByteArray::number(code);
+        CTavrixXML_DeleteProFileMacroWithKeyInfoItem(layer, profile, key, "");
+        return CTavrixXML_AddProFileMacroWithKeyInfoItem(layer, profile, key, "K", QByteArray::number(type), "1", "1",
+                                                         value);
+    };
+    QByteArray magneticLayer;
+    {
+        // An earlier run set the magnetic keyboard up: a launch key in each of two
+        // profiles, and a key that switches to the second.
+        Rig rig;
+        rig.add("QM68", "m");
+        DDevicePage *page = rig.open();
+        QVERIFY(page->currentDeviceLink());
+        QVERIFY(page->profileController()->createProfile());
+        magneticLayer = QFile::encodeName(page->currentProfileDir() + "/appProfile_Default.xml");
+        QVERIFY(setKey(magneticLayer, "1", 58, KeyOperateType_LaunchApplication, "/bin/sh"));
+        QVERIFY(setKey(magneticLayer, "1", 59, KeyOperateType_SwitchProfile, "2"));
+        QVERIFY(setKey(magneticLayer, "2", 58, KeyOperateType_LaunchApplication, "/bin/true"));
+        QVERIFY(CTavrixXML_ModifyXMLFileProfileIndex(magneticLayer, 1));
+    }
+    Rig rig;
+    EmuDevice *full = rig.add("QR108", "f");
+    EmuDevice *magnetic = rig.add("QM68", "m", false, false);
+    DDevicePage *page = rig.open();
+    QCOMPARE(rig.currentPath(), full->socketPath());
+    const QByteArray fullLayer = QFile::encodeName(page->currentProfileDir() + "/appProfile_Default.xml");
+    QVERIFY(magnetic->start());
+    page->hidDeviceConnectChanging(DDevicePage::kChangeArrival, "hidPath");
+    QVERIFY(waitUntil([&] { return page->getKeyboardLinkMap().contains(magnetic->socketPath()); }, 10000));
+    QVERIFY(rig.waitIdle());
+    QCOMPARE(rig.currentPath(), full->socketPath());
+    DDeviceKeyboardLink *link = page->getKeyboardLinkMap().value(magnetic->socketPath());
+    link->setAppLaunchBackend(&launch);
+    link->setUnaskedApplyIntervalMs(0);
+
+    magnetic->keyboard()->sendHostKey(58, true);
+    QVERIFY(waitUntil([&] { return launch.programs.size() == 1; }, 5000));
+    magnetic->keyboard()->sendHostKey(59, true);
+    QVERIFY(waitUntil([&] { return CTavrixXML_GetCreateXMLFileProfileIndex(magneticLayer) == 2; }, 5000));
+    magnetic->keyboard()->sendHostKey(58, true);
+    QVERIFY(waitUntil([&] { return launch.programs.size() == 2; }, 5000));
+    QCOMPARE(launch.programs, (QStringList {"/bin/sh", "/bin/true"}));
+    QCOMPARE(CTavrixXML_GetCreateXMLFileProfileIndex(fullLayer), 1);
+    QCOMPARE(rig.currentPath(), full->socketPath());
 }
 
 void TestDevicePage::unplugAndPlugBack()

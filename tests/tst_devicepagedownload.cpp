@@ -25,12 +25,14 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/qtestspontaneevent.h>
 
+#include <csignal>
 #include <functional>
 #include <memory>
 
@@ -73,8 +75,13 @@ private Q_SLOTS:
     void targetLeavingEndsTheDownload();
     void cutDownloadIsToldAndMarked_data();
     void cutDownloadIsToldAndMarked();
+    void tryAgainAfterACutWritesTheSameKeyboard_data();
+    void tryAgainAfterACutWritesTheSameKeyboard();
     void quitWaitsForTheDownload_data();
     void quitWaitsForTheDownload();
+    void killedDownloadIsMarked_data();
+    void killedDownloadIsMarked();
+    void killedDownloadChild();
 };
 
 void TestDevicePageDownload::init()
@@ -143,7 +150,7 @@ void TestDevicePageDownload::otherKeyboardsWaitForTheEnd()
     QVERIFY(page->messageBar()->isVisible());
     QCOMPARE(
         page->messageBar()->text(),
-        QStringLiteral("Download config failed, Please try again\nQuorin QR108 (RGB Full-size) did not confirm the "
+        QStringLiteral("Download config failed, Please try again\nQuorin QR108 (RGB Full-size, cable) did not confirm the "
                        "download. Its memory holds a partly written layout until a Download completes."));
     QCOMPARE(rig.currentPath(), target->socketPath());
     DDeviceListItem *otherCard = page->deviceCardMap().value(other->socketPath());
@@ -174,7 +181,10 @@ void TestDevicePageDownload::targetLeavingEndsTheDownload()
     QCOMPARE(rig.finished->first().at(0).toBool(), false);
     QVERIFY(!page->getKeyboardLinkMap().contains(target->socketPath()));
     QVERIFY(waitUntil([&] { return !page->isBusy(); }, 30000));
-    QCOMPARE(rig.currentPath(), other->socketPath());
+    // No other keyboard is made current under the failure; the user's click is a choice.
+    QVERIFY(rig.currentPath().isEmpty());
+    QTest::mouseClick(page->deviceCardMap().value(other->socketPath()), Qt::LeftButton);
+    QVERIFY(waitUntil([&] { return rig.currentPath() == other->socketPath() && !page->isBusy(); }, 30000));
 }
 
 // The keyboard being written is unplugged, or sleeps behind its receiver, after the
@@ -187,9 +197,10 @@ void TestDevicePageDownload::cutDownloadIsToldAndMarked_data()
     QTest::addColumn<QString>("cut");
     QTest::addColumn<QString>("cause");
     QTest::newRow("unplugged") << false << "after 0x17 3 vanish"
-                               << "was unplugged";
+                               << "Quorin QR108 (RGB Full-size, cable) was unplugged";
     QTest::newRow("asleep") << true << "after 0x17 3 link absent"
-                            << "went to sleep or out of range of its receiver";
+                            << "Quorin QR108 (RGB Full-size, 2.4 GHz receiver) went to sleep or out of range of its "
+                               "receiver";
 }
 
 void TestDevicePageDownload::cutDownloadIsToldAndMarked()
@@ -222,11 +233,11 @@ void TestDevicePageDownload::cutDownloadIsToldAndMarked()
     QVERIFY(rig.waitFinished(60000));
     QCOMPARE(rig.finished->first().at(0).toBool(), false);
     QVERIFY(waitUntil([&] { return !page->isBusy(); }, 30000));
-    QCOMPARE(rig.currentPath(), other->socketPath());
+    QVERIFY(rig.currentPath().isEmpty());
 
     DMessageBar *bar = page->messageBar();
     QVERIFY(bar->isVisible());
-    QVERIFY2(bar->text().startsWith("Download config failed, Please try again\nQuorin QR108 (RGB Full-size) " + cause),
+    QVERIFY2(bar->text().startsWith("Download config failed, Please try again\n" + cause),
              qPrintable(bar->text()));
     QVERIFY(bar->text().contains("partly written layout"));
     QDir().mkpath(QCoreApplication::applicationDirPath() + "/screenshots");
@@ -247,7 +258,8 @@ void TestDevicePageDownload::cutDownloadIsToldAndMarked()
     QVERIFY(waitUntil([&] { return card() && card()->onlineStatus() == 1 && !page->isBusy(); }, 30000));
     QVERIFY(card()->hasPartialLayout());
     QVERIFY(bar->isVisible());
-    QVERIFY2(bar->text().startsWith("Quorin QR108 (RGB Full-size) holds a partly written layout"),
+    QVERIFY2(bar->text().startsWith("Quorin QR108 (RGB Full-size, " + QString(receiver ? "2.4 GHz receiver" : "cable")
+                                    + ") holds a partly written layout"),
              qPrintable(bar->text()));
     QVERIFY(card()->toolTip().contains("partly written layout"));
     QVERIFY(!page->deviceCardMap().value(other->socketPath())->hasPartialLayout());
@@ -267,6 +279,79 @@ void TestDevicePageDownload::cutDownloadIsToldAndMarked()
     QVERIFY(!card()->hasPartialLayout());
     QVERIFY(!page->hasPartialLayout(target->socketPath()));
     QVERIFY(card()->toolTip().isEmpty());
+}
+
+// The keyboard being written leaves mid-Download beside another keyboard: no other one
+// takes its place under the failure, so the user's "try again" cannot reach the other
+// one; back, it is current again and takes the retry. The header and the failure name
+// its connection, as two keyboards of one model differ only in it.
+void TestDevicePageDownload::tryAgainAfterACutWritesTheSameKeyboard_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("receiver");
+    QTest::addColumn<QString>("cut");
+    QTest::addColumn<QStringList>("header");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("unplugged") << "QM68" << false << "after 0x17 3 vanish 3000"
+                               << QStringList {"Quorin QM68", "Magnetic 68, cable"}
+                               << "Quorin QM68 (Magnetic 68, cable) was unplugged";
+    QTest::newRow("asleep") << "QR108" << true << "after 0x17 3 link absent"
+                            << QStringList {"Quorin QR108", "RGB Full-size, 2.4 GHz receiver"}
+                            << "Quorin QR108 (RGB Full-size, 2.4 GHz receiver) went to sleep";
+}
+
+void TestDevicePageDownload::tryAgainAfterACutWritesTheSameKeyboard()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, receiver);
+    QFETCH(QString, cut);
+    QFETCH(QStringList, header);
+    QFETCH(QString, failure);
+
+    Rig rig;
+    EmuDevice *target = rig.add(model, "cut", receiver);
+    EmuDevice *other = rig.add("QR108", "other");
+    DDevicePage *page = rig.open();
+    const auto card = [&] { return page->deviceCardMap().value(target->socketPath()); };
+    const auto lastHeader = [&] {
+        return rig.names->isEmpty() ? QStringList()
+                                    : QStringList {rig.names->last().at(0).toString(), rig.names->last().at(1).toString()};
+    };
+    QVERIFY(waitUntil([&] { return card() && card()->onlineStatus() == 1 && !page->isBusy(); }, 30000));
+    if (rig.currentPath() != target->socketPath())
+        QTest::mouseClick(card(), Qt::LeftButton);
+    QVERIFY(waitUntil([&] { return rig.currentPath() == target->socketPath() && !page->isBusy(); }, 30000));
+    QCOMPARE(lastHeader(), header);
+
+    QVERIFY(EmuScript(target).run(cut));
+    page->onboardDownloader()->setWaits({600000, OnboardDownload::PauseMs, 600000});
+    rig.download();
+    if (!receiver) {
+        QVERIFY(waitUntil([&] { return !target->isPresent(); }, 30000));
+        page->hidDeviceConnectChanging(DDevicePage::kChangeRemoval, "hidPath");
+    }
+    QVERIFY(rig.waitFinished(60000));
+    QCOMPARE(rig.finished->first().at(0).toBool(), false);
+    QVERIFY(waitUntil([&] { return !page->isBusy(); }, 30000));
+    QVERIFY2(page->messageBar()->text().contains("\n" + failure), qPrintable(page->messageBar()->text()));
+    // Nothing took its place: the page waits for it, or for the user's choice.
+    QVERIFY2(rig.currentPath().isEmpty(), qPrintable(rig.currentPath()));
+    QVERIFY(page->messageBar()->isVisible());
+
+    if (receiver) {
+        target->keyboard()->setLinkPresent(true);
+    } else {
+        QVERIFY(waitUntil([&] { return target->isPresent(); }, 30000));
+        page->hidDeviceConnectChanging(DDevicePage::kChangeArrival, "hidPath");
+    }
+    QVERIFY(waitUntil([&] { return rig.currentPath() == target->socketPath() && !page->isBusy(); }, 30000));
+    QCOMPARE(lastHeader(), header);
+    rig.finished->clear();
+    rig.download();
+    QVERIFY(rig.waitFinished(60000));
+    QCOMPARE(rig.finished->first().at(0).toBool(), true);
+    QCOMPARE(other->keyboard()->receivedCount(0x17), 0);
+    QCOMPARE(other->keyboard()->receivedCount(0x18), 0);
 }
 
 // A quit of any kind during a Download hides the window at once and lets the
@@ -329,6 +414,82 @@ void TestDevicePageDownload::quitWaitsForTheDownload()
     QCOMPARE(finished.first().at(0).toBool(), true);
     QVERIFY(!DeviceOperations::instance()->isBusy());
     window.reset();
+}
+
+// The program is killed during a Download, at its first packet or deep into it with
+// the acknowledgements coming late: the keyboard's folder holds the mark, and the next
+// start says what the keyboard's memory holds.
+void TestDevicePageDownload::killedDownloadIsMarked_data()
+{
+    QTest::addColumn<QString>("killAt");
+    QTest::newRow("first packet queued") << "first";
+    QTest::newRow("twentieth key packet, late acknowledgements") << "twenty";
+}
+
+void TestDevicePageDownload::killedDownloadIsMarked()
+{
+    QFETCH(QString, killAt);
+    QDir(DDataManager::getInstance()->getUserConfigDir()).removeRecursively();
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TAVRIX_TEST_HOME", qEnvironmentVariable("HOME"));
+    const QString childTemp = qEnvironmentVariable("HOME") + "/tmp";
+    QVERIFY(QDir().mkpath(childTemp));
+    env.insert("TMPDIR", childTemp);
+    env.insert("TAVRIX_TEST_KILL_DOWNLOAD_AT", killAt);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {"killedDownloadChild"});
+    QVERIFY(child.waitForFinished(180000));
+    QVERIFY2(child.exitStatus() == QProcess::CrashExit, child.readAll().right(4000).constData());
+
+    Rig rig;
+    EmuDevice *keyboard = rig.add("QM68", "killed");
+    const QString folder = DDataManager::getInstance()->getUserConfigDir() + "/QM68/"
+        + QString::fromLatin1(EmuKeyboard::defaultSerial(keyboard->model(), false, "killed"));
+    QVERIFY2(QFileInfo(folder + "/DownloadIncomplete.txt").isFile(), qPrintable(folder));
+    DDevicePage *page = rig.open();
+    const auto card = [&] {
+        for (DDeviceListItem *c : page->deviceCardMap()) {
+            if (c->onlineStatus() == 1)
+                return c;
+        }
+        return static_cast<DDeviceListItem *>(nullptr);
+    };
+    QVERIFY(waitUntil([&] { return card() && card()->hasPartialLayout(); }, 30000));
+    QVERIFY(page->messageBar()->isVisible());
+    QVERIFY2(page->messageBar()->text().startsWith("Quorin QM68")
+                 && page->messageBar()->text().contains("holds a partly written layout"),
+             qPrintable(page->messageBar()->text()));
+}
+
+// Run only as the child of killedDownloadIsMarked: a Download killed where
+// TAVRIX_TEST_KILL_DOWNLOAD_AT says.
+void TestDevicePageDownload::killedDownloadChild()
+{
+    const QString killAt = qEnvironmentVariable("TAVRIX_TEST_KILL_DOWNLOAD_AT");
+    if (killAt.isEmpty())
+        QSKIP("run as a child of killedDownloadIsMarked");
+    Rig rig;
+    EmuDevice *keyboard = rig.add("QM68", "killed");
+    DDevicePage *page = rig.open();
+    QVERIFY(waitUntil(
+        [&] { return !page->isBusy() && QFile::exists(page->currentProfileDir() + "/appProfile_Default.xml"); },
+        30000));
+    if (killAt == QLatin1String("first")) {
+        page->currentDeviceLink()->getHidInterface()->setCommandObserver(
+            [](MainHidInterFace::CommandStage stage, const HidReport &report) {
+                const int code = report.code();
+                if (stage == MainHidInterFace::CommandStage::Queued && (code == 0x17 || code == 0x18 || code == 0x2A))
+                    std::raise(SIGKILL);
+            });
+    } else {
+        keyboard->keyboard()->delayReplies(0x19, 150);
+        keyboard->keyboard()->onReceived(0x17, 20, [] { std::raise(SIGKILL); });
+    }
+    rig.download();
+    rig.waitFinished(120000);
+    QFAIL("the Download was not killed");
 }
 
 TAVRIX_TEST_MAIN(TestDevicePageDownload)

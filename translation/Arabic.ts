@@ -410,6 +410,26 @@ Install the package, or from the source folder the rule alone:</source>
         <translation>تم العثور على لوحة المفاتيح ولكن لا يمكن فتحها: قاعدة الجهاز غير مثبتة.
 ثبّت الحزمة، أو ثبّت القاعدة وحدها من مجلد المصدر:</translation>
     </message>
+    <message>
+        <source>cable</source>
+        <translation>كابل</translation>
+    </message>
+    <message>
+        <source>2.4 GHz receiver</source>
+        <translation>مستقبل 2.4 غيغاهرتز</translation>
+    </message>
+    <message>
+        <source>%1 left during the Download.
+Plug it in again, or choose a keyboard in the list.</source>
+        <translation>انقطع اتصال %1 أثناء التنزيل.
+أعد توصيله، أو اختر لوحة مفاتيح من القائمة.</translation>
+    </message>
+    <message>
+        <source>%1 does not answer yet.
+Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a key press.</source>
+        <translation>لا يستجيب %1 بعد.
+انتظر قليلًا، أو افصله ثم أعد توصيله؛ تستيقظ لوحة المفاتيح اللاسلكية عند ضغط مفتاح.</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

@@ -410,6 +410,26 @@ Install the package, or from the source folder the rule alone:</source>
         <translation>Klávesnice byla nalezena, ale nelze ji otevřít: pravidlo zařízení není nainstalováno.
 Nainstalujte balíček, nebo ze složky se zdrojovými kódy jen pravidlo:</translation>
     </message>
+    <message>
+        <source>cable</source>
+        <translation>kabel</translation>
+    </message>
+    <message>
+        <source>2.4 GHz receiver</source>
+        <translation>přijímač 2,4 GHz</translation>
+    </message>
+    <message>
+        <source>%1 left during the Download.
+Plug it in again, or choose a keyboard in the list.</source>
+        <translation>%1 se během nahrávání odpojila.
+Znovu ji připojte nebo vyberte klávesnici v seznamu.</translation>
+    </message>
+    <message>
+        <source>%1 does not answer yet.
+Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a key press.</source>
+        <translation>%1 zatím neodpovídá.
+Chvíli počkejte, nebo ji odpojte a znovu připojte; bezdrátová klávesnice se probudí stiskem klávesy.</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

@@ -410,6 +410,26 @@ Install the package, or from the source folder the rule alone:</source>
         <translation>The keyboard was found but cannot be opened: the device rule is not installed.
 Install the package, or from the source folder the rule alone:</translation>
     </message>
+    <message>
+        <source>cable</source>
+        <translation>cable</translation>
+    </message>
+    <message>
+        <source>2.4 GHz receiver</source>
+        <translation>2.4 GHz receiver</translation>
+    </message>
+    <message>
+        <source>%1 left during the Download.
+Plug it in again, or choose a keyboard in the list.</source>
+        <translation>%1 left during the Download.
+Plug it in again, or choose a keyboard in the list.</translation>
+    </message>
+    <message>
+        <source>%1 does not answer yet.
+Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a key press.</source>
+        <translation>%1 does not answer yet.
+Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a key press.</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

@@ -410,6 +410,26 @@ Install the package, or from the source folder the rule alone:</source>
         <translation>Le clavier a été trouvé mais ne peut pas être ouvert : la règle de périphérique n'est pas installée.
 Installez le paquet, ou depuis le dossier des sources la règle seule :</translation>
     </message>
+    <message>
+        <source>cable</source>
+        <translation>câble</translation>
+    </message>
+    <message>
+        <source>2.4 GHz receiver</source>
+        <translation>récepteur 2,4 GHz</translation>
+    </message>
+    <message>
+        <source>%1 left during the Download.
+Plug it in again, or choose a keyboard in the list.</source>
+        <translation>%1 s'est déconnecté pendant le téléchargement.
+Rebranchez-le ou choisissez un clavier dans la liste.</translation>
+    </message>
+    <message>
+        <source>%1 does not answer yet.
+Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a key press.</source>
+        <translation>%1 ne répond pas encore.
+Patientez un instant, ou débranchez-le puis rebranchez-le ; un clavier sans fil se réveille à l'appui d'une touche.</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

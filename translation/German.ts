@@ -410,6 +410,26 @@ Install the package, or from the source folder the rule alone:</source>
         <translation>Die Tastatur wurde gefunden, kann aber nicht geöffnet werden: Die Geräteregel ist nicht installiert.
 Installieren Sie das Paket oder aus dem Quellordner nur die Regel:</translation>
     </message>
+    <message>
+        <source>cable</source>
+        <translation>Kabel</translation>
+    </message>
+    <message>
+        <source>2.4 GHz receiver</source>
+        <translation>2,4-GHz-Empfänger</translation>
+    </message>
+    <message>
+        <source>%1 left during the Download.
+Plug it in again, or choose a keyboard in the list.</source>
+        <translation>%1 wurde während der Übertragung getrennt.
+Schließen Sie sie wieder an oder wählen Sie eine Tastatur in der Liste.</translation>
+    </message>
+    <message>
+        <source>%1 does not answer yet.
+Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a key press.</source>
+        <translation>%1 antwortet noch nicht.
+Warten Sie einen Moment, oder trennen Sie sie und schließen Sie sie wieder an; eine Funktastatur wacht bei einem Tastendruck auf.</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

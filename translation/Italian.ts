@@ -410,6 +410,26 @@ Install the package, or from the source folder the rule alone:</source>
         <translation>La tastiera è stata trovata ma non può essere aperta: la regola del dispositivo non è installata.
 Installare il pacchetto oppure, dalla cartella dei sorgenti, solo la regola:</translation>
     </message>
+    <message>
+        <source>cable</source>
+        <translation>cavo</translation>
+    </message>
+    <message>
+        <source>2.4 GHz receiver</source>
+        <translation>ricevitore a 2,4 GHz</translation>
+    </message>
+    <message>
+        <source>%1 left during the Download.
+Plug it in again, or choose a keyboard in the list.</source>
+        <translation>%1 si è scollegata durante il download.
+Collegala di nuovo o scegli una tastiera nell'elenco.</translation>
+    </message>
+    <message>
+        <source>%1 does not answer yet.
+Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a key press.</source>
+        <translation>%1 non risponde ancora.
+Attendi un momento, oppure scollegala e ricollegala; una tastiera wireless si risveglia premendo un tasto.</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

@@ -410,6 +410,26 @@ Install the package, or from the source folder the rule alone:</source>
         <translation>キーボードが見つかりましたが開けません：デバイスルールがインストールされていません。
 パッケージをインストールするか、ソースフォルダーからルールだけをインストールしてください：</translation>
     </message>
+    <message>
+        <source>cable</source>
+        <translation>ケーブル</translation>
+    </message>
+    <message>
+        <source>2.4 GHz receiver</source>
+        <translation>2.4 GHz レシーバー</translation>
+    </message>
+    <message>
+        <source>%1 left during the Download.
+Plug it in again, or choose a keyboard in the list.</source>
+        <translation>%1 はダウンロード中に切断されました。
+もう一度接続するか、一覧からキーボードを選んでください。</translation>
+    </message>
+    <message>
+        <source>%1 does not answer yet.
+Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a key press.</source>
+        <translation>%1 はまだ応答しません。
+しばらく待つか、抜いてもう一度接続してください。ワイヤレスキーボードはキーを押すと復帰します。</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

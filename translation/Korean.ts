@@ -410,6 +410,26 @@ Install the package, or from the source folder the rule alone:</source>
         <translation>키보드를 찾았지만 열 수 없습니다: 장치 규칙이 설치되어 있지 않습니다.
 패키지를 설치하거나 소스 폴더에서 규칙만 설치하십시오:</translation>
     </message>
+    <message>
+        <source>cable</source>
+        <translation>케이블</translation>
+    </message>
+    <message>
+        <source>2.4 GHz receiver</source>
+        <translation>2.4 GHz 수신기</translation>
+    </message>
+    <message>
+        <source>%1 left during the Download.
+Plug it in again, or choose a keyboard in the list.</source>
+        <translation>%1 이(가) 다운로드 중에 연결이 끊겼습니다.
+다시 연결하거나 목록에서 키보드를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 does not answer yet.
+Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a key press.</source>
+        <translation>%1 이(가) 아직 응답하지 않습니다.
+잠시 기다리거나 뽑았다가 다시 연결하십시오. 무선 키보드는 키를 누르면 깨어납니다.</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

@@ -410,6 +410,26 @@ Install the package, or from the source folder the rule alone:</source>
         <translation>Znaleziono klawiaturę, ale nie można jej otworzyć: reguła urządzenia nie jest zainstalowana.
 Zainstaluj pakiet lub z folderu źródłowego samą regułę:</translation>
     </message>
+    <message>
+        <source>cable</source>
+        <translation>kabel</translation>
+    </message>
+    <message>
+        <source>2.4 GHz receiver</source>
+        <translation>odbiornik 2,4 GHz</translation>
+    </message>
+    <message>
+        <source>%1 left during the Download.
+Plug it in again, or choose a keyboard in the list.</source>
+        <translation>%1 odłączyła się podczas przesyłania.
+Podłącz ją ponownie lub wybierz klawiaturę z listy.</translation>
+    </message>
+    <message>
+        <source>%1 does not answer yet.
+Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a key press.</source>
+        <translation>%1 jeszcze nie odpowiada.
+Poczekaj chwilę albo odłącz ją i podłącz ponownie; klawiatura bezprzewodowa budzi się po naciśnięciu klawisza.</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

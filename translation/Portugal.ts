@@ -410,6 +410,26 @@ Install the package, or from the source folder the rule alone:</source>
         <translation>O teclado foi encontrado, mas não pode ser aberto: a regra do dispositivo não está instalada.
 Instale o pacote ou, a partir da pasta do código-fonte, apenas a regra:</translation>
     </message>
+    <message>
+        <source>cable</source>
+        <translation>cabo</translation>
+    </message>
+    <message>
+        <source>2.4 GHz receiver</source>
+        <translation>recetor de 2,4 GHz</translation>
+    </message>
+    <message>
+        <source>%1 left during the Download.
+Plug it in again, or choose a keyboard in the list.</source>
+        <translation>%1 desligou-se durante a transferência.
+Ligue-o novamente ou escolha um teclado na lista.</translation>
+    </message>
+    <message>
+        <source>%1 does not answer yet.
+Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a key press.</source>
+        <translation>%1 ainda não responde.
+Aguarde um momento, ou desligue-o e volte a ligá-lo; um teclado sem fios acorda ao premir uma tecla.</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

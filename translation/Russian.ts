@@ -410,6 +410,26 @@ Install the package, or from the source folder the rule alone:</source>
         <translation>Клавиатура найдена, но её нельзя открыть: правило устройства не установлено.
 Установите пакет или только правило из папки исходного кода:</translation>
     </message>
+    <message>
+        <source>cable</source>
+        <translation>кабель</translation>
+    </message>
+    <message>
+        <source>2.4 GHz receiver</source>
+        <translation>приёмник 2,4 ГГц</translation>
+    </message>
+    <message>
+        <source>%1 left during the Download.
+Plug it in again, or choose a keyboard in the list.</source>
+        <translation>%1 отключилась во время загрузки.
+Подключите её снова или выберите клавиатуру в списке.</translation>
+    </message>
+    <message>
+        <source>%1 does not answer yet.
+Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a key press.</source>
+        <translation>%1 пока не отвечает.
+Подождите немного или отключите её и подключите снова; беспроводная клавиатура просыпается при нажатии клавиши.</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

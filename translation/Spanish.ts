@@ -410,6 +410,26 @@ Install the package, or from the source folder the rule alone:</source>
         <translation>Se encontró el teclado, pero no se puede abrir: la regla del dispositivo no está instalada.
 Instale el paquete o, desde la carpeta del código fuente, solo la regla:</translation>
     </message>
+    <message>
+        <source>cable</source>
+        <translation>cable</translation>
+    </message>
+    <message>
+        <source>2.4 GHz receiver</source>
+        <translation>receptor de 2,4 GHz</translation>
+    </message>
+    <message>
+        <source>%1 left during the Download.
+Plug it in again, or choose a keyboard in the list.</source>
+        <translation>%1 se desconectó durante la descarga.
+Vuelva a conectarlo o elija un teclado de la lista.</translation>
+    </message>
+    <message>
+        <source>%1 does not answer yet.
+Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a key press.</source>
+        <translation>%1 aún no responde.
+Espere un momento, o desconéctelo y vuelva a conectarlo; un teclado inalámbrico se despierta al pulsar una tecla.</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

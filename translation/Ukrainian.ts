@@ -410,6 +410,26 @@ Install the package, or from the source folder the rule alone:</source>
         <translation>Клавіатуру знайдено, але її не можна відкрити: правило пристрою не встановлено.
 Встановіть пакет або лише правило з теки вихідного коду:</translation>
     </message>
+    <message>
+        <source>cable</source>
+        <translation>кабель</translation>
+    </message>
+    <message>
+        <source>2.4 GHz receiver</source>
+        <translation>приймач 2,4 ГГц</translation>
+    </message>
+    <message>
+        <source>%1 left during the Download.
+Plug it in again, or choose a keyboard in the list.</source>
+        <translation>%1 від'єдналася під час завантаження.
+Під'єднайте її знову або виберіть клавіатуру в списку.</translation>
+    </message>
+    <message>
+        <source>%1 does not answer yet.
+Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a key press.</source>
+        <translation>%1 ще не відповідає.
+Зачекайте трохи або від'єднайте її й під'єднайте знову; бездротова клавіатура прокидається від натискання клавіші.</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

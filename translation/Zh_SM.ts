@@ -410,6 +410,26 @@ Install the package, or from the source folder the rule alone:</source>
         <translation>已找到键盘，但无法打开：设备规则未安装。
 请安装软件包，或在源代码文件夹中只安装该规则：</translation>
     </message>
+    <message>
+        <source>cable</source>
+        <translation>有线</translation>
+    </message>
+    <message>
+        <source>2.4 GHz receiver</source>
+        <translation>2.4 GHz 接收器</translation>
+    </message>
+    <message>
+        <source>%1 left during the Download.
+Plug it in again, or choose a keyboard in the list.</source>
+        <translation>%1 在下载过程中断开了连接。
+请重新插入，或在列表中选择一个键盘。</translation>
+    </message>
+    <message>
+        <source>%1 does not answer yet.
+Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a key press.</source>
+        <translation>%1 尚未响应。
+请稍候，或拔下后重新插入；无线键盘按任意键即可唤醒。</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

@@ -410,6 +410,26 @@ Install the package, or from the source folder the rule alone:</source>
         <translation>已找到鍵盤，但無法開啟：裝置規則未安裝。
 請安裝套件，或在原始碼資料夾中只安裝該規則：</translation>
     </message>
+    <message>
+        <source>cable</source>
+        <translation>有線</translation>
+    </message>
+    <message>
+        <source>2.4 GHz receiver</source>
+        <translation>2.4 GHz 接收器</translation>
+    </message>
+    <message>
+        <source>%1 left during the Download.
+Plug it in again, or choose a keyboard in the list.</source>
+        <translation>%1 在下載過程中斷開了連線。
+請重新插入，或在清單中選擇一個鍵盤。</translation>
+    </message>
+    <message>
+        <source>%1 does not answer yet.
+Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a key press.</source>
+        <translation>%1 尚未回應。
+請稍候，或拔下後重新插入；無線鍵盤按任意鍵即可喚醒。</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>
