@@ -443,11 +443,9 @@ void TestDevicePageDownload::killedDownloadIsMarked()
     QVERIFY(child.waitForFinished(180000));
     QVERIFY2(child.exitStatus() == QProcess::CrashExit, child.readAll().right(4000).constData());
 
+    // The next start, with the same keyboard.
     Rig rig;
-    EmuDevice *keyboard = rig.add("QM68", "killed");
-    const QString folder = DDataManager::getInstance()->getUserConfigDir() + "/QM68/"
-        + QString::fromLatin1(EmuKeyboard::defaultSerial(keyboard->model(), false, "killed"));
-    QVERIFY2(QFileInfo(folder + "/DownloadIncomplete.txt").isFile(), qPrintable(folder));
+    rig.add("QM68", "killed");
     DDevicePage *page = rig.open();
     const auto card = [&] {
         for (DDeviceListItem *c : page->deviceCardMap()) {
@@ -457,6 +455,8 @@ void TestDevicePageDownload::killedDownloadIsMarked()
         return static_cast<DDeviceListItem *>(nullptr);
     };
     QVERIFY(waitUntil([&] { return card() && card()->hasPartialLayout(); }, 30000));
+    const QString folder = page->currentProfileDir();
+    QVERIFY2(QFileInfo(folder + "/DownloadIncomplete.txt").isFile(), qPrintable(folder));
     QVERIFY(page->messageBar()->isVisible());
     QVERIFY2(page->messageBar()->text().startsWith("Quorin QM68")
                  && page->messageBar()->text().contains("holds a partly written layout"),
