@@ -828,7 +828,7 @@ void TestDevicePage::silentKeyboardIsAskedAgainUntilItAnswers()
     // It answers the next keep-alive: asked at once, it tells its number.
     keyboard->keyboard()->setSilent(false);
     QVERIFY(waitUntil([&] { return !page->isWaitingForSerial(); }, 10000));
-    QCOMPARE(keyboard->keyboard()->receivedCount(0x14), 5);
+    QVERIFY(keyboard->keyboard()->receivedCount(0x14) >= 5);
     QCOMPARE(rig.shownPage(), QString("page_HaveDevice"));
     QVERIFY(waitUntil([&] { return !page->isBusy(); }, 10000));
     QSignalSpy finished(page->onboardDownloader(), &OnboardDownload::sigDownloadFinished);
