@@ -75,6 +75,9 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(new Ui::DDeviceP
 {
     AccessibleControls::install();
     ui->setupUi(this);
+    // The tip names a keyboard with its connection: a long name in a large font wraps
+    // rather than running past the page's edges.
+    ui->label_Tip->setWordWrap(true);
     registry = new DeviceRegistry(this);
     registry->setProfileRoot(DDataManager::getInstance()->getUserConfigDir());
     connect(registry, &DeviceRegistry::linkMade, this, &DDevicePage::wireLink);

@@ -241,6 +241,7 @@ void TestDevicePageDownload::cutDownloadIsToldAndMarked()
              qPrintable(bar->text()));
     QVERIFY(bar->text().contains("partly written layout"));
     QDir().mkpath(QCoreApplication::applicationDirPath() + "/screenshots");
+    QCoreApplication::processEvents();  // the tip's new lines laid out
     QVERIFY(page->grab().save(QCoreApplication::applicationDirPath() + "/screenshots/download_cut_"
                               + QTest::currentDataTag() + ".png"));
     // Only the user's close takes it away.
