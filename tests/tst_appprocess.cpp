@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
@@ -317,6 +318,14 @@ void TestAppProcess::logOnStartStaysHiddenOnlyWithAutoStart()
         QSettings settings(home.settingsFile(), QSettings::IniFormat);
         settings.setValue("AutoStart/isAutoStart", autoStart);
     }
+    // Auto start on is the desktop's entry, which the log-in starts the program by.
+    if (autoStart) {
+        QDir().mkpath(QFileInfo(home.autostartFile()).absolutePath());
+        QFile entry(home.autostartFile());
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        entry.write("[Desktop Entry]\nType=Application\nExec=" + qgetenv("TAVRIX_BIN_DIR")
+                    + "/quorin-driver --AutoUp\n");
+    }
     App app(home, m_x.display(), args);
     QVERIFY(app.waitForWindow());
     if (shown) {
@@ -386,15 +395,26 @@ void TestAppProcess::firstStartWritesSettingsSecondRewritesNothing()
         QVERIFY(entry.contains("Exec=" + qgetenv("TAVRIX_BIN_DIR") + "/quorin-driver --AutoUp\n"));
         first.killHard();
     }
-    // The user took the entry away; a later start must not put it back.
+    // The user took the entry away; a later start must not put it back, and the
+    // setting follows it (the window shows auto start off); nothing else changes.
     QVERIFY(QFile::remove(home.autostartFile()));
-    const QByteArray before = readFile(home.settingsFile());
+    QMap<QString, QVariant> before;
+    {
+        const QSettings settings(home.settingsFile(), QSettings::IniFormat);
+        for (const QString &key : settings.allKeys())
+            before.insert(key, settings.value(key));
+    }
+    before.insert("AutoStart/isAutoStart", "false");
 
     App second(home, m_x.display());
     QVERIFY(second.waitForWindow());
     QTest::qWait(500);
     QVERIFY(!QFile::exists(home.autostartFile()));
-    QCOMPARE(readFile(home.settingsFile()), before);
+    const QSettings settings(home.settingsFile(), QSettings::IniFormat);
+    QMap<QString, QVariant> after;
+    for (const QString &key : settings.allKeys())
+        after.insert(key, settings.value(key));
+    QCOMPARE(after, before);
 }
 
 void TestAppProcess::terminationEndsNormallyAndFreesKey_data()
