@@ -17,6 +17,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -302,11 +303,23 @@ QString SettingsFile::save(const QString &path)
     if (text == copy.savedText)
         return QString();
     const QByteArray local = QFile::encodeName(path);
+    struct stat before;
+    const bool replacing = statOf(path, &before);
     const xmlstore::SaveResult saved = xmlstore::saveWhole(local, text);
     if (!saved.ok) {
         const QString failure = CTavrixXML_FailureText(xmlstore::failureOfSave(local, saved));
         qCWarning(lcApp).noquote() << failure;
         return failure;
+    }
+    // QSettings takes a file of the same size and time (in milliseconds) as the one
+    // it read for unchanged and keeps what it read: a new file never looks like that.
+    struct stat after;
+    const auto ms = [](const timespec &t) { return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000; };
+    if (replacing && statOf(path, &after) && after.st_size == before.st_size
+        && ms(after.st_mtim) == ms(before.st_mtim)) {
+        const qint64 later = ms(before.st_mtim) + 1;
+        const timespec times[2] = {{0, UTIME_OMIT}, {time_t(later / 1000), long(later % 1000) * 1000000}};
+        ::utimensat(AT_FDCWD, local.constData(), times, 0);
     }
     noteVersion(copy, path);
     copy.savedText = text;
