@@ -3,6 +3,7 @@
 
 #include "app/dloginwidget.h"
 #include "app/dmainwidget.h"
+#include "app/startupcleanup.h"
 #include "appcore/appversion.h"
 #include "appcore/ddatamanager.h"
 #include "appcore/qtlinguist.h"
@@ -10,6 +11,7 @@
 #include "platform/crashdump.h"
 #include "platform/quitsignals.h"
 #include "platform/runtempdir.h"
+#include "platform/xdgautostart.h"
 #include "sdk/xmlstore/savefile.h"
 #include "widgets/mirrorsafestyle.h"
 #include "widgets/storefilequestion.h"
@@ -164,8 +166,20 @@ void DApplication::settingsAndLanguageStep()
     const QString settingsPath = data->getSettingsFilePath();
     // A save that a kill cut short left its temporary file; this instance holds the
     // lock, so no other is saving there now.
-    SettingsFile::removeLeftoverSaves(settingsPath);
+    StartupCleanup::removeLeftovers(data->getUserConfigDir(),
+                                    XdgAutoStart::entryPath(QCoreApplication::applicationName()));
     RunTempDir::removeLeftovers();
+    // Qt's file dialogs keep the folders the user browsed in a settings file of their
+    // own, written with the umask and through a save that a full disk turns into an
+    // empty file: in this program they live in memory only. What earlier runs left
+    // of that file's saves goes.
+    StartupCleanup::removeQtSettingsLeftovers(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                                                  + QStringLiteral("/QtProject.conf"),
+                                              QCoreApplication::applicationName());
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null/quorin-dialog-settings"));
+    // Kept open, so that the dialogs still share what they keep while the program runs.
+    new QSettings(QSettings::UserScope, QStringLiteral("QtProject"), QString(), this);
     QSettings *settings = SettingsFile::open(settingsPath, this);  // kept for the process's life
     if (QFileInfo(data->getUserConfigDir()).isDir()) {
         const int stored = settings->value(QStringLiteral("Language/selectLanguageIndex"), -1).toInt();
@@ -174,7 +188,7 @@ void DApplication::settingsAndLanguageStep()
     }
     linguist()->loadLanguage(index);
     settings->setValue(QStringLiteral("Language/selectLanguageIndex"), index);
-    settings->sync();
+    SettingsFile::save(settingsPath);
 
     QSettings::setDefaultFormat(QSettings::IniFormat);
 }

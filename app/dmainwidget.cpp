@@ -2,6 +2,7 @@
 #include "model/logcategories.h"
 
 #include "advancedkeys/dseniorkeyspage.h"
+#include "app/autostartsetting.h"
 #include "app/dsettingsdia.h"
 #include "app/trayavailability.h"
 #include "appcore/ddatamanager.h"
@@ -238,28 +239,15 @@ void DMainWidget::readDefaultSettings()
 
 void DMainWidget::writeFirstRunSettings()
 {
-    // Each key is written only on the first run. The auto-start key says "on" only
-    // when the desktop's auto-start entry could really be written.
-    const QString appName = QCoreApplication::applicationName();
-    const QString program = QCoreApplication::applicationFilePath();
-    if (!m_settings->contains(QStringLiteral("AutoStart/isAutoStart"))) {
-        const bool written = XdgAutoStart::write(appName, m_title, program);
-        if (!written)
-            qCWarning(lcApp) << "Auto-start entry could not be written:" << XdgAutoStart::entryPath(appName);
-        m_settings->setValue(QStringLiteral("AutoStart/isAutoStart"), written);
-    } else if (m_settings->value(QStringLiteral("AutoStart/isAutoStart")).toBool() && XdgAutoStart::exists(appName)
-               && !XdgAutoStart::startsProgram(appName, program)) {
-        // While auto start is on, the log-in starts the program running now, not
-        // one started earlier from elsewhere (a build folder since removed, say).
-        // An entry the user took away stays away.
-        if (!XdgAutoStart::write(appName, m_title, program))
-            qCWarning(lcApp) << "Auto-start entry could not be rewritten:" << XdgAutoStart::entryPath(appName);
-    }
+    // Each key is written only on the first run; the auto-start key then follows
+    // the desktop's auto-start entry.
+    AutoStartSetting::reconcile(*m_settings, QCoreApplication::applicationName(), m_title,
+                                QCoreApplication::applicationFilePath());
     if (!m_settings->contains(QStringLiteral("MinimizeToTray/isMinimizeToTray")))
         m_settings->setValue(QStringLiteral("MinimizeToTray/isMinimizeToTray"), true);
     if (!m_settings->contains(QStringLiteral("CloseToTray/isCloseToTray")))
         m_settings->setValue(QStringLiteral("CloseToTray/isCloseToTray"), true);
-    m_settings->sync();
+    SettingsFile::save(m_settingsPath);
 }
 
 void DMainWidget::buildTray()
@@ -391,8 +379,8 @@ QWidget *DMainWidget::noticeNewCrashDump(const QString &dumpFolder)
     const QString toldKey = QStringLiteral("CrashReport/lastToldDump");
     if (m_settings->value(toldKey).toString() >= newest)
         return nullptr;
-    m_settings->setValue(toldKey, newest);
-    m_settings->sync();
+    // Told once: when the settings cannot keep that, it is told again next time.
+    SettingsFile::setValues(m_settingsPath, {{toldKey, newest}});
     auto *box = new QMessageBox(QMessageBox::Warning, m_title,
                                 tr("The program ended unexpectedly last time. A report was saved in %1")
                                     .arg(QDir::toNativeSeparators(folder.absoluteFilePath(newest))),

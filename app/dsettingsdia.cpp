@@ -2,6 +2,7 @@
 #include "appcore/appversion.h"
 #include "model/logcategories.h"
 
+#include "app/autostartsetting.h"
 #include "app/dapplication.h"
 #include "app/trayavailability.h"
 #include "appcore/ddatamanager.h"
@@ -230,10 +231,12 @@ void DSettingsDia::onCurIndexChanged(int selIndex)
     m_ui->stackedWidget->setCurrentWidget(m_ui->page_TipInfo);
 }
 
-void DSettingsDia::writeSetting(const QString &key, const QVariant &value)
+bool DSettingsDia::writeSetting(const QString &key, const QVariant &value)
 {
-    m_settings->setValue(key, value);
-    m_settings->sync();
+    const QString failure = SettingsFile::setValues(m_settingsPath, {{key, value}});
+    if (!failure.isEmpty())
+        showNotice(failure);
+    return failure.isEmpty();
 }
 
 void DSettingsDia::showNotice(const QString &text)
@@ -243,27 +246,21 @@ void DSettingsDia::showNotice(const QString &text)
 
 void DSettingsDia::on_checkBox_AutoStart_clicked()
 {
-    const bool on = m_ui->checkBox_AutoStart->isChecked();
-    const QString appName = QCoreApplication::applicationName();
-    const bool done = on ? XdgAutoStart::write(appName, m_companyName, QCoreApplication::applicationFilePath())
-                         : XdgAutoStart::remove(appName);
-    if (done) {
-        writeSetting(kAutoStartKey, on);
-        showNotice(QObject::tr("Set config success"));
-        return;
-    }
-    // The box and the setting say what the desktop will really do at the next log-in.
-    const bool present = XdgAutoStart::exists(appName);
-    qCWarning(lcApp) << "Auto-start entry could not be changed:" << XdgAutoStart::entryPath(appName);
-    m_ui->checkBox_AutoStart->setChecked(present);
-    writeSetting(kAutoStartKey, present);
-    showNotice(QObject::tr("Set config failed"));
+    bool nowOn = false;
+    const QString failure = AutoStartSetting::change(m_settingsPath, m_ui->checkBox_AutoStart->isChecked(),
+                                                     QCoreApplication::applicationName(), m_companyName,
+                                                     QCoreApplication::applicationFilePath(), &nowOn);
+    // The box says what the desktop will really do at the next log-in.
+    m_ui->checkBox_AutoStart->setChecked(nowOn);
+    showNotice(failure.isEmpty() ? QObject::tr("Set config success") : failure);
 }
 
 void DSettingsDia::on_checkBox_Close_clicked()
 {
-    writeSetting(kCloseToTrayKey, m_ui->checkBox_Close->isChecked());
-    showNotice(QObject::tr("Set config success"));
+    if (writeSetting(kCloseToTrayKey, m_ui->checkBox_Close->isChecked()))
+        showNotice(QObject::tr("Set config success"));
+    else
+        m_ui->checkBox_Close->setChecked(m_settings->value(kCloseToTrayKey, false).toBool());
 }
 
 void DSettingsDia::on_comboBox_Language_currentIndexChanged(const QString &text)

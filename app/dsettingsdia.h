@@ -72,7 +72,8 @@ private:
     void applyTheme();
     void updateLinkText();
     void showNotice(const QString &text);
-    void writeSetting(const QString &key, const QVariant &value);
+    // Saves one setting; false, with the reason shown, when the file cannot hold it.
+    bool writeSetting(const QString &key, const QVariant &value);
     void signalClose();
 
     Ui::DSettingsDia *m_ui = nullptr;

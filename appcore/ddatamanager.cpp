@@ -76,7 +76,7 @@ DDataManager::DDataManager(const QString &appDataPath, const QString &defaultSet
     applyVersionRule(settings);
     m_lightSynchronize = defaults.value("LightSynchronize/isSynchronize", false).toBool();
     m_deviceListAutoHide = true;
-    settings.sync();
+    SettingsFile::save(getSettingsFilePath());
 }
 
 void DDataManager::applyVersionRule(QSettings &settings)

@@ -1,7 +1,9 @@
 #include "appcore/settingsfile.h"
 #include "model/logcategories.h"
 
+#include "appcore/settingsinitext.h"
 #include "sdk/regularfile.h"
+#include "sdk/xmlstore/storefiles.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -9,11 +11,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSettings>
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,13 +31,33 @@ SettingsFile::Asker &asker()
     return current;
 }
 
-// The settings of each kept bad file, in memory. They live on a path no file can ever
-// be made at (below /dev/null), so a save of them fails without a trace; every
-// QSettings opened on that path shares what this one holds while it lives.
-QHash<QString, QSettings *> &keptCopies()
+// The settings of each file in memory, on a path no file can ever be made at (below
+// /dev/null), so that QSettings' own saves fail without a trace: a full disk would
+// let them put an empty file in place of the good one and report success. save()
+// writes the file itself. Every QSettings opened on that path shares what this one
+// holds while it lives.
+struct Copy
 {
-    static QHash<QString, QSettings *> copies;
-    return copies;
+    QSettings *settings = nullptr;
+    bool kept = false;  // a bad file kept as it is: never written
+    // The file as last read or written; another version on disk is read anew.
+    bool present = false;
+    struct stat stamp = {};
+    QByteArray savedText;  // the settings as the file holds them: a save of the same is none
+};
+
+QMap<QString, QVariant> keysOf(const QSettings &settings)
+{
+    QMap<QString, QVariant> keys;
+    for (const QString &key : settings.allKeys())
+        keys.insert(key, settings.value(key));
+    return keys;
+}
+
+QHash<QString, Copy> &copies()
+{
+    static QHash<QString, Copy> all;
+    return all;
 }
 
 // A new one for each kept file, also after a reset: a path once used may still have
@@ -42,6 +66,67 @@ QString newStandInPath()
 {
     static int made = 0;
     return QStringLiteral("/dev/null/quorin-kept-%1/settings.ini").arg(++made);
+}
+
+bool statOf(const QString &path, struct stat *st)
+{
+    return ::stat(QFile::encodeName(path).constData(), st) == 0;
+}
+
+bool sameVersion(const Copy &copy, const QString &path)
+{
+    struct stat st;
+    if (!statOf(path, &st))
+        return !copy.present;
+    return copy.present && st.st_dev == copy.stamp.st_dev && st.st_ino == copy.stamp.st_ino
+        && st.st_size == copy.stamp.st_size && st.st_mtim.tv_sec == copy.stamp.st_mtim.tv_sec
+        && st.st_mtim.tv_nsec == copy.stamp.st_mtim.tv_nsec;
+}
+
+void noteVersion(Copy &copy, const QString &path)
+{
+    copy.present = statOf(path, &copy.stamp);
+}
+
+// Fills the copy with what the file at path holds now.
+void readInto(Copy &copy, const QString &path)
+{
+    copy.settings->clear();
+    noteVersion(copy, path);
+    if (copy.present) {
+        const QSettings onDisk(path, QSettings::IniFormat);
+        for (const QString &key : onDisk.allKeys())
+            copy.settings->setValue(key, onDisk.value(key));
+    }
+    copy.savedText = SettingsIniText::write(keysOf(*copy.settings));
+}
+
+Copy &makeCopy(const QString &path, bool kept)
+{
+    Copy &copy = copies()[path];
+    delete copy.settings;
+    copy = Copy();
+    copy.settings = new QSettings(newStandInPath(), QSettings::IniFormat);
+    copy.kept = kept;
+    return copy;
+}
+
+// The copy of path, made on first use (a good file read into it; a bad one, without
+// a question, kept as it is) and read anew when the file changed on disk since.
+Copy &copyOf(const QString &path)
+{
+    auto it = copies().find(path);
+    if (it == copies().end()) {
+        const SettingsFile::Check found = SettingsFile::check(path);
+        const bool kept = found.problem != SettingsFile::Problem::None;
+        Copy &copy = makeCopy(path, kept);
+        if (!kept || found.problem == SettingsFile::Problem::ReadOnly)
+            readInto(copy, path);
+        return copy;
+    }
+    if (!it->kept && !sameVersion(*it, path))
+        readInto(*it, path);
+    return *it;
 }
 
 // The line (from 1) of text at which it stops being settings text, 0 when it is all
@@ -158,7 +243,13 @@ void SettingsFile::setAsker(Asker replacement)
 SettingsFile::Check SettingsFile::prepare(const QString &path)
 {
     const Check found = check(path);
-    if (found.problem == Problem::None || keptCopies().contains(path))
+    if (found.problem == Problem::None) {
+        if (copies().value(path).kept)
+            makeCopy(path, false);
+        copyOf(path);
+        return found;
+    }
+    if (copies().value(path).kept)
         return found;
     const QString reason = problemText(path, found);
     qCWarning(lcApp).noquote() << reason;
@@ -180,28 +271,81 @@ SettingsFile::Check SettingsFile::prepare(const QString &path)
     QString movedTo;
     if (asker() && asker()(text) && moveAside(path, &movedTo)) {
         qCDebug(lcApp).noquote() << "Settings file moved aside to" << movedTo;
-        return check(path);
+        const Check now = check(path);
+        makeCopy(path, now.problem != Problem::None);
+        copyOf(path);
+        return now;
     }
 
-    auto *copy = new QSettings(newStandInPath(), QSettings::IniFormat);
-    if (found.problem == Problem::ReadOnly) {
-        const QSettings onDisk(path, QSettings::IniFormat);
-        for (const QString &key : onDisk.allKeys())
-            copy->setValue(key, onDisk.value(key));
-    }
-    keptCopies().insert(path, copy);
+    Copy &copy = makeCopy(path, true);
+    if (found.problem == Problem::ReadOnly)
+        readInto(copy, path);
     return found;
 }
 
 bool SettingsFile::isWritable(const QString &path)
 {
-    return !keptCopies().contains(path);
+    return !copies().value(path).kept;
 }
 
 QSettings *SettingsFile::open(const QString &path, QObject *parent)
 {
-    const QSettings *kept = keptCopies().value(path);
-    return new QSettings(kept ? kept->fileName() : path, QSettings::IniFormat, parent);
+    return new QSettings(copyOf(path).settings->fileName(), QSettings::IniFormat, parent);
+}
+
+QString SettingsFile::save(const QString &path)
+{
+    Copy &copy = copyOf(path);
+    // A kept bad file is never written; the user was told so when it was found.
+    if (copy.kept)
+        return QString();
+    const QByteArray text = SettingsIniText::write(keysOf(*copy.settings));
+    if (text == copy.savedText)
+        return QString();
+    const QByteArray local = QFile::encodeName(path);
+    struct stat before;
+    const bool replacing = statOf(path, &before);
+    const xmlstore::SaveResult saved = xmlstore::saveWhole(local, text);
+    if (!saved.ok) {
+        const QString failure = CTavrixXML_FailureText(xmlstore::failureOfSave(local, saved));
+        qCWarning(lcApp).noquote() << failure;
+        return failure;
+    }
+    // QSettings takes a file of the same size and time (in milliseconds) as the one
+    // it read for unchanged and keeps what it read: a new file never looks like that.
+    struct stat after;
+    const auto ms = [](const timespec &t) { return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000; };
+    if (replacing && statOf(path, &after) && after.st_size == before.st_size
+        && ms(after.st_mtim) == ms(before.st_mtim)) {
+        const qint64 later = ms(before.st_mtim) + 1;
+        const timespec times[2] = {{0, UTIME_OMIT}, {time_t(later / 1000), long(later % 1000) * 1000000}};
+        ::utimensat(AT_FDCWD, local.constData(), times, 0);
+    }
+    noteVersion(copy, path);
+    copy.savedText = text;
+    return QString();
+}
+
+QString SettingsFile::setValues(const QString &path, const QList<QPair<QString, QVariant>> &values)
+{
+    QSettings *settings = copyOf(path).settings;
+    QList<QPair<QString, QVariant>> before;
+    for (const auto &value : values) {
+        before.append({value.first, settings->value(value.first)});
+        settings->setValue(value.first, value.second);
+    }
+    const QString failure = save(path);
+    if (failure.isEmpty())
+        return failure;
+    // What is not on disk is not kept in memory either: the program goes on as the
+    // file says.
+    for (const auto &value : before) {
+        if (value.second.isValid())
+            settings->setValue(value.first, value.second);
+        else
+            settings->remove(value.first);
+    }
+    return failure;
 }
 
 bool SettingsFile::moveAside(const QString &path, QString *movedTo)
@@ -246,7 +390,8 @@ int SettingsFile::removeLeftoverSaves(const QString &path)
 
 void SettingsFile::reset()
 {
-    qDeleteAll(keptCopies());
-    keptCopies().clear();
+    for (const Copy &copy : qAsConst(copies()))
+        delete copy.settings;
+    copies().clear();
     asker() = nullptr;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 
@@ -51,8 +54,19 @@ public:
     static Check prepare(const QString &path);
     // Whether the program writes to the file at path (not a bad file kept).
     static bool isWritable(const QString &path);
-    // The settings of path for reading and writing (caller owns; parent optional).
+    // The settings of path for reading and changing (caller owns; parent optional). They
+    // live in memory, shared by every open() of path, and read anew when the file
+    // changed on disk; QSettings' sync() writes nothing: save() does.
     static QSettings *open(const QString &path, QObject *parent = nullptr);
+    // Writes the settings of path to the file whole, as the store saves its files (a
+    // temporary file beside it, synced, renamed over it; 0600). Returns empty when
+    // the file holds them, else a sentence for the user naming the file and the
+    // reason ("cannot be saved: the disk is full"); the old file is then left whole.
+    // A kept bad file is not written and counts as saved.
+    static QString save(const QString &path);
+    // Sets the values and saves; when the save fails, the values are set back in
+    // memory too and the reason is returned, as save() words it.
+    static QString setValues(const QString &path, const QList<QPair<QString, QVariant>> &values);
 
     // Moves the file at path aside as "<name>.damaged-<yyyyMMdd-hhmmss>"; false when it
     // cannot be renamed.

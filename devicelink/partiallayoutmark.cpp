@@ -2,10 +2,10 @@
 
 #include "model/logcategories.h"
 #include "sdk/regularfile.h"
+#include "sdk/xmlstore/storefiles.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <unistd.h>
 
@@ -42,12 +42,12 @@ bool set(const QString &profileFolder, bool partial)
         qCDebug(lcDevice) << "The mark of a cut Download cannot be removed:" << mark;
         return false;
     }
-    QSaveFile file(mark);
-    if (file.open(QIODevice::WriteOnly)
-        && file.write("A Download to this keyboard was cut off: its memory holds a partly written layout.\n") >= 0
-        && file.commit())
+    const QByteArray local = QFile::encodeName(mark);
+    const xmlstore::SaveResult saved = xmlstore::saveWhole(
+        local, "A Download to this keyboard was cut off: its memory holds a partly written layout.\n");
+    if (saved.ok)
         return true;
-    qCDebug(lcDevice) << "The mark of a cut Download cannot be written:" << mark << file.errorString();
+    qCWarning(lcDevice).noquote() << CTavrixXML_FailureText(xmlstore::failureOfSave(local, saved));
     return false;
 }
 

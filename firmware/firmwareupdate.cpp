@@ -7,13 +7,13 @@
 #include "platform/runtempdir.h"
 #include "sdk/tavrixfirmware.h"
 #include "sdk/tavrixhid.h"
+#include "sdk/xmlstore/storefiles.h"
 
 #include <QAtomicPointer>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -107,22 +107,28 @@ QList<FirmwareUpdateRecord> FirmwareUpdateRecords::load(const QString &file)
     return records;
 }
 
-bool FirmwareUpdateRecords::save(const QString &file, const QList<FirmwareUpdateRecord> &records)
+bool FirmwareUpdateRecords::save(const QString &file, const QList<FirmwareUpdateRecord> &records, QString *failure)
 {
     if (records.isEmpty())
         return !QFileInfo::exists(file) || QFile::remove(file);
     QDir().mkpath(QFileInfo(file).absolutePath());
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream stream(&out);
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream.setVersion(QDataStream::Qt_5_15);
     stream << kRecordsMagic << kRecordsVersion << qint32(records.size());
     for (const FirmwareUpdateRecord &record : records) {
         stream << QByteArray(reinterpret_cast<const char *>(&record.device), int(sizeof record.device)) << record.image
                << record.bootloaderPath;
     }
-    return stream.status() == QDataStream::Ok && out.commit();
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    // Whole or not at all, as the store saves: a record cut short by a full disk
+    // would lose the update it is there to finish.
+    const QByteArray local = QFile::encodeName(file);
+    const xmlstore::SaveResult saved = xmlstore::saveWhole(local, bytes);
+    if (!saved.ok && failure)
+        *failure = CTavrixXML_FailureText(xmlstore::failureOfSave(local, saved));
+    return saved.ok;
 }
 
 FirmwareUpdate::FirmwareUpdate(QObject *parent) : QObject(parent)
@@ -567,8 +573,10 @@ void FirmwareUpdate::saveRecords()
 {
     if (m_recordFile.isEmpty())
         return;
-    if (!FirmwareUpdateRecords::save(m_recordFile, m_records))
-        qCWarning(lcFirmware) << "The record of the unfinished firmware update could not be written:" << m_recordFile;
+    QString failure;
+    if (!FirmwareUpdateRecords::save(m_recordFile, m_records, &failure))
+        qCWarning(lcFirmware).noquote() << "The record of the unfinished firmware update could not be written:"
+                                        << failure;
 }
 
 QList<FirmwareUpdateRecord> FirmwareUpdate::waitingRecords() const

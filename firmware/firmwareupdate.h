@@ -30,10 +30,12 @@ struct FirmwareUpdateRecord
 };
 
 // The records of unfinished updates, one per keyboard path, in one file written whole
-// (QSaveFile). A file that cannot be read as records counts as none.
+// (as the store saves its files). A file that cannot be read as records counts as none.
 namespace FirmwareUpdateRecords {
 QList<FirmwareUpdateRecord> load(const QString &file);
-bool save(const QString &file, const QList<FirmwareUpdateRecord> &records);
+// False when the file could not be written; *failure then names it and the reason,
+// and the file holds what it held.
+bool save(const QString &file, const QList<FirmwareUpdateRecord> &records, QString *failure = nullptr);
 }  // namespace FirmwareUpdateRecords
 
 // One firmware update at a time, from the keyboard sent into its update mode to the

@@ -4,10 +4,10 @@
 #include "appcore/ddatamanager.h"
 #include "model/keyoperatetype.h"
 #include "sdk/tavrixxml.h"
+#include "sdk/xmlstore/storefiles.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -25,11 +25,14 @@ bool writePending(const QByteArray &macroFile, const QList<QByteArray> &indexes)
     const QString name = pendingFileName(macroFile);
     if (indexes.isEmpty())
         return !QFile::exists(name) || QFile::remove(name);
-    QSaveFile file(name);
     QByteArray bytes;
     for (const QByteArray &index : indexes)
         bytes += index + '\n';
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    // Whole or not at all: a mark cut short by a full disk would be read as no mark.
+    const xmlstore::SaveResult saved = xmlstore::saveWhole(QFile::encodeName(name), bytes);
+    if (!saved.ok)
+        qCWarning(lcKeys).noquote() << CTavrixXML_FailureText(xmlstore::failureOfSave(QFile::encodeName(name), saved));
+    return saved.ok;
 }
 
 void clearPending(const QByteArray &macroFile, const QByteArray &macroIndex)

@@ -9,13 +9,13 @@
 #include "model/logcategories.h"
 #include "sdk/regularfile.h"
 #include "sdk/tavrixxml.h"
+#include "sdk/xmlstore/storefiles.h"
 #include "widgets/dialogstartfolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
 
 void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroName)
 {
@@ -50,16 +50,20 @@ bool DMacroPage::exportMacroTo(const QString &folder, const QString &strMacroInd
     QList<MacroEventItem> events;
     CTavrixXML_SelectAllKeyOrMouseEvent(m_macroXmlPath, strMacroIndex.toLatin1(), events);
 
-    // Written whole or not at all: an older export of the same name survives a failed write.
+    // Written whole or not at all, as the store saves: an older export of the same
+    // name survives a failed write. The file is the user's: the umask, or the mode
+    // of the file it replaces.
     const QByteArray bytes = MacroFile::write(strMacroIndex, strMacroName, events);
-    QSaveFile file(target);
-    if (!bytes.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size()
-        && file.commit()) {
+    const QByteArray local = QFile::encodeName(target);
+    const xmlstore::SaveResult saved = bytes.isEmpty()
+        ? xmlstore::SaveResult {false, 0, QStringLiteral("no macro text")}
+        : xmlstore::saveWhole(local, bytes, std::function<void()>(), xmlstore::FileAccess::UserChoice);
+    if (saved.ok) {
         showNotice(QObject::tr("Export macro successful"));
         return true;
     }
-    qCDebug(lcMacro).noquote() << "Macro export to" << target << "failed:" << file.errorString();
-    showNotice(QObject::tr("Export macro failed: the file %1 cannot be written").arg(QDir::toNativeSeparators(target)));
+    qCDebug(lcMacro).noquote() << "Macro export to" << target << "failed:" << saved.what;
+    showNotice(CTavrixXML_FailureText(xmlstore::failureOfSave(local, saved)));
     return false;
 }
 

@@ -1,11 +1,15 @@
 #include "platform/xdgautostart.h"
 #include "sdk/regularfile.h"
+#include "sdk/xmlstore/storefiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace XdgAutoStart {
 
@@ -46,6 +50,13 @@ QString quoteArgument(const QString &arg)
     return quoted;
 }
 
+bool failedWith(const QString &path, const xmlstore::SaveResult &saved, QString *failure)
+{
+    if (failure)
+        *failure = CTavrixXML_FailureText(xmlstore::failureOfSave(QFile::encodeName(path), saved));
+    return false;
+}
+
 }  // namespace
 
 QString entryPath(const QString &appName)
@@ -62,14 +73,16 @@ QString execLine(const QString &programPath)
     return arg + QStringLiteral(" --AutoUp");
 }
 
-bool write(const QString &appName, const QString &displayName, const QString &programPath)
+bool write(const QString &appName, const QString &displayName, const QString &programPath, QString *failure)
 {
     const QString path = entryPath(appName);
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
+    const QString folder = QFileInfo(path).absolutePath();
+    // The folders above belong to the desktop and get the umask; an autostart folder
+    // that is there (other programs' entries in it) keeps its mode.
+    if (!QFileInfo(folder).isDir()
+        && (!QDir().mkpath(QFileInfo(folder).absolutePath())
+            || (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)))
+        return failedWith(path, xmlstore::SaveResult {false, errno, QStringLiteral("cannot make the folder")}, failure);
     QString text;
     text += QStringLiteral("[Desktop Entry]\n");
     text += QStringLiteral("Type=Application\n");
@@ -82,16 +95,16 @@ bool write(const QString &appName, const QString &displayName, const QString &pr
     text += QStringLiteral("Icon=") + escapeStringValue(appName) + '\n';
     text += QStringLiteral("Terminal=false\n");
     text += QStringLiteral("X-GNOME-Autostart-enabled=true\n");
-    file.write(text.toUtf8());
-    return file.commit();
+    const xmlstore::SaveResult saved = xmlstore::saveWhole(QFile::encodeName(path), text.toUtf8());
+    return saved.ok || failedWith(path, saved, failure);
 }
 
-bool remove(const QString &appName)
+bool remove(const QString &appName, QString *failure)
 {
     const QString path = entryPath(appName);
-    if (!QFileInfo::exists(path))
+    if (::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT)
         return true;
-    return QFile::remove(path);
+    return failedWith(path, xmlstore::SaveResult {false, errno, QStringLiteral("cannot remove the file")}, failure);
 }
 
 bool exists(const QString &appName)

@@ -51,7 +51,8 @@ struct CTavrixXMLFailure
     int line = 0;     // Damaged: the line at which reading stopped (0: unknown)
     QString detail;   // the system's or the reader's own words, for the debug output
     CTavrixXMLDamage damage = CTavrixXMLDamage::Unknown;  // Damaged, TooLarge: what is wrong
-    int systemError = 0;  // CannotOpen, CannotWrite, DiskFull: the errno value, when known
+    int systemError = 0;    // CannotOpen, CannotWrite, DiskFull: the errno value, when known
+    bool readOnly = false;  // CannotWrite: the file's mode allows no writing (whoever runs the program)
 
     bool isSet() const { return kind != CTavrixXMLFailureKind::None; }
 };

@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHostInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
@@ -163,6 +165,7 @@ private Q_SLOTS:
     void logOnStartStaysHiddenOnlyWithAutoStart();
     void startAfterHardKillComesUp();
     void firstStartWritesSettingsSecondRewritesNothing();
+    void startRemovesWhatEarlierRunsLeft();
     void terminationEndsNormallyAndFreesKey_data();
     void terminationEndsNormallyAndFreesKey();
     void languageIndexAtStart_data();
@@ -317,6 +320,14 @@ void TestAppProcess::logOnStartStaysHiddenOnlyWithAutoStart()
         QSettings settings(home.settingsFile(), QSettings::IniFormat);
         settings.setValue("AutoStart/isAutoStart", autoStart);
     }
+    // Auto start on is the desktop's entry, which the log-in starts the program by.
+    if (autoStart) {
+        QDir().mkpath(QFileInfo(home.autostartFile()).absolutePath());
+        QFile entry(home.autostartFile());
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        entry.write("[Desktop Entry]\nType=Application\nExec=" + qgetenv("TAVRIX_BIN_DIR")
+                    + "/quorin-driver --AutoUp\n");
+    }
     App app(home, m_x.display(), args);
     QVERIFY(app.waitForWindow());
     if (shown) {
@@ -386,15 +397,63 @@ void TestAppProcess::firstStartWritesSettingsSecondRewritesNothing()
         QVERIFY(entry.contains("Exec=" + qgetenv("TAVRIX_BIN_DIR") + "/quorin-driver --AutoUp\n"));
         first.killHard();
     }
-    // The user took the entry away; a later start must not put it back.
+    // The user took the entry away; a later start must not put it back, and the
+    // setting follows it (the window shows auto start off); nothing else changes.
     QVERIFY(QFile::remove(home.autostartFile()));
-    const QByteArray before = readFile(home.settingsFile());
+    QMap<QString, QVariant> before;
+    {
+        const QSettings settings(home.settingsFile(), QSettings::IniFormat);
+        for (const QString &key : settings.allKeys())
+            before.insert(key, settings.value(key));
+    }
+    before.insert("AutoStart/isAutoStart", "false");
 
     App second(home, m_x.display());
     QVERIFY(second.waitForWindow());
     QTest::qWait(500);
     QVERIFY(!QFile::exists(home.autostartFile()));
-    QCOMPARE(readFile(home.settingsFile()), before);
+    const QSettings settings(home.settingsFile(), QSettings::IniFormat);
+    QMap<QString, QVariant> after;
+    for (const QString &key : settings.allKeys())
+        after.insert(key, settings.value(key));
+    QCOMPARE(after, before);
+}
+
+// Saves an earlier run lost to a kill left temporary files beside the small files; the
+// next start removes those and nothing else, and makes what it writes private.
+void TestAppProcess::startRemovesWhatEarlierRunsLeft()
+{
+    UserHome home;
+    const QString config = QFileInfo(home.settingsFile()).path();
+    const QString keyboard = config + "/QR108/0123456789abcdef0123456789abcdef";
+    const QString qtSettings = home.path() + "/.config/QtProject.conf";
+    QVERIFY(QDir().mkpath(keyboard));
+    QVERIFY(QDir().mkpath(QFileInfo(qtSettings).path()));
+    const QStringList leftovers {config + "/TavrixConfig.ini.dDaFxt",
+                                 config + "/FirmwareUpdate.dat.QwErTy",
+                                 config + "/appMacro.xml.copies-pending.xYzAbC",
+                                 keyboard + "/DownloadIncomplete.txt.AbCdEf",
+                                 qtSettings + ".gHiJkL",
+                                 qtSettings + ".lock"};
+    const QStringList kept {config + "/FirmwareUpdate.dat.backup", keyboard + "/DownloadIncomplete.txt.Before",
+                            qtSettings};
+    for (const QString &file : leftovers + kept) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file.endsWith(".lock") ? "4242\nquorin-driver\n" + QHostInfo::localHostName().toUtf8() + "\n" : "x");
+    }
+
+    App app(home, m_x.display());
+    QVERIFY(app.waitForWindow());
+    QVERIFY(waitUntil([&] { return QFile::exists(home.autostartFile()); }, 30000));
+    for (const QString &file : leftovers)
+        QVERIFY2(!QFileInfo::exists(file), qPrintable(file));
+    for (const QString &file : kept)
+        QVERIFY2(QFileInfo::exists(file), qPrintable(file));
+    QCOMPARE(QFileInfo(home.autostartFile()).permissions() & 0x0777, QFileDevice::ReadUser | QFileDevice::WriteUser);
+    QCOMPARE(QFileInfo(QFileInfo(home.autostartFile()).path()).permissions() & 0x0777,
+             QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    QCOMPARE(QFileInfo(home.settingsFile()).permissions() & 0x0777, QFileDevice::ReadUser | QFileDevice::WriteUser);
 }
 
 void TestAppProcess::terminationEndsNormallyAndFreesKey_data()

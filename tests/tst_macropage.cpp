@@ -12,6 +12,7 @@
 #include "platform/injecthookbackend.h"
 #include "sdk/tavrixxml.h"
 #include "sdk/xmlstore/storefiles.h"
+#include "support/fullvolume.h"
 #include "support/storefixture.h"
 #include "support/testmain.h"
 #include "ui_dmacropage.h"
@@ -187,6 +188,7 @@ private Q_SLOTS:
     void exportAndImport();
     void exportFileNames_data();
     void exportFileNames();
+    void exportOnAFullDiskKeepsTheOlderExport();
     void importLimits_data();
     void importLimits();
     void damagedMacroFile();
@@ -1075,6 +1077,33 @@ void TestMacroPage::exportAndImport()
     CTavrixXML_SelectMacroAllNodes(m_path, nodes);
     QCOMPARE(nodes.size(), 6);
     QVERIFY(nodes.last().name.isEmpty());
+}
+
+// With no room left the export fails whole: the older export of that name keeps its
+// bytes, no temporary file stays, and the notice names the file and the reason.
+void TestMacroPage::exportOnAFullDiskKeepsTheOlderExport()
+{
+    addMacro("2", "Macro2", {{"3", 40, "key", 4, "A", "down"}, {"3", 60, "key", 4, "A", "up"}});
+    QScopedPointer<DMacroPage> page(openPage());
+    page->setOverwriteQuestion([](const QString &) { return true; });
+    FullVolume volume;
+    if (!volume.isMounted())
+        qInfo().noquote() << volume.whyNotMounted();
+    const QString target = QDir(volume.path()).filePath("Macro2.xml");
+    QFile older(target);
+    QVERIFY(older.open(QIODevice::WriteOnly));
+    older.write("older export");
+    older.close();
+
+    bool exported = true;
+    volume.whileFull([&] { exported = page->exportMacroTo(volume.path(), "2", "Macro2"); });
+    QVERIFY(!exported);
+    const QString told = page->notice()->text();
+    QVERIFY2(told.contains(QDir::toNativeSeparators(target)) && told.contains(volume.reasonWords()), qPrintable(told));
+    QVERIFY(older.open(QIODevice::ReadOnly));
+    QCOMPARE(older.readAll(), QByteArray("older export"));
+    older.close();
+    QCOMPARE(QDir(volume.path()).entryList(QDir::Files | QDir::Hidden), QStringList {"Macro2.xml"});
 }
 
 void TestMacroPage::exportFileNames_data()

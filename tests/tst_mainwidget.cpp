@@ -181,12 +181,15 @@ void TestMainWidget::autoStartEntryNamesTheRunningProgram_data()
     QTest::newRow("on, entry of a build folder") << true << other << self;
     QTest::newRow("on, entry taken away by the user") << true << QString() << QString();
     QTest::newRow("on, entry of this program") << true << self << self;
-    QTest::newRow("off, entry of a build folder") << false << other << other;
+    QTest::newRow("off, entry of a build folder") << false << other << self;
     QTest::newRow("off, no entry") << false << QString() << QString();
 }
 
 // A first start from a build folder wrote the entry with that folder's program; an
-// installed program started later takes the entry over while auto start is on.
+// installed program started later takes the entry over while auto start is on. The
+// setting follows the entry (a user may take it away through the desktop, and a kill
+// may come between the entry's change and the setting's): the window shows what the
+// desktop will do.
 void TestMainWidget::autoStartEntryNamesTheRunningProgram()
 {
     QFETCH(bool, on);
@@ -204,7 +207,9 @@ void TestMainWidget::autoStartEntryNamesTheRunningProgram()
     QCOMPARE(XdgAutoStart::exists(app), !expected.isEmpty());
     if (!expected.isEmpty())
         QVERIFY(XdgAutoStart::startsProgram(app, expected));
-    QCOMPARE(QSettings(settingsPath(), QSettings::IniFormat).value("AutoStart/isAutoStart").toBool(), on);
+    QCOMPARE(QSettings(settingsPath(), QSettings::IniFormat).value("AutoStart/isAutoStart").toBool(),
+             !expected.isEmpty());
+    Q_UNUSED(on)
 }
 
 void TestMainWidget::libraryStartMakesStoreFilesOnce()

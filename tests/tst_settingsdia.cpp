@@ -5,6 +5,7 @@
 #include "firmware/dfirmwareinfoshow.h"
 #include "platform/xdgautostart.h"
 #include "support/markingtranslator.h"
+#include "support/storefixture.h"
 #include "support/testmain.h"
 #include "ui_dsettingsdia.h"
 #include "widgets/cbnotice.h"
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -57,6 +59,8 @@ private Q_SLOTS:
     void languageChoiceIsStoredAndRetranslates();
     void autoStartWritesAndRemovesTheEntry();
     void autoStartFailureIsReportedAndStaysOff();
+    void saveThatFailsIsToldNeverSuccess_data();
+    void saveThatFailsIsToldNeverSuccess();
     void languageListOpensWhole();
     void closeToTrayNeedsATray();
     void closeToTrayIsStored();
@@ -288,7 +292,52 @@ void TestSettingsDia::autoStartFailureIsReportedAndStaysOff()
     QVERIFY(!form->checkBox_AutoStart->isChecked());
     QCOMPARE(stored("AutoStart/isAutoStart").toBool(), false);
     QVERIFY(stored("AutoStart/isAutoStart").isValid());
-    QCOMPARE(dialog->notice()->text(), QStringLiteral("Set config failed"));
+    // The notice names the entry and why it could not be written.
+    const QString told = dialog->notice()->text();
+    QVERIFY2(told.contains(entry) && told.contains("cannot be written"), qPrintable(told));
+}
+
+void TestSettingsDia::saveThatFailsIsToldNeverSuccess_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("auto start") << "checkBox_AutoStart"
+                                << "AutoStart/isAutoStart";
+    QTest::newRow("close to tray") << "checkBox_Close"
+                                   << "CloseToTray/isCloseToTray";
+}
+
+// No room to save (a file-size limit stands in for a full disk): the settings file
+// keeps its bytes, the box goes back to what is saved, and the notice says why; no
+// success is shown.
+void TestSettingsDia::saveThatFailsIsToldNeverSuccess()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, key);
+    TrayAvailability::setProbe([] { return true; });
+    const auto restoreProbe = qScopeGuard([] { TrayAvailability::setProbe(nullptr); });
+    {
+        QFile file(m_settingsPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[AutoStart]\nisAutoStart=false\n\n[CloseToTray]\nisCloseToTray=false\n");
+    }
+    std::unique_ptr<DSettingsDia> dialog(openDialog());
+    auto *check = dialog->findChild<QCheckBox *>(box);
+    QVERIFY(check);
+    const bool before = check->isChecked();
+    const QByteArray bytes = readFile(m_settingsPath);
+    QVERIFY(!bytes.isEmpty());
+    // Auto start fails at its entry, the first file it writes.
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(box == "checkBox_AutoStart" ? "Auto-start entry could not be changed"
+                                                                        : "TavrixConfig.ini cannot be saved"));
+    StoreFixture::withFileSizeLimit(0, [&] { check->click(); });
+    QCOMPARE(check->isChecked(), before);
+    QCOMPARE(stored(key).toBool(), before);
+    QCOMPARE(readFile(m_settingsPath), bytes);
+    const QString told = dialog->notice()->text();
+    QVERIFY2(told.contains("cannot be saved: the file-size limit of the program is reached"), qPrintable(told));
+    QVERIFY(told != QStringLiteral("Set config success"));
 }
 
 namespace {

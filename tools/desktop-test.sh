@@ -73,6 +73,14 @@ write_setting() {  # SECTION KEY VALUE (the file is new for each user)
   mkdir -p "$(dirname "$(settings_file)")"
   printf '[%s]\n%s=%s\n' "$1" "$2" "$3" >>"$(settings_file)"
 }
+# Auto start on, as the settings dialog leaves it: the setting and the desktop's entry
+# (each start takes the setting from the entry).
+auto_start_on() {
+  write_setting AutoStart isAutoStart true
+  mkdir -p "$U/.config/autostart"
+  printf '[Desktop Entry]\nType=Application\nName=Quorin\nExec=%s --AutoUp\n' "$bin/quorin-driver" \
+    >"$U/.config/autostart/quorin-driver.desktop"
+}
 start_emu() {  # kbemu arguments after --dir
   env $(user_env) "$bin/kbemu" --dir "$U/emu" "$@" --log "$U/kbemu.log" >/dev/null 2>&1 &
   EMU_PID=$!
@@ -236,7 +244,7 @@ case_close_without_tray_quits() {
 # A log-on start with no tray is minimised, not invisible; a log-out (SIGTERM) ends it with 0.
 case_autoup_without_tray_minimised() {
   new_user autoup
-  write_setting AutoStart isAutoStart true
+  auto_start_on
   start_emu --model QB84 --tag a || { fail "no keyboard"; return; }
   start_app --AutoUp
   wait_for 20 has_main || { fail "no main window"; return; }
@@ -328,7 +336,7 @@ case_wm_close_ends_with_tray() {
 # closed: the program keeps running.
 case_dialog_closed_while_hidden() {
   new_user dialoghidden
-  write_setting AutoStart isAutoStart true
+  auto_start_on
   start_tray || { fail "no tray"; return; }
   start_emu --model QR108 --tag a || { fail "no keyboard"; return; }
   start_app --AutoUp

@@ -131,6 +131,10 @@
         <source>The file %1 is damaged: %2</source>
         <translation>الملف %1 تالف: %2</translation>
     </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>إنه للقراءة فقط</translation>
+    </message>
 </context>
 <context>
     <name>CustomLightName</name>

@@ -131,6 +131,10 @@
         <source>The file %1 is damaged: %2</source>
         <translation>Soubor %1 je poškozený: %2</translation>
     </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>je jen pro čtení</translation>
+    </message>
 </context>
 <context>
     <name>CustomLightName</name>

@@ -131,6 +131,10 @@
         <source>The file %1 is damaged: %2</source>
         <translation>The file %1 is damaged: %2</translation>
     </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>it is read-only</translation>
+    </message>
 </context>
 <context>
     <name>CustomLightName</name>

@@ -131,6 +131,10 @@
         <source>The file %1 is damaged: %2</source>
         <translation>Le fichier %1 est endommagé : %2</translation>
     </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>il est en lecture seule</translation>
+    </message>
 </context>
 <context>
     <name>CustomLightName</name>

@@ -131,6 +131,10 @@
         <source>The file %1 is damaged: %2</source>
         <translation>Die Datei %1 ist beschädigt: %2</translation>
     </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>Sie ist schreibgeschützt</translation>
+    </message>
 </context>
 <context>
     <name>CustomLightName</name>

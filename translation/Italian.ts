@@ -131,6 +131,10 @@
         <source>The file %1 is damaged: %2</source>
         <translation>Il file %1 è danneggiato: %2</translation>
     </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>è di sola lettura</translation>
+    </message>
 </context>
 <context>
     <name>CustomLightName</name>

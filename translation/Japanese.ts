@@ -131,6 +131,10 @@
         <source>The file %1 is damaged: %2</source>
         <translation>ファイル %1 は破損しています：%2</translation>
     </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>読み取り専用です</translation>
+    </message>
 </context>
 <context>
     <name>CustomLightName</name>

@@ -131,6 +131,10 @@
         <source>The file %1 is damaged: %2</source>
         <translation>파일 %1이(가) 손상되었습니다: %2</translation>
     </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>읽기 전용입니다</translation>
+    </message>
 </context>
 <context>
     <name>CustomLightName</name>

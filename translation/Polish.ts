@@ -131,6 +131,10 @@
         <source>The file %1 is damaged: %2</source>
         <translation>Plik %1 jest uszkodzony: %2</translation>
     </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>jest tylko do odczytu</translation>
+    </message>
 </context>
 <context>
     <name>CustomLightName</name>

@@ -131,6 +131,10 @@
         <source>The file %1 is damaged: %2</source>
         <translation>O ficheiro %1 está danificado: %2</translation>
     </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>é só de leitura</translation>
+    </message>
 </context>
 <context>
     <name>CustomLightName</name>

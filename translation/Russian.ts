@@ -131,6 +131,10 @@
         <source>The file %1 is damaged: %2</source>
         <translation>Файл %1 повреждён: %2</translation>
     </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>он только для чтения</translation>
+    </message>
 </context>
 <context>
     <name>CustomLightName</name>

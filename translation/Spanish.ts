@@ -131,6 +131,10 @@
         <source>The file %1 is damaged: %2</source>
         <translation>El archivo %1 está dañado: %2</translation>
     </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>es de solo lectura</translation>
+    </message>
 </context>
 <context>
     <name>CustomLightName</name>

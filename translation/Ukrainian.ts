@@ -131,6 +131,10 @@
         <source>The file %1 is damaged: %2</source>
         <translation>Файл %1 пошкоджено: %2</translation>
     </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>він лише для читання</translation>
+    </message>
 </context>
 <context>
     <name>CustomLightName</name>

@@ -131,6 +131,10 @@
         <source>The file %1 is damaged: %2</source>
         <translation>文件 %1 已损坏：%2</translation>
     </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>它是只读的</translation>
+    </message>
 </context>
 <context>
     <name>CustomLightName</name>

@@ -131,6 +131,10 @@
         <source>The file %1 is damaged: %2</source>
         <translation>檔案 %1 已損壞：%2</translation>
     </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>它是唯讀的</translation>
+    </message>
 </context>
 <context>
     <name>CustomLightName</name>

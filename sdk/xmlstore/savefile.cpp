@@ -53,7 +53,24 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
+std::function<void(const QByteArray &, SaveStep)> &saveStepHook()
+{
+    static std::function<void(const QByteArray &, SaveStep)> hook;
+    return hook;
+}
+
+void step(const QByteArray &path, SaveStep reached)
+{
+    if (saveStepHook())
+        saveStepHook()(path, reached);
+}
+
 }  // namespace
+
+void setSaveStepHook(std::function<void(const QByteArray &path, SaveStep step)> hook)
+{
+    saveStepHook() = std::move(hook);
+}
 
 SaveResult saveWhole(const QByteArray &path, const QByteArray &bytes, const std::function<void()> &beforeReplace,
                      FileAccess access)
@@ -83,8 +100,11 @@ SaveResult saveWhole(const QByteArray &path, const QByteArray &bytes, const std:
         // The rename needs only the folder's permission: a file made read-only
         // would be replaced all the same without this check. The mode is what the
         // user set; access() alone always says yes to root.
-        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-            return failed("the file is read-only", EACCES);
+        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+            SaveResult refused = failed("the file is read-only", EACCES);
+            refused.readOnly = true;
+            return refused;
+        }
         if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
             return failed("the file is read-only");
     }
@@ -116,6 +136,7 @@ SaveResult saveWhole(const QByteArray &path, const QByteArray &bytes, const std:
         ::unlink(temp.constData());
         return result;
     }
+    step(target, SaveStep::Synced);
     if (beforeReplace)
         beforeReplace();
     if (::rename(temp.constData(), target.constData()) != 0) {
@@ -123,6 +144,7 @@ SaveResult saveWhole(const QByteArray &path, const QByteArray &bytes, const std:
         ::unlink(temp.constData());
         return result;
     }
+    step(target, SaveStep::Replaced);
     return SaveResult {true, 0, QString()};
 }
 

@@ -15,8 +15,9 @@ namespace xmlstore {
 struct SaveResult
 {
     bool ok = false;
-    int error = 0;  // errno of the step that failed
-    QString what;   // that step, for the debug output
+    int error = 0;          // errno of the step that failed
+    QString what;           // that step, for the debug output
+    bool readOnly = false;  // refused because the file's mode allows no writing
 };
 
 // Who may read a saved file. The program's own files hold what users type into
@@ -35,6 +36,16 @@ enum class FileAccess
 SaveResult saveWhole(const QByteArray &path, const QByteArray &bytes,
                      const std::function<void()> &beforeReplace = std::function<void()>(),
                      FileAccess access = FileAccess::OwnerOnly);
+
+// The steps of every saveWhole at which tests place faults (a kill): the temporary
+// file holds the synced content, or it has just replaced the file.
+enum class SaveStep
+{
+    Synced,
+    Replaced,
+};
+// Called with the target path at each step of every save; an empty hook removes it.
+void setSaveStepHook(std::function<void(const QByteArray &path, SaveStep step)> hook);
 
 // Takes every right of the group and of others from an existing folder (0700 at
 // most) or file (0600 at most) of the program; what the owner has is kept, so a

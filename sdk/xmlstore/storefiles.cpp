@@ -215,13 +215,21 @@ FileState readLocked(const QByteArray &path, DocPtr *doc)
     return entry.doc ? FileState::Valid : FileState::Broken;
 }
 
-bool writeFailed(const QByteArray &path, int error, const QString &what)
+CTavrixXMLFailure failureOf(const QByteArray &path, int error, const QString &what, bool readOnly)
 {
     const CTavrixXMLFailureKind kind
         = isOutOfSpace(error) ? CTavrixXMLFailureKind::DiskFull : CTavrixXMLFailureKind::CannotWrite;
     const QString detail = error ? QString::fromLocal8Bit(std::strerror(error)) : what;
-    qCDebug(lcStore).noquote() << "Store file" << QFile::decodeName(path) << "cannot be written:" << what << detail;
-    setFailure(kind, path, detail, 0, CTavrixXMLDamage::Unknown, error);
+    CTavrixXMLFailure failure {kind, path, 0, detail, CTavrixXMLDamage::Unknown, error};
+    failure.readOnly = readOnly;
+    return failure;
+}
+
+bool writeFailed(const QByteArray &path, int error, const QString &what, bool readOnly = false)
+{
+    t_failure = failureOf(path, error, what, readOnly);
+    qCDebug(lcStore).noquote() << "Store file" << QFile::decodeName(path) << "cannot be written:" << what
+                               << t_failure.detail;
     if (!path.isEmpty())
         failedWrites().insert(path, t_failure);
     return false;
@@ -261,7 +269,7 @@ bool writeToDisk(const QByteArray &path, const std::shared_ptr<const StoreDocume
         },
         access);
     if (!saved.ok)
-        return writeFailed(path, saved.error, saved.what);
+        return writeFailed(path, saved.error, saved.what, saved.readOnly);
     failedWrites().remove(path);
     FileStamp stamp;
     if (stampOf(path, &stamp))
@@ -308,6 +316,11 @@ bool writeStore(const QByteArray &path, const StoreDocument &doc)
     QMutexLocker lock(&cacheMutex());
     t_failure = CTavrixXMLFailure();
     return writeLocked(path, doc);
+}
+
+CTavrixXMLFailure failureOfSave(const QByteArray &path, const SaveResult &saved)
+{
+    return saved.ok ? CTavrixXMLFailure() : failureOf(path, saved.error, saved.what, saved.readOnly);
 }
 
 bool beginBatch(const QByteArray &path)
@@ -422,6 +435,10 @@ QString CTavrixXML_FailureText(const CTavrixXMLFailure &failure)
             return QCoreApplication::translate("CTavrixXML", "The file %1 cannot be read: %2").arg(file, cause);
         return QCoreApplication::translate("CTavrixXML", "The file %1 cannot be opened").arg(file);
     case CTavrixXMLFailureKind::CannotWrite:
+        // The mode says no to everyone alike: root is told what a user is told.
+        if (failure.readOnly)
+            return QCoreApplication::translate("CTavrixXML", "The file %1 cannot be written: %2")
+                .arg(file, QCoreApplication::translate("CTavrixXML", "it is read-only"));
         if (!cause.isEmpty())
             return QCoreApplication::translate("CTavrixXML", "The file %1 cannot be written: %2").arg(file, cause);
         return QCoreApplication::translate("CTavrixXML", "The file %1 cannot be written").arg(file);

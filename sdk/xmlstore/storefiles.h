@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sdk/tavrixxmlfailure.h"
+#include "sdk/xmlstore/savefile.h"
 #include "sdk/xmlstore/storedocument.h"
 
 #include <QByteArray>
@@ -50,6 +52,11 @@ bool writeStore(const QByteArray &path, const StoreDocument &doc);
 bool beginBatch(const QByteArray &path);
 bool commitBatch(const QByteArray &path);
 void discardBatch(const QByteArray &path);
+
+// The failure of a save of path that saveWhole refused, as the store tells its own
+// (CTavrixXML_FailureText words it): what every file the program writes beside the
+// store reports when it cannot be saved.
+CTavrixXMLFailure failureOfSave(const QByteArray &path, const SaveResult &saved);
 
 // Called with the file's path after its new content was written to the
 // temporary file and before that replaces the file; tests place faults there

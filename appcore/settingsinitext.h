@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QVariant>
+
+// The settings as INI text that QSettings reads back as the same keys and values:
+// the program writes its settings file itself (whole, synced, renamed into place),
+// because QSettings' own save can put an empty file in place of a good one when
+// the disk is full and still report success.
+namespace SettingsIniText {
+
+// keys: full keys ("Group/key"; a key without a group goes to [General]).
+QByteArray write(const QMap<QString, QVariant> &keys);
+
+}  // namespace SettingsIniText
