@@ -385,7 +385,8 @@ void DUpdateFirmwareDia::upgradeRefused(const QString &reason)
 {
     if (m_activeRow && m_activeRow->isBusy())
         failActiveRow(reason);
-    showNotice(reason);
+    // A refusal says what to do: it stays until read.
+    showLastingNotice(reason);
 }
 
 void DUpdateFirmwareDia::showKeyboardReturned(const QString &version)
@@ -403,6 +404,11 @@ void DUpdateFirmwareDia::showKeyboardNotReturned()
 void DUpdateFirmwareDia::showNotice(const QString &text)
 {
     m_notice->showMessageAt(text, rect().center());
+}
+
+void DUpdateFirmwareDia::showLastingNotice(const QString &text)
+{
+    m_notice->showLastingMessageAt(text, rect().center(), width() - 2 * kListMargin);
 }
 
 void DUpdateFirmwareDia::on_pushButton_Close_clicked()
