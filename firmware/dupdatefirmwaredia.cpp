@@ -195,6 +195,9 @@ void DUpdateFirmwareDia::fitToRows()
     }
     ui->scrollArea_2->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     setFixedSize(width, height);
+    // A notice left to be read stays in the middle of the dialog as it grows.
+    if (m_notice && m_notice->isLasting() && m_notice->isVisible())
+        m_notice->move(rect().center() - m_notice->rect().center());
 }
 
 int DUpdateFirmwareDia::rowHeight(UpdateFirmwareInfoItem *row, int width)

@@ -957,6 +957,14 @@ void TestFirmwareFlashing::imageGoesOnlyIntoItsModel()
     QCOMPARE(f.notice(), FirmwareUpdate::wrongModelText(QStringLiteral("QR108"), QStringLiteral("QM68")));
     QCOMPARE(f.row()->stateText(), f.notice());
     QCOMPARE(f.window->firmwareUpdate()->records().size(), 1);
+    // The refusal says what to do, whole, until it was read.
+    CbNotice *notice = f.dialog()->findChild<CbNotice *>();
+    QVERIFY(notice->isLasting() && notice->isVisible());
+    QVERIFY(f.dialog()->rect().contains(QRect(notice->pos(), notice->size())));
+    const QString shots = QCoreApplication::applicationDirPath() + "/screenshots";
+    QDir().mkpath(shots);
+    QTest::qWait(100);  // the dialog fits its grown row first
+    QVERIFY(f.dialog()->grab().save(shots + "/firmware_other_model_refused.png"));
     // Asked again, it is not written either.
     QVERIFY(f.updateAndWait(30000));
     QCOMPARE(qm68.sessionsStarted(), 0);
