@@ -15,6 +15,7 @@
 #include "ui_dmainwidget.h"
 #include "widgets/accessiblecontrols.h"
 #include "widgets/focusring.h"
+#include "widgets/questiondialog.h"
 #include "widgets/themeicons.h"
 
 #include <QAction>
@@ -100,6 +101,12 @@ DMainWidget::DMainWidget(QWidget *parent) : QWidget(parent), ui(new Ui::DMainWid
     m_firmwareUpdate->setObjectName(QStringLiteral("firmwareUpdate"));
     m_firmwareUpdate->setRecordFile(DDataManager::getInstance()->getUserConfigDir()
                                     + QStringLiteral("/FirmwareUpdate.dat"));
+    // Which keyboard waits in update mode, and whether one that cannot say its model
+    // may be written, only the user can tell.
+    m_firmwareUpdate->setAsker([this](const QString &question) {
+        QWidget *over = m_pUpdateFirmwareDia ? static_cast<QWidget *>(m_pUpdateFirmwareDia.data()) : this;
+        return QuestionDialog::ask(over, QObject::tr("Tip"), question);
+    });
     connect(m_firmwareUpdate, &FirmwareUpdate::sigFinished, this, &DMainWidget::onUpgradeFinished);
     connect(m_firmwareUpdate, &FirmwareUpdate::sigProgress, this, [this](int total, int done) {
         if (m_pUpdateFirmwareDia)

@@ -75,13 +75,23 @@ void DMainWidget::onHaveCheckUpgradeFirmwareNUC()
     // Newer images come with a new application version, so the automatic check
     // runs only on the first start after an update; a keyboard that waits in its
     // update mode for an unfinished update is offered on every start.
-    if (DDataManager::getInstance()->isVersionChanged() || !m_firmwareUpdate->waitingRecords().isEmpty())
+    // So is one in update mode that a record may belong to, or that none does: the
+    // user hears of it without looking for it.
+    if (DDataManager::getInstance()->isVersionChanged() || !m_firmwareUpdate->waitingRecords().isEmpty()
+        || !m_firmwareUpdate->unknownBootloaders().isEmpty())
         QTimer::singleShot(kAutomaticCheckDelayMs, this, &DMainWidget::ontheHidIntoFirmwareUpgradeWait);
 }
 
 void DMainWidget::ontheHidIntoFirmwareUpgradeWait()
 {
-    checkUpgradeableDevices(false);
+    const bool opening = checkUpgradeableDevices(false);
+    if (opening || isUpgradeRunning() || m_firmwareUpdate->unknownBootloaders().isEmpty())
+        return;
+    // No dialog to show it in: the main window tells it, until it was read.
+    if (m_devicePage && m_devicePage->pageNotice())
+        m_devicePage->pageNotice()->showLastingMessageAt(FirmwareUpdate::unknownBootloaderText(),
+                                                         m_devicePage->tipPosition(),
+                                                         qMax(300, m_devicePage->width() * 2 / 3));
 }
 
 void DMainWidget::onFirmwareUpgradeCheck()
@@ -102,7 +112,8 @@ void DMainWidget::onFirmwareUpgradeCheck()
     if (!dialog)
         return;
     if (unknownWaiting)
-        dialog->notice()->showMessageAt(FirmwareUpdate::unknownBootloaderText(), dialog->rect().center());
+        dialog->notice()->showLastingMessageAt(FirmwareUpdate::unknownBootloaderText(), dialog->rect().center(),
+                                               dialog->width() - 40);
     else if (m_imageRefused)
         dialog->notice()->showMessageAt(FirmwareImageCheck::imageRefusedText(), dialog->rect().center());
     else
@@ -170,9 +181,7 @@ bool DMainWidget::checkUpgradeableDevices(bool manual)
     std::stable_sort(devices.begin(), devices.end(), [](const hidStructInfoAll &a, const hidStructInfoAll &b) {
         return devicePathOf(a) < devicePathOf(b);
     });
-    QStringList presentPaths;
     for (const hidStructInfoAll &device : qAsConst(devices)) {
-        presentPaths << devicePathOf(device);
         if (!isFirmwareUpgradeable(device))
             continue;
         hidStructInfoAll copy = device;
@@ -180,7 +189,10 @@ bool DMainWidget::checkUpgradeableDevices(bool manual)
         m_upgradeHidList.append(copy);
     }
     // A keyboard back as a keyboard no longer waits to be finished.
-    m_firmwareUpdate->dropRecordsOf(presentPaths);
+    m_firmwareUpdate->dropRecordsOf(devices);
+    // A recorded keyboard's bootloader that its port cannot tell is the user's to name.
+    if (!isUpgradeRunning())
+        m_firmwareUpdate->tieBootloadersByAsking();
     // A keyboard that waits in its update mode for an unfinished update is offered
     // with the image that update was writing.
     for (const FirmwareUpdateRecord &record : m_firmwareUpdate->waitingRecords()) {
@@ -229,6 +241,9 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
                           m_devicePage ? m_devicePage->getKeyboardLinkMap() : QMap<QString, DDeviceKeyboardLink *>());
     for (const QString &path : qAsConst(m_waitingPaths))
         dialog->showWaitingInUpdateMode(path);
+    // A keyboard in update mode that no record accounts for is named, not offered.
+    if (!m_bManualUpgradeCheck && !isUpgradeRunning() && !m_firmwareUpdate->unknownBootloaders().isEmpty())
+        QTimer::singleShot(0, dialog, [dialog] { dialog->showMessage(FirmwareUpdate::unknownBootloaderText()); });
     connect(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this, &DMainWidget::onUpdateFirmwareWindowClose);
     connect(dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &DMainWidget::onStartHidUpgrade);
     connect(dialog, &DUpdateFirmwareDia::sigAboutToRequestUpdateMode, this, &DMainWidget::onAboutToRequestUpdateMode);
@@ -311,7 +326,9 @@ void DMainWidget::ontheHidIntoFirmwareUpgrade()
         return;
     }
     // A keyboard back in its update mode with an update to finish is offered it.
-    if (!m_pUpdateFirmwareDia && !m_firmwareUpdate->waitingRecords().isEmpty())
+    if (!m_pUpdateFirmwareDia
+        && (!m_firmwareUpdate->waitingRecords().isEmpty()
+            || (!m_firmwareUpdate->records().isEmpty() && !m_firmwareUpdate->unknownBootloaders().isEmpty())))
         checkUpgradeableDevices(false);
 }
 

@@ -195,6 +195,9 @@ void DUpdateFirmwareDia::fitToRows()
     }
     ui->scrollArea_2->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     setFixedSize(width, height);
+    // A notice left to be read stays in the middle of the dialog as it grows.
+    if (m_notice && m_notice->isLasting() && m_notice->isVisible())
+        m_notice->move(rect().center() - m_notice->rect().center());
 }
 
 int DUpdateFirmwareDia::rowHeight(UpdateFirmwareInfoItem *row, int width)
@@ -385,7 +388,8 @@ void DUpdateFirmwareDia::upgradeRefused(const QString &reason)
 {
     if (m_activeRow && m_activeRow->isBusy())
         failActiveRow(reason);
-    showNotice(reason);
+    // A refusal says what to do: it stays until read.
+    showLastingNotice(reason);
 }
 
 void DUpdateFirmwareDia::showKeyboardReturned(const QString &version)
@@ -403,6 +407,11 @@ void DUpdateFirmwareDia::showKeyboardNotReturned()
 void DUpdateFirmwareDia::showNotice(const QString &text)
 {
     m_notice->showMessageAt(text, rect().center());
+}
+
+void DUpdateFirmwareDia::showLastingNotice(const QString &text)
+{
+    m_notice->showLastingMessageAt(text, rect().center(), width() - 2 * kListMargin);
 }
 
 void DUpdateFirmwareDia::on_pushButton_Close_clicked()

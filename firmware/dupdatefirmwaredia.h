@@ -49,6 +49,9 @@ public:
     // GUI thread: the update ended before anything was written, for this reason
     // (which says what the user can do); shown on the active row and as the notice.
     void upgradeRefused(const QString &reason);
+    // GUI thread: something the user has to read, not tied to a row (a keyboard in
+    // update mode that no update of this program left there, say).
+    void showMessage(const QString &text) { showLastingNotice(text); }
     void showKeyboardReturned(const QString &version);
     void showKeyboardNotReturned();
     // GUI thread: an update started from an earlier dialog still runs for the keyboard
@@ -87,6 +90,8 @@ private:
     static int rowHeight(UpdateFirmwareInfoItem *row, int width);
     int measuredHeight();
     void showNotice(const QString &text);
+    // What to do about a keyboard: wrapped to the dialog, it stays until read.
+    void showLastingNotice(const QString &text);
     void failActiveRow(const QString &reason);
     bool othersHeld() const;
 

@@ -5,6 +5,7 @@
 #include "model/logcategories.h"
 #include "platform/crashdump.h"
 #include "platform/runtempdir.h"
+#include "sdk/deviceport.h"
 #include "sdk/tavrixfirmware.h"
 #include "sdk/tavrixhid.h"
 #include "sdk/xmlstore/storefiles.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -29,6 +31,9 @@ namespace {
 constexpr int kBootloaderImageBytes = 0x80000;
 constexpr quint32 kRecordsMagic = 0x54465552;  // "TFUR"
 constexpr quint32 kRecordsVersion = 1;
+// Outcomes of a bootloader attempt besides the library's: nothing was written.
+constexpr int kAttemptOtherModel = -100;    // the bootloader serves another model
+constexpr int kAttemptModelUnknown = -101;  // the bootloader cannot say which model it serves
 
 // The libraries report progress without a context: the update that flashes now.
 QAtomicPointer<FirmwareUpdate> s_flashing;
@@ -85,6 +90,7 @@ QList<FirmwareUpdateRecord> FirmwareUpdateRecords::load(const QString &file)
     stream >> magic >> version >> count;
     if (magic != kRecordsMagic || version != kRecordsVersion || count < 0 || count > 64)
         return records;
+    QList<int> kept;  // the file's index of each record kept
     for (qint32 i = 0; i < count; ++i) {
         QByteArray device;
         FirmwareUpdateRecord record;
@@ -103,6 +109,20 @@ QList<FirmwareUpdateRecord> FirmwareUpdateRecords::load(const QString &file)
             || record.keyboardPath().isEmpty())
             continue;
         records.append(record);
+        kept.append(i);
+    }
+    // The ports follow all records, so that a program that knows no ports still
+    // reads the file; a file written without them has the ports of the keyboards'
+    // paths.
+    QStringList ports;
+    if (!stream.atEnd())
+        stream >> ports;
+    const bool portsRead = stream.status() == QDataStream::Ok && ports.size() == count;
+    for (int i = 0; i < records.size(); ++i) {
+        FirmwareUpdateRecord &record = records[i];
+        record.port = portsRead ? ports.at(kept.at(i)) : QString();
+        if (record.port.isEmpty())
+            record.port = DevicePort::of(record.keyboardPath());
     }
     return records;
 }
@@ -120,6 +140,10 @@ bool FirmwareUpdateRecords::save(const QString &file, const QList<FirmwareUpdate
         stream << QByteArray(reinterpret_cast<const char *>(&record.device), int(sizeof record.device)) << record.image
                << record.bootloaderPath;
     }
+    QStringList ports;
+    for (const FirmwareUpdateRecord &record : records)
+        ports << record.port;
+    stream << ports;
     if (stream.status() != QDataStream::Ok)
         return false;
     // Whole or not at all, as the store saves: a record cut short by a full disk
@@ -169,6 +193,13 @@ QString FirmwareUpdate::unknownBootloaderText()
         "the program that started it.");
 }
 
+QString FirmwareUpdate::wrongModelText(const QString &expected, const QString &served)
+{
+    return QObject::tr("The keyboard in update mode is a %1, not the %2: nothing was written to it. Plug the %2 "
+                       "in to finish its update.")
+        .arg(served, expected);
+}
+
 void FirmwareUpdate::aboutToRequestUpdateMode(const QString &keyboardPath)
 {
     if (m_stage != Stage::Idle)
@@ -191,6 +222,11 @@ FirmwareUpdate::Start FirmwareUpdate::start(const hidStructInfoAll &device, cons
         return Start::Ignored;
     m_device = device;
     m_keyboardPath = path;
+    m_port = DevicePort::of(path);
+    for (const FirmwareUpdateRecord &record : qAsConst(m_records)) {
+        if (record.keyboardPath() == path && !record.port.isEmpty())
+            m_port = record.port;
+    }
     m_modelName = model;
     m_connection = device.connectType;
     // The update's own copy: a later check changes nothing of what it writes.
@@ -216,13 +252,18 @@ FirmwareUpdate::Start FirmwareUpdate::start(const hidStructInfoAll &device, cons
         return Start::NoImage;
     if (m_requestedKeyboardPath != path)
         aboutToRequestUpdateMode(path);
+    // A bootloader unplugged since it said it serves another model may be another now.
+    const QStringList present = bootloaderPaths();
+    m_otherModelBootloaders.intersect(QSet<QString>(present.begin(), present.end()));
     m_requestedKeyboardPath.clear();
     m_bootloaderPath.clear();
     if (!isKeyboardPresent(path)) {
         // Not there as a keyboard: only the bootloader it went into after its own
         // request (an update that failed, or one left unfinished before a restart) is
         // certainly this keyboard's.
-        const QString own = knownBootloaderOf(path);
+        QString own = knownBootloaderOf(path);
+        if (own.isEmpty() && tieBootloadersByAsking(path))
+            own = knownBootloaderOf(path);
         if (own.isEmpty() || !m_bootloadersBeforeRequest.contains(own)) {
             if (reason)
                 *reason = m_bootloadersBeforeRequest.isEmpty() ? QObject::tr("Reconnect the keyboard")
@@ -309,8 +350,17 @@ FirmwareUpdate::BootloaderMatch FirmwareUpdate::findRequestedBootloader(QString 
     }
     if (arrived.isEmpty() || isKeyboardPresent(m_keyboardPath))
         return BootloaderMatch::None;
-    if (arrived.size() > 1)
-        return BootloaderMatch::Several;
+    if (arrived.size() > 1) {
+        // Of several that came at once, the one at the keyboard's own port is its.
+        QStringList atPort;
+        for (const QString &each : qAsConst(arrived)) {
+            if (!m_port.isEmpty() && DevicePort::of(each) == m_port)
+                atPort << each;
+        }
+        if (atPort.size() != 1)
+            return BootloaderMatch::Several;
+        arrived = atPort;
+    }
     *path = arrived.first();
     return BootloaderMatch::One;
 }
@@ -374,10 +424,24 @@ void FirmwareUpdate::openBootloader()
     const int isDongle = m_connection == 0 ? 0 : 1;
     // The worker gets its own copies: nothing on this thread touches what it reads.
     const QByteArray image = m_image;
-    startWorker(QThread::create([this, handle, name, isDongle, image] {
+    const QString expectedModel = m_modelName;
+    const bool modelConfirmed = m_modelConfirmedFor == m_bootloaderPath;
+    startWorker(QThread::create([this, handle, name, isDongle, image, expectedModel, modelConfirmed] {
         CrashDump::prepareThisThread();
         int result = TavrixFirmwareNoImage;
-        {
+        // Before anything is written the bootloader says whose firmware it takes: an
+        // image for another model would leave that keyboard unusable.
+        std::string served;
+        // One the user allowed is not asked again: an older bootloader costs its wait once.
+        const int asked = modelConfirmed ? TavrixFirmwareNoAnswer : CTavrixHid_BootloaderModel(handle, &served);
+        const QString servedModel = QString::fromUtf8(served.c_str());
+        if (asked == TavrixFirmwareOk && servedModel.compare(expectedModel, Qt::CaseInsensitive) != 0)
+            result = kAttemptOtherModel;
+        else if (asked == TavrixFirmwareNoAnswer && !modelConfirmed)
+            result = kAttemptModelUnknown;
+        else if (asked != TavrixFirmwareOk && asked != TavrixFirmwareNoAnswer)
+            result = asked;
+        else {
             // The library reads a file: it gets exactly the bytes the check validated.
             QTemporaryDir dir(RunTempDir::templatePath());
             QFile copy(dir.path() + QLatin1Char('/') + name);
@@ -391,7 +455,8 @@ void FirmwareUpdate::openBootloader()
         CTavrixHid_Close(handle);
         // The result and any next attempt are handled on the GUI thread.
         QMetaObject::invokeMethod(
-            this, [this, result] { onBootloaderAttemptEnded(result); }, Qt::QueuedConnection);
+            this, [this, result, servedModel] { onBootloaderAttemptEnded(result, servedModel); },
+            Qt::QueuedConnection);
     }));
 }
 
@@ -404,12 +469,37 @@ void FirmwareUpdate::startWorker(QThread *worker)
     worker->start();
 }
 
-void FirmwareUpdate::onBootloaderAttemptEnded(int result)
+void FirmwareUpdate::onBootloaderAttemptEnded(int result, const QString &servedModel)
 {
     if (m_stage != Stage::Flashing)
         return;
     if (result == TavrixFirmwareOk) {
         finish(true);
+        return;
+    }
+    if (result == kAttemptOtherModel) {
+        // Another keyboard's bootloader: no retry writes it, and the record waits
+        // for its own keyboard.
+        qCDebug(lcFirmware) << "Firmware update: the bootloader serves" << servedModel << "not" << m_modelName;
+        m_otherModelBootloaders.insert(m_bootloaderPath);
+        finish(false, wrongModelText(m_modelName, servedModel));
+        return;
+    }
+    if (result == kAttemptModelUnknown) {
+        const QString question = QObject::tr("The keyboard in update mode does not say which model it is. Is it the "
+                                             "%1 %2? Only then may the %1 firmware be written into it.")
+                                     .arg(m_modelName, m_connection == 0 ? QStringLiteral("(USB)")
+                                                                         : QStringLiteral("(2.4G)"));
+        const QString bootloader = m_bootloaderPath;
+        const bool yes = m_asker && m_asker(question);
+        if (m_stage != Stage::Flashing || m_bootloaderPath != bootloader)
+            return;
+        if (!yes) {
+            finish(false, QObject::tr("Nothing was written to the keyboard in update mode."));
+            return;
+        }
+        m_modelConfirmedFor = bootloader;
+        startBootloaderAttempt();
         return;
     }
     retry();
@@ -476,6 +566,7 @@ void FirmwareUpdate::onChipUpgradeEnded(int result)
 
 void FirmwareUpdate::finish(bool succeeded, const QString &reason)
 {
+    m_modelConfirmedFor.clear();
     waitTimer()->stop();
     m_stage = Stage::Idle;
     m_attemptRunning.storeRelease(0);
@@ -514,11 +605,100 @@ void FirmwareUpdate::waitForWorker()
 
 QString FirmwareUpdate::knownBootloaderOf(const QString &keyboardPath) const
 {
-    for (const FirmwareUpdateRecord &record : m_records) {
-        if (record.keyboardPath() == keyboardPath)
-            return record.bootloaderPath;
+    const QHash<QString, int> certain = certainBootloaders(bootloaderPaths());
+    for (auto it = certain.cbegin(); it != certain.cend(); ++it) {
+        if (m_records.at(it.value()).keyboardPath() == keyboardPath)
+            return it.key();
     }
     return QString();
+}
+
+bool FirmwareUpdate::isRunningRecord(const FirmwareUpdateRecord &record) const
+{
+    return isRunning() && record.keyboardPath() == m_keyboardPath;
+}
+
+QHash<QString, int> FirmwareUpdate::certainBootloaders(const QStringList &present) const
+{
+    QHash<QString, int> claims;
+    const auto usable = [&](const QString &path) {
+        return present.contains(path) && !m_otherModelBootloaders.contains(path)
+            && !(isRunning() && path == m_bootloaderPath);
+    };
+    // The path a bootloader was seen under is its until it is unplugged.
+    for (int i = 0; i < m_records.size(); ++i) {
+        const FirmwareUpdateRecord &record = m_records.at(i);
+        if (!isRunningRecord(record) && !record.bootloaderPath.isEmpty() && usable(record.bootloaderPath))
+            claims.insert(record.bootloaderPath, i);
+    }
+    // Back under a new path, it is the only one at the record's port that no
+    // other record claims; two records at one port decide nothing.
+    QHash<QString, int> byPort;
+    QSet<QString> contested;
+    for (int i = 0; i < m_records.size(); ++i) {
+        const FirmwareUpdateRecord &record = m_records.at(i);
+        if (isRunningRecord(record) || record.port.isEmpty() || claims.values().contains(i))
+            continue;
+        QStringList atPort;
+        for (const QString &path : present) {
+            if (usable(path) && !claims.contains(path) && DevicePort::of(path) == record.port)
+                atPort << path;
+        }
+        if (atPort.size() != 1)
+            continue;
+        if (byPort.contains(atPort.first()))
+            contested.insert(atPort.first());
+        byPort.insert(atPort.first(), i);
+    }
+    for (auto it = byPort.cbegin(); it != byPort.cend(); ++it) {
+        if (!contested.contains(it.key()))
+            claims.insert(it.key(), it.value());
+    }
+    return claims;
+}
+
+bool FirmwareUpdate::tieBootloadersByAsking(const QString &keyboardPath)
+{
+    // One question at a time: a bootloader arriving while one is open asks nothing more.
+    if (m_asking)
+        return false;
+    m_asking = true;
+    const auto asked = qScopeGuard([this] { m_asking = false; });
+    const QStringList present = bootloaderPaths();
+    const QHash<QString, int> certain = certainBootloaders(present);
+    bool tied = false;
+    QSet<QString> taken;
+    for (int i = 0; i < m_records.size(); ++i) {
+        const FirmwareUpdateRecord record = m_records.at(i);
+        if (isRunningRecord(record) || (!keyboardPath.isEmpty() && record.keyboardPath() != keyboardPath)
+            || certain.values().contains(i))
+            continue;
+        for (const QString &path : present) {
+            const QString pair = record.keyboardPath() + QLatin1Char('\n') + path;
+            if (certain.contains(path) || taken.contains(path) || m_declined.contains(pair)
+                || m_otherModelBootloaders.contains(path) || (isRunning() && path == m_bootloaderPath))
+                continue;
+            const QString question
+                = QObject::tr("A keyboard waits in its update mode, but not where the %1 %2 was when its update "
+                              "was cut. Is it that %1? Answer Yes only if no other keyboard is in update mode: "
+                              "its update then goes on there.")
+                      .arg(record.modelName(), record.connection() == 0 ? QStringLiteral("(USB)")
+                                                                         : QStringLiteral("(2.4G)"));
+            if (!m_asker || !m_asker(question)) {
+                m_declined.insert(pair);
+                continue;
+            }
+            // The record may have changed while the question was open.
+            if (i >= m_records.size() || m_records.at(i).keyboardPath() != record.keyboardPath())
+                return tied;
+            m_records[i].bootloaderPath = path;
+            saveRecords();
+            taken.insert(path);
+            tied = true;
+            break;
+        }
+    }
+    return tied;
 }
 
 QByteArray FirmwareUpdate::recordedImage(const QString &keyboardPath) const
@@ -540,6 +720,7 @@ void FirmwareUpdate::keepRecord()
     record.device = m_device;
     record.image = m_image;
     record.bootloaderPath = m_bootloaderPath;
+    record.port = m_port;
     // A bootloader belongs to one keyboard: an older record that named it is over.
     for (int i = m_records.size() - 1; i >= 0; --i) {
         const FirmwareUpdateRecord &other = m_records.at(i);
@@ -554,6 +735,23 @@ void FirmwareUpdate::keepRecord()
 void FirmwareUpdate::dropRecord(const QString &keyboardPath)
 {
     dropRecordsOf(QStringList {keyboardPath});
+}
+
+void FirmwareUpdate::dropRecordsOf(const QList<hidStructInfoAll> &presentKeyboards)
+{
+    QStringList paths;
+    for (const hidStructInfoAll &keyboard : presentKeyboards) {
+        const QString path = recordText(keyboard.hidPath, sizeof keyboard.hidPath);
+        paths << path;
+        const QString port = DevicePort::of(path);
+        for (const FirmwareUpdateRecord &record : qAsConst(m_records)) {
+            if (!port.isEmpty() && record.port == port
+                && record.modelName() == recordText(keyboard.hidName, sizeof keyboard.hidName)
+                && (record.connection() == 0) == (keyboard.connectType == 0))
+                paths << record.keyboardPath();
+        }
+    }
+    dropRecordsOf(paths);
 }
 
 void FirmwareUpdate::dropRecordsOf(const QStringList &keyboardPaths)
@@ -581,26 +779,24 @@ void FirmwareUpdate::saveRecords()
 
 QList<FirmwareUpdateRecord> FirmwareUpdate::waitingRecords() const
 {
-    const QStringList present = bootloaderPaths();
+    const QHash<QString, int> certain = certainBootloaders(bootloaderPaths());
     QList<FirmwareUpdateRecord> waiting;
-    for (const FirmwareUpdateRecord &record : m_records) {
-        if (isRunning() && record.keyboardPath() == m_keyboardPath)
-            continue;
-        if (!record.bootloaderPath.isEmpty() && present.contains(record.bootloaderPath))
-            waiting.append(record);
+    for (int i = 0; i < m_records.size(); ++i) {
+        if (certain.values().contains(i))
+            waiting.append(m_records.at(i));
     }
     return waiting;
 }
 
 QStringList FirmwareUpdate::unknownBootloaders() const
 {
+    const QStringList present = bootloaderPaths();
+    const QHash<QString, int> certain = certainBootloaders(present);
     QStringList unknown;
-    for (const QString &path : bootloaderPaths()) {
+    for (const QString &path : present) {
         if (isRunning() && (path == m_bootloaderPath || !m_bootloadersBeforeRequest.contains(path)))
             continue;
-        const bool recorded = std::any_of(m_records.begin(), m_records.end(),
-                                          [&path](const FirmwareUpdateRecord &r) { return r.bootloaderPath == path; });
-        if (!recorded)
+        if (!certain.contains(path))
             unknown << path;
     }
     return unknown;

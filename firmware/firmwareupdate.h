@@ -5,24 +5,31 @@
 
 #include <QAtomicInt>
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QSet>
 #include <QStringList>
+
+#include <functional>
 
 class QThread;
 class QTimer;
 
 // What an update needs to be finished: the keyboard's row record (model, connection,
-// its path as a keyboard, versions), the image that is written and, once known, the
-// path of its bootloader. Kept from the moment the keyboard is sent into its update
-// mode until it was flashed, across restarts.
+// its path as a keyboard, versions), the USB port it was plugged into, the image
+// that is written and, once known, the path of its bootloader. Kept from before the
+// keyboard is sent into its update mode until it was flashed, across restarts. A
+// replug gives the bootloader a new path but leaves its port: the port is what
+// finds it again.
 struct FirmwareUpdateRecord
 {
     hidStructInfoAll device {};
     QByteArray image;
     QString bootloaderPath;
+    QString port;
 
     QString keyboardPath() const;
     QString modelName() const;
@@ -91,6 +98,9 @@ public:
 
     // Taken just before the update-mode report leaves: a bootloader missing here came after it.
     void aboutToRequestUpdateMode(const QString &keyboardPath);
+    // Asks the user a yes-or-no question (GUI thread); without one every question
+    // counts as "No": a bootloader is never guessed at.
+    void setAsker(const std::function<bool(const QString &)> &asker) { m_asker = asker; }
     // Starts the update of this row's keyboard with this image (the update keeps its
     // own copy). Refusals end at once with the reason in *reason (empty: the image).
     Start start(const hidStructInfoAll &device, const QByteArray &image, QString *reason);
@@ -111,8 +121,17 @@ public:
     QList<FirmwareUpdateRecord> waitingRecords() const;
     // Bootloaders there now that no record (nor the running update) accounts for.
     QStringList unknownBootloaders() const;
+    // Where a record's bootloader cannot be told by its port (it came back at another
+    // port, or without one, or two are at its port), asks the user whether a
+    // bootloader that no record accounts for is the recorded keyboard; a "Yes" ties
+    // the two. Only the record of this keyboard path, or all with an empty one; a
+    // pair once answered "No" is not asked again. True when any was tied.
+    bool tieBootloadersByAsking(const QString &keyboardPath = QString());
     // Records of keyboards that are back as keyboards at these paths are over.
     void dropRecordsOf(const QStringList &keyboardPaths);
+    // So are those of keyboards back at their record's port as the same model on the
+    // same connection (a replug gives them a new path).
+    void dropRecordsOf(const QList<hidStructInfoAll> &presentKeyboards);
     QList<FirmwareUpdateRecord> records() const { return m_records; }
     // The image an unfinished update of this keyboard was writing (empty: none).
     QByteArray recordedImage(const QString &keyboardPath) const;
@@ -125,6 +144,7 @@ public:
     static QStringList bootloaderPaths();
     static QString otherKeyboardInUpdateModeText();
     static QString unknownBootloaderText();
+    static QString wrongModelText(const QString &expected, const QString &served);
 
 Q_SIGNALS:
     // GUI thread.
@@ -153,7 +173,7 @@ private:
     bool takeRequestedBootloader();
     void startBootloaderAttempt();
     void openBootloader();
-    void onBootloaderAttemptEnded(int result);
+    void onBootloaderAttemptEnded(int result, const QString &servedModel);
     void retry();
     void scanChipDrive();
     void onChipUpgradeEnded(int result);
@@ -165,6 +185,11 @@ private:
     void dropRecord(const QString &keyboardPath);
     QString knownBootloaderOf(const QString &keyboardPath) const;
     void saveRecords();
+    // The bootloaders there now that certainly belong to a record (by the path it
+    // was seen under, or as the only one at the record's port), each with its
+    // record's index; the running update's keyboard and bootloader left out.
+    QHash<QString, int> certainBootloaders(const QStringList &present) const;
+    bool isRunningRecord(const FirmwareUpdateRecord &record) const;
 
     Bounds m_bounds;
     ChipCalls m_chip;
@@ -196,4 +221,16 @@ private:
 
     QString m_recordFile;
     QList<FirmwareUpdateRecord> m_records;
+
+    // The port of the keyboard being updated: among bootloaders that came at once,
+    // the one at this port is its own.
+    QString m_port;
+    std::function<bool(const QString &)> m_asker;
+    // "<keyboard path>\n<bootloader path>" pairs the user said are not one keyboard.
+    QSet<QString> m_declined;
+    // Bootloaders that said they serve another model than their record's.
+    QSet<QString> m_otherModelBootloaders;
+    // The bootloader the user allowed to be written though it cannot say its model.
+    QString m_modelConfirmedFor;
+    bool m_asking = false;
 };

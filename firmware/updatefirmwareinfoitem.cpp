@@ -339,9 +339,16 @@ void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
     m_stateLabel->clear();
     m_stateLabel->hide();
     Q_EMIT sigAboutToRequestUpdateMode();
+    // The update starts (and keeps what it takes to be finished) before the
+    // keyboard is asked to leave: a program killed right after the request still
+    // finds the keyboard's record at its next start. An update refused at its
+    // start ends the row's turn, and the keyboard is not sent anywhere.
+    const QPointer<UpdateFirmwareInfoItem> alive(this);
+    Q_EMIT sigStartUpgrading();
+    if (!alive || !m_busy)
+        return;
     // A row whose device has no link (or a closed one) still starts the flashing
     // path: the keyboard may already be waiting in its update mode.
     if (!m_link || !m_link->requestUpdateMode())
         qCDebug(lcFirmware) << "Sending the keyboard into its update mode failed: the keyboard is not open";
-    Q_EMIT sigStartUpgrading();
 }

@@ -71,6 +71,8 @@ Q_SIGNALS:
     // Just before the update-mode report is queued, so that what comes after it
     // can be told from what was there before.
     void sigAboutToRequestUpdateMode();
+    // Then the update starts, before the report is queued; a refusal shown on the
+    // row meanwhile keeps the report from being sent.
     void sigStartUpgrading();
 
 private Q_SLOTS:

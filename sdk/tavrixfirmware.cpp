@@ -49,9 +49,10 @@ void putWord(Report &r, uint32_t value)
         r[6 + i] = static_cast<unsigned char>(value >> (24 - 8 * i));
 }
 
-// Sends one command and waits for its answer; anything else that arrives
-// meanwhile (a late answer of an earlier attempt) is skipped.
-int sendAndAwait(int handle, const Report &request)
+// Sends one command and waits for its answer (kept in *answerOut when given);
+// anything else that arrives meanwhile (a late answer of an earlier attempt) is
+// skipped.
+int sendAndAwait(int handle, const Report &request, Report *answerOut = nullptr)
 {
     if (CTavrixHid_HidWriteBuff(handle, request.data(), nullptr) != 64)
         return TavrixFirmwareWriteFailed;
@@ -66,8 +67,11 @@ int sendAndAwait(int handle, const Report &request)
             QThread::usleep(200);
             continue;
         }
-        if (answer[1] == request[1] + kAnswerOffset && answer[2] == request[2] && answer[3] == request[3])
+        if (answer[1] == request[1] + kAnswerOffset && answer[2] == request[2] && answer[3] == request[3]) {
+            if (answerOut)
+                *answerOut = answer;
             return answer[6] == kStatusOk ? TavrixFirmwareOk : TavrixFirmwareRefused;
+        }
     }
     return TavrixFirmwareNoAnswer;
 }
@@ -90,6 +94,21 @@ int CTavrixHid_GetBootloaderPathList(std::vector<std::string> &paths)
             paths.push_back(QFile::encodeName(entry.path).toStdString());
     }
     return int(paths.size());
+}
+
+int CTavrixHid_BootloaderModel(int handle, std::string *model)
+{
+    CTavrixHid_SetNonblocking(handle, 1);
+    Report answer {};
+    const int result = sendAndAwait(handle, command(kModel, 0, 0), &answer);
+    if (result != TavrixFirmwareOk)
+        return result;
+    const int length = answer[7];
+    if (length < 1 || length > kMaxModelNameLength)
+        return TavrixFirmwareRefused;
+    if (model)
+        model->assign(reinterpret_cast<const char *>(answer.data() + kModelNameOffset), size_t(length));
+    return TavrixFirmwareOk;
 }
 
 int CTavrixHid_FirmwareUpgrade(int handle, const char *imagePath, int maxSize, int reserved, int isDongle,

@@ -21,6 +21,12 @@ enum TavrixFirmwareResult
     TavrixFirmwareTooLarge = -5,     // the image holds more than maxSize bytes
 };
 
+// Asks the opened bootloader which model's firmware it takes, before anything is
+// written: TavrixFirmwareOk with the model name in *model, TavrixFirmwareNoAnswer
+// from a bootloader that cannot say (an older one), or another failure. Blocks
+// at most a second.
+int CTavrixHid_BootloaderModel(int handle, std::string *model);
+
 // Flashes the image file at imagePath (local 8-bit encoding) through the opened
 // bootloader handle; reserved must be 0. An image of more than maxSize bytes (the
 // flash) is refused before anything is sent, never cut. Blocks until done, each

@@ -1,6 +1,7 @@
 // Bootloader flashing: the protocol against the emulated bootloader, and the
 // engine's whole road from the Update button to the result, with its retries.
 #include "app/dmainwidget.h"
+#include "appcore/ddatamanager.h"
 #include "devicelink/ddevicekeyboardlink.h"
 #include "devicelink/deviceoperations.h"
 #include "devicelink/mainhidinterface.h"
@@ -12,9 +13,11 @@
 #include "firmware/dupdatefirmwaredia.h"
 #include "firmware/firmwareupdate.h"
 #include "firmware/updatefirmwareinfoitem.h"
+#include "sdk/deviceport.h"
 #include "sdk/tavrixfirmware.h"
 #include "sdk/tavrixhid.h"
 #include "support/clickwhereshown.h"
+#include "support/questionanswerer.h"
 #include "support/testmain.h"
 #include "widgets/cbnotice.h"
 
@@ -22,6 +25,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGraphicsOpacityEffect>
+#include <QMutex>
+#include <QScopeGuard>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -106,6 +112,19 @@ QPushButton *updateButton(UpdateFirmwareInfoItem *row)
     return row->findChild<QPushButton *>("pushButton_Update");
 }
 
+QString recordFile()
+{
+    return DDataManager::getInstance()->getUserConfigDir() + QStringLiteral("/FirmwareUpdate.dat");
+}
+
+// A replug: the bootloader comes back under a new path (at the port its tag names).
+bool replug(EmuBootloader *bootloader, const QString &tag)
+{
+    bootloader->stop();
+    bootloader->setTag(tag);
+    return bootloader->start();
+}
+
 // One emulated QR108 that leaves for its bootloader on the update-mode report,
 // its test image in the emulator's firmware folder, and a main window that has
 // offered it an update. Beside it a QM68, whose bootloader has the same VID/PID
@@ -118,6 +137,8 @@ struct UpdateFixture
         : emu(QDir::tempPath() + '/' + (folderName.isEmpty() ? QStringLiteral("emu") : folderName) + "-XXXXXX")
     {
         qputenv("TAVRIX_EMU_DIR", emu.path().toLocal8Bit());
+        // An update an earlier test left unfinished is another emulator's.
+        QFile::remove(recordFile());
     }
     QTemporaryDir emu;
     EmuDevice keyboard {emu.path(), EmuModels::find(QStringLiteral("QR108")), QStringLiteral("a"), false};
@@ -209,6 +230,14 @@ private Q_SLOTS:
     void keyboardFoundUnderAnyFolderName_data();
     void keyboardFoundUnderAnyFolderName();
     void keyboardThatCannotBeOpenedSaysWhy();
+    void cutUpdateIsFinishedWhereItsBootloaderComesBack_data();
+    void cutUpdateIsFinishedWhereItsBootloaderComesBack();
+    void imageGoesOnlyIntoItsModel_data();
+    void imageGoesOnlyIntoItsModel();
+    void recordIsKeptBeforeTheKeyboardLeaves();
+    void waitingKeyboardNoticeStaysAndFits();
+    void recordOutlivesTwoBootloadersAtOnce_data();
+    void recordOutlivesTwoBootloadersAtOnce();
     void escapeClosesTheDialogFromAnyWindow();
 };
 
@@ -355,9 +384,13 @@ void TestFirmwareFlashing::everyWaitEnds()
     if (fault == QLatin1String("no link"))
         f.keyboard.stop();  // the report cannot be sent; the keyboard never leaves
 
+    // A bootloader that answers nothing cannot say its model either: the user lets
+    // it be written, and it still fails.
+    QuestionAnswerer answerer(true);
     QElapsedTimer clock;
     clock.start();
     QVERIFY(f.updateAndWait(15000));
+    QCOMPARE(answerer.asked.size(), sessions ? 1 : 0);
     QCOMPARE(f.notice(), outcome);
     QCOMPARE(f.cycle.bootloader()->sessionsStarted(), sessions);
     QCOMPARE(f.row()->stateText(), outcome);
@@ -398,8 +431,9 @@ void TestFirmwareFlashing::bootloaderAlreadyPresentIsFlashed()
 
 // The QR108 and the QM68 share their bootloader's VID/PID. An image goes only into
 // the bootloader that came after the QR108's own update-mode report, once the
-// QR108 had gone; any other bootloader is never written, and where the two cannot
-// be told apart the row says why and what to do.
+// QR108 had gone (of two that came at once, the one at the QR108's port); any
+// other bootloader is never written, and where the two cannot be told apart the
+// row says why and what to do.
 void TestFirmwareFlashing::imageGoesOnlyIntoItsKeyboard_data()
 {
     QTest::addColumn<QString>("situation");
@@ -407,7 +441,8 @@ void TestFirmwareFlashing::imageGoesOnlyIntoItsKeyboard_data()
     const QString other = QStringLiteral("Another keyboard is in update mode: finish or unplug it, then try again");
     QTest::newRow("the other keyboard waits in its bootloader") << "waiting"
                                                                 << "Update successful";
-    QTest::newRow("the other keyboard leaves with this one") << "together" << other;
+    QTest::newRow("the other keyboard leaves with this one") << "together"
+                                                             << "Update successful";
     QTest::newRow("a bootloader comes, this keyboard stays") << "stays"
                                                              << "Update failed";
     QTest::newRow("this keyboard unplugged, the other waits") << "unplugged" << other;
@@ -442,7 +477,7 @@ void TestFirmwareFlashing::imageGoesOnlyIntoItsKeyboard()
     QCOMPARE(f.notice(), notice);
     QCOMPARE(f.otherCycle.bootloader()->sessionsStarted(), 0);
     QVERIFY(!f.window->isUpgradeRunning());
-    if (situation == QLatin1String("waiting")) {
+    if (situation == QLatin1String("waiting") || situation == QLatin1String("together")) {
         QCOMPARE(f.cycle.bootloader()->flashedImage(), EmuFirmwareImages::bootloaderImage(f.keyboard));
         QVERIFY(serveUntil([&] { return f.row()->currentVersion() == QLatin1String("V1.01"); }, 10000));
         QVERIFY(f.otherCycle.isInBootloader());
@@ -787,6 +822,367 @@ void TestFirmwareFlashing::escapeClosesTheDialogFromAnyWindow()
     QTest::keyClick(f.window->windowHandle(), Qt::Key_Escape);
     QVERIFY(serveUntil([&] { return !f.window->updateFirmwareDialog(); }, 5000));
     QVERIFY(!f.window->upgradeMask() || !f.window->upgradeMask()->isVisible());
+}
+
+// A cut update's bootloader comes back under a new path, as every replug gives a
+// real keyboard: at the same port it is the record's, in the same run and after a
+// restart; at another port the user is asked, naming the recorded model, and
+// nothing is written on a "No".
+void TestFirmwareFlashing::cutUpdateIsFinishedWhereItsBootloaderComesBack_data()
+{
+    QTest::addColumn<bool>("restart");
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("same run, same port") << false << "a-plug2" << false;
+    QTest::newRow("restart, same port") << true << "a-plug2" << false;
+    QTest::newRow("restart, another port, the user says it is") << true << "b-plug2" << true;
+    QTest::newRow("same run, another port, the user says no") << false << "b-plug2" << false;
+}
+
+void TestFirmwareFlashing::cutUpdateIsFinishedWhereItsBootloaderComesBack()
+{
+    QFETCH(bool, restart);
+    QFETCH(QString, tag);
+    QFETCH(bool, answer);
+
+    UpdateFixture f;
+    EmuBootloader *bootloader = f.cycle.bootloader();
+    bootloader->failNextSessions(4);
+    DMainWidget::FirmwareUpgradeBounds bounds;
+    bounds.openPauseMs = 50;
+    QVERIFY(f.offer(bounds));
+    QVERIFY(f.updateAndWait(30000));
+    QCOMPARE(f.notice(), QStringLiteral("Update failed"));
+    QVERIFY(f.cycle.isInBootloader());
+    const QString oldPath = bootloader->socketPath();
+    QVERIFY(replug(bootloader, tag));
+    QVERIFY(bootloader->socketPath() != oldPath);
+
+    QuestionAnswerer answerer(answer);
+    if (restart) {
+        f.window->devicePage()->closeAllLinks();
+        f.window.reset();
+        f.window = std::make_unique<DMainWidget>();
+        f.window->setFirmwareUpgradeBounds(bounds);
+        f.window->show();
+        QVERIFY(serveUntil([&] { return f.window->updateFirmwareDialog() != nullptr; }, 20000));
+        QCOMPARE(f.dialog()->rows().size(), 1);
+        QCOMPARE(f.row()->getHidName(), QStringLiteral("QR108"));
+        QCOMPARE(f.row()->stateText(), QStringLiteral("Waits in its update mode: press Update to finish the update"));
+    } else {
+        QVERIFY(serveUntil([&] { return FirmwareUpdate::bootloaderPaths().contains(bootloader->socketPath()); },
+                           5000));
+    }
+    QVERIFY(f.updateAndWait(30000));
+    const bool samePort = tag.startsWith(QLatin1Char('a'));
+    // A question only where the port cannot tell, and it names the keyboard.
+    QCOMPARE(answerer.asked.size(), samePort ? 0 : 1);
+    if (!samePort)
+        QVERIFY2(answerer.asked.first().contains(QLatin1String("QR108")), qPrintable(answerer.asked.first()));
+    if (!samePort && !answer) {
+        QCOMPARE(f.notice(), FirmwareUpdate::otherKeyboardInUpdateModeText());
+        QCOMPARE(bootloader->sessionsStarted(), 4);
+        QCOMPARE(f.window->firmwareUpdate()->records().size(), 1);
+        // Asked once: a second press does not ask again.
+        QVERIFY(f.updateAndWait(30000));
+        QCOMPARE(answerer.asked.size(), 1);
+        return;
+    }
+    QCOMPARE(f.notice(), QStringLiteral("Update successful"));
+    QCOMPARE(bootloader->sessionsFlashed(), 1);
+    QCOMPARE(bootloader->flashedImage(), EmuFirmwareImages::bootloaderImage(f.keyboard));
+    QVERIFY(serveUntil([&] { return f.row()->currentVersion() == QLatin1String("V1.01"); }, 10000));
+    QVERIFY(f.window->firmwareUpdate()->records().isEmpty());
+    QVERIFY(!QFile::exists(recordFile()));
+}
+
+// A QM68's bootloader found where the QR108's was, at its old path or a new one,
+// says it serves the QM68: the QR108 image is refused before anything is written,
+// and the record waits for the QR108. A bootloader that cannot say is written only
+// when the user says it is that keyboard.
+void TestFirmwareFlashing::imageGoesOnlyIntoItsModel_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::newRow("another model at the old path") << "other model, old path";
+    QTest::newRow("another model at a new path") << "other model, new path";
+    QTest::newRow("older bootloader, the user says no") << "older, no";
+    QTest::newRow("older bootloader, the user says yes") << "older, yes";
+}
+
+void TestFirmwareFlashing::imageGoesOnlyIntoItsModel()
+{
+    QFETCH(QString, situation);
+
+    UpdateFixture f;
+    EmuBootloader *own = f.cycle.bootloader();
+    DMainWidget::FirmwareUpgradeBounds bounds;
+    bounds.openPauseMs = 50;
+    const QString qr108Image = QString::fromLatin1(EmuFirmwareImages::bootloaderImage(f.keyboard).toHex());
+    if (situation.startsWith(QLatin1String("older"))) {
+        own->setAnswersModel(false);
+        QuestionAnswerer answerer(situation.endsWith(QLatin1String("yes")));
+        QVERIFY(f.offer(bounds));
+        QVERIFY(f.updateAndWait(30000));
+        QCOMPARE(answerer.asked.size(), 1);
+        QVERIFY2(answerer.asked.first().contains(QLatin1String("QR108")), qPrintable(answerer.asked.first()));
+        if (situation.endsWith(QLatin1String("no"))) {
+            QCOMPARE(own->sessionsStarted(), 0);
+            QVERIFY(f.notice().startsWith(QLatin1String("Nothing was written")));
+            QCOMPARE(f.row()->stateText(), f.notice());
+            QCOMPARE(f.window->firmwareUpdate()->records().size(), 1);
+            return;
+        }
+        QCOMPARE(f.notice(), QStringLiteral("Update successful"));
+        QCOMPARE(own->flashedImage(), EmuFirmwareImages::bootloaderImage(f.keyboard));
+        return;
+    }
+
+    // The QR108's update is cut with its keyboard in its bootloader ...
+    own->failNextSessions(4);
+    QVERIFY(f.offer(bounds));
+    QVERIFY(f.updateAndWait(30000));
+    QCOMPARE(f.notice(), QStringLiteral("Update failed"));
+    const QString oldPath = own->socketPath();
+    own->stop();
+    // ... and a QM68 comes in its bootloader where the QR108 was.
+    EmuBootloader qm68(f.emu.path(), situation.endsWith(QLatin1String("new path")) ? "a-plug2" : "a");
+    qm68.setModel(QStringLiteral("QM68"));
+    QVERIFY(qm68.start());
+    QCOMPARE(qm68.socketPath() == oldPath, situation.endsWith(QLatin1String("old path")));
+    QVERIFY(serveUntil([&] { return FirmwareUpdate::bootloaderPaths() == QStringList {qm68.socketPath()}; }, 5000));
+
+    QVERIFY(f.updateAndWait(30000));
+    QCOMPARE(qm68.modelQueries(), 1);
+    QCOMPARE(qm68.sessionsStarted(), 0);
+    QCOMPARE(f.notice(), FirmwareUpdate::wrongModelText(QStringLiteral("QR108"), QStringLiteral("QM68")));
+    QCOMPARE(f.row()->stateText(), f.notice());
+    QCOMPARE(f.window->firmwareUpdate()->records().size(), 1);
+    // The refusal says what to do, whole, until it was read.
+    CbNotice *notice = f.dialog()->findChild<CbNotice *>();
+    QVERIFY(notice->isLasting() && notice->isVisible());
+    QVERIFY(f.dialog()->rect().contains(QRect(notice->pos(), notice->size())));
+    const QString shots = QCoreApplication::applicationDirPath() + "/screenshots";
+    QDir().mkpath(shots);
+    QTest::qWait(100);  // the dialog fits its grown row first
+    QVERIFY(f.dialog()->grab().save(shots + "/firmware_other_model_refused.png"));
+    // Asked again, it is not written either.
+    QVERIFY(f.updateAndWait(30000));
+    QCOMPARE(qm68.sessionsStarted(), 0);
+
+    // The QR108 comes back in its bootloader: its update is finished.
+    qm68.stop();
+    QVERIFY(replug(own, QStringLiteral("a-plug3")));
+    QVERIFY(serveUntil([&] { return FirmwareUpdate::bootloaderPaths() == QStringList {own->socketPath()}; }, 5000));
+    QVERIFY(f.updateAndWait(30000));
+    QCOMPARE(f.notice(), QStringLiteral("Update successful"));
+    QCOMPARE(QString::fromLatin1(own->flashedImage().toHex()), qr108Image);
+    QVERIFY(serveUntil([&] { return f.row()->currentVersion() == QLatin1String("V1.01"); }, 10000));
+}
+
+// The record of an update is on disk before the update-mode report leaves: what a
+// kill at that moment leaves (model, connection, port, image) is enough for the next
+// start to finish the update, with the bootloader back under a new path.
+void TestFirmwareFlashing::recordIsKeptBeforeTheKeyboardLeaves()
+{
+    QTemporaryDir emu(QDir::tempPath() + "/emu-XXXXXX");
+    qputenv("TAVRIX_EMU_DIR", emu.path().toLocal8Bit());
+    const QString file = recordFile();
+    QFile::remove(file);
+    // The keyboard runs in a thread of its own, as a real one runs beside the
+    // program: it reads the record file the moment the report reaches it.
+    QThread emuThread;
+    emuThread.start();
+    auto *inEmuThread = new QObject;
+    inEmuThread->moveToThread(&emuThread);
+    EmuDevice *keyboard = nullptr;
+    EmuFirmwareCycle *cycle = nullptr;
+    QMutex mutex;
+    bool requested = false;
+    QByteArray leftByAKill;
+    bool started = false;
+    const auto inEmu = [inEmuThread](const std::function<void()> &work) {
+        QMetaObject::invokeMethod(inEmuThread, work, Qt::BlockingQueuedConnection);
+    };
+    inEmu([&] {
+        keyboard = new EmuDevice(emu.path(), EmuModels::find(QStringLiteral("QR108")), QStringLiteral("a"), false);
+        cycle = new EmuFirmwareCycle(keyboard);
+        cycle->bootloader()->failNextSessions(4);
+        QObject::connect(keyboard, &EmuDevice::sigReportReceived, keyboard, [&](const HidReport &report) {
+            if (report.bytes[1] != uint8_t(HidCmd::IntoFirmware))
+                return;
+            QFile in(file);
+            const QByteArray bytes = in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+            QMutexLocker lock(&mutex);
+            if (!requested)
+                leftByAKill = bytes;
+            requested = true;
+        });
+        started = EmuFirmwareImages::write(emu.path(), *keyboard) && keyboard->start();
+    });
+    const auto cleanUp = qScopeGuard([&] {
+        inEmu([&] {
+            delete cycle;
+            delete keyboard;
+        });
+        inEmuThread->deleteLater();
+        emuThread.quit();
+        emuThread.wait();
+        qunsetenv("TAVRIX_EMU_DIR");
+    });
+    QVERIFY(started);
+    const QString keyboardPath = keyboard->socketPath();
+    const QByteArray image = EmuFirmwareImages::bootloaderImage(*keyboard);
+
+    DMainWidget::FirmwareUpgradeBounds bounds;
+    bounds.openPauseMs = 50;
+    auto window = std::make_unique<DMainWidget>();
+    const auto closeWindow = [&window] {
+        window->devicePage()->closeAllLinks();
+        window.reset();
+    };
+    window->setFirmwareUpgradeBounds(bounds);
+    window->show();
+    QVERIFY(serveUntil([&] { return window->devicePage()->getHidDeviceList().size() == 1; }, 10000));
+    QVERIFY(window->checkUpgradeableDevices(true));
+    UpdateFirmwareInfoItem *row = window->updateFirmwareDialog()->rows().first();
+    QVERIFY(serveUntil([&] { return row->getDeviceLink() != nullptr; }, 5000));
+    updateButton(row)->click();
+    QVERIFY(serveUntil(
+        [&] {
+            QMutexLocker lock(&mutex);
+            return requested;
+        },
+        10000));
+    QTemporaryDir copies;
+    const QString copy = copies.filePath(QStringLiteral("left.dat"));
+    {
+        QFile out(copy);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QMutexLocker lock(&mutex);
+        out.write(leftByAKill);
+    }
+    const QList<FirmwareUpdateRecord> left = FirmwareUpdateRecords::load(copy);
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(left.first().keyboardPath(), keyboardPath);
+    QCOMPARE(left.first().modelName(), QStringLiteral("QR108"));
+    QCOMPARE(left.first().connection(), 0);
+    QCOMPARE(left.first().port, DevicePort::of(keyboardPath));
+    QVERIFY(!left.first().port.isEmpty());
+    QVERIFY(left.first().image == image);
+
+    // The update ends with the keyboard in its bootloader; the program is killed
+    // as the report left, and the bootloader is plugged in again.
+    QVERIFY(serveUntil([&] { return !row->isBusy(); }, 30000));
+    closeWindow();
+    QFile::remove(file);
+    QVERIFY(QFile::copy(copy, file));
+    bool replugged = false;
+    inEmu([&] { replugged = cycle->isInBootloader() && replug(cycle->bootloader(), QStringLiteral("a-plug2")); });
+    QVERIFY(replugged);
+
+    window = std::make_unique<DMainWidget>();
+    window->setFirmwareUpgradeBounds(bounds);
+    window->show();
+    QVERIFY(serveUntil([&] { return window->updateFirmwareDialog() != nullptr; }, 20000));
+    row = window->updateFirmwareDialog()->rows().first();
+    QCOMPARE(row->getHidPath(), keyboardPath);
+    QCOMPARE(row->stateText(), QStringLiteral("Waits in its update mode: press Update to finish the update"));
+    updateButton(row)->click();
+    QVERIFY(serveUntil([&] { return !row->isBusy(); }, 30000));
+    QCOMPARE(window->updateFirmwareDialog()->findChild<CbNotice *>()->text(), QStringLiteral("Update successful"));
+    QByteArray flashed;
+    inEmu([&] { flashed = cycle->bootloader()->flashedImage(); });
+    QVERIFY(flashed == image);
+    QVERIFY(serveUntil([&] { return row->currentVersion() == QLatin1String("V1.01"); }, 10000));
+    QVERIFY(!QFile::exists(file));
+    closeWindow();
+}
+
+// A keyboard in update mode at start that no update of this program left there is
+// named in the main window until the user has read it (a click), wrapped to fit
+// instead of running out of the window at both ends.
+void TestFirmwareFlashing::waitingKeyboardNoticeStaysAndFits()
+{
+    UpdateFixture f;
+    QFile::remove(recordFile());
+    QVERIFY(f.otherCycle.startInBootloader());
+    f.window = std::make_unique<DMainWidget>();
+    f.window->resize(1100, 700);
+    f.window->show();
+    CbNotice *notice = f.window->devicePage()->pageNotice();
+    QVERIFY(serveUntil(
+        [&] { return notice->isVisible() && notice->text() == FirmwareUpdate::unknownBootloaderText(); }, 20000));
+    // Longer than a toast would last, it is still there, whole.
+    QTest::qWait(notice->holdTime() + notice->fadeTime() + 500);
+    QVERIFY(notice->isVisible());
+    const auto *effect = qobject_cast<QGraphicsOpacityEffect *>(notice->graphicsEffect());
+    QVERIFY(effect && effect->opacity() >= 1.0);
+    const QRect shown(notice->mapTo(f.window.get(), QPoint(0, 0)), notice->size());
+    QVERIFY2(f.window->rect().contains(shown), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(shown.x()).arg(shown.y())
+                                                             .arg(shown.width()).arg(shown.height())));
+    const QFontMetrics metrics(notice->font());
+    QVERIFY(metrics.horizontalAdvance(notice->text()) > f.window->width());
+    const QRect lines = metrics.boundingRect(QRect(0, 0, notice->width() - 36, 10000),
+                                             Qt::AlignCenter | Qt::TextWordWrap, notice->text());
+    QVERIFY(lines.height() <= notice->height());
+    const QString shots = QCoreApplication::applicationDirPath() + "/screenshots";
+    QDir().mkpath(shots);
+    QVERIFY(f.window->grab().save(shots + "/firmware_waiting_keyboard_notice.png"));
+    QTest::mouseClick(notice, Qt::LeftButton, {}, notice->rect().center());
+    QVERIFY(!notice->isVisible());
+    QCOMPARE(f.otherCycle.bootloader()->sessionsStarted(), 0);
+}
+
+// A second bootloader comes 30 ms after Update on the QM68. At the QM68's own
+// port, the QM68's is told by it and flashed; where the port cannot tell the two
+// (both at it), nothing is written, and the record still finds the QM68's
+// bootloader once the other is unplugged.
+void TestFirmwareFlashing::recordOutlivesTwoBootloadersAtOnce_data()
+{
+    QTest::addColumn<QString>("secondTag");
+    QTest::addColumn<bool>("decidedAtOnce");
+    QTest::newRow("the other at another port") << "z" << true;
+    QTest::newRow("both at one port") << "0-plug9" << false;
+}
+
+void TestFirmwareFlashing::recordOutlivesTwoBootloadersAtOnce()
+{
+    QFETCH(QString, secondTag);
+    QFETCH(bool, decidedAtOnce);
+
+    UpdateFixture f;
+    DMainWidget::FirmwareUpgradeBounds bounds;
+    bounds.bootloaderArrivalMs = 3000;
+    bounds.openPauseMs = 50;
+    QVERIFY(f.offer(bounds, true));
+    UpdateFirmwareInfoItem *row = f.otherRow();
+    QCOMPARE(row->getHidName(), QStringLiteral("QM68"));
+    EmuBootloader second(f.emu.path(), secondTag);
+    second.setModel(QStringLiteral("QR108"));
+    updateButton(row)->click();
+    QTimer::singleShot(30, &second, [&] { second.start(); });
+    QVERIFY(serveUntil([&] { return !row->isBusy(); }, 30000));
+    QCOMPARE(second.modelQueries(), 0);
+    QCOMPARE(second.sessionsStarted(), 0);
+    EmuBootloader *own = f.otherCycle.bootloader();
+    if (!decidedAtOnce) {
+        QCOMPARE(f.notice(), FirmwareUpdate::otherKeyboardInUpdateModeText());
+        QCOMPARE(own->sessionsStarted(), 0);
+        const QList<FirmwareUpdateRecord> kept = FirmwareUpdateRecords::load(recordFile());
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept.first().modelName(), QStringLiteral("QM68"));
+        QCOMPARE(kept.first().port, DevicePort::of(f.other.socketPath()));
+        second.stop();
+        QVERIFY(serveUntil([&] { return FirmwareUpdate::bootloaderPaths() == QStringList {own->socketPath()}; },
+                           5000));
+        QVERIFY(f.updateAndWait(row, 30000));
+    }
+    QCOMPARE(f.notice(), QStringLiteral("Update successful"));
+    QCOMPARE(own->flashedImage(), EmuFirmwareImages::bootloaderImage(f.other));
+    QVERIFY(serveUntil([&] { return row->currentVersion() == QLatin1String("V1.01"); }, 10000));
+    QCOMPARE(second.sessionsStarted(), 0);
+    QCOMPARE(f.cycle.bootloader()->sessionsStarted(), 0);
+    QVERIFY(!QFile::exists(recordFile()));
 }
 
 TAVRIX_TEST_MAIN(TestFirmwareFlashing)

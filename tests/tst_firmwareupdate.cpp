@@ -8,12 +8,15 @@
 #include "emufirmware.h"
 #include "emumodel.h"
 #include "firmware/dupdatefirmwaredia.h"
+#include "firmware/firmwareupdate.h"
 #include "firmware/updatefirmwareinfoitem.h"
+#include "sdk/deviceport.h"
 #include "support/clickwhereshown.h"
 #include "support/linkfixture.h"
 #include "support/testmain.h"
 #include "widgets/cbnotice.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -68,6 +71,8 @@ private Q_SLOTS:
     void everyKeyboardGetsAUsableRow();
     void rowStateFollowsItsKeyboard_data();
     void rowStateFollowsItsKeyboard();
+    void recordsKeepTheirPort_data();
+    void recordsKeepTheirPort();
 };
 
 void TestFirmwareUpdate::rowsStartOneUpdateAndShowResults()
@@ -480,6 +485,50 @@ void TestFirmwareUpdate::rowStateFollowsItsKeyboard()
     QVERIFY(second->stateText().isEmpty());
     QCOMPARE(second->currentVersion(), QStringLiteral("V1.00"));
     QTEST(updateButton(second)->isEnabled(), "otherUsable");
+}
+
+// The record of an unfinished update keeps the USB port its keyboard was plugged
+// into. A file written before records had ports is still read, each record with
+// the port of its keyboard's path.
+void TestFirmwareUpdate::recordsKeepTheirPort_data()
+{
+    QTest::addColumn<bool>("withPorts");
+    QTest::newRow("written with ports") << true;
+    QTest::newRow("written before ports") << false;
+}
+
+void TestFirmwareUpdate::recordsKeepTheirPort()
+{
+    QFETCH(bool, withPorts);
+    const QString keyboardPath = QStringLiteral(
+        "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.0/0003:1209:0001.0007/hidraw/hidraw3");
+    FirmwareUpdateRecord record;
+    tavrixCopyText(record.device.hidPath, keyboardPath.toLatin1().constData());
+    tavrixCopyText(record.device.hidName, "QR108");
+    record.image = QByteArray(1000, 'x');
+    record.bootloaderPath = QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.0/"
+                                           "0003:1209:000E.0008/hidraw/hidraw4");
+    record.port = QStringLiteral("a port of its own");
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("FirmwareUpdate.dat"));
+    if (withPorts) {
+        QVERIFY(FirmwareUpdateRecords::save(file, {record}));
+    } else {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QDataStream stream(&out);
+        stream.setVersion(QDataStream::Qt_5_15);
+        stream << quint32(0x54465552) << quint32(1) << qint32(1)
+               << QByteArray(reinterpret_cast<const char *>(&record.device), int(sizeof record.device)) << record.image
+               << record.bootloaderPath;
+    }
+    const QList<FirmwareUpdateRecord> read = FirmwareUpdateRecords::load(file);
+    QCOMPARE(read.size(), 1);
+    QCOMPARE(read.first().keyboardPath(), keyboardPath);
+    QCOMPARE(read.first().bootloaderPath, record.bootloaderPath);
+    QVERIFY(read.first().image == record.image);
+    QCOMPARE(read.first().port, withPorts ? record.port : DevicePort::of(keyboardPath));
+    QVERIFY(!read.first().port.isEmpty());
 }
 
 TAVRIX_TEST_MAIN(TestFirmwareUpdate)

@@ -2629,6 +2629,22 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Import macro failed: the file holds no macro events</source>
         <translation>فشل استيراد الماكرو: لا يحتوي الملف على أحداث ماكرو</translation>
     </message>
+    <message>
+        <source>The keyboard in update mode is a %1, not the %2: nothing was written to it. Plug the %2 in to finish its update.</source>
+        <translation>لوحة المفاتيح في وضع التحديث هي %1 وليست %2: لم يُكتب إليها شيء. وصّل %2 لإكمال تحديثها.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode does not say which model it is. Is it the %1 %2? Only then may the %1 firmware be written into it.</source>
+        <translation>لوحة المفاتيح في وضع التحديث لا تذكر طرازها. هل هي %1 %2؟ عندها فقط يجوز أن تُكتب فيها برمجية %1 الثابتة.</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the keyboard in update mode.</source>
+        <translation>لم يُكتب شيء إلى لوحة المفاتيح في وضع التحديث.</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in its update mode, but not where the %1 %2 was when its update was cut. Is it that %1? Answer Yes only if no other keyboard is in update mode: its update then goes on there.</source>
+        <translation>هناك لوحة مفاتيح تنتظر في وضع التحديث، لكن ليس حيث كانت %1 %2 عندما انقطع تحديثها. هل هي تلك %1؟ أجب بنعم فقط إذا لم تكن هناك لوحة مفاتيح أخرى في وضع التحديث: عندها يستمر تحديثها هناك.</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

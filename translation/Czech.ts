@@ -2629,6 +2629,22 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <source>Import macro failed: the file holds no macro events</source>
         <translation>Import makra selhal: soubor neobsahuje žádné události makra</translation>
     </message>
+    <message>
+        <source>The keyboard in update mode is a %1, not the %2: nothing was written to it. Plug the %2 in to finish its update.</source>
+        <translation>Klávesnice v režimu aktualizace je %1, ne %2: nic do ní nebylo zapsáno. Připojte %2, abyste dokončili jeho aktualizaci.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode does not say which model it is. Is it the %1 %2? Only then may the %1 firmware be written into it.</source>
+        <translation>Klávesnice v režimu aktualizace neuvádí, jaký je to model. Je to %1 %2? Jen pak do ní smí být zapsán firmware %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the keyboard in update mode.</source>
+        <translation>Do klávesnice v režimu aktualizace nebylo nic zapsáno.</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in its update mode, but not where the %1 %2 was when its update was cut. Is it that %1? Answer Yes only if no other keyboard is in update mode: its update then goes on there.</source>
+        <translation>Klávesnice čeká v režimu aktualizace, ale ne tam, kde byla %1 %2, když byla její aktualizace přerušena. Je to ta %1? Odpovězte Ano, jen pokud žádná jiná klávesnice není v režimu aktualizace: její aktualizace pak bude pokračovat tam.</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

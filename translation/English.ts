@@ -2629,6 +2629,22 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Import macro failed: the file holds no macro events</source>
         <translation>Import macro failed: the file holds no macro events</translation>
     </message>
+    <message>
+        <source>The keyboard in update mode is a %1, not the %2: nothing was written to it. Plug the %2 in to finish its update.</source>
+        <translation>The keyboard in update mode is a %1, not the %2: nothing was written to it. Plug the %2 in to finish its update.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode does not say which model it is. Is it the %1 %2? Only then may the %1 firmware be written into it.</source>
+        <translation>The keyboard in update mode does not say which model it is. Is it the %1 %2? Only then may the %1 firmware be written into it.</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the keyboard in update mode.</source>
+        <translation>Nothing was written to the keyboard in update mode.</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in its update mode, but not where the %1 %2 was when its update was cut. Is it that %1? Answer Yes only if no other keyboard is in update mode: its update then goes on there.</source>
+        <translation>A keyboard waits in its update mode, but not where the %1 %2 was when its update was cut. Is it that %1? Answer Yes only if no other keyboard is in update mode: its update then goes on there.</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

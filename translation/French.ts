@@ -1307,7 +1307,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>The keyboard cannot be opened: install the udev rule (see the README), then reload the rules:</source>
-        <translation>Impossible d&apos;ouvrir le clavier : installez la règle udev (voir le README), puis rechargez les règles :</translation>
+        <translation>Impossible d'ouvrir le clavier : installez la règle udev (voir le README), puis rechargez les règles :</translation>
     </message>
     <message>
         <source>Waits in its update mode: press Update to finish the update</source>
@@ -1315,7 +1315,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>
-        <translation>Un clavier attend en mode de mise à jour, mais aucune mise à jour de ce programme ne l&apos;y a laissé : rien n&apos;y est donc écrit. Débranchez-le puis rebranchez-le ; s&apos;il reste en mode de mise à jour, terminez la mise à jour avec le programme qui l&apos;a lancée.</translation>
+        <translation>Un clavier attend en mode de mise à jour, mais aucune mise à jour de ce programme ne l'y a laissé : rien n'y est donc écrit. Débranchez-le puis rebranchez-le ; s'il reste en mode de mise à jour, terminez la mise à jour avec le programme qui l'a lancée.</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -2628,6 +2628,22 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     <message>
         <source>Import macro failed: the file holds no macro events</source>
         <translation>Échec de l'importation de la macro : le fichier ne contient aucun événement de macro</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode is a %1, not the %2: nothing was written to it. Plug the %2 in to finish its update.</source>
+        <translation>Le clavier en mode de mise à jour est un %1, pas le %2 : rien n'y a été écrit. Branchez le %2 pour terminer sa mise à jour.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode does not say which model it is. Is it the %1 %2? Only then may the %1 firmware be written into it.</source>
+        <translation>Le clavier en mode de mise à jour n'indique pas son modèle. Est-ce le %1 %2 ? Seulement dans ce cas le micrologiciel du %1 peut y être écrit.</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the keyboard in update mode.</source>
+        <translation>Rien n'a été écrit sur le clavier en mode de mise à jour.</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in its update mode, but not where the %1 %2 was when its update was cut. Is it that %1? Answer Yes only if no other keyboard is in update mode: its update then goes on there.</source>
+        <translation>Un clavier attend dans son mode de mise à jour, mais pas là où se trouvait le %1 %2 quand sa mise à jour a été coupée. Est-ce ce %1 ? Répondez Oui seulement si aucun autre clavier n'est en mode de mise à jour : sa mise à jour se poursuivra alors là.</translation>
     </message>
 </context>
 <context>

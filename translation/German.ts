@@ -2629,6 +2629,22 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <source>Import macro failed: the file holds no macro events</source>
         <translation>Makro importieren fehlgeschlagen: Die Datei enthält keine Makro-Ereignisse</translation>
     </message>
+    <message>
+        <source>The keyboard in update mode is a %1, not the %2: nothing was written to it. Plug the %2 in to finish its update.</source>
+        <translation>Die Tastatur im Aktualisierungsmodus ist eine %1, nicht die %2: Es wurde nichts auf sie geschrieben. Schließen Sie die %2 an, um ihre Aktualisierung abzuschließen.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode does not say which model it is. Is it the %1 %2? Only then may the %1 firmware be written into it.</source>
+        <translation>Die Tastatur im Aktualisierungsmodus sagt nicht, welches Modell sie ist. Ist es die %1 %2? Nur dann darf die Firmware der %1 auf sie geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the keyboard in update mode.</source>
+        <translation>Auf die Tastatur im Aktualisierungsmodus wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in its update mode, but not where the %1 %2 was when its update was cut. Is it that %1? Answer Yes only if no other keyboard is in update mode: its update then goes on there.</source>
+        <translation>Eine Tastatur wartet im Aktualisierungsmodus, aber nicht dort, wo die %1 %2 war, als ihre Aktualisierung abbrach. Ist es diese %1? Antworten Sie nur mit Ja, wenn keine andere Tastatur im Aktualisierungsmodus ist: Ihre Aktualisierung geht dann dort weiter.</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -1311,11 +1311,11 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
     </message>
     <message>
         <source>Waits in its update mode: press Update to finish the update</source>
-        <translation>In attesa in modalità di aggiornamento: premere Aggiorna per completare l&apos;aggiornamento</translation>
+        <translation>In attesa in modalità di aggiornamento: premere Aggiorna per completare l'aggiornamento</translation>
     </message>
     <message>
         <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>
-        <translation>Una tastiera attende in modalità di aggiornamento, ma non ce l&apos;ha lasciata un aggiornamento di questo programma, quindi non vi viene scritto nulla. Scollegarla e ricollegarla; se resta in modalità di aggiornamento, completare l&apos;aggiornamento con il programma che lo ha avviato.</translation>
+        <translation>Una tastiera attende in modalità di aggiornamento, ma non ce l'ha lasciata un aggiornamento di questo programma, quindi non vi viene scritto nulla. Scollegarla e ricollegarla; se resta in modalità di aggiornamento, completare l'aggiornamento con il programma che lo ha avviato.</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -2628,6 +2628,22 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
     <message>
         <source>Import macro failed: the file holds no macro events</source>
         <translation>Importazione della macro non riuscita: il file non contiene eventi macro</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode is a %1, not the %2: nothing was written to it. Plug the %2 in to finish its update.</source>
+        <translation>La tastiera in modalità di aggiornamento è una %1, non la %2: non vi è stato scritto nulla. Collegare la %2 per completarne l'aggiornamento.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode does not say which model it is. Is it the %1 %2? Only then may the %1 firmware be written into it.</source>
+        <translation>La tastiera in modalità di aggiornamento non dice quale modello sia. È la %1 %2? Solo in quel caso vi si può scrivere il firmware della %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the keyboard in update mode.</source>
+        <translation>Non è stato scritto nulla sulla tastiera in modalità di aggiornamento.</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in its update mode, but not where the %1 %2 was when its update was cut. Is it that %1? Answer Yes only if no other keyboard is in update mode: its update then goes on there.</source>
+        <translation>Una tastiera attende in modalità di aggiornamento, ma non dove si trovava la %1 %2 quando il suo aggiornamento si è interrotto. È quella %1? Rispondere Sì solo se nessun'altra tastiera è in modalità di aggiornamento: il suo aggiornamento proseguirà lì.</translation>
     </message>
 </context>
 <context>

@@ -2629,6 +2629,22 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Import macro failed: the file holds no macro events</source>
         <translation>マクロのインポートに失敗しました：ファイルにマクロイベントがありません</translation>
     </message>
+    <message>
+        <source>The keyboard in update mode is a %1, not the %2: nothing was written to it. Plug the %2 in to finish its update.</source>
+        <translation>更新モードのキーボードは %2 ではなく %1 です。何も書き込んでいません。更新を完了するには %2 を接続してください。</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode does not say which model it is. Is it the %1 %2? Only then may the %1 firmware be written into it.</source>
+        <translation>更新モードのキーボードは自分のモデルを伝えません。これは %1 %2 ですか？その場合に限り %1 のファームウェアを書き込めます。</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the keyboard in update mode.</source>
+        <translation>更新モードのキーボードには何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in its update mode, but not where the %1 %2 was when its update was cut. Is it that %1? Answer Yes only if no other keyboard is in update mode: its update then goes on there.</source>
+        <translation>更新モードで待機しているキーボードがありますが、%1 %2 の更新が中断されたときの場所ではありません。それはその %1 ですか？ほかに更新モードのキーボードがない場合に限り「はい」と答えてください。更新はそこで続行されます。</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

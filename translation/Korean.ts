@@ -2629,6 +2629,22 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Import macro failed: the file holds no macro events</source>
         <translation>매크로 가져오기 실패: 파일에 매크로 이벤트가 없습니다</translation>
     </message>
+    <message>
+        <source>The keyboard in update mode is a %1, not the %2: nothing was written to it. Plug the %2 in to finish its update.</source>
+        <translation>업데이트 모드의 키보드는 %2이(가) 아니라 %1입니다. 아무것도 쓰지 않았습니다. 업데이트를 마치려면 %2을(를) 연결하십시오.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode does not say which model it is. Is it the %1 %2? Only then may the %1 firmware be written into it.</source>
+        <translation>업데이트 모드의 키보드가 자신의 모델을 알려 주지 않습니다. %1 %2입니까? 그런 경우에만 %1 펌웨어를 쓸 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the keyboard in update mode.</source>
+        <translation>업데이트 모드의 키보드에 아무것도 쓰지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in its update mode, but not where the %1 %2 was when its update was cut. Is it that %1? Answer Yes only if no other keyboard is in update mode: its update then goes on there.</source>
+        <translation>업데이트 모드에서 대기 중인 키보드가 있지만 %1 %2의 업데이트가 중단되었을 때의 위치가 아닙니다. 그 %1입니까? 업데이트 모드인 다른 키보드가 없을 때만 예라고 답하십시오. 그러면 업데이트가 그곳에서 계속됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

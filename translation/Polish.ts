@@ -2629,6 +2629,22 @@ Gdy wybrano „Kombinacja klawiszy”, trzeba wybrać co najmniej jeden modyfika
         <source>Import macro failed: the file holds no macro events</source>
         <translation>Nie udało się zaimportować makra: plik nie zawiera zdarzeń makra</translation>
     </message>
+    <message>
+        <source>The keyboard in update mode is a %1, not the %2: nothing was written to it. Plug the %2 in to finish its update.</source>
+        <translation>Klawiatura w trybie aktualizacji to %1, a nie %2: nic na nią nie zapisano. Podłącz %2, aby dokończyć jej aktualizację.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode does not say which model it is. Is it the %1 %2? Only then may the %1 firmware be written into it.</source>
+        <translation>Klawiatura w trybie aktualizacji nie podaje swojego modelu. Czy to %1 %2? Tylko wtedy można na nią zapisać oprogramowanie %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the keyboard in update mode.</source>
+        <translation>Na klawiaturę w trybie aktualizacji nic nie zapisano.</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in its update mode, but not where the %1 %2 was when its update was cut. Is it that %1? Answer Yes only if no other keyboard is in update mode: its update then goes on there.</source>
+        <translation>Klawiatura czeka w trybie aktualizacji, ale nie tam, gdzie była %1 %2, gdy jej aktualizacja została przerwana. Czy to ta %1? Odpowiedz Tak tylko wtedy, gdy żadna inna klawiatura nie jest w trybie aktualizacji: jej aktualizacja będzie wtedy kontynuowana tam.</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2629,6 +2629,22 @@ Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tec
         <source>Import macro failed: the file holds no macro events</source>
         <translation>Falha ao importar a macro: o ficheiro não contém eventos de macro</translation>
     </message>
+    <message>
+        <source>The keyboard in update mode is a %1, not the %2: nothing was written to it. Plug the %2 in to finish its update.</source>
+        <translation>O teclado em modo de atualização é um %1, não o %2: nada foi escrito nele. Ligue o %2 para terminar a sua atualização.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode does not say which model it is. Is it the %1 %2? Only then may the %1 firmware be written into it.</source>
+        <translation>O teclado em modo de atualização não diz que modelo é. É o %1 %2? Só nesse caso pode ser escrito nele o firmware do %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the keyboard in update mode.</source>
+        <translation>Nada foi escrito no teclado em modo de atualização.</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in its update mode, but not where the %1 %2 was when its update was cut. Is it that %1? Answer Yes only if no other keyboard is in update mode: its update then goes on there.</source>
+        <translation>Um teclado espera no seu modo de atualização, mas não onde estava o %1 %2 quando a sua atualização foi interrompida. É esse %1? Responda Sim apenas se nenhum outro teclado estiver em modo de atualização: a sua atualização continua então aí.</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

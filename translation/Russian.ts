@@ -2629,6 +2629,22 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Import macro failed: the file holds no macro events</source>
         <translation>Не удалось импортировать макрос: в файле нет событий макроса</translation>
     </message>
+    <message>
+        <source>The keyboard in update mode is a %1, not the %2: nothing was written to it. Plug the %2 in to finish its update.</source>
+        <translation>Клавиатура в режиме обновления — это %1, а не %2: на неё ничего не записано. Подключите %2, чтобы завершить его обновление.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode does not say which model it is. Is it the %1 %2? Only then may the %1 firmware be written into it.</source>
+        <translation>Клавиатура в режиме обновления не сообщает свою модель. Это %1 %2? Только тогда в неё можно записать прошивку %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the keyboard in update mode.</source>
+        <translation>На клавиатуру в режиме обновления ничего не записано.</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in its update mode, but not where the %1 %2 was when its update was cut. Is it that %1? Answer Yes only if no other keyboard is in update mode: its update then goes on there.</source>
+        <translation>Клавиатура ждёт в режиме обновления, но не там, где была %1 %2, когда её обновление прервалось. Это та %1? Отвечайте «Да», только если другой клавиатуры в режиме обновления нет: тогда её обновление продолжится там.</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

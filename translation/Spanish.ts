@@ -2629,6 +2629,22 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
         <source>Import macro failed: the file holds no macro events</source>
         <translation>No se pudo importar la macro: el archivo no contiene eventos de macro</translation>
     </message>
+    <message>
+        <source>The keyboard in update mode is a %1, not the %2: nothing was written to it. Plug the %2 in to finish its update.</source>
+        <translation>El teclado en modo de actualización es un %1, no el %2: no se le ha escrito nada. Conecte el %2 para terminar su actualización.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode does not say which model it is. Is it the %1 %2? Only then may the %1 firmware be written into it.</source>
+        <translation>El teclado en modo de actualización no dice qué modelo es. ¿Es el %1 %2? Solo entonces se le puede escribir el firmware del %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the keyboard in update mode.</source>
+        <translation>No se ha escrito nada en el teclado en modo de actualización.</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in its update mode, but not where the %1 %2 was when its update was cut. Is it that %1? Answer Yes only if no other keyboard is in update mode: its update then goes on there.</source>
+        <translation>Un teclado espera en su modo de actualización, pero no donde estaba el %1 %2 cuando se cortó su actualización. ¿Es ese %1? Responda Sí solo si ningún otro teclado está en modo de actualización: su actualización continuará allí.</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

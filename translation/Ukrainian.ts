@@ -1315,7 +1315,7 @@ When "Key Combination" is selected, at least one combination key and one other k
     </message>
     <message>
         <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>
-        <translation>Клавіатура очікує в режимі оновлення, але її залишило там не оновлення цієї програми, тому на неї нічого не записується. Від&apos;єднайте її та під&apos;єднайте знову; якщо вона залишиться в режимі оновлення, завершіть оновлення програмою, яка його почала.</translation>
+        <translation>Клавіатура очікує в режимі оновлення, але її залишило там не оновлення цієї програми, тому на неї нічого не записується. Від'єднайте її та під'єднайте знову; якщо вона залишиться в режимі оновлення, завершіть оновлення програмою, яка його почала.</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -2628,6 +2628,22 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Import macro failed: the file holds no macro events</source>
         <translation>Не вдалося імпортувати макрос: файл не містить подій макросу</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode is a %1, not the %2: nothing was written to it. Plug the %2 in to finish its update.</source>
+        <translation>Клавіатура в режимі оновлення — це %1, а не %2: на неї нічого не записано. Підключіть %2, щоб завершити його оновлення.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode does not say which model it is. Is it the %1 %2? Only then may the %1 firmware be written into it.</source>
+        <translation>Клавіатура в режимі оновлення не повідомляє свою модель. Це %1 %2? Лише тоді в неї можна записати прошивку %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the keyboard in update mode.</source>
+        <translation>На клавіатуру в режимі оновлення нічого не записано.</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in its update mode, but not where the %1 %2 was when its update was cut. Is it that %1? Answer Yes only if no other keyboard is in update mode: its update then goes on there.</source>
+        <translation>Клавіатура чекає в режимі оновлення, але не там, де була %1 %2, коли її оновлення перервалося. Це та %1? Відповідайте «Так», лише якщо іншої клавіатури в режимі оновлення немає: тоді її оновлення продовжиться там.</translation>
     </message>
 </context>
 <context>

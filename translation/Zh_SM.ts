@@ -2629,6 +2629,22 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Import macro failed: the file holds no macro events</source>
         <translation>导入宏失败：文件中没有宏事件</translation>
     </message>
+    <message>
+        <source>The keyboard in update mode is a %1, not the %2: nothing was written to it. Plug the %2 in to finish its update.</source>
+        <translation>处于更新模式的键盘是 %1，而不是 %2：未向其写入任何内容。请接入 %2 以完成其更新。</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode does not say which model it is. Is it the %1 %2? Only then may the %1 firmware be written into it.</source>
+        <translation>处于更新模式的键盘未说明其型号。它是 %1 %2 吗？只有是时才可向其写入 %1 固件。</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the keyboard in update mode.</source>
+        <translation>未向处于更新模式的键盘写入任何内容。</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in its update mode, but not where the %1 %2 was when its update was cut. Is it that %1? Answer Yes only if no other keyboard is in update mode: its update then goes on there.</source>
+        <translation>有一个键盘在其更新模式中等待，但不在 %1 %2 更新中断时所在的位置。它是那个 %1 吗？仅当没有其他键盘处于更新模式时才回答“是”：其更新随后将在那里继续。</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

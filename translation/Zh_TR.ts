@@ -2629,6 +2629,22 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Import macro failed: the file holds no macro events</source>
         <translation>匯入巨集失敗：檔案中沒有巨集事件</translation>
     </message>
+    <message>
+        <source>The keyboard in update mode is a %1, not the %2: nothing was written to it. Plug the %2 in to finish its update.</source>
+        <translation>處於更新模式的鍵盤是 %1，而不是 %2：未向其寫入任何內容。請接上 %2 以完成其更新。</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode does not say which model it is. Is it the %1 %2? Only then may the %1 firmware be written into it.</source>
+        <translation>處於更新模式的鍵盤未說明其型號。它是 %1 %2 嗎？只有是時才可向其寫入 %1 韌體。</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the keyboard in update mode.</source>
+        <translation>未向處於更新模式的鍵盤寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in its update mode, but not where the %1 %2 was when its update was cut. Is it that %1? Answer Yes only if no other keyboard is in update mode: its update then goes on there.</source>
+        <translation>有一個鍵盤在其更新模式中等待，但不在 %1 %2 更新中斷時所在的位置。它是那個 %1 嗎？僅當沒有其他鍵盤處於更新模式時才回答「是」：其更新隨後將在那裡繼續。</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

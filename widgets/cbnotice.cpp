@@ -63,6 +63,8 @@ void CbNotice::showAgain()
 void CbNotice::showMessage(const QString &text)
 {
     hide();
+    m_lasting = false;
+    m_wrapWidth = 0;
     m_text = text;
     showAt(m_anchor, SizeRule::Fix);
 }
@@ -70,6 +72,17 @@ void CbNotice::showMessage(const QString &text)
 void CbNotice::showMessageAt(const QString &text, const QPoint &centre)
 {
     hide();
+    m_lasting = false;
+    m_wrapWidth = 0;
+    m_text = text;
+    showAt(centre.isNull() ? m_anchor : centre, SizeRule::Fix);
+}
+
+void CbNotice::showLastingMessageAt(const QString &text, const QPoint &centre, int maxWidth)
+{
+    hide();
+    m_lasting = true;
+    m_wrapWidth = qMax(kHorizontalPadding * 2, maxWidth);
     m_text = text;
     showAt(centre.isNull() ? m_anchor : centre, SizeRule::Fix);
 }
@@ -77,7 +90,14 @@ void CbNotice::showMessageAt(const QString &text, const QPoint &centre)
 void CbNotice::showAt(const QPoint &centre, SizeRule rule)
 {
     setAccessibleName(m_text);
-    const QSize box(QFontMetrics(font()).horizontalAdvance(m_text) + kHorizontalPadding, m_boxHeight);
+    const QFontMetrics metrics(font());
+    QSize box(metrics.horizontalAdvance(m_text) + kHorizontalPadding, m_boxHeight);
+    if (m_wrapWidth > 0 && box.width() > m_wrapWidth) {
+        // Wrapped, the lines keep the box's padding on every side.
+        const QRect lines = metrics.boundingRect(QRect(0, 0, m_wrapWidth - kHorizontalPadding, QWIDGETSIZE_MAX),
+                                                 Qt::AlignCenter | Qt::TextWordWrap, m_text);
+        box = QSize(m_wrapWidth, qMax(m_boxHeight, lines.height() + m_boxHeight - metrics.height()));
+    }
     if (rule == SizeRule::Fix)
         setFixedSize(box);
     else
@@ -94,6 +114,10 @@ void CbNotice::startShowAnimation()
     activateWindow();
     AccessibleControls::announce(this, m_text);  // screen readers read the message when it shows
     m_opacityEffect->setOpacity(1.0);
+    if (m_lasting) {
+        update();
+        return;
+    }
 
     // The effect clamps opacity to 0..1, so running from (hold + fade) seconds
     // down to 0 keeps the box opaque for the hold time and then fades it.
@@ -168,7 +192,8 @@ void CbNotice::paintEvent(QPaintEvent *)
     if (text.alpha() == 255)
         text = ReadableColour::on(fill, text, ReadableColour::kDrawnTextContrast);
     painter.setPen(text);
-    painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, m_text);
+    const qreal sidePadding = m_wrapWidth > 0 ? kHorizontalPadding / 2.0 : 0.0;
+    painter.drawText(box.adjusted(sidePadding, 0, -sidePadding, 0), Qt::AlignCenter | Qt::TextWordWrap, m_text);
 }
 
 void CbNotice::mousePressEvent(QMouseEvent *event)

@@ -25,6 +25,10 @@ public:
     void showAgain() override;
     void showMessage(const QString &text) override;
     void showMessageAt(const QString &text, const QPoint &centre) override;
+    // A message the user has to read (what to do about a keyboard, say): wrapped to
+    // lines of at most maxWidth pixels, it stays until clicked or replaced.
+    void showLastingMessageAt(const QString &text, const QPoint &centre, int maxWidth);
+    bool isLasting() const { return m_lasting; }
 
     void setTextPixelSize(int px);
     void setBackgroundColor(const QColor &color);
@@ -66,6 +70,8 @@ private:
     void startShowAnimation();
 
     int m_boxHeight = 40;
+    int m_wrapWidth = 0;  // 0: one line
+    bool m_lasting = false;
     int m_holdTime = 1300;
     int m_fadeTime = 1000;
     QColor m_textColor {255, 143, 31, 255};

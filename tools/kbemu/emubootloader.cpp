@@ -41,6 +41,12 @@ EmuBootloader::~EmuBootloader()
     stop();
 }
 
+void EmuBootloader::setTag(const QString &tag)
+{
+    if (m_listenFd < 0)
+        m_tag = tag;
+}
+
 QString EmuBootloader::socketPath() const
 {
     return QDir(m_dir).absoluteFilePath(EmuDevice::socketFileName(kVid, m_chipMode ? kChipPid : kPid, m_tag));
@@ -188,6 +194,20 @@ void EmuBootloader::handle(int fd, const unsigned char *report)
             ++m_nextPacket;
         }
         answer(fd, report, fits ? kStatusOk : kStatusFailed);
+        break;
+    }
+    case kModel: {
+        ++m_modelQueries;
+        const QByteArray name = m_model.toUtf8().left(kMaxModelNameLength);
+        if (!m_answersModel || m_silent || name.isEmpty())
+            break;
+        unsigned char reply[kReportSize] = {};
+        reply[0] = kReportId;
+        reply[1] = static_cast<unsigned char>(kModel + kAnswerOffset);
+        reply[6] = kStatusOk;
+        reply[7] = static_cast<unsigned char>(name.size());
+        std::memcpy(reply + kModelNameOffset, name.constData(), static_cast<size_t>(name.size()));
+        ::send(fd, reply, sizeof(reply), MSG_NOSIGNAL | MSG_DONTWAIT);
         break;
     }
     case kFinish: {

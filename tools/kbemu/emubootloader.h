@@ -38,6 +38,14 @@ public:
     void setListenDelay(int ms) { m_listenDelayMs = ms; }
     // Misbehaviour: answer nothing at all.
     void setSilent(bool silent) { m_silent = silent; }
+    // The model whose firmware it takes, told when the host asks; an older
+    // bootloader (setAnswersModel(false)) leaves that question unanswered.
+    void setModel(const QString &model) { m_model = model; }
+    QString model() const { return m_model; }
+    void setAnswersModel(bool answers) { m_answersModel = answers; }
+    // The socket's tag for the next start: a replug gives the bootloader a new path.
+    void setTag(const QString &tag);
+    int modelQueries() const { return m_modelQueries; }
 
     // What the last completed session wrote, and how it went.
     QByteArray flashedImage() const { return m_flashed; }
@@ -77,4 +85,7 @@ private:
     bool m_chipMode = false;
     QByteArray m_chipVersion;
     bool m_silent = false;
+    QString m_model;
+    bool m_answersModel = true;
+    int m_modelQueries = 0;
 };

@@ -91,6 +91,7 @@ EmuFirmwareCycle::EmuFirmwareCycle(EmuDevice *device, QObject *parent)
     : QObject(parent), m_device(device), m_bootloader(new EmuBootloader(device->directory(), device->tag(), this))
 {
     m_bootloader->setChipUpgradeMode(isChipModel(device->model().name));
+    m_bootloader->setModel(device->model().name);
     connect(device, &EmuDevice::sigReportReceived, this, [this](const HidReport &report) {
         if (m_ignore || m_inBootloader || !hasUpdateMode(m_device->model().name) || report.bytes[0] != 0x01
             || report.bytes[1] != uint8_t(HidCmd::IntoFirmware))
