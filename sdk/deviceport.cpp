@@ -14,6 +14,14 @@ const QRegularExpression &hidDeviceComponent()
     return pattern;
 }
 
+// "/1-2:1.0": a USB interface. A keyboard and its bootloader can answer on
+// different interfaces of the same device, so the port stops at the device.
+const QRegularExpression &usbInterfaceTail()
+{
+    static const QRegularExpression pattern(QStringLiteral("/[0-9]+-[0-9.]+:[0-9]+\\.[0-9]+$"));
+    return pattern;
+}
+
 const QRegularExpression &plugTail()
 {
     static const QRegularExpression pattern(QStringLiteral("(?:^|-)plug[0-9]+$"));
@@ -26,7 +34,11 @@ QString DevicePort::of(const QString &path)
 {
     if (path.startsWith(QLatin1String("/sys/"))) {
         const QRegularExpressionMatch match = hidDeviceComponent().match(path);
-        return match.hasMatch() ? path.left(match.capturedStart()) : QString();
+        if (!match.hasMatch())
+            return QString();
+        QString port = path.left(match.capturedStart());
+        port.remove(usbInterfaceTail());
+        return port;
     }
     EmulatedDeviceDir::Name name;
     if (!EmulatedDeviceDir::parsePath(path, &name))

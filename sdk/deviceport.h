@@ -7,7 +7,9 @@
 // A real keyboard's path is its sysfs path,
 //   /sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.0/0003:1209:000E.0007/hidraw/hidraw3
 // whose HID sequence number (0007) and hidraw minor (3) are new on every plug,
-// while the part before the HID device ("…/usb1/1-2/1-2:1.0") names the port.
+// while the USB device above it ("…/usb1/1-2", without the interface "1-2:1.0",
+// since a keyboard and its bootloader may answer on different interfaces)
+// names the port.
 // An emulated keyboard's path is its socket,
 //   <dir>/vid_1209&pid_000e&left-plug12.sock
 // whose tag ends in "-plug<N>" (or is "plug<N>" alone), new on every plug;

@@ -24,6 +24,18 @@ void TestDevicePort::portSurvivesReplug_data()
         << usb + "/0003:1209:000E.0007/hidraw/hidraw3" << usb + "/0003:1209:000E.0009/hidraw/hidraw5" << true;
     QTest::newRow("sysfs: bootloader where the keyboard was")
         << usb + "/0003:1209:0001.0007/hidraw/hidraw3" << usb + "/0003:1209:000E.0008/hidraw/hidraw4" << true;
+    QTest::newRow("sysfs: bootloader on another interface of the device")
+        << usb + "/0003:1209:0001.0007/hidraw/hidraw3"
+        << QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.2/0003:1209:000E.0008/hidraw/hidraw4")
+        << true;
+    QTest::newRow("sysfs: behind a hub")
+        << QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2.3/1-2.3:1.1/0003:1209:000E.0007/hidraw/hidraw3")
+        << QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2.3/1-2.3:1.0/0003:1209:0001.000A/hidraw/hidraw6")
+        << true;
+    QTest::newRow("sysfs: another port of the hub")
+        << QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2.3/1-2.3:1.0/0003:1209:000E.0007/hidraw/hidraw3")
+        << QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2.4/1-2.4:1.0/0003:1209:000E.0009/hidraw/hidraw5")
+        << false;
     QTest::newRow("sysfs: another port")
         << usb + "/0003:1209:000E.0007/hidraw/hidraw3"
         << QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-3/1-3:1.0/0003:1209:000E.0009/hidraw/hidraw5")
