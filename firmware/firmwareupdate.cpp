@@ -5,6 +5,7 @@
 #include "model/logcategories.h"
 #include "platform/crashdump.h"
 #include "platform/runtempdir.h"
+#include "sdk/deviceport.h"
 #include "sdk/tavrixfirmware.h"
 #include "sdk/tavrixhid.h"
 
@@ -216,8 +217,19 @@ FirmwareUpdate::Start FirmwareUpdate::start(const hidStructInfoAll &device, cons
         // Not there as a keyboard: only the bootloader it went into after its own
         // request (an update that failed, or one left unfinished before a restart) is
         // certainly this keyboard's.
-        const QString own = knownBootloaderOf(path);
-        if (own.isEmpty() || !m_bootloadersBeforeRequest.contains(own)) {
+        QString own = knownBootloaderOf(path);
+        if (!own.isEmpty() && !m_bootloadersBeforeRequest.contains(own)) {
+            // Plugged again, the bootloader has a new path in the same port: the one
+            // there now in that port, when only one is.
+            const QString port = DevicePort::of(own);
+            QStringList samePort;
+            for (const QString &each : qAsConst(m_bootloadersBeforeRequest)) {
+                if (!port.isEmpty() && DevicePort::of(each) == port)
+                    samePort.append(each);
+            }
+            own = samePort.size() == 1 ? samePort.first() : QString();
+        }
+        if (own.isEmpty()) {
             if (reason)
                 *reason = m_bootloadersBeforeRequest.isEmpty() ? QObject::tr("Reconnect the keyboard")
                                                                : otherKeyboardInUpdateModeText();

@@ -10,6 +10,13 @@
 //   vid_VVVV&pid_PPPP.sock  or  vid_VVVV&pid_PPPP&TAG.sock
 // (VVVV, PPPP four lower-case hex digits, TAG [A-Za-z0-9_-]+) is a device whose
 // path is the socket's absolute path. Other files are ignored.
+//
+// As a real device's sysfs path does, a socket's name changes on every plug: the
+// emulator names each plug's socket with a tag ending in "-plug<N>" ("plug<N>"
+// alone without a port tag), N taken from a counter file in the folder under an
+// exclusive lock, so no two plugs in one folder ever share a name, whichever
+// process or object made them. The rest of the tag stands for the USB port
+// (DevicePort::of). Nothing may rely on a path surviving a replug.
 class EmulatedDeviceDir
 {
 public:

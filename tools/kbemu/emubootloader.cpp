@@ -1,6 +1,7 @@
 #include "emubootloader.h"
 
 #include "emudevice.h"
+#include "emuplug.h"
 #include "sdk/bootloaderprotocol.h"
 
 #include <QDir>
@@ -41,9 +42,21 @@ EmuBootloader::~EmuBootloader()
     stop();
 }
 
+bool EmuBootloader::takePlugNumber() const
+{
+    m_plug = EmuPlug::next(m_dir, [this](quint32 n) {
+        return QFile::exists(QDir(m_dir).absoluteFilePath(
+            EmuDevice::socketFileName(kVid, m_chipMode ? kChipPid : kPid, EmuPlug::tag(m_tag, n))));
+    });
+    return m_plug != 0;
+}
+
 QString EmuBootloader::socketPath() const
 {
-    return QDir(m_dir).absoluteFilePath(EmuDevice::socketFileName(kVid, m_chipMode ? kChipPid : kPid, m_tag));
+    if (m_plug == 0)
+        takePlugNumber();
+    return QDir(m_dir).absoluteFilePath(
+        EmuDevice::socketFileName(kVid, m_chipMode ? kChipPid : kPid, EmuPlug::tag(m_tag, m_plug)));
 }
 
 bool EmuBootloader::start(QString *error)
@@ -55,6 +68,8 @@ bool EmuBootloader::start(QString *error)
             *error = why;
         return false;
     };
+    if ((m_plug == 0 || m_plugUsed) && !takePlugNumber())
+        return fail(QStringLiteral("cannot number the plug in %1").arg(m_dir));
     const QByteArray path = QFile::encodeName(socketPath());
     sockaddr_un addr {};
     addr.sun_family = AF_UNIX;
@@ -66,6 +81,7 @@ bool EmuBootloader::start(QString *error)
     if (fd < 0)
         return fail(QString::fromLocal8Bit(std::strerror(errno)));
     ::unlink(path.constData());
+    m_plugUsed = true;
     // Bound but not yet listening, the socket is there and refuses connections.
     const bool listenNow = m_listenDelayMs <= 0;
     if (::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)) != 0 || (listenNow && ::listen(fd, 8) != 0)) {
