@@ -887,7 +887,8 @@ void TestDevicePage::newSerialAtEachPlugKeepsOneFolder()
 }
 
 // A hot-plug storm: five unplugs a second for three seconds, the keyboard there 80 % of
-// the time, a notice every 100 ms. Once it settles the keyboard is back: no wait for a
+// the time, a notice every 100 ms; the keyboard tells its light lists late, so every
+// opening is cut by an unplug. Once it settles the keyboard is back: no wait for a
 // keyboard that went holds the page up. The waits here last ten minutes, so only their
 // end by the keyboard's loss lets the test pass.
 void TestDevicePage::hotPlugStormSettlesAtOnce()
@@ -897,6 +898,7 @@ void TestDevicePage::hotPlugStormSettlesAtOnce()
     DDevicePage *page = rig.open();
     QVERIFY(rig.waitIdle());
     page->setReadyWaits(600000, 600000);
+    keyboard->keyboard()->delayReplies(int(HidReply::SideLightTypeList), 300);
     QVERIFY(EmuScript(keyboard).run("repeat 5 3000 vanish 40"));
     bool settled = false;
     QTimer notices;
