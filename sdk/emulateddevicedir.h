@@ -47,6 +47,8 @@ public:
     // emulated socket its inode and change time (a socket made again gets new
     // ones); empty for any other path (a real device's sysfs path already names
     // its kernel instance, which a new plug changes) and for a path that is gone.
+    // Our emulator never makes a name again; this still tells a socket made again by
+    // hand, or by an emulator that keeps its names, from the one that was there.
     static QByteArray instanceOf(const QString &path);
 
     // The sockets in dir whose names fit, sorted by path.
