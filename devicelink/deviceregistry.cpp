@@ -513,10 +513,11 @@ QString DeviceRegistry::profileFolderOf(const QString &path) const
         if (it.value().profileFolder == folder || (it.value().profileFolder.isEmpty() && portOf(it.key()) < port))
             held = true;
     }
-    if (held) {
-        const QByteArray portHash = QCryptographicHash::hash(port.toUtf8(), QCryptographicHash::Sha256).toHex().left(8);
-        folder += QStringLiteral("-port") + QString::fromLatin1(portHash);
-    }
+    // A port that held a twin before keeps its folder, with or without the other one.
+    const QByteArray portHash = QCryptographicHash::hash(port.toUtf8(), QCryptographicHash::Sha256).toHex().left(8);
+    const QString portFolder = folder + QStringLiteral("-port") + QString::fromLatin1(portHash);
+    if (held || QFileInfo(portFolder).isDir())
+        folder = portFolder;
     const QString portKey = model + QLatin1Char('\n') + port;
     if (!QFileInfo::exists(folder)) {
         const QString earlier = m_newFolderOfPort.value(portKey);

@@ -175,7 +175,8 @@ public:
     // <root>/<model>/<serial>. Two keyboards of one model that report one serial are
     // kept apart while both are there: the first one asked for keeps that folder, the
     // other gets <serial>-port<8 hex digits naming its USB port>, the same for that port
-    // every time; each keeps its folder until it goes, though its twin went first. A
+    // every time; each keeps its folder until it goes, though its twin went first, and a
+    // keyboard of that serial in that port later has that folder, alone or not. A
     // keyboard whose serial has no folder yet, in a port where a keyboard of its model
     // with another new serial was this run and is gone, takes that one's folder: a
     // keyboard that reports a new serial at every connection keeps one folder.

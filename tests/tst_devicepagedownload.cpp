@@ -339,7 +339,7 @@ TAVRIX_TEST_MAIN(TestDevicePageDownload)
 
 // Two keyboards of one model that report one serial: each has its own profile folder
 // (the first keeps the one its serial always named) and its own mark of a cut Download,
-// and the one left keeps its folder when its twin goes.
+// and the one left keeps its folder when its twin goes, and later alone in its port.
 void TestDevicePageDownload::twinsWithOneSerialKeepTheirFilesApart()
 {
     const QByteArray serial("0123456789abcdef0123456789abcdef");
@@ -408,4 +408,14 @@ void TestDevicePageDownload::twinsWithOneSerialKeepTheirFilesApart()
     page->hidDeviceConnectChanging(DDevicePage::kChangeArrival, "hidPath");
     QVERIFY(makeCurrent(first));
     QCOMPARE(page->currentProfileDir(), firstFolder);
+
+    // Alone later in its port, the second still has its own.
+    first->vanish();
+    second->vanish();
+    page->hidDeviceConnectChanging(DDevicePage::kChangeRemoval, "hidPath");
+    QVERIFY(waitUntil([&] { return !page->isBusy() && page->getKeyboardLinkMap().isEmpty(); }, 30000));
+    QVERIFY(second->comeBack());
+    page->hidDeviceConnectChanging(DDevicePage::kChangeArrival, "hidPath");
+    QVERIFY(makeCurrent(second));
+    QCOMPARE(page->currentProfileDir(), secondFolder);
 }
