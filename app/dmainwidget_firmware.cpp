@@ -238,7 +238,8 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
     auto *dialog = new DUpdateFirmwareDia(this);
     m_pUpdateFirmwareDia = dialog;
     dialog->setDeviceList(m_upgradeHidList,
-                          m_devicePage ? m_devicePage->getKeyboardLinkMap() : QMap<QString, DDeviceKeyboardLink *>());
+                          m_devicePage ? m_devicePage->getKeyboardLinkMap() : QMap<QString, DDeviceKeyboardLink *>(),
+                          m_devicePage ? m_devicePage->deviceNumbers() : QMap<QString, int>());
     for (const QString &path : qAsConst(m_waitingPaths))
         dialog->showWaitingInUpdateMode(path);
     // A keyboard in update mode that no record accounts for is named, not offered.

@@ -133,7 +133,18 @@ bool DDeviceKeyboardLink::openHid(int threadIndex, hidStructInfoAll info)
     connect(m_hid, &MainHidInterFace::sigOpenHidSuccessful, this, &DDeviceKeyboardLink::onOpenHidSuccessful);
     connect(m_hid, &MainHidInterFace::sigHidDataArrived, this, &DDeviceKeyboardLink::onHidDataArrived);
     connect(m_hid, &MainHidInterFace::sigHidSnGetOver, this, &DDeviceKeyboardLink::onHidSNDataArrived);
+    connect(m_hid, &MainHidInterFace::sigDeviceLost, this, [this] {
+        if (m_deviceLost)
+            return;
+        m_deviceLost = true;
+        Q_EMIT sigDeviceLost();
+    });
     return startLink();
+}
+
+bool DDeviceKeyboardLink::isDeviceLost() const
+{
+    return m_deviceLost || (m_hid && !m_cmdSend && !m_hid->isOpenDenied());
 }
 
 bool DDeviceKeyboardLink::retryOpen()

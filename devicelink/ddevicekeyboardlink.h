@@ -129,6 +129,9 @@ public:
     colorInfoData getKeyboardColorInfo() const { return m_keyboardLight; }
     colorInfoData getSideColorInfo() const { return m_sideLight; }
     bool isLightListReady() const { return m_lightListReady; }
+    // The keyboard will not answer this link: its device went (unplugged while open) or
+    // was gone before it could be opened. A link refused for lack of permission is not lost.
+    bool isDeviceLost() const;
     bool isLightInfoKnown() const { return m_lightInfoKnown; }
     bool isLightInfoSaved() const { return m_lightInfoSaved; }
     void setLightInfoSaved(bool saved) { m_lightInfoSaved = saved; }
@@ -191,6 +194,8 @@ Q_SIGNALS:
     void sigStoreWriteFailed(QString text);
     // One of the facts above changed.
     void sigFactsChanged();
+    // The device went while the link was open (isDeviceLost() is now true).
+    void sigDeviceLost();
     // The keyboard told its light lists for the first time (isLightListReady() is now true).
     void sigLightListReady();
     // The serial number became known (getCurrentSN() now names the profile folder).
@@ -254,6 +259,7 @@ private:
     QByteArray m_profilePath;
     int m_profileIndex = 1;
     bool m_lightListReady = false;
+    bool m_deviceLost = false;
     QString m_serialNumber;
     bool m_serialHandled = false;
     QTimer *m_serialRetryTimer = nullptr;

@@ -19,7 +19,9 @@ bool DeviceFolderName::isValidSerial(const QString &serial)
     // Any printable text names a folder on its own; only these would reach outside it
     // or confuse whoever reads the path.
     const auto usable = [](QChar c) { return c.isPrint() && c != QLatin1Char('/') && c != QLatin1Char('\\'); };
-    return serial.size() == SerialLength && std::all_of(serial.cbegin(), serial.cend(), usable);
+    // A leading dot would hide the folder from the user's file manager.
+    return serial.size() == SerialLength && serial.at(0) != QLatin1Char('.')
+        && std::all_of(serial.cbegin(), serial.cend(), usable);
 }
 
 QString DeviceFolderName::safeModelName(const QString &modelName)

@@ -11,7 +11,7 @@ constexpr int SerialLength = 32;
 constexpr int ModelNameMax = 64;
 
 // Exactly 32 printable characters, none of them a slash or a backslash (32 characters are
-// never "." or "..").
+// never "." or ".."), the first not a dot (a hidden folder).
 bool isValidSerial(const QString &serial);
 // The serial number of a keyboard that will not keep a written one: 32 lowercase hex
 // digits of the SHA-256 digest of the model name (UTF-8), one 0 byte and the serial

@@ -5,9 +5,12 @@
 #include "devicelink/linkreadywait.h"
 #include "devicelink/mainhidinterface.h"
 #include "devicelink/partiallayoutmark.h"
+#include "sdk/deviceport.h"
 #include "sdk/emulateddevicedir.h"
 #include "sdk/tavrixhid.h"
 
+#include <QCryptographicHash>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
 
@@ -249,7 +252,7 @@ DDeviceKeyboardLink *DeviceRegistry::openLink(const hidStructInfoAll &info,
     m_settling.insert(link);
     const QPointer<DDeviceKeyboardLink> guard(link);
     const DDeviceKeyboardLink *key = link;
-    LinkReadyWait::start(link, kLinkReadyWaitMs, this, [this, guard, key, path, settled] {
+    LinkReadyWait::start(link, m_linkReadyWaitMs, this, [this, guard, key, path, settled] {
         m_settling.remove(key);
         if (guard) {
             guard->setWirelessFlag(true);
@@ -462,18 +465,72 @@ void DeviceRegistry::keyboardAwake(const QString &path, std::function<void()> do
 
 QString DeviceRegistry::profileFolderOf(const QString &path) const
 {
-    const DDeviceKeyboardLink *known = link(path);
+    const auto entry = m_entries.constFind(path);
+    const DDeviceKeyboardLink *known = entry == m_entries.cend() ? nullptr : entry.value().link;
     if (!known || m_profileRoot.isEmpty())
         return QString();
     const QString serial = known->getCurrentSN();
     if (!DeviceFolderName::isValidSerial(serial))
         return QString();
-    const hidStructInfoAll record = info(path);
+    if (entry.value().profileSerial == serial && !entry.value().profileFolder.isEmpty())
+        return entry.value().profileFolder;
+    const hidStructInfoAll &record = entry.value().info;
     const QString model = DeviceFolderName::safeModelName(
         QString::fromLatin1(record.hidName, int(strnlen(record.hidName, sizeof record.hidName))));
     if (model.isEmpty())
         return QString();
-    return m_profileRoot + QLatin1Char('/') + model + QLatin1Char('/') + serial;
+    const QString modelFolder = m_profileRoot + QLatin1Char('/') + model;
+    QString folder = modelFolder + QLatin1Char('/') + serial;
+
+    // Without a port (a bare device node) the path stands in: apart while both are there.
+    const auto portOf = [](const QString &devicePath) {
+        const QString port = DevicePort::of(devicePath);
+        return port.isEmpty() ? devicePath : port;
+    };
+    const QString port = portOf(path);
+    // The base folder goes to a twin that holds it already, else to the twin in the first
+    // port; while a keyboard of the model does not know its serial yet, nothing is fixed.
+    bool held = false;
+    bool settled = true;
+    const auto heldByAnother = [this, &path](const QString &candidate) {
+        for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+            if (it.key() != path && it.value().profileFolder == candidate)
+                return true;
+        }
+        return false;
+    };
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+        if (it.key() == path || !it.value().link
+            || qstrncmp(it.value().info.hidName, record.hidName, sizeof record.hidName) != 0)
+            continue;
+        const QString otherSerial = it.value().link->getCurrentSN();
+        if (!DeviceFolderName::isValidSerial(otherSerial)) {
+            settled = false;
+            continue;
+        }
+        if (otherSerial != serial)
+            continue;
+        if (it.value().profileFolder == folder || (it.value().profileFolder.isEmpty() && portOf(it.key()) < port))
+            held = true;
+    }
+    // A port that held a twin before keeps its folder, with or without the other one.
+    const QByteArray portHash = QCryptographicHash::hash(port.toUtf8(), QCryptographicHash::Sha256).toHex().left(8);
+    const QString portFolder = folder + QStringLiteral("-port") + QString::fromLatin1(portHash);
+    if (held || QFileInfo(portFolder).isDir())
+        folder = portFolder;
+    const QString portKey = model + QLatin1Char('\n') + port;
+    if (!QFileInfo::exists(folder)) {
+        const QString earlier = m_newFolderOfPort.value(portKey);
+        if (!earlier.isEmpty() && earlier != folder && !heldByAnother(earlier))
+            folder = earlier;
+        else if (settled)
+            m_newFolderOfPort.insert(portKey, folder);
+    }
+    if (settled) {
+        entry.value().profileFolder = folder;
+        entry.value().profileSerial = serial;
+    }
+    return folder;
 }
 
 bool DeviceRegistry::hasPartialLayout(const QString &path) const
@@ -591,7 +648,10 @@ DeviceRegistry::HotPlugStep DeviceRegistry::stepBetween(const QMap<QString, Entr
         if (!listed.contains(it.key()) || replugged)
             oldPath = it.key();
     }
-    if (!oldPath.isEmpty() && (preferred == kChangeRemoval || newPath.isEmpty())) {
+    // A device plugged again into the port of one that went: the old one goes first.
+    const QString newPort = DevicePort::of(newPath);
+    const bool intoSamePort = !newPort.isEmpty() && DevicePort::of(oldPath) == newPort;
+    if (!oldPath.isEmpty() && (preferred == kChangeRemoval || newPath.isEmpty() || intoSamePort)) {
         *path = oldPath;
         return HotPlugStep::Removal;
     }

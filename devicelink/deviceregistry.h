@@ -3,6 +3,7 @@
 #include "sdk/tavrixrecords.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -31,6 +32,8 @@ class DeviceRegistry : public QObject
 public:
     // Bounded wait for a new link to know its light lists (milliseconds).
     static constexpr int kLinkReadyWaitMs = 1300;
+    // Tests make the wait longer, to tell a wait ended by the keyboard from one that ran out.
+    void setLinkReadyWaitMs(int ms) { m_linkReadyWaitMs = ms; }
     // Hot-plug change codes the main window passes.
     static constexpr int kChangeArrival = 11;
     static constexpr int kChangeRemoval = 12;
@@ -63,6 +66,10 @@ public:
         bool asleep = false;
         // Its partly written memory was told since it came.
         bool partialLayoutTold = false;
+        // Its profile folder, fixed the first time it was asked for with the serial
+        // number it was asked for, and kept while the device stays (profileFolderOf).
+        mutable QString profileFolder;
+        mutable QString profileSerial;
     };
 
     // One notice of a device change: one listing of the devices, and the changes it
@@ -164,7 +171,15 @@ public:
     // The folder that holds a folder per model with one per serial number; a keyboard's
     // profiles, and the mark of a cut Download to it, are in the latter.
     void setProfileRoot(const QString &root) { m_profileRoot = root; }
-    // The profile folder of the keyboard at path once its link knows its serial number.
+    // The profile folder of the keyboard at path once its link knows its serial number:
+    // <root>/<model>/<serial>. Two keyboards of one model that report one serial are
+    // kept apart while both are there: the first one asked for keeps that folder, the
+    // other gets <serial>-port<8 hex digits naming its USB port>, the same for that port
+    // every time; each keeps its folder until it goes, though its twin went first, and a
+    // keyboard of that serial in that port later has that folder, alone or not. A
+    // keyboard whose serial has no folder yet, in a port where a keyboard of its model
+    // with another new serial was this run and is gone, takes that one's folder: a
+    // keyboard that reports a new serial at every connection keeps one folder.
     QString profileFolderOf(const QString &path) const;
     // Whether the keyboard at path was left with a partly written layout by a cut Download.
     bool hasPartialLayout(const QString &path) const;
@@ -283,6 +298,7 @@ private:
     void tellPartialLayout(const QString &path);
 
     QMap<QString, Entry> m_entries;
+    int m_linkReadyWaitMs = kLinkReadyWaitMs;
     int m_linkCount = 0;
     QSet<const DDeviceKeyboardLink *> m_settling;
     std::function<void()> m_afterLinksSettled;
@@ -301,6 +317,8 @@ private:
     };
     SleptPlace m_sleptPlace;
     QString m_profileRoot;
+    // The folders handed out this run that did not exist then, by model and port.
+    mutable QHash<QString, QString> m_newFolderOfPort;
 
     int m_busy = 0;
     HotPlugRun m_hotPlug;

@@ -10,7 +10,9 @@ LinkReadyWait::LinkReadyWait(QObject *owner, std::function<void()> next) : QObje
 
 void LinkReadyWait::start(DDeviceKeyboardLink *link, int ms, QObject *owner, std::function<void()> next)
 {
-    if (!link || link->isLightListReady()) {
+    // A keyboard that went will not answer: waiting for it only holds up the change
+    // that takes it away.
+    if (!link || link->isLightListReady() || link->isDeviceLost()) {
         next();
         return;
     }
@@ -19,6 +21,7 @@ void LinkReadyWait::start(DDeviceKeyboardLink *link, int ms, QObject *owner, std
     // link's own follow-up queries go out before anything the page sends.
     connect(link, &DDeviceKeyboardLink::sigLightListReady, wait, &LinkReadyWait::finish, Qt::QueuedConnection);
     connect(link, &QObject::destroyed, wait, &LinkReadyWait::finish);
+    connect(link, &DDeviceKeyboardLink::sigDeviceLost, wait, &LinkReadyWait::finish, Qt::QueuedConnection);
     wait->m_timer.start(ms);
 }
 

@@ -11,7 +11,7 @@ class DDeviceKeyboardLink;
 // One bounded wait for a keyboard's link to know its light lists, without an event
 // loop of its own: the page goes on handling events meanwhile, and the work that needs
 // the lists is continued from here, once, when the lists are known, when the time is up
-// (the link is then taken as it is) or when the link goes away.
+// (the link is then taken as it is), when the link goes away or when its device went.
 class LinkReadyWait : public QObject
 {
     Q_OBJECT

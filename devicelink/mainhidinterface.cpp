@@ -67,6 +67,7 @@ int MainHidInterFace::openHid(QString path)
     }
     qCDebug(lcDevice) << "Open device success";
     m_readTurnNext = false;
+    m_lostTold.store(false);
     m_open.store(true);
     const HidReport query = HidReport::command(HidCmd::QuerySerialNumber);
     if (appendCmdData(query.data()) < 0)
@@ -322,6 +323,8 @@ bool MainHidInterFace::readTurn()
             if (m_inbox.put(entry))
                 QMetaObject::invokeMethod(this, &MainHidInterFace::deliverInbox, Qt::QueuedConnection);
         }
+        if (count < 0 && m_open.load() && !m_lostTold.exchange(true))
+            Q_EMIT sigDeviceLost();
     }
     m_readTurnNext = false;
     return count > 0;

@@ -94,6 +94,9 @@ Q_SIGNALS:
     void sigOpenHidSuccessful();
     void sigHidDataArrived(QByteArray data, int length, int threadIndex);
     void sigHidSnGetOver(QByteArray data, QString strHidName);
+    // A read found the device gone (unplugged) while open; once per opening, from the
+    // I/O thread.
+    void sigDeviceLost();
 
 protected:
     void run() override;
@@ -127,6 +130,7 @@ private:
     const QString m_strHidName;
     int m_handle = 0;  // written on the GUI thread only while the loop is not running
     std::atomic<bool> m_open {false};
+    std::atomic<bool> m_lostTold {false};
     bool m_openDenied = false;
     QString m_path;
     QByteArray m_pathBytes;  // the path as the file system names it

@@ -58,6 +58,13 @@ public:
     // link is made, and once more before the current device's profile files are prepared.
     static constexpr int kLinkReadyWaitMs = DeviceRegistry::kLinkReadyWaitMs;
     static constexpr int kProfileReadyWaitMs = 1500;
+    // The waits for a keyboard to tell what it is, on opening its link and on making it
+    // current; tests make them longer.
+    void setReadyWaits(int linkMs, int profileMs)
+    {
+        registry->setLinkReadyWaitMs(linkMs);
+        profileReadyWaitMs = profileMs;
+    }
     static constexpr int kEnumerateDelayMs = 200;
     // Hot-plug change codes the main window passes.
     static constexpr int kChangeArrival = DeviceRegistry::kChangeArrival;
@@ -119,6 +126,9 @@ public:
     QList<hidStructInfoAll> getHidDeviceList() const { return registry->infos(); }
     // The keyboards known, their links and which one is current.
     DeviceRegistry *deviceRegistry() const { return registry; }
+    // Each keyboard's number among alike ones (one model, one connection) as its card
+    // shows it, by path; 0 for one alone.
+    QMap<QString, int> deviceNumbers() const { return cardNumbers(); }
 
     // State, for the main window and for tests.
     DDeviceListItem *currentDeviceCard() const { return currentCard; }
@@ -372,6 +382,7 @@ private:
     DeviceRegistry *registry = nullptr;
     DDeviceListItem *currentCard = nullptr;
     QString profileDir;
+    int profileReadyWaitMs = kProfileReadyWaitMs;
     int customLightSlot = -1;
     QTimer *batteryTimer = nullptr;
     int calibrationPointX = -1;

@@ -377,7 +377,7 @@ void DDevicePage::openDevice(hidStructInfoAll info, std::function<void()> done)
 
     // The profile files need the keyboard's serial number and light lists.
     const QPointer<DDeviceKeyboardLink> guard(link);
-    LinkReadyWait::start(link, kProfileReadyWaitMs, this, [this, guard, info, done] {
+    LinkReadyWait::start(link, profileReadyWaitMs, this, [this, guard, info, done] {
         // Nothing should have changed the current device meanwhile (the page was busy),
         // but the link may have gone with its device.
         if (guard && registry->currentLink() == guard) {
@@ -422,6 +422,9 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll info)
     if (!fromCard || !deviceCards.values().contains(fromCard)) {
         fromCard = nullptr;
     } else if (fromCard == currentCard) {
+        // Choosing the keyboard in use while another sleeps keeps it: the sleeper's
+        // wake does not take its place back.
+        registry->userChoseDevice();
         notice->showMessageAt(tr("The device has been turned on"), tipPosition());
         return;
     }

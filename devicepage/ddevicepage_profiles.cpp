@@ -111,7 +111,9 @@ void DDevicePage::prepareCurrentProfile(DDeviceKeyboardLink *link)
     if (modelFolder.isEmpty())
         return;  // no folder can be named after this model
     const QString modelDir = dm->getUserConfigDir() + QLatin1Char('/') + modelFolder;
-    profileDir = modelDir + QLatin1Char('/') + serialNumber;
+    // The registry names the folder: it keeps two keyboards that report one serial apart.
+    const QString registryFolder = registry->profileFolderOf(registry->currentPath());
+    profileDir = registryFolder.isEmpty() ? modelDir + QLatin1Char('/') + serialNumber : registryFolder;
     // The profiles hold key texts the user typed: folders for their owner only.
     xmlstore::makePrivateFolder(QFile::encodeName(modelDir));
     xmlstore::makePrivateFolder(QFile::encodeName(profileDir));

@@ -31,7 +31,9 @@ public:
     explicit DUpdateFirmwareDia(QWidget *parent = nullptr);
     ~DUpdateFirmwareDia() override;
 
-    void setDeviceList(const QList<hidStructInfoAll> &devices, const QMap<QString, DDeviceKeyboardLink *> &links);
+    // numbers: each path's number among alike keyboards, as the device cards show it.
+    void setDeviceList(const QList<hidStructInfoAll> &devices, const QMap<QString, DDeviceKeyboardLink *> &links,
+                       const QMap<QString, int> &numbers = {});
     void clearDeviceList();
     // GUI thread: the keyboards there now, each record's new version that of a newer
     // image (empty when none is newer; ignored without offersKnown: the rows keep

@@ -136,7 +136,8 @@ void UpdateFirmwareInfoItem::applyTheme()
                  faded(theme.DeviceBorderColor, theme.UpgradeBgColor)));
 }
 
-void UpdateFirmwareInfoItem::setDeviceInfo(hidStructInfoAll info, DDeviceKeyboardLink *link, QString serialNumber)
+void UpdateFirmwareInfoItem::setDeviceInfo(hidStructInfoAll info, DDeviceKeyboardLink *link, QString serialNumber,
+                                           int number)
 {
     m_link = link;
     m_hidPath = recordText(info.hidPath);
@@ -145,8 +146,8 @@ void UpdateFirmwareInfoItem::setDeviceInfo(hidStructInfoAll info, DDeviceKeyboar
     m_usbOrDongle = info.connectType;
     m_newVersion = recordText(info.newFirmwareVersion);
     TextFit::setText(ui->label_HidLikeName,
-                     recordText(info.productName) + QLatin1Char(' ') + recordText(info.likeName)
-                         + connectionText(info));
+                     recordText(info.productName) + (number > 0 ? QStringLiteral(" #%1").arg(number) : QString())
+                         + QLatin1Char(' ') + recordText(info.likeName) + connectionText(info));
     ui->label_OldVer->setText(recordText(info.firmwareVersion));
     ui->label_NewVer->setText(m_newVersion);
     fitColumns();

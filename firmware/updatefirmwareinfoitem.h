@@ -26,7 +26,8 @@ public:
     explicit UpdateFirmwareInfoItem(QWidget *parent = nullptr);
     ~UpdateFirmwareInfoItem() override;
 
-    void setDeviceInfo(hidStructInfoAll info, DDeviceKeyboardLink *link, QString serialNumber);
+    // number: the keyboard's number among alike ones, as its card shows it (0 none).
+    void setDeviceInfo(hidStructInfoAll info, DDeviceKeyboardLink *link, QString serialNumber, int number = 0);
     DDeviceKeyboardLink *getDeviceLink() const;
     QString getHidPath() const { return m_hidPath; }
     QString getHidSn() const { return m_serialNumber; }

@@ -10,6 +10,13 @@
 //   vid_VVVV&pid_PPPP.sock  or  vid_VVVV&pid_PPPP&TAG.sock
 // (VVVV, PPPP four lower-case hex digits, TAG [A-Za-z0-9_-]+) is a device whose
 // path is the socket's absolute path. Other files are ignored.
+//
+// As a real device's sysfs path does, a socket's name changes on every plug: the
+// emulator names each plug's socket with a tag ending in "-plug<N>" ("plug<N>"
+// alone without a port tag), N taken from a counter file in the folder under an
+// exclusive lock, so no two plugs in one folder ever share a name, whichever
+// process or object made them. The rest of the tag stands for the USB port
+// (DevicePort::of). Nothing may rely on a path surviving a replug.
 class EmulatedDeviceDir
 {
 public:
@@ -40,6 +47,8 @@ public:
     // emulated socket its inode and change time (a socket made again gets new
     // ones); empty for any other path (a real device's sysfs path already names
     // its kernel instance, which a new plug changes) and for a path that is gone.
+    // Our emulator never makes a name again; this still tells a socket made again by
+    // hand, or by an emulator that keeps its names, from the one that was there.
     static QByteArray instanceOf(const QString &path);
 
     // The sockets in dir whose names fit, sorted by path.

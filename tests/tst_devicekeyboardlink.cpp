@@ -213,6 +213,9 @@ void TestDeviceKeyboardLink::serialIsKeptOrReplaced_data()
     QTest::newRow("empty") << QByteArray() << false << "replaced";
     QTest::newRow("31 characters") << QByteArray("0123456789abcdef0123456789abcde") << false << "replaced";
     QTest::newRow("slashes and dots") << QByteArray("../../../../../../../../../../x/") << false << "replaced";
+    // A folder named with a leading dot is hidden from the user.
+    QTest::newRow("dots") << QByteArray(32, '.') << false << "replaced";
+    QTest::newRow("leading dot") << QByteArray(".123456789abcdef0123456789abcdef") << false << "replaced";
     QTest::newRow("backslash") << QByteArray("0123456789abcdef\\123456789abcdef") << false << "replaced";
     QTest::newRow("control character") << QByteArray("0123456789abcdef\t123456789abcdef") << false << "replaced";
     QTest::newRow("Latin-1 control") << QByteArray("0123456789abcdef\x85"
@@ -223,6 +226,8 @@ void TestDeviceKeyboardLink::serialIsKeptOrReplaced_data()
     QTest::newRow("write ignored") << QByteArray("short") << true << "40c682728c6946836c157ce9d8e32830";
     QTest::newRow("write ignored, unsafe serial")
         << QByteArray("../x") << true << DeviceFolderName::serialFromReport("QR108", "../x");
+    QTest::newRow("write ignored, dots")
+        << QByteArray(32, '.') << true << DeviceFolderName::serialFromReport("QR108", QString(32, '.'));
 }
 
 void TestDeviceKeyboardLink::serialIsKeptOrReplaced()

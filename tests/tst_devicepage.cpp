@@ -11,6 +11,7 @@
 #include "devicepage/profilecontroller.h"
 #include "emudevice.h"
 #include "emumodel.h"
+#include "emuscript.h"
 #include "keyboardview/hiddevicejoinframe.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "keys/dcustomkeyspage.h"
@@ -36,6 +37,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -199,6 +201,8 @@ private Q_SLOTS:
     void keysOfAKeyboardNotYetOpenedWork();
     void unplugAndPlugBack();
     void plugAgainAtSamePathIsNewDevice();
+    void newSerialAtEachPlugKeepsOneFolder();
+    void hotPlugStormSettlesAtOnce();
     void twoArrivalsInOneNotice();
     void changeDuringAnotherIsHandledAfter();
     void changeWhileKeyboardOpens_data();
@@ -376,16 +380,17 @@ void TestDevicePage::receiverKeyboardOpensWhenPresent()
 void TestDevicePage::sleepingKeyboardKeepsItsPlace_data()
 {
     QTest::addColumn<int>("cables");
-    QTest::addColumn<bool>("userChooses");
-    QTest::newRow("alone") << 0 << false;
-    QTest::newRow("beside a cable keyboard") << 1 << false;
-    QTest::newRow("user chose another keyboard meanwhile") << 2 << true;
+    QTest::addColumn<QString>("userChooses");  // "", "another" card, or the "current" one
+    QTest::newRow("alone") << 0 << "";
+    QTest::newRow("beside a cable keyboard") << 1 << "";
+    QTest::newRow("user chose another keyboard meanwhile") << 2 << "another";
+    QTest::newRow("user clicked the keyboard in use meanwhile") << 1 << "current";
 }
 
 void TestDevicePage::sleepingKeyboardKeepsItsPlace()
 {
     QFETCH(int, cables);
-    QFETCH(bool, userChooses);
+    QFETCH(QString, userChooses);
 
     Rig rig;
     EmuDevice *wireless = rig.add("QR108", "w", true);
@@ -424,8 +429,9 @@ void TestDevicePage::sleepingKeyboardKeepsItsPlace()
             chosen = each;
     }
     QCOMPARE(chosen != nullptr, !cable.isEmpty());
-    if (userChooses) {
-        chosen = cable.first() == chosen ? cable.last() : cable.first();
+    if (!userChooses.isEmpty()) {
+        if (userChooses == "another")
+            chosen = cable.first() == chosen ? cable.last() : cable.first();
         rig.click(chosen);
         QVERIFY(rig.waitIdle());
         QCOMPARE(rig.currentPath(), chosen->socketPath());
@@ -434,7 +440,7 @@ void TestDevicePage::sleepingKeyboardKeepsItsPlace()
     wireless->keyboard()->setLinkPresent(true);
     QVERIFY(waitUntil([&] { return rig.card(wireless) && rig.card(wireless)->onlineStatus() == 1 && !page->isBusy(); },
                       10000));
-    if (userChooses) {
+    if (!userChooses.isEmpty()) {
         QCOMPARE(rig.currentPath(), chosen->socketPath());
         return;
     }
@@ -962,6 +968,62 @@ void TestDevicePage::plugAgainAtSamePathIsNewDevice()
     page->hidDeviceConnectChanging(DDevicePage::kChangeArrival, "hidPath");
     QVERIFY(rig.waitIdle());
     QCOMPARE(page->deviceRegistry()->currentHid(), now);
+}
+
+// A keyboard that reports another serial at every connection makes no new profile
+// folder at each: in the same port it keeps the folder it was given first.
+void TestDevicePage::newSerialAtEachPlugKeepsOneFolder()
+{
+    Rig rig;
+    EmuDevice *keyboard = rig.add("QR108", "fickle", false, true, "00000000000000000000000000000000");
+    DDevicePage *page = rig.open();
+    QVERIFY(rig.waitIdle());
+    const QString folder = page->currentProfileDir();
+    QVERIFY(QFileInfo(folder).isDir());
+    for (int plug = 1; plug <= 4; ++plug) {
+        keyboard->vanish();
+        page->hidDeviceConnectChanging(DDevicePage::kChangeRemoval, "hidPath");
+        QVERIFY(rig.waitIdle());
+        keyboard->keyboard()->state().serial = QByteArray::number(plug).rightJustified(32, '0');
+        QVERIFY(keyboard->comeBack());
+        page->hidDeviceConnectChanging(DDevicePage::kChangeArrival, "hidPath");
+        QVERIFY(waitUntil([&] { return rig.currentPath() == keyboard->socketPath() && !page->isBusy(); }, 10000));
+        QCOMPARE(page->currentProfileDir(), folder);
+    }
+    QCOMPARE(QDir(QFileInfo(folder).path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).size(), 1);
+}
+
+// A hot-plug storm: five unplugs a second for three seconds, the keyboard there 80 % of
+// the time, a notice every 100 ms; the keyboard tells its light lists late, so every
+// opening is cut by an unplug. Once it settles the keyboard is back: no wait for a
+// keyboard that went holds the page up. The waits here last ten minutes, so only their
+// end by the keyboard's loss lets the test pass.
+void TestDevicePage::hotPlugStormSettlesAtOnce()
+{
+    Rig rig;
+    EmuDevice *keyboard = rig.add("QR108", "storm");
+    DDevicePage *page = rig.open();
+    QVERIFY(rig.waitIdle());
+    page->setReadyWaits(600000, 600000);
+    keyboard->keyboard()->delayReplies(int(HidReply::SideLightTypeList), 300);
+    QVERIFY(EmuScript(keyboard).run("repeat 5 3000 vanish 40"));
+    bool settled = false;
+    QTimer notices;
+    QObject::connect(&notices, &QTimer::timeout, page, [&] {
+        page->hidDeviceConnectChanging(DDevicePage::kChangeRemoval, "hidPath");
+    });
+    notices.start(100);
+    QTimer::singleShot(3300, page, [&] {
+        notices.stop();
+        settled = true;
+        page->hidDeviceConnectChanging(DDevicePage::kChangeArrival, "hidPath");
+    });
+    QVERIFY(waitUntil([&] { return settled; }, 30000));
+    QVERIFY(keyboard->isPresent());
+    QVERIFY2(waitUntil([&] { return rig.currentPath() == keyboard->socketPath() && !page->isBusy(); }, 30000),
+             qPrintable(rig.currentPath() + " " + keyboard->socketPath()));
+    QCOMPARE(rig.shownPage(), QString("page_HaveDevice"));
+    QCOMPARE(page->getKeyboardLinkMap().keys(), QStringList {keyboard->socketPath()});
 }
 
 void TestDevicePage::twoArrivalsInOneNotice()

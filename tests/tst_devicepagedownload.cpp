@@ -6,6 +6,8 @@
 #include "appcore/ddatamanager.h"
 #include "devicelink/ddevicekeyboardlink.h"
 #include "devicelink/deviceoperations.h"
+#include "devicelink/deviceregistry.h"
+#include "devicelink/partiallayoutmark.h"
 #include "devicelink/mainhidinterface.h"
 #include "devicelink/onboarddownload.h"
 #include "devicepage/ddevicelistitem.h"
@@ -82,6 +84,7 @@ private Q_SLOTS:
     void killedDownloadIsMarked_data();
     void killedDownloadIsMarked();
     void killedDownloadChild();
+    void twinsWithOneSerialKeepTheirFilesApart();
 };
 
 void TestDevicePageDownload::init()
@@ -495,3 +498,86 @@ void TestDevicePageDownload::killedDownloadChild()
 
 TAVRIX_TEST_MAIN(TestDevicePageDownload)
 #include "tst_devicepagedownload.moc"
+
+// Two keyboards of one model that report one serial: each has its own profile folder
+// (the first keeps the one its serial always named) and its own mark of a cut Download,
+// and the one left keeps its folder when its twin goes, and later alone in its port.
+void TestDevicePageDownload::twinsWithOneSerialKeepTheirFilesApart()
+{
+    const QByteArray serial("0123456789abcdef0123456789abcdef");
+    Rig rig;
+    EmuDevice *first = rig.add("QR108", "a", false, true, serial);
+    EmuDevice *second = rig.add("QR108", "b", false, true, serial);
+    DDevicePage *page = rig.open();
+    const auto card = [&](EmuDevice *d) { return page->deviceCardMap().value(d->socketPath()); };
+    const auto makeCurrent = [&](EmuDevice *d) {
+        if (!waitUntil([&] { return card(d) && card(d)->onlineStatus() == 1 && !page->isBusy(); }, 30000))
+            return false;
+        if (rig.currentPath() != d->socketPath())
+            QTest::mouseClick(card(d), Qt::LeftButton);
+        return waitUntil([&] { return rig.currentPath() == d->socketPath() && !page->isBusy(); }, 30000);
+    };
+    const QString shared = DDataManager::getInstance()->getUserConfigDir() + "/QR108/" + serial;
+
+    // A remap on the first keyboard, written into it by a Download cut after the third key packet.
+    QVERIFY(makeCurrent(first));
+    const QString firstFolder = page->currentProfileDir();
+    QCOMPARE(firstFolder, shared);
+    const QList<keyboardButCustom *> keys = DDataManager::getInstance()->getKeyButtonList();
+    int k = 0;
+    while (keys.at(k)->keyDec() == 0)
+        ++k;
+    const QByteArray index = QByteArray::number(CTavrixXML_GetCreateXMLFileProfileIndex(rig.defaultLayer()));
+    const QByteArray code = QByteArray::number(keys.at(k)->keyDec());
+    CTavrixXML_DeleteProFileMacroWithKeyInfoItem(rig.defaultLayer(), index, code, "");
+    QVERIFY(CTavrixXML_AddProFileMacroWithKeyInfoItem(rig.defaultLayer(), index, code, "key", "3", "1", "1", "2"));
+    QVERIFY(EmuScript(first).run("after 0x17 3 vanish"));
+    page->onboardDownloader()->setWaits({600000, OnboardDownload::PauseMs, 600000});
+    rig.download();
+    QVERIFY(waitUntil([&] { return !first->isPresent(); }, 30000));
+    page->hidDeviceConnectChanging(DDevicePage::kChangeRemoval, "hidPath");
+    QVERIFY(rig.waitFinished(60000));
+    QCOMPARE(rig.finished->first().at(0).toBool(), false);
+    QVERIFY(PartialLayoutMark::isSet(firstFolder));
+    QVERIFY(first->comeBack());
+    page->hidDeviceConnectChanging(DDevicePage::kChangeArrival, "hidPath");
+
+    // The second has a folder of its own, without the remap and without the mark.
+    QVERIFY(makeCurrent(second));
+    const QString secondFolder = page->currentProfileDir();
+    QVERIFY2(secondFolder.startsWith(shared + "-port"), qPrintable(secondFolder));
+    QVERIFY(waitUntil([&] { return card(first) && card(first)->hasPartialLayout(); }, 30000));
+    QVERIFY(!card(second)->hasPartialLayout());
+    QVERIFY(!PartialLayoutMark::isSet(secondFolder));
+
+    // A completed Download to the second writes its own layout and leaves the first one's mark.
+    rig.finished->clear();
+    rig.download();
+    QVERIFY(rig.waitFinished(30000));
+    QCOMPARE(rig.finished->first().at(0).toBool(), true);
+    QVERIFY(EmuOnboardView(second->keyboard()->state().memory).keyItem(0, k, keys.at(k)->keyDec())
+            != (EmuKeyItem {3, 1, 1, "2"}));
+    QVERIFY(PartialLayoutMark::isSet(firstFolder));
+    QVERIFY(card(first)->hasPartialLayout());
+
+    // The first goes: the second keeps its folder; back again, the first has its own.
+    first->vanish();
+    page->hidDeviceConnectChanging(DDevicePage::kChangeRemoval, "hidPath");
+    QVERIFY(waitUntil([&] { return !page->isBusy() && !card(first); }, 30000));
+    QCOMPARE(page->deviceRegistry()->profileFolderOf(second->socketPath()), secondFolder);
+    QCOMPARE(page->currentProfileDir(), secondFolder);
+    QVERIFY(first->comeBack());
+    page->hidDeviceConnectChanging(DDevicePage::kChangeArrival, "hidPath");
+    QVERIFY(makeCurrent(first));
+    QCOMPARE(page->currentProfileDir(), firstFolder);
+
+    // Alone later in its port, the second still has its own.
+    first->vanish();
+    second->vanish();
+    page->hidDeviceConnectChanging(DDevicePage::kChangeRemoval, "hidPath");
+    QVERIFY(waitUntil([&] { return !page->isBusy() && page->getKeyboardLinkMap().isEmpty(); }, 30000));
+    QVERIFY(second->comeBack());
+    page->hidDeviceConnectChanging(DDevicePage::kChangeArrival, "hidPath");
+    QVERIFY(makeCurrent(second));
+    QCOMPARE(page->currentProfileDir(), secondFolder);
+}

@@ -288,7 +288,7 @@ void TestFirmwareDialogLook::rowsStayWholeWhenOneGrows()
 }
 
 // The same model on cable and behind its receiver read the same: each row says its
-// connection, as the device list does.
+// connection, as the device list does; two alike keyboards carry their cards' numbers.
 void TestFirmwareDialogLook::rowsSayTheirConnection()
 {
     hidStructInfoAll cable = device(0);
@@ -296,14 +296,19 @@ void TestFirmwareDialogLook::rowsSayTheirConnection()
     hidStructInfoAll receiver = device(0);
     qstrcpy(receiver.hidPath, qPrintable(QStringLiteral("/no/link/receiver")));
     receiver.connectType = 1;
+    // Its twin on another cable.
+    hidStructInfoAll twin = device(0);
+    qstrcpy(twin.hidPath, qPrintable(QStringLiteral("/no/link/twin")));
     DUpdateFirmwareDia dialog;
-    dialog.setDeviceList({cable, receiver}, {});
-    QCOMPARE(dialog.rows().size(), 2);
+    dialog.setDeviceList({cable, receiver, twin}, {},
+                         {{QString::fromLatin1(cable.hidPath), 1}, {QString::fromLatin1(twin.hidPath), 2}});
+    QCOMPARE(dialog.rows().size(), 3);
     const auto name = [](UpdateFirmwareInfoItem *row) {
         return TextFit::fullText(row->findChild<QLabel *>(QStringLiteral("label_HidLikeName")));
     };
-    QCOMPARE(name(dialog.rows().at(0)), QStringLiteral("Quorin QR108 RGB Full-size(USB)"));
+    QCOMPARE(name(dialog.rows().at(0)), QStringLiteral("Quorin #1 QR108 RGB Full-size(USB)"));
     QCOMPARE(name(dialog.rows().at(1)), QStringLiteral("Quorin QR108 RGB Full-size(2.4G)"));
+    QCOMPARE(name(dialog.rows().at(2)), QStringLiteral("Quorin #2 QR108 RGB Full-size(USB)"));
 }
 
 void TestFirmwareDialogLook::disabledUpdateLooksDisabled_data()

@@ -5,6 +5,7 @@
 #include "devicelink/ddevicekeyboardlink.h"
 #include "devicelink/deviceoperations.h"
 #include "devicelink/mainhidinterface.h"
+#include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
 #include "emubootloader.h"
 #include "emudevice.h"
@@ -20,12 +21,14 @@
 #include "support/questionanswerer.h"
 #include "support/testmain.h"
 #include "widgets/cbnotice.h"
+#include "widgets/textfit.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGraphicsOpacityEffect>
+#include <QLabel>
 #include <QMutex>
 #include <QScopeGuard>
 #include <QProgressBar>
@@ -239,6 +242,7 @@ private Q_SLOTS:
     void recordOutlivesTwoBootloadersAtOnce_data();
     void recordOutlivesTwoBootloadersAtOnce();
     void escapeClosesTheDialogFromAnyWindow();
+    void alikeKeyboardsRowsAreNumberedAsTheirCards();
 };
 
 void TestFirmwareFlashing::protocolWritesTheWholeImage()
@@ -1186,4 +1190,31 @@ void TestFirmwareFlashing::recordOutlivesTwoBootloadersAtOnce()
 }
 
 TAVRIX_TEST_MAIN(TestFirmwareFlashing)
+// Two keyboards of one model, one serial: each row of the firmware dialog carries the
+// number its card carries, so the user can tell which one an Update writes.
+void TestFirmwareFlashing::alikeKeyboardsRowsAreNumberedAsTheirCards()
+{
+    UpdateFixture f;
+    const QByteArray serial("0123456789abcdef0123456789abcdef");
+    f.keyboard.keyboard()->state().serial = serial;
+    EmuDevice twin {f.emu.path(), EmuModels::find(QStringLiteral("QR108")), QStringLiteral("b"), false};
+    twin.keyboard()->state().serial = serial;
+    QVERIFY(EmuFirmwareImages::write(f.emu.path(), f.keyboard));
+    QVERIFY(twin.start());
+    QVERIFY(f.keyboard.start());
+    f.window = std::make_unique<DMainWidget>();
+    f.window->show();
+    QVERIFY(QTest::qWaitFor([&] { return f.window->devicePage()->getHidDeviceList().size() == 2; }, 10000));
+    QVERIFY(f.window->checkUpgradeableDevices(true) && f.dialog());
+    QCOMPARE(f.dialog()->rows().size(), 2);
+    for (UpdateFirmwareInfoItem *row : f.dialog()->rows()) {
+        DDeviceListItem *card = f.window->devicePage()->deviceCardMap().value(row->getHidPath());
+        QVERIFY(card);
+        const QString number = card->productText().section(QLatin1Char(' '), -1);
+        QVERIFY2(number.startsWith('#'), qPrintable(card->productText()));
+        const QString name = TextFit::fullText(row->findChild<QLabel *>(QStringLiteral("label_HidLikeName")));
+        QVERIFY2(name.startsWith(card->productText() + ' '), qPrintable(name + " / " + card->productText()));
+    }
+}
+
 #include "tst_firmwareflashing.moc"

@@ -2,6 +2,7 @@
 #include "emuexpect.h"
 #include "emuscript.h"
 #include "platform/emudirwatcher.h"
+#include "sdk/deviceport.h"
 #include "sdk/tavrixfirmware.h"
 #include "sdk/tavrixhid.h"
 #include "support/emuhost.h"
@@ -11,7 +12,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -28,9 +32,22 @@ QString kbemuPath()
     return qEnvironmentVariable("TAVRIX_BIN_DIR") + QStringLiteral("/kbemu");
 }
 
-QString socketPath(const QTemporaryDir &dir, const QString &name)
+// The socket of a device of the command, "<stem>-plug<N>.sock" or "<stem>&plug<N>.sock"
+// for an untagged one, once one is there (any plug); empty when none came in time.
+QString waitForSocket(const QTemporaryDir &dir, const QString &stem, int timeoutMs = 60000)
 {
-    return dir.filePath(name);
+    const QRegularExpression name("^" + QRegularExpression::escape(stem) + "[-&]plug[0-9]+\\.sock$");
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        for (const QString &file : QDir(dir.path()).entryList(QDir::System | QDir::Files)) {
+            if (name.match(file).hasMatch())
+                return dir.filePath(file);
+        }
+        if (clock.elapsed() > timeoutMs)
+            return QString();
+        QTest::qWait(10);
+    }
 }
 
 bool waitForFile(const QString &path, bool present, int timeoutMs = 60000)
@@ -117,6 +134,7 @@ private Q_SLOTS:
     void oddAndInjectedReports();
     void lightFramesAreKept();
     void vanishAndReturnAreRemovalAndArrival();
+    void noTwoPlugsShareAName();
     void sidecarFactsReachTheLibrary();
     void timedLinesRunInOrderAndNeverEarly();
     void repeatHoldsItsRateAndEnds();
@@ -142,11 +160,11 @@ void TestKbEmu::initTestCase()
                     {"--dir", m_commandDir.path(), "--model", "QR108", "--tag", "A", "--serial", kSerial, "--model",
                      "QM68", "--tag", "B", "--serial", kSerial});
     QVERIFY2(m_command.waitForStarted(kChildProcessWaitMs), qPrintable(m_command.errorString()));
-    const QStringList names = {"vid_1209&pid_0001&A.sock", "vid_1209&pid_0003&B.sock"};
+    const QStringList names = {"vid_1209&pid_0001&A", "vid_1209&pid_0003&B"};
     const QStringList models = {"QR108", "QM68"};
     for (int i = 0; i < names.size(); ++i) {
-        const QString path = socketPath(m_commandDir, names[i]);
-        QVERIFY2(waitForFile(path, true), qPrintable(path));
+        const QString path = waitForSocket(m_commandDir, names[i]);
+        QVERIFY2(!path.isEmpty(), qPrintable(names[i]));
         auto host = std::make_shared<EmuHost>();
         QVERIFY(host->open(path));
         m_hosts.insert(models[i], host);
@@ -251,10 +269,9 @@ void TestKbEmu::commandHelpAndBootloaderStart()
     QProcess command;
     command.start(kbemuPath(), {"--dir", dir.path(), "--model", "QR108", "--tag", "u", "--bootloader"});
     QVERIFY(command.waitForStarted(kChildProcessWaitMs));
-    const QString bootloader = dir.filePath("vid_1209&pid_000e&u.sock");
-    const QString keyboard = dir.filePath("vid_1209&pid_0001&u.sock");
-    QVERIFY(waitForFile(bootloader, true));
-    QVERIFY(!QFile::exists(keyboard));
+    const QString bootloader = waitForSocket(dir, "vid_1209&pid_000e&u");
+    QVERIFY(!bootloader.isEmpty());
+    QVERIFY(waitForSocket(dir, "vid_1209&pid_0001&u", 0).isEmpty());
     QFile image(dir.filePath("firmware/QR108.bin"));
     QVERIFY(image.open(QIODevice::ReadOnly));
     QVERIFY(image.readAll().contains("Quorin-QR108,_0001,,,QR108,V1.01"));
@@ -264,8 +281,11 @@ void TestKbEmu::commandHelpAndBootloaderStart()
     QCOMPARE(
         CTavrixHid_FirmwareUpgrade(handle, QFile::encodeName(image.fileName()).constData(), 0x80000, 0, 0, nullptr), 0);
     CTavrixHid_Close(handle);
-    QVERIFY(waitForFile(keyboard, true));
+    const QString keyboard = waitForSocket(dir, "vid_1209&pid_0001&u");
+    QVERIFY(!keyboard.isEmpty());
     QVERIFY(waitForFile(bootloader, false));
+    // Back from its bootloader is a new plug into the same port.
+    QCOMPARE(DevicePort::of(keyboard), DevicePort::of(bootloader));
     QFile sidecar(keyboard + ".json");
     QVERIFY(sidecar.open(QIODevice::ReadOnly));
     QVERIFY(sidecar.readAll().contains("\"V1.01\""));
@@ -286,8 +306,8 @@ void TestKbEmu::commandLogKeptUnderItsLimit()
     command.start(kbemuPath(),
                   {"--dir", dir.path(), "--model", "QR108", "--log", log, "--log-limit", QString::number(kLimit)});
     QVERIFY(command.waitForStarted(kChildProcessWaitMs));
-    const QString path = dir.filePath("vid_1209&pid_0001.sock");
-    QVERIFY(waitForFile(path, true));
+    const QString path = waitForSocket(dir, "vid_1209&pid_0001");
+    QVERIFY(!path.isEmpty());
     EmuHost host;
     QVERIFY(host.open(path));
     HidReport reply;
@@ -332,8 +352,8 @@ void TestKbEmu::commandLogsReportsAndStopsCleanly()
     QProcess command;
     command.start(kbemuPath(), {"--dir", dir.path(), "--model", "QB84", "--receiver", "--script", script});
     QVERIFY(command.waitForStarted(kChildProcessWaitMs));
-    const QString path = dir.filePath("vid_1209&pid_0005.sock");
-    QVERIFY(waitForFile(path, true));
+    const QString path = waitForSocket(dir, "vid_1209&pid_0005");
+    QVERIFY(!path.isEmpty());
     QVERIFY(QFile::exists(path + ".json"));
 
     EmuHost host;
@@ -552,12 +572,16 @@ void TestKbEmu::vanishAndReturnAreRemovalAndArrival()
     for (int p = 0; p < 3; ++p)
         QCOMPARE(emu.host.write(keyPacket(0, p)), 64);
     QTRY_COMPARE_WITH_TIMEOUT(removed.size(), 1, 200);
-    QCOMPARE(removed.first().first().toString(), emu.device->socketPath());
+    const QString before = emu.device->socketPath();
+    QCOMPARE(removed.first().first().toString(), before);
     QVERIFY(!QFile::exists(emu.device->sidecarPath()));
     QTRY_COMPARE(emu.host.write(keyPacket(0, 3)), -1);
 
     QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), 1, 600);
     QCOMPARE(arrived.first().first().toString(), emu.device->socketPath());
+    // A new plug has a new path, in the same port.
+    QVERIFY(emu.device->socketPath() != before);
+    QCOMPARE(DevicePort::of(emu.device->socketPath()), DevicePort::of(before));
     QVERIFY(emu.host.open(emu.device->socketPath()));
     HidReport reply;
     QVERIFY(emu.host.exchange("00 14", &reply));
@@ -697,3 +721,43 @@ void TestKbEmu::compareShowsFirstDifference()
 
 TAVRIX_TEST_MAIN(TestKbEmu)
 #include "tst_kbemu.moc"
+
+// Two device objects and a command serving one folder, the same model in the same port,
+// replugged: every socket gets a name no plug had before, and all stand for the port.
+void TestKbEmu::noTwoPlugsShareAName()
+{
+    QTemporaryDir dir;
+    const EmuModelInfo model = EmuModels::find("QR108");
+    EmuDevice first(dir.path(), model, "p");
+    EmuDevice second(dir.path(), model, "p");
+    EmuDevice untagged(dir.path(), model);
+    QSet<QString> names;
+    const auto plug = [&](EmuDevice &device) {
+        if (!device.start())
+            return false;
+        names.insert(device.socketPath());
+        return QFile::exists(device.socketPath());
+    };
+    QVERIFY(plug(first));
+    QVERIFY(plug(second));
+    QVERIFY(plug(untagged));
+    QVERIFY(QFileInfo(untagged.socketPath()).fileName().endsWith("&plug3.sock"));
+    QProcess command;
+    command.start(kbemuPath(), {"--dir", dir.path(), "--model", "QR108", "--tag", "p"});
+    QVERIFY(command.waitForStarted(kChildProcessWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return QDir(dir.path()).entryList({"*.sock"}, QDir::System).size() == 4; }, 60000));
+    for (const QString &file : QDir(dir.path()).entryList({"*.sock"}, QDir::System))
+        names.insert(dir.filePath(file));
+    for (int round = 0; round < 3; ++round) {
+        first.vanish();
+        QVERIFY(plug(first));
+        untagged.stop();
+        QVERIFY(plug(untagged));
+    }
+    command.terminate();
+    QVERIFY(command.waitForFinished(kChildProcessWaitMs));
+    QCOMPARE(names.size(), 10);
+    QCOMPARE(DevicePort::of(first.socketPath()), DevicePort::of(second.socketPath()));
+    QVERIFY(DevicePort::of(first.socketPath()) != DevicePort::of(untagged.socketPath()));
+    QCOMPARE(first.tag(), QString("p"));
+}

@@ -119,6 +119,13 @@ geometry() {  # prints "x y w h"
 alive() { kill -0 "$1" 2>/dev/null; }
 has_main() { [ -n "$(main_window)" ]; }
 serves() { compgen -G "$U/emu/*.sock" >/dev/null; }  # the emulator's socket is in place
+# An emulated device's socket is new on every plug: "<name>-plug<N>.sock", <name> the
+# part that stays (vid_VVVV&pid_PPPP&TAG). present NAME: one is there now;
+# sidecar_has NAME TEXT: its sidecar holds TEXT.
+socket_of() { compgen -G "$U/emu/$1-plug*.sock" | head -n1; }
+present() { [ -n "$(socket_of "$1")" ]; }
+absent() { ! present "$1"; }
+sidecar_has() { local s; s="$(socket_of "$1")"; [ -n "$s" ] && grep -qs "$2" "$s.json"; }
 wait_for() {  # SECONDS COMMAND...: true once COMMAND succeeds within the time
   local until=$((SECONDS + $1)); shift
   while [ $SECONDS -le $until ]; do "$@" && return 0; sleep 0.1; done
@@ -469,13 +476,12 @@ case_firmware_goes_into_chosen_keyboard() {
   # The only row (the QM68 in its bootloader has none): its Update button sits at
   # the row's right end, the row right under the 45 px title bar.
   click $((x + w - 80)) $((y + 45 + 35))
-  local returned="$U/emu/vid_1209&pid_0001&b.sock.json"
-  wait_for 30 grep -qs '"V1.01"' "$returned" || fail "the QR108 did not come back at V1.01"
+  wait_for 30 sidecar_has 'vid_1209&pid_0001&b' '"V1.01"' || fail "the QR108 did not come back at V1.01"
   sleep 0.5
   import -window root "$shots/firmware_chosen_keyboard.png" 2>/dev/null
-  check "the QM68 still waits in its bootloader" test -S "$U/emu/vid_1209&pid_000e&a.sock"
-  check "the QM68 was not flashed" test ! -e "$U/emu/vid_1209&pid_0003&a.sock"
-  check "the QR108 left its bootloader" test ! -e "$U/emu/vid_1209&pid_000e&b.sock"
+  check "the QM68 still waits in its bootloader" present 'vid_1209&pid_000e&a'
+  check "the QM68 was not flashed" absent 'vid_1209&pid_0003&a'
+  check "the QR108 left its bootloader" absent 'vid_1209&pid_000e&b'
   kill -TERM "$APP_PID"
   ends_cleanly "ended"
 }
@@ -512,8 +518,8 @@ press_update() {
   click $((x + w - 80)) $((y + 45 + 35))
 }
 keyboard_back_at_new_version() {
-  [ -S "$U/emu/vid_1209&pid_0001&a.sock" ] && [ ! -e "$U/emu/vid_1209&pid_000e&a.sock" ] \
-    && grep -qs '"V1.01"' "$U/emu/vid_1209&pid_0001&a.sock.json"
+  present 'vid_1209&pid_0001&a' && absent 'vid_1209&pid_000e&a' \
+    && sidecar_has 'vid_1209&pid_0001&a' '"V1.01"'
 }
 got_update_mode_report() { awk '$2 == "01" && $3 == "0a" {found = 1} END {exit !found}' "$U/kbemu.log"; }
 
@@ -612,8 +618,8 @@ case_firmware_second_row_usable() {
   into_update_mode() { grep -qE '^[0-9]+ 01 0a 00 ' "$1" 2>/dev/null; }
   wait_for 10 into_update_mode "$U/kbemu.log" || fail "the QM68 was not sent into its update mode"
   check "the QR108 was not sent into its update mode" bash -c "! grep -qE '^[0-9]+ 01 0a 00 ' '$U/qr108.log'"
-  wait_for 30 grep -qs '"V1.01"' "$U/emu/vid_1209&pid_0003&b.sock.json" || fail "the QM68 did not come back at V1.01"
-  check "the QR108 still at V1.00" grep -qs '"V1.00"' "$U/emu/vid_1209&pid_0001&a.sock.json"
+  wait_for 30 sidecar_has 'vid_1209&pid_0003&b' '"V1.01"' || fail "the QM68 did not come back at V1.01"
+  check "the QR108 still at V1.00" sidecar_has 'vid_1209&pid_0001&a' '"V1.00"'
   kill -TERM "$APP_PID"
   ends_cleanly "ended"
 }

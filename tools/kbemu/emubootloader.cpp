@@ -1,6 +1,7 @@
 #include "emubootloader.h"
 
 #include "emudevice.h"
+#include "emuplug.h"
 #include "sdk/bootloaderprotocol.h"
 
 #include <QDir>
@@ -43,13 +44,28 @@ EmuBootloader::~EmuBootloader()
 
 void EmuBootloader::setTag(const QString &tag)
 {
-    if (m_listenFd < 0)
+    if (m_listenFd < 0) {
         m_tag = tag;
+        m_plug = 0;  // a number of the new port's own
+        m_plugUsed = false;
+    }
+}
+
+bool EmuBootloader::takePlugNumber() const
+{
+    m_plug = EmuPlug::next(m_dir, [this](quint32 n) {
+        return QFile::exists(QDir(m_dir).absoluteFilePath(
+            EmuDevice::socketFileName(kVid, m_chipMode ? kChipPid : kPid, EmuPlug::tag(m_tag, n))));
+    });
+    return m_plug != 0;
 }
 
 QString EmuBootloader::socketPath() const
 {
-    return QDir(m_dir).absoluteFilePath(EmuDevice::socketFileName(kVid, m_chipMode ? kChipPid : kPid, m_tag));
+    if (m_plug == 0)
+        takePlugNumber();
+    return QDir(m_dir).absoluteFilePath(
+        EmuDevice::socketFileName(kVid, m_chipMode ? kChipPid : kPid, EmuPlug::tag(m_tag, m_plug)));
 }
 
 bool EmuBootloader::start(QString *error)
@@ -61,6 +77,8 @@ bool EmuBootloader::start(QString *error)
             *error = why;
         return false;
     };
+    if ((m_plug == 0 || m_plugUsed) && !takePlugNumber())
+        return fail(QStringLiteral("cannot number the plug in %1").arg(m_dir));
     const QByteArray path = QFile::encodeName(socketPath());
     sockaddr_un addr {};
     addr.sun_family = AF_UNIX;
@@ -72,6 +90,7 @@ bool EmuBootloader::start(QString *error)
     if (fd < 0)
         return fail(QString::fromLocal8Bit(std::strerror(errno)));
     ::unlink(path.constData());
+    m_plugUsed = true;
     // Bound but not yet listening, the socket is there and refuses connections.
     const bool listenNow = m_listenDelayMs <= 0;
     if (::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)) != 0 || (listenNow && ::listen(fd, 8) != 0)) {

@@ -27,8 +27,11 @@ public:
     QByteArray chipVersion() const { return m_chipVersion; }
     ~EmuBootloader() override;
 
+    // Each start makes the socket under a new plug number (emuplug.h); the tag
+    // is the port's.
     bool start(QString *error = nullptr);
     void stop();
+    // The socket of the current plug (of the last one when stopped).
     QString socketPath() const;
 
     // Misbehaviour: the next `count` sessions are refused at their finish.
@@ -64,8 +67,12 @@ private:
     void answer(int fd, const unsigned char *request, unsigned char status);
     void handle(int fd, const unsigned char *report);
 
+    bool takePlugNumber() const;
+
     QString m_dir;
     QString m_tag;
+    mutable quint32 m_plug = 0;
+    bool m_plugUsed = false;
     int m_listenFd = -1;
     QSocketNotifier *m_listenNotifier = nullptr;
     QHash<int, QSocketNotifier *> m_connections;

@@ -1,4 +1,5 @@
 #include "emudevice.h"
+#include "emuplug.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,9 +76,22 @@ bool EmuDevice::isValidTag(const QString &tag)
     return pattern.match(tag).hasMatch();
 }
 
+bool EmuDevice::takePlugNumber() const
+{
+    const uint16_t vid = model().vid;
+    const uint16_t pid = m_keyboard.pid();
+    m_plug = EmuPlug::next(m_dir, [this, vid, pid](quint32 n) {
+        const QString path = m_dir + QLatin1Char('/') + socketFileName(vid, pid, EmuPlug::tag(m_tag, n));
+        return QFile::exists(path) || QFile::exists(path + QStringLiteral(".json"));
+    });
+    return m_plug != 0;
+}
+
 QString EmuDevice::socketPath() const
 {
-    return m_dir + QLatin1Char('/') + socketFileName(model().vid, m_keyboard.pid(), m_tag);
+    if (m_plug == 0)
+        takePlugNumber();
+    return m_dir + QLatin1Char('/') + socketFileName(model().vid, m_keyboard.pid(), EmuPlug::tag(m_tag, m_plug));
 }
 
 bool EmuDevice::writeSidecar(QString *error)
@@ -108,6 +122,8 @@ bool EmuDevice::start(QString *error)
     };
     if (!isValidTag(m_tag))
         return fail(QStringLiteral("invalid tag \"%1\"").arg(m_tag));
+    if ((m_plug == 0 || m_plugUsed) && !takePlugNumber())
+        return fail(QStringLiteral("cannot number the plug in %1").arg(m_dir));
     const QByteArray path = QFile::encodeName(socketPath());
     sockaddr_un addr {};
     addr.sun_family = AF_UNIX;
@@ -120,9 +136,11 @@ bool EmuDevice::start(QString *error)
         return fail(QString::fromLocal8Bit(std::strerror(errno)));
     // The socket is bound under a name of its own and renamed into place once it
     // listens: a host that sees the path appear must never find it refusing
-    // connections, which a busy machine can stretch between bind and listen.
-    const QByteArray binding = path + ".binding";
-    if (binding.size() >= int(sizeof(addr.sun_path)))
+    // connections, which a busy machine can stretch between bind and listen. The
+    // name is short (a socket path has room for 107 bytes) and the plug's own.
+    const QByteArray binding = QFile::encodeName(m_dir + QStringLiteral("/.kbemu-bind%1").arg(m_plug));
+    // The host connects to the final name, which must fit as well.
+    if (binding.size() >= int(sizeof(addr.sun_path)) || path.size() >= int(sizeof(addr.sun_path)))
         return fail(QStringLiteral("socket path too long: %1").arg(socketPath()));
     std::memcpy(addr.sun_path, binding.constData(), static_cast<size_t>(binding.size()) + 1);
     ::unlink(binding.constData());  // a socket left behind by an emulator that did not stop cleanly
@@ -135,6 +153,7 @@ bool EmuDevice::start(QString *error)
         return fail(why);
     }
     m_listenFd = fd;
+    m_plugUsed = true;
     m_listenNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
     connect(m_listenNotifier, &QSocketNotifier::activated, this, &EmuDevice::onNewConnection);
     return true;

@@ -28,8 +28,9 @@ struct EmuLogEntry
 };
 
 // One emulated keyboard on the emulated transport: a listening SOCK_SEQPACKET socket
-// named vid_VVVV&pid_PPPP[&TAG].sock in a folder, where every message is one 64-byte
-// report. The host connects to open the device; the keyboard answers through its
+// named vid_VVVV&pid_PPPP&TAG-plugN.sock (vid_VVVV&pid_PPPP&plugN.sock without a tag)
+// in a folder, where every message is one 64-byte report. The tag stands for the USB
+// port and stays; N is new on every plug (emuplug.h), as a real device's path is. The host connects to open the device; the keyboard answers through its
 // EmuKeyboard. Runs in the thread that creates it (socket notifiers and timers).
 class EmuDevice : public QObject
 {
@@ -44,7 +45,8 @@ public:
     // A tag holds letters, digits, "_" and "-" only.
     static bool isValidTag(const QString &tag);
 
-    // Writes the sidecar file, then creates the socket: from then on the device is present.
+    // Writes the sidecar file, then creates the socket under a new plug number: from
+    // then on the device is present.
     bool start(QString *error = nullptr);
     // Closes every connection and removes the socket and its sidecar.
     void stop();
@@ -55,9 +57,13 @@ public:
     bool isPresent() const { return m_listenFd >= 0; }
     int connectionCount() const { return m_connections.size(); }
 
+    // The socket of the current plug; after an unplug, of the plug that went; before
+    // the first start, of the plug the start will make.
     QString socketPath() const;
     QString directory() const { return m_dir; }
+    // The port's tag, the same on every plug.
     QString tag() const { return m_tag; }
+    quint32 plugNumber() const { return m_plug; }
     QString sidecarPath() const { return socketPath() + QStringLiteral(".json"); }
     EmuKeyboard *keyboard() { return &m_keyboard; }
     const EmuModelInfo &model() const { return m_keyboard.model(); }
@@ -98,8 +104,13 @@ private:
     void runDueActions();
     void armSchedule();
 
+    bool takePlugNumber() const;
+
     QString m_dir;
     QString m_tag;
+    // 0 until taken; a plug whose socket was made is never made again.
+    mutable quint32 m_plug = 0;
+    bool m_plugUsed = false;
     EmuKeyboard m_keyboard;
     QJsonObject m_sidecar;
     int m_listenFd = -1;
