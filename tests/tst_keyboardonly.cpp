@@ -16,13 +16,22 @@
 #include "keys/dcustomkeyspage.h"
 #include "keys/dkeyfunctionpage.h"
 #include "keys/keyfunctionpagetable.h"
+#include "keys/macrocopies.h"
 #include "lighting/dlightsconfigpage.h"
+#include "macros/dmacroeventview.h"
+#include "macros/dmacrolistview.h"
+#include "macros/dmacropage.h"
+#include "macros/macroeventtext.h"
+#include "widgets/cbnotice.h"
+#include "ui_dmacropage.h"
 #include "magnetic/dtriggersettingpage.h"
 #include "model/keyoperateinfo.h"
 #include "sdk/tavrixxml.h"
 #include "support/mainwindowrig.h"
 #include "support/screenwalk.h"
 #include "support/testmain.h"
+#include "support/xserverkeys.h"
+#include "emuonboardview.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/focusgroup.h"
 
@@ -32,9 +41,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 
@@ -143,6 +154,50 @@ QByteArray storedForClickedKey()
     return keyOperateField(info.operateType) + ':' + keyOperateField(info.value);
 }
 
+DMacroPage *shownMacroEditor()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *editor = qobject_cast<DMacroPage *>(w); editor && editor->isVisible())
+            return editor;
+    return nullptr;
+}
+
+// A key typed while the hook may hold the keyboard: on X11 through the server, where the
+// grab takes it as from a real keyboard; elsewhere to the window with the focus, which the
+// in-application hook watches.
+bool hookKey(Qt::Key key)
+{
+    if (XServerKeys::hookListensToServer())
+        return XServerKeys::click(key);
+    QWindow *window = QGuiApplication::focusWindow();
+    if (!window)
+        return false;
+    QTest::keyClick(window, key);
+    return true;
+}
+
+// The hook's hold of the keyboard (under X11 its grab) waits for the window system; the
+// grab takes the window's activation away at once.
+bool hookHoldsTheKeyboard(QWidget *window)
+{
+    if (!XServerKeys::hookListensToServer())
+        return true;
+    return QTest::qWaitFor([window] { return !XServerKeys::keyboardIsFree() && !window->isActiveWindow(); });
+}
+
+// "keyCode:down|up" of each stored event of a macro.
+QStringList storedEvents(const QString &macroIndex)
+{
+    QList<MacroEventItem> events;
+    CTavrixXML_SelectAllKeyOrMouseEvent(DDataManager::getInstance()->getMacroXmlPath(), macroIndex.toLatin1(), events);
+    QStringList out;
+    for (const MacroEventItem &item : events) {
+        const MacroEventText::Fields f = MacroEventText::read(item);
+        out << f.keyCode + ':' + f.operateExplain;
+    }
+    return out;
+}
+
 }  // namespace
 
 class TestKeyboardOnly : public QObject
@@ -159,6 +214,7 @@ private Q_SLOTS:
     void markKeysForTriggerSettings();
     void markKeysForCustomLight();
     void tabsStayReachableWhenTheirButtonHides();
+    void recordAndStopAMacroWithKeysAlone();
 
 private:
     MainWindowRig *m_rig = nullptr;
@@ -553,6 +609,98 @@ void TestKeyboardOnly::tabsStayReachableWhenTheirButtonHides()
     QVERIFY(chooseKeyboard(window, page, "QM68"));
     QVERIFY(openTab(window, trigger));
     QTRY_VERIFY(page->triggerSettingTab()->isVisible());
+}
+
+// The macro editor with keys alone: Space on "Start record" records, the keys typed are
+// the macro's events, Escape (said in the editor meanwhile) stops and is no event; the key
+// field takes a key from Space on it, though the capture's grab takes the window's focus;
+// the macro a key plays reaches the keyboard as recorded and inserted. Afterwards nothing
+// holds the keyboard.
+void TestKeyboardOnly::recordAndStopAMacroWithKeysAlone()
+{
+    QWidget *window = m_rig->window.get();
+    DDevicePage *page = m_rig->page();
+    QVERIFY(chooseKeyboard(window, page, "QR108"));
+    auto *macroTab = page->findChild<QAbstractButton *>("toolButton_MacroDialog");
+    QVERIFY(macroTab);
+    QVERIFY(tabTo(window, [macroTab](QWidget *w) { return w == macroTab; }));
+    type(window, Qt::Key_Space);
+    QTRY_VERIFY(shownMacroEditor());
+    DMacroPage *editor = shownMacroEditor();
+    QVERIFY(QTest::qWaitForWindowActive(editor));
+    // The list loads from a 200 ms single-shot timer the editor starts; a precise one due
+    // later fires after it.
+    bool loaded = false;
+    QTimer::singleShot(260, Qt::PreciseTimer, editor, [&loaded] { loaded = true; });
+    QTRY_VERIFY(loaded);
+    Ui::DMacroPage *form = editor->form();
+    auto tabIn = [editor](QWidget *target) {
+        return tabTo(editor, [target](QWidget *w) { return w == target; });
+    };
+
+    QVERIFY(tabIn(form->pushButton_Add));
+    type(editor, Qt::Key_Space);
+    const QString macro = editor->currentMacroIndex();
+    QVERIFY(!macro.isEmpty());
+    QVERIFY(tabIn(form->frame_Record));
+    QVERIFY(editor->recordStopHint()->isHidden());
+    type(editor, Qt::Key_Space);
+    QVERIFY(editor->isRecording());
+    QVERIFY(editor->recordStopHint()->isVisible());
+    QCOMPARE(editor->recordStopHint()->text(), QObject::tr("Press Esc to stop recording"));
+    QVERIFY(hookHoldsTheKeyboard(editor));
+    for (Qt::Key key : {Qt::Key_A, Qt::Key_Space, Qt::Key_Return, Qt::Key_Tab})
+        QVERIFY(hookKey(key));
+    QTRY_COMPARE(editor->pressCountValue(), 4);
+    QVERIFY(hookKey(Qt::Key_Escape));
+    QTRY_VERIFY(!editor->isRecording());
+    QVERIFY(editor->recordStopHint()->isHidden());
+    QVERIFY(editor->isVisible());  // Escape stopped the recording, not the editor
+    const QStringList recorded {"4:down", "4:up", "44:down", "44:up", "40:down", "40:up", "43:down", "43:up"};
+    QCOMPARE(storedEvents(macro), recorded);
+    QTRY_VERIFY(editor->isActiveWindow());
+    if (XServerKeys::hookListensToServer())
+        QVERIFY(XServerKeys::keyboardIsFree());
+
+    // A key event inserted through the key field after the last event: Space on the
+    // field, then the key.
+    QVERIFY(tabIn(editor->eventList()));
+    type(editor, Qt::Key_End);
+    QVERIFY(form->radioButton_Key->isChecked());
+    QVERIFY(tabIn(form->lineEdit_EnterKey));
+    type(editor, Qt::Key_Space);
+    QCOMPARE(editor->capturingKeyField(), form->lineEdit_EnterKey);
+    QVERIFY(hookHoldsTheKeyboard(editor));
+    QCOMPARE(editor->capturingKeyField(), form->lineEdit_EnterKey);
+    QVERIFY(hookKey(Qt::Key_C));
+    QTRY_COMPARE(form->lineEdit_EnterKey->text(), QString("C"));
+    QTRY_VERIFY(!editor->capturingKeyField());
+    QTRY_VERIFY(editor->isActiveWindow());
+    QVERIFY(tabIn(form->pushButton_InsertMacro));
+    type(editor, Qt::Key_Space);
+    QVERIFY2(storedEvents(macro) == recorded + QStringList({"6:down", "6:up"}),
+             qPrintable(storedEvents(macro).join(' ') + " / " + editor->notice()->text()));
+    if (XServerKeys::hookListensToServer())
+        QVERIFY(XServerKeys::keyboardIsFree());
+    // Escape closes the editor, which goes with it: no release to send it.
+    QPointer<DMacroPage> closing = editor;
+    QTest::keyPress(editor->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!closing || !closing->isVisible());
+
+    // Key B plays the macro; after a Download the keyboard holds the events stored.
+    DDataManager *dm = DDataManager::getInstance();
+    const QByteArray profile = QByteArray::number(dm->getCurProfileIndex());
+    QVERIFY(MacroCopies::copyIntoProfile(dm->getCurProfilePath(), profile, dm->getMacroXmlPath(), macro.toLatin1()));
+    QVERIFY(CTavrixXML_AddProFileMacroWithKeyInfoItem(dm->getCurProfilePath(), profile, "5", "key", "1", "1", "1",
+                                                      macro.toLatin1()));
+    DCustomKeysPage *keys = page->customKeysTab();
+    keys->findChild<QPushButton *>("pushButton_Download")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!keys->isDownloading(), 30000);
+    const EmuMacro slot = EmuOnboardView(m_rig->full->keyboard()->state().memory).macro(0);
+    QStringList downloaded;
+    for (const EmuMacroEvent &e : slot.events)
+        downloaded << QString::number(e.keyCode) + (e.down ? ":down" : ":up");
+    QCOMPARE(downloaded, storedEvents(macro));
 }
 
 TAVRIX_TEST_MAIN(TestKeyboardOnly)

@@ -1274,6 +1274,10 @@ When "Key Combination" is selected, at least one combination key and one other k
 <context>
     <name>QObject</name>
     <message>
+        <source>Press Esc to stop recording</source>
+        <translation>اضغط Esc لإيقاف التسجيل</translation>
+    </message>
+    <message>
         <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
         <translation>مفتاح واحد مرتبط بهذا المفتاح المتقدم. هل تريد حذفه؟ سيعود المفتاح إلى وظيفته الافتراضية.</translation>
     </message>

@@ -1274,6 +1274,10 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
 <context>
     <name>QObject</name>
     <message>
+        <source>Press Esc to stop recording</source>
+        <translation>Stiskněte Esc pro ukončení nahrávání</translation>
+    </message>
+    <message>
         <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
         <translation>Na tuto rozšířenou klávesu je přiřazena 1 klávesa. Smazat ji? Klávesa se vrátí ke své výchozí funkci.</translation>
     </message>

@@ -1274,6 +1274,10 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
 <context>
     <name>QObject</name>
     <message>
+        <source>Press Esc to stop recording</source>
+        <translation>Appuyez sur Échap pour arrêter l'enregistrement</translation>
+    </message>
+    <message>
         <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
         <translation>1 touche est associée à cette touche avancée. La supprimer ? La touche reprend sa fonction par défaut.</translation>
     </message>

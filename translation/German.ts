@@ -1274,6 +1274,10 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
 <context>
     <name>QObject</name>
     <message>
+        <source>Press Esc to stop recording</source>
+        <translation>Esc drücken, um die Aufnahme zu beenden</translation>
+    </message>
+    <message>
         <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
         <translation>1 Taste ist mit dieser erweiterten Taste belegt. Löschen? Die Taste erhält wieder ihre Standardfunktion.</translation>
     </message>

@@ -1274,6 +1274,10 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
 <context>
     <name>QObject</name>
     <message>
+        <source>Press Esc to stop recording</source>
+        <translation>Premi Esc per interrompere la registrazione</translation>
+    </message>
+    <message>
         <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
         <translation>1 tasto è assegnato a questo tasto avanzato. Eliminarlo? Il tasto torna alla sua funzione predefinita.</translation>
     </message>

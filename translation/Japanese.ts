@@ -1274,6 +1274,10 @@ When "Key Combination" is selected, at least one combination key and one other k
 <context>
     <name>QObject</name>
     <message>
+        <source>Press Esc to stop recording</source>
+        <translation>Esc キーで記録を停止</translation>
+    </message>
+    <message>
         <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
         <translation>1 個のキーがこの詳細キーに割り当てられています。削除しますか？そのキーは既定の機能に戻ります。</translation>
     </message>

@@ -1274,6 +1274,10 @@ When "Key Combination" is selected, at least one combination key and one other k
 <context>
     <name>QObject</name>
     <message>
+        <source>Press Esc to stop recording</source>
+        <translation>Esc 키를 눌러 녹화 중지</translation>
+    </message>
+    <message>
         <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
         <translation>키 1개가 이 고급 키에 지정되어 있습니다. 삭제하시겠습니까? 해당 키는 기본 기능으로 돌아갑니다.</translation>
     </message>

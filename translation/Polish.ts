@@ -1274,6 +1274,10 @@ Gdy wybrano „Kombinacja klawiszy”, trzeba wybrać co najmniej jeden modyfika
 <context>
     <name>QObject</name>
     <message>
+        <source>Press Esc to stop recording</source>
+        <translation>Naciśnij Esc, aby zatrzymać nagrywanie</translation>
+    </message>
+    <message>
         <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
         <translation>1 klawisz jest przypisany do tego klawisza zaawansowanego. Usunąć go? Klawisz wróci do swojej domyślnej funkcji.</translation>
     </message>

@@ -1274,6 +1274,10 @@ Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tec
 <context>
     <name>QObject</name>
     <message>
+        <source>Press Esc to stop recording</source>
+        <translation>Prima Esc para parar a gravação</translation>
+    </message>
+    <message>
         <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
         <translation>1 tecla está atribuída a esta tecla avançada. Eliminá-la? A tecla volta à sua função predefinida.</translation>
     </message>

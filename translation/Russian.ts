@@ -1274,6 +1274,10 @@ When "Key Combination" is selected, at least one combination key and one other k
 <context>
     <name>QObject</name>
     <message>
+        <source>Press Esc to stop recording</source>
+        <translation>Нажмите Esc, чтобы остановить запись</translation>
+    </message>
+    <message>
         <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
         <translation>1 клавиша назначена на эту расширенную клавишу. Удалить её? Клавиша вернётся к своей стандартной функции.</translation>
     </message>

@@ -1274,6 +1274,10 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
 <context>
     <name>QObject</name>
     <message>
+        <source>Press Esc to stop recording</source>
+        <translation>Pulse Esc para detener la grabación</translation>
+    </message>
+    <message>
         <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
         <translation>1 tecla está asignada a esta tecla avanzada. ¿Eliminarla? La tecla vuelve a su función predeterminada.</translation>
     </message>

@@ -1274,6 +1274,10 @@ When "Key Combination" is selected, at least one combination key and one other k
 <context>
     <name>QObject</name>
     <message>
+        <source>Press Esc to stop recording</source>
+        <translation>按 Esc 鍵停止錄製</translation>
+    </message>
+    <message>
         <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
         <translation>有 1 個按鍵綁定了此進階鍵。確定刪除嗎？該按鍵將恢復其預設功能。</translation>
     </message>
