@@ -13,6 +13,8 @@
 #include "keyboardview/hiddevicejoinframe.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "keyboardview/keyselectframe.h"
+#include "firmware/dupdatefirmwaredia.h"
+#include "keys/dchangekeypage.h"
 #include "keys/dcustomkeyspage.h"
 #include "keys/dkeyfunctionpage.h"
 #include "keys/keyfunctionpagetable.h"
@@ -215,6 +217,7 @@ private Q_SLOTS:
     void markKeysForCustomLight();
     void tabsStayReachableWhenTheirButtonHides();
     void recordAndStopAMacroWithKeysAlone();
+    void unaskedFirmwareOfferWaitsForTheVirtualKeyboard();
 
 private:
     MainWindowRig *m_rig = nullptr;
@@ -701,6 +704,37 @@ void TestKeyboardOnly::recordAndStopAMacroWithKeysAlone()
     for (const EmuMacroEvent &e : slot.events)
         downloaded << QString::number(e.keyCode) + (e.down ? ":down" : ":up");
     QCOMPARE(downloaded, storedEvents(macro));
+}
+
+// The unasked firmware offer that finds newer firmware while the remap pop-up (the
+// virtual keyboard) is open waits, and leaves it open, until the user closes it.
+void TestKeyboardOnly::unaskedFirmwareOfferWaitsForTheVirtualKeyboard()
+{
+    DMainWidget *window = m_rig->window.get();
+    DDevicePage *page = m_rig->page();
+    QVERIFY(m_rig->selectModel("QR108"));
+    QVERIFY(openTab(window, page->findChild<QAbstractButton *>("toolButton_CustomKey")));
+    keyboardButCustom *s = DDataManager::getInstance()->getKeyButtonMap().value(22);
+    QVERIFY(s);
+    s->click();
+    DCustomKeysPage *keys = page->customKeysTab();
+    keys->onCurIndexChanged_Key(KeyFunctionPages::RemapKey);
+    auto *remap = qobject_cast<DChangeKeyPage *>(keys->functionPage(KeyFunctionPages::RemapKey));
+    QVERIFY(remap);
+    QTest::mouseClick(remap->pickEdit(), Qt::LeftButton);
+    QTRY_VERIFY(remap->popup()->isPopupShown() && remap->popup()->isVisible());
+
+    QVERIFY(window->checkUpgradeableDevices(false));
+    QTRY_VERIFY(window->isFirmwareOfferWaiting());
+    QVERIFY(!window->updateFirmwareDialog());
+    QVERIFY(remap->popup()->isPopupShown() && remap->popup()->isVisible());
+
+    QTest::keyClick(remap->popup()->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!remap->popup()->isVisible());
+    QTRY_VERIFY(window->updateFirmwareDialog() && window->updateFirmwareDialog()->isVisible());
+    QVERIFY(!window->isFirmwareOfferWaiting());
+    window->updateFirmwareDialog()->close();
+    QTRY_VERIFY(!window->updateFirmwareDialog());
 }
 
 TAVRIX_TEST_MAIN(TestKeyboardOnly)
