@@ -20,6 +20,7 @@
 #include "keys/keyfunctionpagetable.h"
 #include "keys/macrocopies.h"
 #include "lighting/dlightsconfigpage.h"
+#include "lighting/svcolorarea.h"
 #include "macros/dmacroeventview.h"
 #include "macros/dmacrolistview.h"
 #include "macros/dmacropage.h"
@@ -156,6 +157,28 @@ QByteArray storedForClickedKey()
     return keyOperateField(info.operateType) + ':' + keyOperateField(info.value);
 }
 
+// Moves the focus with the arrow keys, by where the target is on the screen, until it
+// is on `target`; false when it gets stuck.
+bool arrowTo(QWidget *window, QWidget *target)
+{
+    for (int step = 0; step < 40 && focused() != target; ++step) {
+        QWidget *at = focused();
+        if (!at)
+            return false;
+        const QPoint here = at->mapToGlobal(at->rect().center());
+        const QPoint there = target->mapToGlobal(target->rect().center());
+        if (there.y() > at->mapToGlobal(QPoint(0, at->height())).y())
+            type(window, Qt::Key_Down);
+        else if (there.y() < at->mapToGlobal(QPoint()).y())
+            type(window, Qt::Key_Up);
+        else
+            type(window, there.x() > here.x() ? Qt::Key_Right : Qt::Key_Left);
+        if (focused() == at)
+            return false;
+    }
+    return focused() == target;
+}
+
 DMacroPage *shownMacroEditor()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -216,6 +239,7 @@ private Q_SLOTS:
     void markKeysForTriggerSettings();
     void markKeysForCustomLight();
     void tabsStayReachableWhenTheirButtonHides();
+    void lightingRowsAreOneStopEachEnteredAtTheirChoice();
     void recordAndStopAMacroWithKeysAlone();
     void unaskedFirmwareOfferWaitsForTheVirtualKeyboard();
 
@@ -612,6 +636,100 @@ void TestKeyboardOnly::tabsStayReachableWhenTheirButtonHides()
     QVERIFY(chooseKeyboard(window, page, "QM68"));
     QVERIFY(openTab(window, trigger));
     QTRY_VERIFY(page->triggerSettingTab()->isVisible());
+}
+
+// The lighting tab's rows of buttons, its direction buttons, its colour swatches and
+// its colour wheel are each one Tab stop. A row is entered at its chosen button and the
+// arrow keys choose in it at once, in the mode row as in the function row of the keys
+// tab; Space takes a swatch's colour, the arrow keys move the wheel's pick.
+void TestKeyboardOnly::lightingRowsAreOneStopEachEnteredAtTheirChoice()
+{
+    QWidget *window = m_rig->window.get();
+    DDevicePage *page = m_rig->page();
+    QVERIFY(m_rig->selectModel("QR108"));
+
+    // The keys tab's function row: entered at Default, the chosen one.
+    DCustomKeysPage *keys = page->customKeysTab();
+    QVERIFY(openTab(window, page->findChild<QAbstractButton *>("toolButton_CustomKey")));
+    QTRY_VERIFY(keys->isVisible());
+    QAbstractButton *chosenFunction = keys->functionButton(KeyFunctionPages::Default);
+    QVERIFY(chosenFunction->isChecked());
+    QVERIFY(tabTo(window, [keys](QWidget *w) {
+        auto *b = qobject_cast<QAbstractButton *>(w);
+        return b && keys->isAncestorOf(b) && b->group() && b->group()->buttons().size() > 2;
+    }));
+    QCOMPARE(focused(), static_cast<QWidget *>(chosenFunction));
+
+    QVERIFY(openTab(window, page->findChild<QAbstractButton *>("toolButton_LightConfig")));
+    DLightsConfigPage *lights = page->lightsConfigTab();
+    QTRY_VERIFY(lights->isVisible());
+    auto *wave = lights->findChild<QAbstractButton *>("toolButton_Wave");
+    QVERIFY(wave && wave->group());
+    QButtonGroup *modes = wave->group();
+    const auto isMode = [modes](QWidget *w) {
+        auto *b = qobject_cast<QAbstractButton *>(w);
+        return b && b->group() == modes;
+    };
+    QVERIFY(tabTo(window, isMode));
+    QCOMPARE(focused(), static_cast<QWidget *>(modes->checkedButton()));
+    QVERIFY(arrowTo(window, wave));
+    QVERIFY(wave->isChecked());  // chosen by the arrow keys alone
+    QTRY_VERIFY(lights->findChild<QWidget *>("frame_DirectionMain")->isVisible());
+
+    // One round of Tab: each group once; back into the row at Wave.
+    QList<QWidget *> round;
+    do {
+        round << focused();
+        type(window, Qt::Key_Tab);
+    } while (focused() != wave && round.size() < 300);
+    QCOMPARE(focused(), static_cast<QWidget *>(wave));
+    auto *right = lights->findChild<QAbstractButton *>("pushButton_Right");
+    QVERIFY(right && right->isVisible());
+    QButtonGroup *directions = right->group();
+    auto *firstSwatch = lights->findChild<QWidget *>("label_Color01");
+    const auto count = [&round](const std::function<bool(QWidget *)> &member) {
+        return int(std::count_if(round.begin(), round.end(), member));
+    };
+    QCOMPARE(count(isMode), 1);
+    QCOMPARE(count([directions](QWidget *w) {
+                 auto *b = qobject_cast<QAbstractButton *>(w);
+                 return b && b->group() == directions;
+             }),
+             1);
+    QCOMPARE(count([firstSwatch](QWidget *w) { return w->objectName().startsWith("label_Color")
+                                                      && w->parentWidget() == firstSwatch->parentWidget(); }),
+             1);
+    QCOMPARE(count([lights](QWidget *w) { return w == lights->colorArea(); }), 1);
+
+    // A direction by the arrow keys.
+    QVERIFY(tabTo(window, [directions](QWidget *w) {
+        auto *b = qobject_cast<QAbstractButton *>(w);
+        return b && b->group() == directions;
+    }));
+    QCOMPARE(focused(), static_cast<QWidget *>(directions->checkedButton()));
+    auto *down = lights->findChild<QAbstractButton *>("pushButton_Down");
+    QVERIFY(arrowTo(window, down));
+    QVERIFY(down->isChecked());
+    QCOMPARE(lights->currentRecord().direction, directions->id(down));
+
+    // A swatch's colour: into the swatches, to the blue one, Space.
+    auto *blue = lights->findChild<QWidget *>("label_Color13");
+    QVERIFY(tabTo(window, [firstSwatch](QWidget *w) {
+        return w->objectName().startsWith("label_Color") && w->parentWidget() == firstSwatch->parentWidget();
+    }));
+    QVERIFY(arrowTo(window, blue));
+    type(window, Qt::Key_Space);
+    auto *red = lights->findChild<QLineEdit *>("lineEdit_R");
+    auto *blueField = lights->findChild<QLineEdit *>("lineEdit_B");
+    QCOMPARE(red->text() + ',' + blueField->text(), QString("0,255"));
+
+    // The wheel: the arrow keys pick from it.
+    QVERIFY(tabTo(window, [lights](QWidget *w) { return w == lights->colorArea(); }));
+    QCOMPARE(lights->colorArea()->pickMark(), QPoint(-1, -1));
+    for (int i = 0; i < 6; ++i)
+        type(window, Qt::Key_Right);
+    QVERIFY(lights->colorArea()->pickMark() != QPoint(-1, -1));
+    QVERIFY(red->text() + ',' + blueField->text() != QString("0,255"));
 }
 
 // The macro editor with keys alone: Space on "Start record" records, the keys typed are
