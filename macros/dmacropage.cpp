@@ -151,6 +151,11 @@ DMacroPage::DMacroPage(QWidget *parent) : QDialog(parent), ui(new Ui::DMacroPage
     ui->lineEdit_EnterDelayNum->setAccessibleName(ui->lineEdit_EnterDelayNum->placeholderText());
     ui->lineEdit_DelayNum->setAccessibleName(ui->label_2->text());
     ui->lineEdit_PressKey->setAccessibleName(ui->label_3->text());
+    // The lists are named by their headings; their scroll areas are no stops of their own.
+    m_macroList->setAccessibleName(ui->label_MacroGroup->text());
+    m_eventList->setAccessibleName(ui->label_12->text());
+    ui->scrollArea_2->setFocusPolicy(Qt::NoFocus);
+    ui->scrollArea_3->setFocusPolicy(Qt::NoFocus);
     // The clock beside the event list is a picture that does nothing when pressed.
     ui->pushButton_2->setFocusPolicy(Qt::NoFocus);
     AccessibleControls::hideFromTree(ui->pushButton_2);
