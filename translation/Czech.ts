@@ -1093,6 +1093,42 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
 <context>
     <name>KeyName</name>
     <message>
+        <source>Knob turn clockwise</source>
+        <translation>Otočení ovladače po směru hodinových ručiček</translation>
+    </message>
+    <message>
+        <source>Knob turn anticlockwise</source>
+        <translation>Otočení ovladače proti směru hodinových ručiček</translation>
+    </message>
+    <message>
+        <source>Knob press</source>
+        <translation>Stisk otočného ovladače</translation>
+    </message>
+    <message>
+        <source>Katakana/Hiragana (K133)</source>
+        <translation>Katakana/Hiragana (K133)</translation>
+    </message>
+    <message>
+        <source>Conversion (K132)</source>
+        <translation>Převod (K132)</translation>
+    </message>
+    <message>
+        <source>No conversion (K131)</source>
+        <translation>Bez převodu (K131)</translation>
+    </message>
+    <message>
+        <source>Ro (K56)</source>
+        <translation>Ro (K56)</translation>
+    </message>
+    <message>
+        <source>Backslash left of Z (K45)</source>
+        <translation>Zpětné lomítko vlevo od Z (K45)</translation>
+    </message>
+    <message>
+        <source>Yen (K14)</source>
+        <translation>Jen (K14)</translation>
+    </message>
+    <message>
         <source>Space</source>
         <translation>Mezerník</translation>
     </message>

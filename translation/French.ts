@@ -1093,6 +1093,42 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
 <context>
     <name>KeyName</name>
     <message>
+        <source>Knob turn clockwise</source>
+        <translation>Rotation de la molette dans le sens horaire</translation>
+    </message>
+    <message>
+        <source>Knob turn anticlockwise</source>
+        <translation>Rotation de la molette dans le sens antihoraire</translation>
+    </message>
+    <message>
+        <source>Knob press</source>
+        <translation>Appui sur la molette</translation>
+    </message>
+    <message>
+        <source>Katakana/Hiragana (K133)</source>
+        <translation>Katakana/Hiragana (K133)</translation>
+    </message>
+    <message>
+        <source>Conversion (K132)</source>
+        <translation>Conversion (K132)</translation>
+    </message>
+    <message>
+        <source>No conversion (K131)</source>
+        <translation>Sans conversion (K131)</translation>
+    </message>
+    <message>
+        <source>Ro (K56)</source>
+        <translation>Ro (K56)</translation>
+    </message>
+    <message>
+        <source>Backslash left of Z (K45)</source>
+        <translation>Barre oblique inverse à gauche de Z (K45)</translation>
+    </message>
+    <message>
+        <source>Yen (K14)</source>
+        <translation>Yen (K14)</translation>
+    </message>
+    <message>
         <source>Space</source>
         <translation>Espace</translation>
     </message>
