@@ -770,8 +770,17 @@ void TestKeyboardOnly::recordAndStopAMacroWithKeysAlone()
     QVERIFY(editor->recordStopHint()->isVisible());
     QCOMPARE(editor->recordStopHint()->text(), QObject::tr("Press Esc to stop recording"));
     QVERIFY(hookHoldsTheKeyboard(editor));
-    for (Qt::Key key : {Qt::Key_A, Qt::Key_Space, Qt::Key_Return, Qt::Key_Tab})
-        QVERIFY(hookKey(key));
+    QVERIFY(hookKey(Qt::Key_A));
+    QVERIFY(hookKey(Qt::Key_Space));
+    QTRY_COMPARE(editor->pressCountValue(), 2);
+    // A keyboard switch meanwhile (the key-reactive light's capture goes off, or on)
+    // leaves the keyboard with the recorder.
+    DCustomKeysPage *keys = page->customKeysTab();
+    keys->setInteractiveLightCapture(false, 0);
+    keys->setInteractiveLightCapture(true, 0);
+    QVERIFY(hookHoldsTheKeyboard(editor));
+    QVERIFY(hookKey(Qt::Key_Return));
+    QVERIFY(hookKey(Qt::Key_Tab));
     QTRY_COMPARE(editor->pressCountValue(), 4);
     QVERIFY(hookKey(Qt::Key_Escape));
     QTRY_VERIFY(!editor->isRecording());
@@ -814,7 +823,6 @@ void TestKeyboardOnly::recordAndStopAMacroWithKeysAlone()
     QVERIFY(MacroCopies::copyIntoProfile(dm->getCurProfilePath(), profile, dm->getMacroXmlPath(), macro.toLatin1()));
     QVERIFY(CTavrixXML_AddProFileMacroWithKeyInfoItem(dm->getCurProfilePath(), profile, "5", "key", "1", "1", "1",
                                                       macro.toLatin1()));
-    DCustomKeysPage *keys = page->customKeysTab();
     keys->findChild<QPushButton *>("pushButton_Download")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!keys->isDownloading(), 30000);
     const EmuMacro slot = EmuOnboardView(m_rig->full->keyboard()->state().memory).macro(0);
