@@ -10,9 +10,9 @@
 #include "ui_dlightsconfigpage.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/checkedtabstop.h"
+#include "widgets/dtooltipexplain.h"
 #include "widgets/focusgroup.h"
 #include "widgets/focusring.h"
-#include "widgets/dtooltipexplain.h"
 #include "widgets/readablecolour.h"
 #include "widgets/slidercustomwidget.h"
 

@@ -202,8 +202,8 @@ void SVColorArea::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Down: at.ry() += kStep; break;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
-        m_valueRotate = qBound(m_knobMin, m_valueRotate + (event->key() == Qt::Key_PageUp ? kKnobStep : -kKnobStep),
-                               m_knobMax);
+        m_valueRotate
+            = qBound(m_knobMin, m_valueRotate + (event->key() == Qt::Key_PageUp ? kKnobStep : -kKnobStep), m_knobMax);
         update();
         return;
     default: QWidget::keyPressEvent(event); return;

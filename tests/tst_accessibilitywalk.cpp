@@ -143,9 +143,8 @@ void walk(QAccessibleInterface *iface, const QString &where, QStringList *proble
     // focus for nothing is a stop that says nothing.
     // (A drop-down's list lives in a pop-up of its own, out of the Tab order.)
     if (auto *widget = qobject_cast<QWidget *>(object); widget && widget->isEnabled() && !widget->focusProxy()
-        && widget->window()->windowType() != Qt::Popup
-        && (widget->focusPolicy() & Qt::TabFocus) && iface->text(QAccessible::Name).trimmed().isEmpty()
-        && !knownExceptions().contains(objectName))
+        && widget->window()->windowType() != Qt::Popup && (widget->focusPolicy() & Qt::TabFocus)
+        && iface->text(QAccessible::Name).trimmed().isEmpty() && !knownExceptions().contains(objectName))
         problems->append(where + ": " + describe(iface) + " is a Tab stop without a name");
     // A description is read out: words for a person, never an object name.
     const QString description = iface->text(QAccessible::Description);

@@ -232,10 +232,12 @@ void TestHookX11::grabEndsWithACrashedProcess()
     child.start(QCoreApplication::applicationFilePath(), {"grabEndsWithACrashedProcess"});
     QVERIFY(child.waitForStarted());
     QByteArray out;
-    QVERIFY(QTest::qWaitFor([&] {
-        out += child.readAllStandardOutput();
-        return out.contains("grabbed") || child.state() == QProcess::NotRunning;
-    }, 20000));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            out += child.readAllStandardOutput();
+            return out.contains("grabbed") || child.state() == QProcess::NotRunning;
+        },
+        20000));
     QVERIFY2(out.contains("grabbed"), out.constData());
     const Window root = DefaultRootWindow(m_display);
     QCOMPARE(XGrabKeyboard(m_display, root, False, GrabModeAsync, GrabModeAsync, CurrentTime), AlreadyGrabbed);

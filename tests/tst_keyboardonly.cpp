@@ -9,11 +9,12 @@
 #include "devicelink/magneticreport.h"
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
+#include "emuonboardview.h"
+#include "firmware/dupdatefirmwaredia.h"
 #include "keyboardview/dragshowarea.h"
 #include "keyboardview/hiddevicejoinframe.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "keyboardview/keyselectframe.h"
-#include "firmware/dupdatefirmwaredia.h"
 #include "keys/dchangekeypage.h"
 #include "keys/dcustomkeyspage.h"
 #include "keys/dkeyfunctionpage.h"
@@ -25,8 +26,6 @@
 #include "macros/dmacrolistview.h"
 #include "macros/dmacropage.h"
 #include "macros/macroeventtext.h"
-#include "widgets/cbnotice.h"
-#include "ui_dmacropage.h"
 #include "magnetic/dtriggersettingpage.h"
 #include "model/keyoperateinfo.h"
 #include "sdk/tavrixxml.h"
@@ -34,8 +33,9 @@
 #include "support/screenwalk.h"
 #include "support/testmain.h"
 #include "support/xserverkeys.h"
-#include "emuonboardview.h"
+#include "ui_dmacropage.h"
 #include "widgets/arrowwidget.h"
+#include "widgets/cbnotice.h"
 #include "widgets/focusgroup.h"
 
 #include <QAbstractButton>
@@ -696,8 +696,9 @@ void TestKeyboardOnly::lightingRowsAreOneStopEachEnteredAtTheirChoice()
                  return b && b->group() == directions;
              }),
              1);
-    QCOMPARE(count([firstSwatch](QWidget *w) { return w->objectName().startsWith("label_Color")
-                                                      && w->parentWidget() == firstSwatch->parentWidget(); }),
+    QCOMPARE(count([firstSwatch](QWidget *w) {
+                 return w->objectName().startsWith("label_Color") && w->parentWidget() == firstSwatch->parentWidget();
+             }),
              1);
     QCOMPARE(count([lights](QWidget *w) { return w == lights->colorArea(); }), 1);
 
@@ -755,9 +756,7 @@ void TestKeyboardOnly::recordAndStopAMacroWithKeysAlone()
     QTimer::singleShot(260, Qt::PreciseTimer, editor, [&loaded] { loaded = true; });
     QTRY_VERIFY(loaded);
     Ui::DMacroPage *form = editor->form();
-    auto tabIn = [editor](QWidget *target) {
-        return tabTo(editor, [target](QWidget *w) { return w == target; });
-    };
+    auto tabIn = [editor](QWidget *target) { return tabTo(editor, [target](QWidget *w) { return w == target; }); };
 
     QVERIFY(tabIn(form->pushButton_Add));
     type(editor, Qt::Key_Space);

@@ -108,8 +108,8 @@ void TestQtLinguist::everyLanguageLoadsAndTranslatesTitleBar()
     QCOMPARE(QObject::tr("Quit(&Q)").isEmpty(), false);
     // The window's own buttons and the picture's zoom are told apart by their names.
     QStringList names;
-    for (const char *button : {"pushButton_Min", "pushButton_Max", "pushButton_Close", "pushButton_MoreSmall",
-                               "pushButton_MoreBig"}) {
+    for (const char *button :
+         {"pushButton_Min", "pushButton_Max", "pushButton_Close", "pushButton_MoreSmall", "pushButton_MoreBig"}) {
         auto *b = w.findChild<QWidget *>(button);
         QVERIFY2(b, button);
         names << QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name);

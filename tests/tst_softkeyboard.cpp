@@ -1,8 +1,8 @@
 #include "advancedkeys/dallkeysitemkey.h"
 #include "appcore/ddatamanager.h"
-#include "keyboardview/keyboardbutcustom.h"
 #include "keyboardview/dsoftkeyboardpage.h"
 #include "keyboardview/dvirtualkeyboardtool.h"
+#include "keyboardview/keyboardbutcustom.h"
 #include "keyboardview/softkeyboardbutcustom.h"
 #include "support/testmain.h"
 
@@ -176,8 +176,8 @@ void TestSoftKeyboard::keysNamedForAPerson()
     picture.setKeyInfo(code, caption);
     DAllKeysItemKey picker;
     picker.setKeyInfo(code, caption);
-    for (QWidget *key : {static_cast<QWidget *>(&soft), static_cast<QWidget *>(&picture),
-                         static_cast<QWidget *>(&picker)})
+    for (QWidget *key :
+         {static_cast<QWidget *>(&soft), static_cast<QWidget *>(&picture), static_cast<QWidget *>(&picker)})
         QCOMPARE(QAccessible::queryAccessibleInterface(key)->text(QAccessible::Name), name);
 }
 

@@ -39,8 +39,7 @@ namespace XServerKeys {
 bool hookListensToServer()
 {
     const HookBackend *backend = WindowsHookInterface::backend();
-    return QGuiApplication::platformName() == QLatin1String("xcb") && backend
-        && qstrcmp(backend->name(), "x11") == 0;
+    return QGuiApplication::platformName() == QLatin1String("xcb") && backend && qstrcmp(backend->name(), "x11") == 0;
 }
 
 bool click(Qt::Key key)
