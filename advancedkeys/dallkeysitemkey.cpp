@@ -1,5 +1,7 @@
 #include "advancedkeys/dallkeysitemkey.h"
 
+#include "appcore/keynametext.h"
+
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -12,7 +14,7 @@ void DAllKeysItemKey::setKeyInfo(int keyDec, const QString &keyCharacter)
     m_keyCharacter = keyCharacter;
     // Shown literally: a lone '&' (the key "7&") would otherwise mark a mnemonic.
     setText(QString(keyCharacter).replace(QLatin1Char('&'), QStringLiteral("&&")));
-    setAccessibleName(keyCharacter);
+    setAccessibleName(KeyNameText::spokenKey(keyDec, keyCharacter));
 }
 
 void DAllKeysItemKey::paintEvent(QPaintEvent *)

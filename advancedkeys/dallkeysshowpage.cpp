@@ -5,6 +5,7 @@
 #include "keyboardview/layoutjson.h"
 #include "ui_dallkeysshowpage.h"
 #include "widgets/flowlayout.h"
+#include "widgets/focusgroup.h"
 
 #include <QFile>
 
@@ -69,6 +70,16 @@ void DAllKeysShowPage::parseKeyboardInfo(const QByteArray &text)
             }
         }
     }
+    // Over a hundred keys: one Tab stop together, the arrow keys move among them and
+    // Space or Return picks, as in the keyboard picture.
+    QList<QWidget *> keys;
+    for (FlowLayout *group : m_groups)
+        for (int i = 0; i < group->count(); ++i)
+            if (QWidget *w = group->itemAt(i)->widget())
+                keys << w;
+    if (!m_keyStop)
+        m_keyStop = new FocusGroup(this);
+    m_keyStop->setMembers(keys);
     Q_EMIT sigAllKeysInfoAlreadyLoadedA();
 }
 

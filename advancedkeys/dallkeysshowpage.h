@@ -7,6 +7,7 @@ namespace Ui {
 class DAllKeysShowPage;
 }
 class FlowLayout;
+class FocusGroup;
 
 // The panel of all keys an advanced key can use, in three groups (modifiers, letters and
 // digits, special keys), read once from the key list in the resources. It reports the clicked
@@ -35,4 +36,5 @@ private:
     Ui::DAllKeysShowPage *ui;
     FlowLayout *m_groups[3] = {};
     QMap<int, QString> m_keysMap;
+    FocusGroup *m_keyStop = nullptr;
 };

@@ -56,6 +56,10 @@ int modifierBit(int keyCode)
 DSeniorKeysPage::DSeniorKeysPage(QWidget *parent) : QDialog(parent), ui(new Ui::DSeniorKeysPage)
 {
     ui->setupUi(this);
+    // The scroll areas only hold controls, which take the focus themselves (and are
+    // scrolled into view): as Tab stops of their own they would say nothing.
+    ui->scrollArea_2->setFocusPolicy(Qt::NoFocus);
+    ui->scrollArea_3->setFocusPolicy(Qt::NoFocus);
     // The travel points above the grid and the key of each row keep the order of the
     // grid's painted columns and rows in every language.
     ui->widget_DksSetting->setLayoutDirection(Qt::LeftToRight);

@@ -116,6 +116,9 @@ public:
     QList<hidStructInfoAll> upgradeHidList() const { return m_upgradeHidList; }
     DUpdateFirmwareDia *updateFirmwareDialog() const;
     QWidget *upgradeMask() const { return m_pUpgradeMask; }
+    // An unasked offer found newer firmware and waits for the pop-ups and editors open
+    // over the window to close: it never comes up in the middle of their use.
+    bool isFirmwareOfferWaiting() const { return m_unaskedOfferWaiting; }
     // Where the check looks for images: each device's own folder (FirmwareImageCheck::
     // imageFolderFor) unless a test points elsewhere.
     void setFirmwareImageFolder(const QString &folder) { m_firmwareImageFolder = folder; }
@@ -248,11 +251,15 @@ private:
     QString m_settlePath;
     bool m_settleSawRemoval = false;
     void onDeviceSettled();
+    void openUnaskedOffer();
+    bool somethingOpenOverWindow() const;
 
     // Firmware engine state (GUI thread).
     QList<hidStructInfoAll> m_upgradeHidList;
     QString m_strUpgradeVersion;
     bool m_bManualUpgradeCheck = false;
+    bool m_unaskedOfferPending = false;
+    bool m_unaskedOfferWaiting = false;
     QPointer<DUpdateFirmwareDia> m_pUpdateFirmwareDia;
     QPointer<QWidget> m_pUpgradeMask;
     QString m_firmwareImageFolder;

@@ -13,6 +13,7 @@
 #include "sdk/chipupgradelibrary.h"
 #include "widgets/cbnotice.h"
 
+#include <QApplication>
 #include <QTimer>
 
 #include <algorithm>
@@ -22,6 +23,7 @@ namespace {
 constexpr int kAutomaticCheckDelayMs = 2000;
 constexpr int kAutomaticDialogDelayMs = 1000;
 constexpr int kKeyboardReturnPollMs = 200;
+constexpr int kOfferRetryMs = 500;
 
 QString devicePathOf(const hidStructInfoAll &device)
 {
@@ -96,6 +98,9 @@ void DMainWidget::ontheHidIntoFirmwareUpgradeWait()
 
 void DMainWidget::onFirmwareUpgradeCheck()
 {
+    // Asked for now: an unasked offer still waiting has nothing more to say.
+    m_unaskedOfferPending = false;
+    m_unaskedOfferWaiting = false;
     const bool unknownWaiting = !m_firmwareUpdate->unknownBootloaders().isEmpty();
     if (checkUpgradeableDevices(true)) {
         // A keyboard whose image was refused is not in the list; say why. So is one
@@ -209,12 +214,47 @@ bool DMainWidget::checkUpgradeableDevices(bool manual)
         insertByPath(m_upgradeHidList, m_firmwareUpdate->device());
     if (m_upgradeHidList.isEmpty())
         return false;
-    m_bManualUpgradeCheck = manual;
-    if (manual)
+    if (manual) {
+        m_unaskedOfferPending = false;
+        m_unaskedOfferWaiting = false;
+        m_bManualUpgradeCheck = true;
         onUpdateFirmwareWindowOpen();
-    else
-        QTimer::singleShot(kAutomaticDialogDelayMs, this, &DMainWidget::onUpdateFirmwareWindowOpen);
+    } else {
+        m_unaskedOfferPending = true;
+        QTimer::singleShot(kAutomaticDialogDelayMs, this, &DMainWidget::openUnaskedOffer);
+    }
     return true;
+}
+
+bool DMainWidget::somethingOpenOverWindow() const
+{
+    if (QApplication::activePopupWidget() || QApplication::activeModalWidget())
+        return true;
+    if (m_dimmingLayer && m_dimmingLayer->isVisible())
+        return true;
+    // Editors, dialogs and pop-ups that take input (the virtual keyboard among them) are
+    // windows of their own; tips and notices, which take none, do not count.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [this](const QWidget *w) {
+        return w != this && w->isVisible() && w->windowType() != Qt::ToolTip && !qobject_cast<const CbNotice *>(w)
+            && !w->testAttribute(Qt::WA_TransparentForMouseEvents);
+    });
+}
+
+void DMainWidget::openUnaskedOffer()
+{
+    if (!m_unaskedOfferPending || m_pUpdateFirmwareDia)
+        return;
+    // Opening now would take the activation from what the user works in (a pop-up that
+    // closes on losing it would go): the offer waits until nothing is open.
+    m_unaskedOfferWaiting = somethingOpenOverWindow();
+    if (m_unaskedOfferWaiting) {
+        QTimer::singleShot(kOfferRetryMs, this, &DMainWidget::openUnaskedOffer);
+        return;
+    }
+    m_unaskedOfferPending = false;
+    m_bManualUpgradeCheck = false;
+    onUpdateFirmwareWindowOpen();
 }
 
 void DMainWidget::onUpdateFirmwareWindowOpen()

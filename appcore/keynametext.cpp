@@ -24,7 +24,35 @@ const char *const kCustomLightNames[] = {
     QT_TRANSLATE_NOOP("CustomLightName", "Custom %1"),
 };
 
+// Keys whose caption is no name: the code decides. The position numbers stay in the
+// name, as they are what the key shows.
+struct SpokenKey
+{
+    int code;
+    const char *name;
+};
+constexpr SpokenKey kSpokenKeys[] = {
+    {137, QT_TRANSLATE_NOOP("KeyName", "Yen (K14)")},
+    {100, QT_TRANSLATE_NOOP("KeyName", "Backslash left of Z (K45)")},
+    {135, QT_TRANSLATE_NOOP("KeyName", "Ro (K56)")},
+    {139, QT_TRANSLATE_NOOP("KeyName", "No conversion (K131)")},
+    {138, QT_TRANSLATE_NOOP("KeyName", "Conversion (K132)")},
+    {136, QT_TRANSLATE_NOOP("KeyName", "Katakana/Hiragana (K133)")},
+    {800, QT_TRANSLATE_NOOP("KeyName", "Knob press")},
+    {801, QT_TRANSLATE_NOOP("KeyName", "Knob turn anticlockwise")},
+    {802, QT_TRANSLATE_NOOP("KeyName", "Knob turn clockwise")},
+};
+
 }  // namespace
+
+QString KeyNameText::spokenKey(int keyCode, const QString &name)
+{
+    for (const SpokenKey &known : kSpokenKeys) {
+        if (known.code == keyCode)
+            return QCoreApplication::translate("KeyName", known.name);
+    }
+    return key(name);
+}
 
 QString KeyNameText::key(const QString &name)
 {

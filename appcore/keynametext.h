@@ -12,6 +12,11 @@ namespace KeyNameText {
 // A key's name ("Space", "Left Shift") in the interface's language.
 QString key(const QString &name);
 
+// A key's name for a person to hear (a screen reader, desktop automation): the key's
+// name, except where the caption printed on it is a position number (K14 ...) or a
+// layout's internal name (the knob's turns), which say nothing to a person.
+QString spokenKey(int keyCode, const QString &name);
+
 // A custom light set's name ("Alphabets", "Custom 3") in the interface's language.
 QString customLight(const QString &name);
 

@@ -75,6 +75,8 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent) : QDialog(parent), ui(ne
     m_notice->setTextFont(font);
     applyTheme();
     ui->scrollAreaWidgetContents_2->installEventFilter(this);
+    // The rows' controls take the focus (and are scrolled into view), not the list around them.
+    ui->scrollArea_2->setFocusPolicy(Qt::NoFocus);
     fitToRows();
     if (parent)
         move((parent->width() - width()) / 2, (parent->height() - height()) / 2);

@@ -1,5 +1,7 @@
 #include "keyboardview/keyboardbutcustom.h"
 
+#include "appcore/keynametext.h"
+
 #include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
@@ -62,8 +64,9 @@ void keyboardButCustom::setKeyInfo(int code, const QString &caption)
 {
     m_keyCode = code;
     m_caption = caption;
-    // Screen readers and desktop automation find the key by its caption.
-    setAccessibleName(caption);
+    // Screen readers and desktop automation find the key by its caption, or by a name
+    // where the caption is none.
+    setAccessibleName(KeyNameText::spokenKey(code, caption));
 }
 
 void keyboardButCustom::setMatrixPosition(int row, int column)

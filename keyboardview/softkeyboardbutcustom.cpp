@@ -98,7 +98,7 @@ void SoftKeyboardButCustom::setKeyInfo(int keyDec, const QString &keyCharacter)
     m_keyDec = keyDec;
     m_caption = keyCharacter;
     const QString text = shownText(keyDec, keyCharacter);
-    setAccessibleName(QString(text).replace(QStringLiteral("&&"), QStringLiteral("&")));
+    setAccessibleName(KeyNameText::spokenKey(keyDec, QString(text).replace(QStringLiteral("&&"), QStringLiteral("&"))));
     showCaption();
 }
 

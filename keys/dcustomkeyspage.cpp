@@ -23,6 +23,7 @@
 #include "sdk/tavrixxml.h"
 #include "ui_dcustomkeyspage.h"
 #include "widgets/arrowwidget.h"
+#include "widgets/checkedtabstop.h"
 #include "widgets/dtooltipexplain.h"
 #include "widgets/focusgroup.h"
 #include "widgets/readablecolour.h"
@@ -118,6 +119,9 @@ DCustomKeysPage::DCustomKeysPage(QWidget *parent) : QWidget(parent), ui(new Ui::
     m_layerGroup->addButton(ui->pushButton_FnLayer, 1);
     ui->pushButton_DefaultLayer->setChecked(true);
     connect(m_layerGroup, &QButtonGroup::idClicked, this, &DCustomKeysPage::onCurIndexChanged_Mode);
+    // Tab enters each row at its chosen button.
+    CheckedTabStop::follow(m_functionGroup);
+    CheckedTabStop::follow(m_layerGroup);
 
     QTimer::singleShot(500, this, &DCustomKeysPage::onInstallEventFilterOpen);
 

@@ -83,6 +83,11 @@ int DCustomKeysPage::startHook(int mode)
 
 void DCustomKeysPage::setInteractiveLightCapture(bool on, int)
 {
+    // A macro recording or key capture holds the hook (and the keyboard) until it ends:
+    // a keyboard switch or light mode meanwhile must not take it away, which would leave
+    // the recorder waiting for keys that go elsewhere.
+    if (m_hookRunning && m_hookMode == HookMode_MacroRecord)
+        return;
     if (on)
         startHook(HookMode_InteractiveLight);
     else

@@ -9,7 +9,10 @@
 #include "sdk/tavrixxml.h"
 #include "ui_dlightsconfigpage.h"
 #include "widgets/arrowwidget.h"
+#include "widgets/checkedtabstop.h"
 #include "widgets/dtooltipexplain.h"
+#include "widgets/focusgroup.h"
+#include "widgets/focusring.h"
 #include "widgets/readablecolour.h"
 #include "widgets/slidercustomwidget.h"
 
@@ -112,6 +115,8 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent) : QWidget(parent), ui(new 
     connect(m_colourGroup, &QButtonGroup::idClicked, this, &DLightsConfigPage::onCurIndexChanged_LightTopOrBottomColor);
     connect(m_directionGroup, &QButtonGroup::idClicked, this, &DLightsConfigPage::onCurIndexChanged_LedDirection);
 
+    makeKeyboardReachable();
+
     // Accessible names for the picture-only buttons.
     for (const ModeInfo &m : keyboardModes())
         findChild<QWidget *>(m.button)->setAccessibleName(QObject::tr(m.name));
@@ -123,6 +128,26 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent) : QWidget(parent), ui(new 
 
     m_customLayout = ui->verticalLayout_39;
     QTimer::singleShot(500, this, &DLightsConfigPage::onInstallEventFilterOpen);
+}
+
+void DLightsConfigPage::makeKeyboardReachable()
+{
+    // Each row of buttons is one Tab stop, entered at its chosen button; the arrow keys
+    // choose within the row, as in every exclusive group.
+    for (QButtonGroup *group : {m_keyboardGroup, m_sideGroup, m_colourGroup, m_directionGroup})
+        CheckedTabStop::follow(group);
+    for (QAbstractButton *b : m_directionGroup->buttons()) {
+        b->setFocusPolicy(Qt::StrongFocus);
+        FocusRing::attach(b, 0);
+    }
+    // The swatches are one stop too: the arrow keys move among them, Space or Return
+    // takes the colour (see eventFilter).
+    for (QWidget *swatch : qAsConst(m_swatches)) {
+        swatch->setFocusPolicy(Qt::StrongFocus);
+        FocusRing::attach(swatch, 0);
+    }
+    auto *swatches = new FocusGroup(this);
+    swatches->setMembers(m_swatches);
 }
 
 DLightsConfigPage::~DLightsConfigPage()

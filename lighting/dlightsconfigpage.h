@@ -126,6 +126,7 @@ private:
 
     // Colours.
     void initColorSwatches();
+    void makeKeyboardReachable();
     void pickSwatchColor(const QString &text);
     void applyTypedRed(int v);
     void applyTypedGreen(int v);

@@ -13,6 +13,7 @@
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QList>
 #include <QPair>
@@ -247,6 +248,15 @@ bool DLightsConfigPage::eventFilter(QObject *watched, QEvent *event)
         const int i = m_swatches.indexOf(qobject_cast<QWidget *>(watched));
         if (i >= 0)
             pickSwatchColor(m_swatchColours[i]);
+    } else if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const int i = m_swatches.indexOf(qobject_cast<QWidget *>(watched));
+        const bool choose = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (i >= 0 && choose && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (!key->isAutoRepeat())
+                pickSwatchColor(m_swatchColours[i]);
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -1,10 +1,12 @@
 #include "lighting/svcolorarea.h"
 #include "widgets/accessiblecontrols.h"
+#include "widgets/focusring.h"
 
 #include <QConicalGradient>
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,6 +25,8 @@ SVColorArea::SVColorArea(QWidget *parent) : QWidget(parent)
     source.text = [this] { return QColor::fromHsv(m_hue, m_saturation, m_value).name(); };
     AccessibleControls::publishValue(this, source);
     setAccessibleName(tr("Colour picker"));
+    setFocusPolicy(Qt::StrongFocus);
+    FocusRing::attach(this, 0);
     drawWheel();
 }
 
@@ -183,6 +187,52 @@ void SVColorArea::mousePressEvent(QMouseEvent *event)
         m_pressedInside = false;
         setKnobFromPosition(pos);
     }
+}
+
+void SVColorArea::keyPressEvent(QKeyEvent *event)
+{
+    constexpr int kStep = 4;
+    constexpr double kKnobStep = 5.0;
+    const QPoint centre(60, 60);
+    QPoint at = m_pickPos.x() >= 0 ? m_pickPos : centre;
+    switch (event->key()) {
+    case Qt::Key_Left: at.rx() -= kStep; break;
+    case Qt::Key_Right: at.rx() += kStep; break;
+    case Qt::Key_Up: at.ry() -= kStep; break;
+    case Qt::Key_Down: at.ry() += kStep; break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        m_valueRotate
+            = qBound(m_knobMin, m_valueRotate + (event->key() == Qt::Key_PageUp ? kKnobStep : -kKnobStep), m_knobMax);
+        update();
+        return;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    // The pick stays on the wheel, inside its rim.
+    constexpr double kRadius = 37.0;
+    const QPointF d = at - centre;
+    const double length = std::sqrt(d.x() * d.x() + d.y() * d.y());
+    if (length > kRadius)
+        at = centre + (d * (kRadius / length)).toPoint();
+    pickOnWheel(at);
+}
+
+void SVColorArea::pickOnWheel(const QPoint &p)
+{
+    Q_EMIT sigMouseIsPress(true);
+    m_pressedInside = true;
+    const QImage wheel = m_wheel.toImage();
+    const QColor c = wheel.pixelColor(p * m_wheel.devicePixelRatio());
+    m_hue = qMax(0, c.hue());
+    m_saturation = c.saturation();
+    m_value = c.value();
+    Q_EMIT svChangedSignal(m_hue, m_saturation, m_value);
+    Q_EMIT sigGetRGB(c.red(), c.green(), c.blue());
+    Q_EMIT sigGetHexRGB(c.name().toUpper());
+    m_pickPos = p;
+    m_valueRotate = 0;
+    update();
+    Q_EMIT sigMouseIsPress(false);
 }
 
 void SVColorArea::mouseMoveEvent(QMouseEvent *event)

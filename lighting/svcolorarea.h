@@ -5,7 +5,8 @@
 #include <QWidget>
 
 // The lighting page's round colour picker: a hue wheel whose press picks the screen
-// colour under the pointer, inside a ring whose knob reports a darkening position.
+// colour under the pointer, inside a ring whose knob reports a darkening position. From
+// the keyboard the arrow keys move the pick over the wheel and Page Up / Page Down the knob.
 class SVColorArea : public QWidget
 {
     Q_OBJECT
@@ -48,6 +49,7 @@ public Q_SLOTS:
 protected:
     void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void enterEvent(QEvent *event) override;
@@ -57,6 +59,8 @@ protected:
 private:
     void drawWheel();
     void setKnobFromPosition(const QPoint &p);
+    // Picks the wheel's own colour at p, as a press there does.
+    void pickOnWheel(const QPoint &p);
 
     int m_hue = 0;
     int m_saturation = 0;

@@ -137,12 +137,25 @@ DMacroPage::DMacroPage(QWidget *parent) : QDialog(parent), ui(new Ui::DMacroPage
     AccessibleControls::makePressable(ui->frame_Record, QObject::tr("Start record"));
     ui->frame_Record->setFocusPolicy(Qt::StrongFocus);
     FocusRing::attach(ui->frame_Record, 0);
+    // The recorder takes the whole keyboard, so the record button never hears a key while
+    // it records: the stop key is said above it for that time.
+    m_recordStopHint = new QLabel(ui->frame_25);
+    m_recordStopHint->setObjectName(QStringLiteral("label_RecordStopHint"));
+    m_recordStopHint->setWordWrap(true);
+    m_recordStopHint->setAlignment(Qt::AlignCenter);
+    m_recordStopHint->hide();
+    ui->verticalLayout_22->insertWidget(ui->verticalLayout_22->indexOf(ui->frame_Record), m_recordStopHint);
     // Fields take the names of the texts beside them (already translated by the form).
     ui->lineEdit_DefaultDelayNum->setAccessibleName(ui->radioButton_DefaultDelay->text());
     ui->lineEdit_EnterKey->setAccessibleName(ui->lineEdit_EnterKey->placeholderText());
     ui->lineEdit_EnterDelayNum->setAccessibleName(ui->lineEdit_EnterDelayNum->placeholderText());
     ui->lineEdit_DelayNum->setAccessibleName(ui->label_2->text());
     ui->lineEdit_PressKey->setAccessibleName(ui->label_3->text());
+    // The lists are named by their headings; their scroll areas are no stops of their own.
+    m_macroList->setAccessibleName(ui->label_MacroGroup->text());
+    m_eventList->setAccessibleName(ui->label_12->text());
+    ui->scrollArea_2->setFocusPolicy(Qt::NoFocus);
+    ui->scrollArea_3->setFocusPolicy(Qt::NoFocus);
     // The clock beside the event list is a picture that does nothing when pressed.
     ui->pushButton_2->setFocusPolicy(Qt::NoFocus);
     AccessibleControls::hideFromTree(ui->pushButton_2);
@@ -173,6 +186,10 @@ DMacroPage::DMacroPage(QWidget *parent) : QDialog(parent), ui(new Ui::DMacroPage
 
 DMacroPage::~DMacroPage()
 {
+    // Deleted with its owner and never closed: a recording or a key capture must not
+    // leave the keyboard taken.
+    if (!m_closeAnnounced && (m_isRecording || m_captureField))
+        DDataManager::getInstance()->setHookRunningMacroRecord(false);
     delete ui;
 }
 
@@ -312,6 +329,10 @@ void DMacroPage::setRecordLook(bool recording)
     ui->label->setMinimumWidth(qMax(metrics.horizontalAdvance(start), metrics.horizontalAdvance(stop)) + 2);
     ui->label->setText(recording ? stop : start);
     ui->frame_Record->setAccessibleName(ui->label->text());
+    m_recordStopHint->setText(QObject::tr("Press Esc to stop recording"));
+    m_recordStopHint->setStyleSheet(macroSheet(QString("QLabel{color: rgb(%1);}").arg(t.TextCheckedColor)));
+    m_recordStopHint->setVisible(recording);
+    ui->frame_Record->setAccessibleDescription(recording ? m_recordStopHint->text() : QString());
 }
 
 void DMacroPage::showNotice(const QString &text)

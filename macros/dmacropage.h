@@ -95,6 +95,8 @@ public:
     CbNotice *notice() const { return m_notice; }
     // Says that the current macro can be stored but not downloaded; hidden when it can.
     QLabel *downloadLimitNote() const { return m_downloadLimitNote; }
+    // Says how a recording is stopped from the keyboard; shown while recording.
+    QLabel *recordStopHint() const { return m_recordStopHint; }
     Ui::DMacroPage *form() const { return ui; }
 
 Q_SIGNALS:
@@ -213,4 +215,5 @@ private:
     std::function<bool(const QString &, int)> m_deleteQuestion;
     QString m_userConfigDir;
     QLabel *m_downloadLimitNote = nullptr;
+    QLabel *m_recordStopHint = nullptr;
 };

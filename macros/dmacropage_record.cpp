@@ -3,6 +3,7 @@
 // when the recording stops. The same key stream fills the two key fields.
 
 #include "appcore/ddatamanager.h"
+#include "appcore/windowshookinterface.h"
 #include "keys/macrocopies.h"
 #include "macros/dmacroeventview.h"
 #include "macros/dmacrolistview.h"
@@ -10,11 +11,14 @@
 #include "macros/macroeventtext.h"
 #include "macros/macrokeytranslate.h"
 #include "macros/macrosheet.h"
+#include "platform/hookbackend.h"
+#include "platform/hookrecords.h"
 #include "sdk/tavrixxml.h"
 #include "ui_dmacropage.h"
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -71,10 +75,16 @@ bool DMacroPage::keyFieldEvent(QLineEdit *field, QEvent *event)
         // A click asks for the next key, as it always has.
         startKeyCapture(field);
         return false;
-    case QEvent::FocusOut:
-        if (m_captureField == field)
+    case QEvent::FocusOut: {
+        // The capture's own keyboard grab takes the window's activation away at once;
+        // the key still comes through the hook, so only another loss ends the capture
+        // (a click elsewhere outside the window ends it through the hook's mouse).
+        const bool toGrab = static_cast<QFocusEvent *>(event)->reason() == Qt::ActiveWindowFocusReason
+            && WindowsHookInterface::backend() && WindowsHookInterface::backend()->isKeyboardTaken();
+        if (m_captureField == field && !toGrab)
             endKeyCapture();
         return false;
+    }
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
@@ -194,6 +204,13 @@ void DMacroPage::saveRecording()
 void DMacroPage::onKeyboardReceiveStream(int keyCode, int scCode, int flag, int hookFlag)
 {
     const MacroHookKey key = translateMacroHookKey(keyCode, scCode, flag == 1, hookFlag);
+    // Escape stops a recording (the keyboard is the recorder's until then) and is never
+    // an event of it; its release, should it still come, is dropped as well.
+    if (m_isRecording && key.virtualKey == kVkEscape) {
+        if (key.press)
+            toggleRecording();
+        return;
+    }
     if (key.press && pressCount >= kMaxPresses) {
         showNotice(QObject::tr("The record of events has reached the limit"));
         return;
@@ -236,7 +253,17 @@ void DMacroPage::onKeyboardReceiveStream(int keyCode, int scCode, int flag, int 
 void DMacroPage::onMouseReceiveStream(int nCode, quintptr wParam, qintptr lParam)
 {
     Q_UNUSED(nCode)
-    Q_UNUSED(lParam)
+    if (QLineEdit *field = m_captureField; field && lParam) {
+        // A press anywhere but on the capturing field ends its capture, as a click that
+        // takes the focus does; outside the window it is the only sign of one.
+        const auto *record = reinterpret_cast<const HookMouseRecord *>(lParam);
+        const qreal scale = field->devicePixelRatioF();
+        const QRect on(field->mapToGlobal(QPoint()) * scale, field->size() * scale);
+        const bool press = wParam == HookMessage::LeftButtonDown || wParam == HookMessage::RightButtonDown
+            || wParam == HookMessage::MiddleButtonDown;
+        if (press && !on.contains(record->x, record->y))
+            endKeyCapture();
+    }
     if (!m_isRecording || mouseCaptureSuppressed)
         return;
     for (const MouseMessage &m : kMouseMessages) {

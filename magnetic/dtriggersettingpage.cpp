@@ -53,6 +53,8 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget *parent) : QWidget(parent), ui(
 {
     ui->setupUi(this);
     setOwnTexts();
+    // The options' controls take the focus (and are scrolled into view), not the area around them.
+    ui->scrollArea->setFocusPolicy(Qt::NoFocus);
     ui->frame_Top->hide();
     ui->toolButton_QuickTriggerExplain->hide();
 

@@ -32,6 +32,9 @@ public:
     // single events follow the sink's answer per key and ignore this; the others
     // take the whole keyboard while it is on.
     virtual void setSwallowKeys(bool on) { (void)on; }
+    // Whether the backend holds the whole keyboard now. Such a grab takes the focus from
+    // every window, the application's own among them, while keys still come through.
+    virtual bool isKeyboardTaken() const { return false; }
     long errorCode() const { return m_errorCode; }
 
     // The X11 backend where the application runs on X11, else the in-application one.

@@ -44,6 +44,7 @@ public:
     void setSwallowKeys(bool on) override;
 
     bool isKeyboardGrabbed() const { return m_grabbed; }
+    bool isKeyboardTaken() const override { return m_grabbed; }
 
 private Q_SLOTS:
     void onDataReadable();

@@ -139,6 +139,13 @@ void walk(QAccessibleInterface *iface, const QString &where, QStringList *proble
             && !state.focusable)
             problems->append(line + " takes no keyboard focus");
     }
+    // A Tab stop is a control a person can name: a frame or scroll area that takes the
+    // focus for nothing is a stop that says nothing.
+    // (A drop-down's list lives in a pop-up of its own, out of the Tab order.)
+    if (auto *widget = qobject_cast<QWidget *>(object); widget && widget->isEnabled() && !widget->focusProxy()
+        && widget->window()->windowType() != Qt::Popup && (widget->focusPolicy() & Qt::TabFocus)
+        && iface->text(QAccessible::Name).trimmed().isEmpty() && !knownExceptions().contains(objectName))
+        problems->append(where + ": " + describe(iface) + " is a Tab stop without a name");
     // A description is read out: words for a person, never an object name.
     const QString description = iface->text(QAccessible::Description);
     if (!description.isEmpty() && description == objectName)

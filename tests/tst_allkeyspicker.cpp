@@ -4,7 +4,10 @@
 #include "advancedkeys/dallkeysshowpage.h"
 #include "support/testmain.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -68,6 +71,40 @@ private Q_SLOTS:
         QCOMPARE(clicked.count(), 2);
         QCOMPARE(clicked[1][0].toInt(), code);
         QCOMPARE(clicked[1][1].toString(), caption);
+    }
+
+    // Over a hundred keys are one Tab stop: Tab from the field before them reaches one
+    // key and the next Tab the field after them; the arrow keys move among the keys and
+    // Space picks the focused one.
+    void keysAreOneTabStop()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *before = new QLineEdit;
+        auto *page = new DAllKeysShowPage;
+        auto *after = new QLineEdit;
+        layout->addWidget(before);
+        layout->addWidget(page);
+        layout->addWidget(after);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        before->setFocus();
+        QTRY_VERIFY(before->hasFocus());
+        QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+        auto *key = qobject_cast<DAllKeysItemKey *>(QApplication::focusWidget());
+        QVERIFY(key);
+        QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), after);
+        QTest::keyClick(window.windowHandle(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), key);
+        QTest::keyClick(window.windowHandle(), Qt::Key_Right);
+        auto *next = qobject_cast<DAllKeysItemKey *>(QApplication::focusWidget());
+        QVERIFY(next && next != key);
+        QSignalSpy picked(page, &DAllKeysShowPage::sigKeyListClicked);
+        QTest::keyClick(window.windowHandle(), Qt::Key_Space);
+        QCOMPARE(picked.count(), 1);
+        QCOMPARE(picked.first().at(0).toInt(), next->keyDec());
     }
 
     void damagedLists()

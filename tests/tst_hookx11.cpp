@@ -3,10 +3,16 @@
 // types into a real desktop.
 #include "appcore/ddatamanager.h"
 #include "appcore/windowshookinterface.h"
+#include "platform/crashdump.h"
 #include "platform/x11hookbackend.h"
 #include "support/testmain.h"
 
+#include <QProcess>
 #include <QSignalSpy>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
@@ -40,6 +46,7 @@ private Q_SLOTS:
     void heldKeyGivesOnePressAndOneRelease();
     void captureTakesTheKeyboardInteractiveDoesNot();
     void macroModeRelaysButtonsAndWheel();
+    void grabEndsWithACrashedProcess();
 
 private:
     void key(int keycode, bool press);
@@ -60,6 +67,18 @@ void TestHookX11::initTestCase()
     QVERIFY(XTestQueryExtension(m_display, &event, &error, &major, &minor));
     WindowsHookInterface::setBackend(std::make_unique<X11HookBackend>());
     m_hook = new WindowsHookInterface(this);
+    if (qEnvironmentVariableIsSet("TAVRIX_HOOK_X11_CRASH")) {
+        // The crashing child of grabEndsWithACrashedProcess: it records a macro (the
+        // keyboard grabbed) and dies of a fatal signal through the crash handler when told.
+        CrashDump::install();
+        QCOMPARE(m_hook->startHook(WindowsHookInterface::MacroRecord), 1);
+        std::fputs("grabbed\n", stdout);
+        std::fflush(stdout);
+        char line[16];
+        if (std::fgets(line, sizeof line, stdin))
+            std::raise(SIGSEGV);
+        std::_Exit(1);
+    }
 }
 
 void TestHookX11::cleanupTestCase()
@@ -199,6 +218,35 @@ void TestHookX11::macroModeRelaysButtonsAndWheel()
     const QList<QPair<quint32, qint16>> expected = {{0x201, 0}, {0x202, 0}, {0x204, 0}, {0x205, 0}, {0x20A, -120}};
     QCOMPARE(seen, expected);
     QCOMPARE(keys.at(0), (QVariantList {0x41, 0x1E, 1, 0}));
+}
+
+// A grab belongs to the X connection that took it: the program dying in the middle of a
+// recording (through the crash handler, which ends it by the signal) gives the keyboard
+// back, as the server closes the connection.
+void TestHookX11::grabEndsWithACrashedProcess()
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TAVRIX_HOOK_X11_CRASH", "1");
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {"grabEndsWithACrashedProcess"});
+    QVERIFY(child.waitForStarted());
+    QByteArray out;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            out += child.readAllStandardOutput();
+            return out.contains("grabbed") || child.state() == QProcess::NotRunning;
+        },
+        20000));
+    QVERIFY2(out.contains("grabbed"), out.constData());
+    const Window root = DefaultRootWindow(m_display);
+    QCOMPARE(XGrabKeyboard(m_display, root, False, GrabModeAsync, GrabModeAsync, CurrentTime), AlreadyGrabbed);
+    child.write("crash\n");
+    QVERIFY(child.waitForFinished(20000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QTRY_COMPARE(XGrabKeyboard(m_display, root, False, GrabModeAsync, GrabModeAsync, CurrentTime), GrabSuccess);
+    XUngrabKeyboard(m_display, CurrentTime);
+    XSync(m_display, False);
 }
 
 TAVRIX_TEST_MAIN(TestHookX11)

@@ -9,21 +9,33 @@
 #include "devicelink/magneticreport.h"
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
+#include "emuonboardview.h"
+#include "firmware/dupdatefirmwaredia.h"
 #include "keyboardview/dragshowarea.h"
 #include "keyboardview/hiddevicejoinframe.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "keyboardview/keyselectframe.h"
+#include "keys/dchangekeypage.h"
 #include "keys/dcustomkeyspage.h"
 #include "keys/dkeyfunctionpage.h"
 #include "keys/keyfunctionpagetable.h"
+#include "keys/macrocopies.h"
 #include "lighting/dlightsconfigpage.h"
+#include "lighting/svcolorarea.h"
+#include "macros/dmacroeventview.h"
+#include "macros/dmacrolistview.h"
+#include "macros/dmacropage.h"
+#include "macros/macroeventtext.h"
 #include "magnetic/dtriggersettingpage.h"
 #include "model/keyoperateinfo.h"
 #include "sdk/tavrixxml.h"
 #include "support/mainwindowrig.h"
 #include "support/screenwalk.h"
 #include "support/testmain.h"
+#include "support/xserverkeys.h"
+#include "ui_dmacropage.h"
 #include "widgets/arrowwidget.h"
+#include "widgets/cbnotice.h"
 #include "widgets/focusgroup.h"
 
 #include <QAbstractButton>
@@ -32,9 +44,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 
@@ -143,6 +157,72 @@ QByteArray storedForClickedKey()
     return keyOperateField(info.operateType) + ':' + keyOperateField(info.value);
 }
 
+// Moves the focus with the arrow keys, by where the target is on the screen, until it
+// is on `target`; false when it gets stuck.
+bool arrowTo(QWidget *window, QWidget *target)
+{
+    for (int step = 0; step < 40 && focused() != target; ++step) {
+        QWidget *at = focused();
+        if (!at)
+            return false;
+        const QPoint here = at->mapToGlobal(at->rect().center());
+        const QPoint there = target->mapToGlobal(target->rect().center());
+        if (there.y() > at->mapToGlobal(QPoint(0, at->height())).y())
+            type(window, Qt::Key_Down);
+        else if (there.y() < at->mapToGlobal(QPoint()).y())
+            type(window, Qt::Key_Up);
+        else
+            type(window, there.x() > here.x() ? Qt::Key_Right : Qt::Key_Left);
+        if (focused() == at)
+            return false;
+    }
+    return focused() == target;
+}
+
+DMacroPage *shownMacroEditor()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *editor = qobject_cast<DMacroPage *>(w); editor && editor->isVisible())
+            return editor;
+    return nullptr;
+}
+
+// A key typed while the hook may hold the keyboard: on X11 through the server, where the
+// grab takes it as from a real keyboard; elsewhere to the window with the focus, which the
+// in-application hook watches.
+bool hookKey(Qt::Key key)
+{
+    if (XServerKeys::hookListensToServer())
+        return XServerKeys::click(key);
+    QWindow *window = QGuiApplication::focusWindow();
+    if (!window)
+        return false;
+    QTest::keyClick(window, key);
+    return true;
+}
+
+// The hook's hold of the keyboard (under X11 its grab) waits for the window system; the
+// grab takes the window's activation away at once.
+bool hookHoldsTheKeyboard(QWidget *window)
+{
+    if (!XServerKeys::hookListensToServer())
+        return true;
+    return QTest::qWaitFor([window] { return !XServerKeys::keyboardIsFree() && !window->isActiveWindow(); });
+}
+
+// "keyCode:down|up" of each stored event of a macro.
+QStringList storedEvents(const QString &macroIndex)
+{
+    QList<MacroEventItem> events;
+    CTavrixXML_SelectAllKeyOrMouseEvent(DDataManager::getInstance()->getMacroXmlPath(), macroIndex.toLatin1(), events);
+    QStringList out;
+    for (const MacroEventItem &item : events) {
+        const MacroEventText::Fields f = MacroEventText::read(item);
+        out << f.keyCode + ':' + f.operateExplain;
+    }
+    return out;
+}
+
 }  // namespace
 
 class TestKeyboardOnly : public QObject
@@ -159,6 +239,9 @@ private Q_SLOTS:
     void markKeysForTriggerSettings();
     void markKeysForCustomLight();
     void tabsStayReachableWhenTheirButtonHides();
+    void lightingRowsAreOneStopEachEnteredAtTheirChoice();
+    void recordAndStopAMacroWithKeysAlone();
+    void unaskedFirmwareOfferWaitsForTheVirtualKeyboard();
 
 private:
     MainWindowRig *m_rig = nullptr;
@@ -553,6 +636,230 @@ void TestKeyboardOnly::tabsStayReachableWhenTheirButtonHides()
     QVERIFY(chooseKeyboard(window, page, "QM68"));
     QVERIFY(openTab(window, trigger));
     QTRY_VERIFY(page->triggerSettingTab()->isVisible());
+}
+
+// The lighting tab's rows of buttons, its direction buttons, its colour swatches and
+// its colour wheel are each one Tab stop. A row is entered at its chosen button and the
+// arrow keys choose in it at once, in the mode row as in the function row of the keys
+// tab; Space takes a swatch's colour, the arrow keys move the wheel's pick.
+void TestKeyboardOnly::lightingRowsAreOneStopEachEnteredAtTheirChoice()
+{
+    QWidget *window = m_rig->window.get();
+    DDevicePage *page = m_rig->page();
+    QVERIFY(m_rig->selectModel("QR108"));
+
+    // The keys tab's function row: entered at Default, the chosen one.
+    DCustomKeysPage *keys = page->customKeysTab();
+    QVERIFY(openTab(window, page->findChild<QAbstractButton *>("toolButton_CustomKey")));
+    QTRY_VERIFY(keys->isVisible());
+    QAbstractButton *chosenFunction = keys->functionButton(KeyFunctionPages::Default);
+    QVERIFY(chosenFunction->isChecked());
+    QVERIFY(tabTo(window, [keys](QWidget *w) {
+        auto *b = qobject_cast<QAbstractButton *>(w);
+        return b && keys->isAncestorOf(b) && b->group() && b->group()->buttons().size() > 2;
+    }));
+    QCOMPARE(focused(), static_cast<QWidget *>(chosenFunction));
+
+    QVERIFY(openTab(window, page->findChild<QAbstractButton *>("toolButton_LightConfig")));
+    DLightsConfigPage *lights = page->lightsConfigTab();
+    QTRY_VERIFY(lights->isVisible());
+    auto *wave = lights->findChild<QAbstractButton *>("toolButton_Wave");
+    QVERIFY(wave && wave->group());
+    QButtonGroup *modes = wave->group();
+    const auto isMode = [modes](QWidget *w) {
+        auto *b = qobject_cast<QAbstractButton *>(w);
+        return b && b->group() == modes;
+    };
+    QVERIFY(tabTo(window, isMode));
+    QCOMPARE(focused(), static_cast<QWidget *>(modes->checkedButton()));
+    QVERIFY(arrowTo(window, wave));
+    QVERIFY(wave->isChecked());  // chosen by the arrow keys alone
+    QTRY_VERIFY(lights->findChild<QWidget *>("frame_DirectionMain")->isVisible());
+
+    // One round of Tab: each group once; back into the row at Wave.
+    QList<QWidget *> round;
+    do {
+        round << focused();
+        type(window, Qt::Key_Tab);
+    } while (focused() != wave && round.size() < 300);
+    QCOMPARE(focused(), static_cast<QWidget *>(wave));
+    auto *right = lights->findChild<QAbstractButton *>("pushButton_Right");
+    QVERIFY(right && right->isVisible());
+    QButtonGroup *directions = right->group();
+    auto *firstSwatch = lights->findChild<QWidget *>("label_Color01");
+    const auto count = [&round](const std::function<bool(QWidget *)> &member) {
+        return int(std::count_if(round.begin(), round.end(), member));
+    };
+    QCOMPARE(count(isMode), 1);
+    QCOMPARE(count([directions](QWidget *w) {
+                 auto *b = qobject_cast<QAbstractButton *>(w);
+                 return b && b->group() == directions;
+             }),
+             1);
+    QCOMPARE(count([firstSwatch](QWidget *w) {
+                 return w->objectName().startsWith("label_Color") && w->parentWidget() == firstSwatch->parentWidget();
+             }),
+             1);
+    QCOMPARE(count([lights](QWidget *w) { return w == lights->colorArea(); }), 1);
+
+    // A direction by the arrow keys.
+    QVERIFY(tabTo(window, [directions](QWidget *w) {
+        auto *b = qobject_cast<QAbstractButton *>(w);
+        return b && b->group() == directions;
+    }));
+    QCOMPARE(focused(), static_cast<QWidget *>(directions->checkedButton()));
+    auto *down = lights->findChild<QAbstractButton *>("pushButton_Down");
+    QVERIFY(arrowTo(window, down));
+    QVERIFY(down->isChecked());
+    QCOMPARE(lights->currentRecord().direction, directions->id(down));
+
+    // A swatch's colour: into the swatches, to the blue one, Space.
+    auto *blue = lights->findChild<QWidget *>("label_Color13");
+    QVERIFY(tabTo(window, [firstSwatch](QWidget *w) {
+        return w->objectName().startsWith("label_Color") && w->parentWidget() == firstSwatch->parentWidget();
+    }));
+    QVERIFY(arrowTo(window, blue));
+    type(window, Qt::Key_Space);
+    auto *red = lights->findChild<QLineEdit *>("lineEdit_R");
+    auto *blueField = lights->findChild<QLineEdit *>("lineEdit_B");
+    QCOMPARE(red->text() + ',' + blueField->text(), QString("0,255"));
+
+    // The wheel: the arrow keys pick from it.
+    QVERIFY(tabTo(window, [lights](QWidget *w) { return w == lights->colorArea(); }));
+    QCOMPARE(lights->colorArea()->pickMark(), QPoint(-1, -1));
+    for (int i = 0; i < 6; ++i)
+        type(window, Qt::Key_Right);
+    QVERIFY(lights->colorArea()->pickMark() != QPoint(-1, -1));
+    QVERIFY(red->text() + ',' + blueField->text() != QString("0,255"));
+}
+
+// The macro editor with keys alone: Space on "Start record" records, the keys typed are
+// the macro's events, Escape (said in the editor meanwhile) stops and is no event; the key
+// field takes a key from Space on it, though the capture's grab takes the window's focus;
+// the macro a key plays reaches the keyboard as recorded and inserted. Afterwards nothing
+// holds the keyboard.
+void TestKeyboardOnly::recordAndStopAMacroWithKeysAlone()
+{
+    QWidget *window = m_rig->window.get();
+    DDevicePage *page = m_rig->page();
+    QVERIFY(chooseKeyboard(window, page, "QR108"));
+    auto *macroTab = page->findChild<QAbstractButton *>("toolButton_MacroDialog");
+    QVERIFY(macroTab);
+    QVERIFY(tabTo(window, [macroTab](QWidget *w) { return w == macroTab; }));
+    type(window, Qt::Key_Space);
+    QTRY_VERIFY(shownMacroEditor());
+    DMacroPage *editor = shownMacroEditor();
+    QVERIFY(QTest::qWaitForWindowActive(editor));
+    // The list loads from a 200 ms single-shot timer the editor starts; a precise one due
+    // later fires after it.
+    bool loaded = false;
+    QTimer::singleShot(260, Qt::PreciseTimer, editor, [&loaded] { loaded = true; });
+    QTRY_VERIFY(loaded);
+    Ui::DMacroPage *form = editor->form();
+    auto tabIn = [editor](QWidget *target) { return tabTo(editor, [target](QWidget *w) { return w == target; }); };
+
+    QVERIFY(tabIn(form->pushButton_Add));
+    type(editor, Qt::Key_Space);
+    const QString macro = editor->currentMacroIndex();
+    QVERIFY(!macro.isEmpty());
+    QVERIFY(tabIn(form->frame_Record));
+    QVERIFY(editor->recordStopHint()->isHidden());
+    type(editor, Qt::Key_Space);
+    QVERIFY(editor->isRecording());
+    QVERIFY(editor->recordStopHint()->isVisible());
+    QCOMPARE(editor->recordStopHint()->text(), QObject::tr("Press Esc to stop recording"));
+    QVERIFY(hookHoldsTheKeyboard(editor));
+    QVERIFY(hookKey(Qt::Key_A));
+    QVERIFY(hookKey(Qt::Key_Space));
+    QTRY_COMPARE(editor->pressCountValue(), 2);
+    // A keyboard switch meanwhile (the key-reactive light's capture goes off, or on)
+    // leaves the keyboard with the recorder.
+    DCustomKeysPage *keys = page->customKeysTab();
+    keys->setInteractiveLightCapture(false, 0);
+    keys->setInteractiveLightCapture(true, 0);
+    QVERIFY(hookHoldsTheKeyboard(editor));
+    QVERIFY(hookKey(Qt::Key_Return));
+    QVERIFY(hookKey(Qt::Key_Tab));
+    QTRY_COMPARE(editor->pressCountValue(), 4);
+    QVERIFY(hookKey(Qt::Key_Escape));
+    QTRY_VERIFY(!editor->isRecording());
+    QVERIFY(editor->recordStopHint()->isHidden());
+    QVERIFY(editor->isVisible());  // Escape stopped the recording, not the editor
+    const QStringList recorded {"4:down", "4:up", "44:down", "44:up", "40:down", "40:up", "43:down", "43:up"};
+    QCOMPARE(storedEvents(macro), recorded);
+    QTRY_VERIFY(editor->isActiveWindow());
+    if (XServerKeys::hookListensToServer())
+        QVERIFY(XServerKeys::keyboardIsFree());
+
+    // A key event inserted through the key field after the last event: Space on the
+    // field, then the key.
+    QVERIFY(tabIn(editor->eventList()));
+    type(editor, Qt::Key_End);
+    QVERIFY(form->radioButton_Key->isChecked());
+    QVERIFY(tabIn(form->lineEdit_EnterKey));
+    type(editor, Qt::Key_Space);
+    QCOMPARE(editor->capturingKeyField(), form->lineEdit_EnterKey);
+    QVERIFY(hookHoldsTheKeyboard(editor));
+    QCOMPARE(editor->capturingKeyField(), form->lineEdit_EnterKey);
+    QVERIFY(hookKey(Qt::Key_C));
+    QTRY_COMPARE(form->lineEdit_EnterKey->text(), QString("C"));
+    QTRY_VERIFY(!editor->capturingKeyField());
+    QTRY_VERIFY(editor->isActiveWindow());
+    QVERIFY(tabIn(form->pushButton_InsertMacro));
+    type(editor, Qt::Key_Space);
+    QVERIFY2(storedEvents(macro) == recorded + QStringList({"6:down", "6:up"}),
+             qPrintable(storedEvents(macro).join(' ') + " / " + editor->notice()->text()));
+    if (XServerKeys::hookListensToServer())
+        QVERIFY(XServerKeys::keyboardIsFree());
+    // Escape closes the editor, which goes with it: no release to send it.
+    QPointer<DMacroPage> closing = editor;
+    QTest::keyPress(editor->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!closing || !closing->isVisible());
+
+    // Key B plays the macro; after a Download the keyboard holds the events stored.
+    DDataManager *dm = DDataManager::getInstance();
+    const QByteArray profile = QByteArray::number(dm->getCurProfileIndex());
+    QVERIFY(MacroCopies::copyIntoProfile(dm->getCurProfilePath(), profile, dm->getMacroXmlPath(), macro.toLatin1()));
+    QVERIFY(CTavrixXML_AddProFileMacroWithKeyInfoItem(dm->getCurProfilePath(), profile, "5", "key", "1", "1", "1",
+                                                      macro.toLatin1()));
+    keys->findChild<QPushButton *>("pushButton_Download")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!keys->isDownloading(), 30000);
+    const EmuMacro slot = EmuOnboardView(m_rig->full->keyboard()->state().memory).macro(0);
+    QStringList downloaded;
+    for (const EmuMacroEvent &e : slot.events)
+        downloaded << QString::number(e.keyCode) + (e.down ? ":down" : ":up");
+    QCOMPARE(downloaded, storedEvents(macro));
+}
+
+// The unasked firmware offer that finds newer firmware while the remap pop-up (the
+// virtual keyboard) is open waits, and leaves it open, until the user closes it.
+void TestKeyboardOnly::unaskedFirmwareOfferWaitsForTheVirtualKeyboard()
+{
+    DMainWidget *window = m_rig->window.get();
+    DDevicePage *page = m_rig->page();
+    QVERIFY(m_rig->selectModel("QR108"));
+    QVERIFY(openTab(window, page->findChild<QAbstractButton *>("toolButton_CustomKey")));
+    keyboardButCustom *s = DDataManager::getInstance()->getKeyButtonMap().value(22);
+    QVERIFY(s);
+    s->click();
+    DCustomKeysPage *keys = page->customKeysTab();
+    keys->onCurIndexChanged_Key(KeyFunctionPages::RemapKey);
+    auto *remap = qobject_cast<DChangeKeyPage *>(keys->functionPage(KeyFunctionPages::RemapKey));
+    QVERIFY(remap);
+    QTest::mouseClick(remap->pickEdit(), Qt::LeftButton);
+    QTRY_VERIFY(remap->popup()->isPopupShown() && remap->popup()->isVisible());
+
+    QVERIFY(window->checkUpgradeableDevices(false));
+    QTRY_VERIFY(window->isFirmwareOfferWaiting());
+    QVERIFY(!window->updateFirmwareDialog());
+    QVERIFY(remap->popup()->isPopupShown() && remap->popup()->isVisible());
+
+    QTest::keyClick(remap->popup()->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!remap->popup()->isVisible());
+    QTRY_VERIFY(window->updateFirmwareDialog() && window->updateFirmwareDialog()->isVisible());
+    QVERIFY(!window->isFirmwareOfferWaiting());
+    window->updateFirmwareDialog()->close();
+    QTRY_VERIFY(!window->updateFirmwareDialog());
 }
 
 TAVRIX_TEST_MAIN(TestKeyboardOnly)

@@ -8,10 +8,12 @@
 #include "macros/macroeventmodel.h"
 #include "support/testmain.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 
 namespace {
@@ -104,6 +106,15 @@ void TestQtLinguist::everyLanguageLoadsAndTranslatesTitleBar()
     DMainWidget w;
     QCOMPARE(closeTip(w), close);
     QCOMPARE(QObject::tr("Quit(&Q)").isEmpty(), false);
+    // The window's own buttons and the picture's zoom are told apart by their names.
+    QStringList names;
+    for (const char *button :
+         {"pushButton_Min", "pushButton_Max", "pushButton_Close", "pushButton_MoreSmall", "pushButton_MoreBig"}) {
+        auto *b = w.findChild<QWidget *>(button);
+        QVERIFY2(b, button);
+        names << QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name);
+    }
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
 }
 
 void TestQtLinguist::unknownLanguageChangesNothing()

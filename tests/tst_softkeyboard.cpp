@@ -1,9 +1,12 @@
+#include "advancedkeys/dallkeysitemkey.h"
 #include "appcore/ddatamanager.h"
 #include "keyboardview/dsoftkeyboardpage.h"
 #include "keyboardview/dvirtualkeyboardtool.h"
+#include "keyboardview/keyboardbutcustom.h"
 #include "keyboardview/softkeyboardbutcustom.h"
 #include "support/testmain.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -51,6 +54,8 @@ private Q_SLOTS:
     void buttonText_data();
     void buttonText();
     void buttonLooks();
+    void keysNamedForAPerson_data();
+    void keysNamedForAPerson();
     void loadsUsLayoutForAnyProduct();
     void virtualKeyMap_data();
     void virtualKeyMap();
@@ -130,6 +135,50 @@ void TestSoftKeyboard::buttonText()
     QCOMPARE(key.text(), shown);
     QCOMPARE(key.keyCharacter(), caption);
     QCOMPARE(key.keyDec(), code);
+}
+
+void TestSoftKeyboard::keysNamedForAPerson_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain key") << 4 << "A"
+                               << "A";
+    QTest::newRow("K14") << 137 << "K14"
+                         << "Yen (K14)";
+    QTest::newRow("K45") << 100 << "K45"
+                         << "Backslash left of Z (K45)";
+    QTest::newRow("K56") << 135 << "K56"
+                         << "Ro (K56)";
+    QTest::newRow("K131") << 139 << "K131"
+                          << "No conversion (K131)";
+    QTest::newRow("K132") << 138 << "K132"
+                          << "Conversion (K132)";
+    QTest::newRow("K133") << 136 << "K133"
+                          << "Katakana/Hiragana (K133)";
+    QTest::newRow("knob clockwise") << 802 << "L_WHEEL_CW"
+                                    << "Knob turn clockwise";
+    QTest::newRow("knob anticlockwise") << 801 << "L_WHEEL_CCW"
+                                        << "Knob turn anticlockwise";
+}
+
+// What a screen reader says for a key of the virtual keyboard, of the keyboard picture
+// and of the advanced-key picker: a name a person understands, never a position number
+// or a layout's internal name alone.
+void TestSoftKeyboard::keysNamedForAPerson()
+{
+    QFETCH(int, code);
+    QFETCH(QString, caption);
+    QFETCH(QString, name);
+    SoftKeyboardButCustom soft(0, nullptr);
+    soft.setKeyInfo(code, caption);
+    keyboardButCustom picture;
+    picture.setKeyInfo(code, caption);
+    DAllKeysItemKey picker;
+    picker.setKeyInfo(code, caption);
+    for (QWidget *key :
+         {static_cast<QWidget *>(&soft), static_cast<QWidget *>(&picture), static_cast<QWidget *>(&picker)})
+        QCOMPARE(QAccessible::queryAccessibleInterface(key)->text(QAccessible::Name), name);
 }
 
 void TestSoftKeyboard::buttonLooks()

@@ -700,11 +700,11 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
     </message>
     <message>
         <source>Minimize</source>
-        <translation>تصغير</translation>
+        <translation>تصغير النافذة</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation>تكبير</translation>
+        <translation>تكبير النافذة</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1117,6 +1117,42 @@ When "Key Combination" is selected, at least one combination key and one other k
 <context>
     <name>KeyName</name>
     <message>
+        <source>Knob turn clockwise</source>
+        <translation>تدوير المقبض مع عقارب الساعة</translation>
+    </message>
+    <message>
+        <source>Knob turn anticlockwise</source>
+        <translation>تدوير المقبض عكس عقارب الساعة</translation>
+    </message>
+    <message>
+        <source>Knob press</source>
+        <translation>ضغط المقبض</translation>
+    </message>
+    <message>
+        <source>Katakana/Hiragana (K133)</source>
+        <translation>كاتاكانا/هيراغانا (K133)</translation>
+    </message>
+    <message>
+        <source>Conversion (K132)</source>
+        <translation>تحويل (K132)</translation>
+    </message>
+    <message>
+        <source>No conversion (K131)</source>
+        <translation>بدون تحويل (K131)</translation>
+    </message>
+    <message>
+        <source>Ro (K56)</source>
+        <translation>Ro (K56)</translation>
+    </message>
+    <message>
+        <source>Backslash left of Z (K45)</source>
+        <translation>الشرطة المائلة العكسية يسار Z (K45)</translation>
+    </message>
+    <message>
+        <source>Yen (K14)</source>
+        <translation>الين (K14)</translation>
+    </message>
+    <message>
         <source>Space</source>
         <translation>مسافة</translation>
     </message>
@@ -1297,6 +1333,10 @@ When "Key Combination" is selected, at least one combination key and one other k
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>Press Esc to stop recording</source>
+        <translation>اضغط Esc لإيقاف التسجيل</translation>
+    </message>
     <message>
         <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
         <translation>مفتاح واحد مرتبط بهذا المفتاح المتقدم. هل تريد حذفه؟ سيعود المفتاح إلى وظيفته الافتراضية.</translation>

@@ -1117,6 +1117,42 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
 <context>
     <name>KeyName</name>
     <message>
+        <source>Knob turn clockwise</source>
+        <translation>Otočení ovladače po směru hodinových ručiček</translation>
+    </message>
+    <message>
+        <source>Knob turn anticlockwise</source>
+        <translation>Otočení ovladače proti směru hodinových ručiček</translation>
+    </message>
+    <message>
+        <source>Knob press</source>
+        <translation>Stisk otočného ovladače</translation>
+    </message>
+    <message>
+        <source>Katakana/Hiragana (K133)</source>
+        <translation>Katakana/Hiragana (K133)</translation>
+    </message>
+    <message>
+        <source>Conversion (K132)</source>
+        <translation>Převod (K132)</translation>
+    </message>
+    <message>
+        <source>No conversion (K131)</source>
+        <translation>Bez převodu (K131)</translation>
+    </message>
+    <message>
+        <source>Ro (K56)</source>
+        <translation>Ro (K56)</translation>
+    </message>
+    <message>
+        <source>Backslash left of Z (K45)</source>
+        <translation>Zpětné lomítko vlevo od Z (K45)</translation>
+    </message>
+    <message>
+        <source>Yen (K14)</source>
+        <translation>Jen (K14)</translation>
+    </message>
+    <message>
         <source>Space</source>
         <translation>Mezerník</translation>
     </message>
@@ -1297,6 +1333,10 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>Press Esc to stop recording</source>
+        <translation>Stiskněte Esc pro ukončení nahrávání</translation>
+    </message>
     <message>
         <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
         <translation>Na tuto rozšířenou klávesu je přiřazena 1 klávesa. Smazat ji? Klávesa se vrátí ke své výchozí funkci.</translation>

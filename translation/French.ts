@@ -1117,6 +1117,42 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
 <context>
     <name>KeyName</name>
     <message>
+        <source>Knob turn clockwise</source>
+        <translation>Rotation de la molette dans le sens horaire</translation>
+    </message>
+    <message>
+        <source>Knob turn anticlockwise</source>
+        <translation>Rotation de la molette dans le sens antihoraire</translation>
+    </message>
+    <message>
+        <source>Knob press</source>
+        <translation>Appui sur la molette</translation>
+    </message>
+    <message>
+        <source>Katakana/Hiragana (K133)</source>
+        <translation>Katakana/Hiragana (K133)</translation>
+    </message>
+    <message>
+        <source>Conversion (K132)</source>
+        <translation>Conversion (K132)</translation>
+    </message>
+    <message>
+        <source>No conversion (K131)</source>
+        <translation>Sans conversion (K131)</translation>
+    </message>
+    <message>
+        <source>Ro (K56)</source>
+        <translation>Ro (K56)</translation>
+    </message>
+    <message>
+        <source>Backslash left of Z (K45)</source>
+        <translation>Barre oblique inverse à gauche de Z (K45)</translation>
+    </message>
+    <message>
+        <source>Yen (K14)</source>
+        <translation>Yen (K14)</translation>
+    </message>
+    <message>
         <source>Space</source>
         <translation>Espace</translation>
     </message>
@@ -1297,6 +1333,10 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>Press Esc to stop recording</source>
+        <translation>Appuyez sur Échap pour arrêter l'enregistrement</translation>
+    </message>
     <message>
         <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
         <translation>1 touche est associée à cette touche avancée. La supprimer ? La touche reprend sa fonction par défaut.</translation>

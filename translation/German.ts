@@ -1117,6 +1117,42 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
 <context>
     <name>KeyName</name>
     <message>
+        <source>Knob turn clockwise</source>
+        <translation>Drehknopf im Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>Knob turn anticlockwise</source>
+        <translation>Drehknopf gegen den Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>Knob press</source>
+        <translation>Drehknopf drücken</translation>
+    </message>
+    <message>
+        <source>Katakana/Hiragana (K133)</source>
+        <translation>Katakana/Hiragana (K133)</translation>
+    </message>
+    <message>
+        <source>Conversion (K132)</source>
+        <translation>Umwandlung (K132)</translation>
+    </message>
+    <message>
+        <source>No conversion (K131)</source>
+        <translation>Keine Umwandlung (K131)</translation>
+    </message>
+    <message>
+        <source>Ro (K56)</source>
+        <translation>Ro (K56)</translation>
+    </message>
+    <message>
+        <source>Backslash left of Z (K45)</source>
+        <translation>Backslash links neben Y/Z (K45)</translation>
+    </message>
+    <message>
+        <source>Yen (K14)</source>
+        <translation>Yen (K14)</translation>
+    </message>
+    <message>
         <source>Space</source>
         <translation>Leertaste</translation>
     </message>
@@ -1297,6 +1333,10 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>Press Esc to stop recording</source>
+        <translation>Esc drücken, um die Aufnahme zu beenden</translation>
+    </message>
     <message>
         <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
         <translation>1 Taste ist mit dieser erweiterten Taste belegt. Löschen? Die Taste erhält wieder ihre Standardfunktion.</translation>

@@ -704,7 +704,7 @@ Attendi un momento, oppure scollegala e ricollegala; una tastiera wireless si ri
     </message>
     <message>
         <source>Maximize</source>
-        <translation>Ingrandisci</translation>
+        <translation>Massimizza</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1117,6 +1117,42 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
 <context>
     <name>KeyName</name>
     <message>
+        <source>Knob turn clockwise</source>
+        <translation>Rotazione della manopola in senso orario</translation>
+    </message>
+    <message>
+        <source>Knob turn anticlockwise</source>
+        <translation>Rotazione della manopola in senso antiorario</translation>
+    </message>
+    <message>
+        <source>Knob press</source>
+        <translation>Pressione della manopola</translation>
+    </message>
+    <message>
+        <source>Katakana/Hiragana (K133)</source>
+        <translation>Katakana/Hiragana (K133)</translation>
+    </message>
+    <message>
+        <source>Conversion (K132)</source>
+        <translation>Conversione (K132)</translation>
+    </message>
+    <message>
+        <source>No conversion (K131)</source>
+        <translation>Nessuna conversione (K131)</translation>
+    </message>
+    <message>
+        <source>Ro (K56)</source>
+        <translation>Ro (K56)</translation>
+    </message>
+    <message>
+        <source>Backslash left of Z (K45)</source>
+        <translation>Barra rovesciata a sinistra di Z (K45)</translation>
+    </message>
+    <message>
+        <source>Yen (K14)</source>
+        <translation>Yen (K14)</translation>
+    </message>
+    <message>
         <source>Space</source>
         <translation>Spazio</translation>
     </message>
@@ -1297,6 +1333,10 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>Press Esc to stop recording</source>
+        <translation>Premi Esc per interrompere la registrazione</translation>
+    </message>
     <message>
         <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
         <translation>1 tasto è assegnato a questo tasto avanzato. Eliminarlo? Il tasto torna alla sua funzione predefinita.</translation>

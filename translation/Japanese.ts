@@ -1117,6 +1117,42 @@ When "Key Combination" is selected, at least one combination key and one other k
 <context>
     <name>KeyName</name>
     <message>
+        <source>Knob turn clockwise</source>
+        <translation>ノブを右に回す</translation>
+    </message>
+    <message>
+        <source>Knob turn anticlockwise</source>
+        <translation>ノブを左に回す</translation>
+    </message>
+    <message>
+        <source>Knob press</source>
+        <translation>ノブを押す</translation>
+    </message>
+    <message>
+        <source>Katakana/Hiragana (K133)</source>
+        <translation>カタカナ/ひらがな (K133)</translation>
+    </message>
+    <message>
+        <source>Conversion (K132)</source>
+        <translation>変換 (K132)</translation>
+    </message>
+    <message>
+        <source>No conversion (K131)</source>
+        <translation>無変換 (K131)</translation>
+    </message>
+    <message>
+        <source>Ro (K56)</source>
+        <translation>ろ (K56)</translation>
+    </message>
+    <message>
+        <source>Backslash left of Z (K45)</source>
+        <translation>Z の左のバックスラッシュ (K45)</translation>
+    </message>
+    <message>
+        <source>Yen (K14)</source>
+        <translation>円記号 (K14)</translation>
+    </message>
+    <message>
         <source>Space</source>
         <translation>スペース</translation>
     </message>
@@ -1297,6 +1333,10 @@ When "Key Combination" is selected, at least one combination key and one other k
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>Press Esc to stop recording</source>
+        <translation>Esc キーで記録を停止</translation>
+    </message>
     <message>
         <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
         <translation>1 個のキーがこの詳細キーに割り当てられています。削除しますか？そのキーは既定の機能に戻ります。</translation>

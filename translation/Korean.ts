@@ -1117,6 +1117,42 @@ When "Key Combination" is selected, at least one combination key and one other k
 <context>
     <name>KeyName</name>
     <message>
+        <source>Knob turn clockwise</source>
+        <translation>노브 시계 방향 회전</translation>
+    </message>
+    <message>
+        <source>Knob turn anticlockwise</source>
+        <translation>노브 시계 반대 방향 회전</translation>
+    </message>
+    <message>
+        <source>Knob press</source>
+        <translation>노브 누르기</translation>
+    </message>
+    <message>
+        <source>Katakana/Hiragana (K133)</source>
+        <translation>가타카나/히라가나 (K133)</translation>
+    </message>
+    <message>
+        <source>Conversion (K132)</source>
+        <translation>변환 (K132)</translation>
+    </message>
+    <message>
+        <source>No conversion (K131)</source>
+        <translation>무변환 (K131)</translation>
+    </message>
+    <message>
+        <source>Ro (K56)</source>
+        <translation>Ro (K56)</translation>
+    </message>
+    <message>
+        <source>Backslash left of Z (K45)</source>
+        <translation>Z 왼쪽 백슬래시 (K45)</translation>
+    </message>
+    <message>
+        <source>Yen (K14)</source>
+        <translation>엔 기호 (K14)</translation>
+    </message>
+    <message>
         <source>Space</source>
         <translation>스페이스</translation>
     </message>
@@ -1297,6 +1333,10 @@ When "Key Combination" is selected, at least one combination key and one other k
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>Press Esc to stop recording</source>
+        <translation>Esc 키를 눌러 녹화 중지</translation>
+    </message>
     <message>
         <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
         <translation>키 1개가 이 고급 키에 지정되어 있습니다. 삭제하시겠습니까? 해당 키는 기본 기능으로 돌아갑니다.</translation>

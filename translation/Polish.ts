@@ -1117,6 +1117,42 @@ Gdy wybrano „Kombinacja klawiszy”, trzeba wybrać co najmniej jeden modyfika
 <context>
     <name>KeyName</name>
     <message>
+        <source>Knob turn clockwise</source>
+        <translation>Obrót pokrętła w prawo</translation>
+    </message>
+    <message>
+        <source>Knob turn anticlockwise</source>
+        <translation>Obrót pokrętła w lewo</translation>
+    </message>
+    <message>
+        <source>Knob press</source>
+        <translation>Naciśnięcie pokrętła</translation>
+    </message>
+    <message>
+        <source>Katakana/Hiragana (K133)</source>
+        <translation>Katakana/Hiragana (K133)</translation>
+    </message>
+    <message>
+        <source>Conversion (K132)</source>
+        <translation>Konwersja (K132)</translation>
+    </message>
+    <message>
+        <source>No conversion (K131)</source>
+        <translation>Bez konwersji (K131)</translation>
+    </message>
+    <message>
+        <source>Ro (K56)</source>
+        <translation>Ro (K56)</translation>
+    </message>
+    <message>
+        <source>Backslash left of Z (K45)</source>
+        <translation>Ukośnik wsteczny na lewo od Z (K45)</translation>
+    </message>
+    <message>
+        <source>Yen (K14)</source>
+        <translation>Jen (K14)</translation>
+    </message>
+    <message>
         <source>Space</source>
         <translation>Spacja</translation>
     </message>
@@ -1297,6 +1333,10 @@ Gdy wybrano „Kombinacja klawiszy”, trzeba wybrać co najmniej jeden modyfika
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>Press Esc to stop recording</source>
+        <translation>Naciśnij Esc, aby zatrzymać nagrywanie</translation>
+    </message>
     <message>
         <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
         <translation>1 klawisz jest przypisany do tego klawisza zaawansowanego. Usunąć go? Klawisz wróci do swojej domyślnej funkcji.</translation>

@@ -1117,6 +1117,42 @@ Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tec
 <context>
     <name>KeyName</name>
     <message>
+        <source>Knob turn clockwise</source>
+        <translation>Rodar o botão no sentido horário</translation>
+    </message>
+    <message>
+        <source>Knob turn anticlockwise</source>
+        <translation>Rodar o botão no sentido anti-horário</translation>
+    </message>
+    <message>
+        <source>Knob press</source>
+        <translation>Premir o botão rotativo</translation>
+    </message>
+    <message>
+        <source>Katakana/Hiragana (K133)</source>
+        <translation>Katakana/Hiragana (K133)</translation>
+    </message>
+    <message>
+        <source>Conversion (K132)</source>
+        <translation>Conversão (K132)</translation>
+    </message>
+    <message>
+        <source>No conversion (K131)</source>
+        <translation>Sem conversão (K131)</translation>
+    </message>
+    <message>
+        <source>Ro (K56)</source>
+        <translation>Ro (K56)</translation>
+    </message>
+    <message>
+        <source>Backslash left of Z (K45)</source>
+        <translation>Barra invertida à esquerda de Z (K45)</translation>
+    </message>
+    <message>
+        <source>Yen (K14)</source>
+        <translation>Iene (K14)</translation>
+    </message>
+    <message>
         <source>Space</source>
         <translation>Espaço</translation>
     </message>
@@ -1297,6 +1333,10 @@ Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tec
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>Press Esc to stop recording</source>
+        <translation>Prima Esc para parar a gravação</translation>
+    </message>
     <message>
         <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
         <translation>1 tecla está atribuída a esta tecla avançada. Eliminá-la? A tecla volta à sua função predefinida.</translation>

@@ -1117,6 +1117,42 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
 <context>
     <name>KeyName</name>
     <message>
+        <source>Knob turn clockwise</source>
+        <translation>Girar la rueda a la derecha</translation>
+    </message>
+    <message>
+        <source>Knob turn anticlockwise</source>
+        <translation>Girar la rueda a la izquierda</translation>
+    </message>
+    <message>
+        <source>Knob press</source>
+        <translation>Pulsar la rueda</translation>
+    </message>
+    <message>
+        <source>Katakana/Hiragana (K133)</source>
+        <translation>Katakana/Hiragana (K133)</translation>
+    </message>
+    <message>
+        <source>Conversion (K132)</source>
+        <translation>Conversión (K132)</translation>
+    </message>
+    <message>
+        <source>No conversion (K131)</source>
+        <translation>Sin conversión (K131)</translation>
+    </message>
+    <message>
+        <source>Ro (K56)</source>
+        <translation>Ro (K56)</translation>
+    </message>
+    <message>
+        <source>Backslash left of Z (K45)</source>
+        <translation>Barra invertida a la izquierda de Z (K45)</translation>
+    </message>
+    <message>
+        <source>Yen (K14)</source>
+        <translation>Yen (K14)</translation>
+    </message>
+    <message>
         <source>Space</source>
         <translation>Espacio</translation>
     </message>
@@ -1297,6 +1333,10 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>Press Esc to stop recording</source>
+        <translation>Pulse Esc para detener la grabación</translation>
+    </message>
     <message>
         <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
         <translation>1 tecla está asignada a esta tecla avanzada. ¿Eliminarla? La tecla vuelve a su función predeterminada.</translation>

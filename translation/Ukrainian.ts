@@ -1117,6 +1117,42 @@ When "Key Combination" is selected, at least one combination key and one other k
 <context>
     <name>KeyName</name>
     <message>
+        <source>Knob turn clockwise</source>
+        <translation>Поворот регулятора за годинниковою стрілкою</translation>
+    </message>
+    <message>
+        <source>Knob turn anticlockwise</source>
+        <translation>Поворот регулятора проти годинникової стрілки</translation>
+    </message>
+    <message>
+        <source>Knob press</source>
+        <translation>Натискання регулятора</translation>
+    </message>
+    <message>
+        <source>Katakana/Hiragana (K133)</source>
+        <translation>Катакана/хірагана (K133)</translation>
+    </message>
+    <message>
+        <source>Conversion (K132)</source>
+        <translation>Перетворення (K132)</translation>
+    </message>
+    <message>
+        <source>No conversion (K131)</source>
+        <translation>Без перетворення (K131)</translation>
+    </message>
+    <message>
+        <source>Ro (K56)</source>
+        <translation>Ro (K56)</translation>
+    </message>
+    <message>
+        <source>Backslash left of Z (K45)</source>
+        <translation>Зворотна скісна риска ліворуч від Z (K45)</translation>
+    </message>
+    <message>
+        <source>Yen (K14)</source>
+        <translation>Єна (K14)</translation>
+    </message>
+    <message>
         <source>Space</source>
         <translation>Пробіл</translation>
     </message>
@@ -1297,6 +1333,10 @@ When "Key Combination" is selected, at least one combination key and one other k
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>Press Esc to stop recording</source>
+        <translation>Натисніть Esc, щоб зупинити запис</translation>
+    </message>
     <message>
         <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
         <translation>1 клавішу призначено на цю розширену клавішу. Видалити її? Клавіша повернеться до своєї стандартної функції.</translation>

@@ -1117,6 +1117,42 @@ When "Key Combination" is selected, at least one combination key and one other k
 <context>
     <name>KeyName</name>
     <message>
+        <source>Knob turn clockwise</source>
+        <translation>旋钮顺时针旋转</translation>
+    </message>
+    <message>
+        <source>Knob turn anticlockwise</source>
+        <translation>旋钮逆时针旋转</translation>
+    </message>
+    <message>
+        <source>Knob press</source>
+        <translation>按下旋钮</translation>
+    </message>
+    <message>
+        <source>Katakana/Hiragana (K133)</source>
+        <translation>片假名/平假名 (K133)</translation>
+    </message>
+    <message>
+        <source>Conversion (K132)</source>
+        <translation>变换 (K132)</translation>
+    </message>
+    <message>
+        <source>No conversion (K131)</source>
+        <translation>无变换 (K131)</translation>
+    </message>
+    <message>
+        <source>Ro (K56)</source>
+        <translation>Ro 键 (K56)</translation>
+    </message>
+    <message>
+        <source>Backslash left of Z (K45)</source>
+        <translation>Z 左侧的反斜杠键 (K45)</translation>
+    </message>
+    <message>
+        <source>Yen (K14)</source>
+        <translation>日元键 (K14)</translation>
+    </message>
+    <message>
         <source>Space</source>
         <translation>空格</translation>
     </message>
@@ -1297,6 +1333,10 @@ When "Key Combination" is selected, at least one combination key and one other k
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>Press Esc to stop recording</source>
+        <translation>按 Esc 键停止录制</translation>
+    </message>
     <message>
         <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
         <translation>有 1 个按键绑定了此高级键。确定删除吗？该按键将恢复其默认功能。</translation>

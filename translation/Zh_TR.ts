@@ -1117,6 +1117,42 @@ When "Key Combination" is selected, at least one combination key and one other k
 <context>
     <name>KeyName</name>
     <message>
+        <source>Knob turn clockwise</source>
+        <translation>旋鈕順時針旋轉</translation>
+    </message>
+    <message>
+        <source>Knob turn anticlockwise</source>
+        <translation>旋鈕逆時針旋轉</translation>
+    </message>
+    <message>
+        <source>Knob press</source>
+        <translation>按下旋鈕</translation>
+    </message>
+    <message>
+        <source>Katakana/Hiragana (K133)</source>
+        <translation>片假名/平假名 (K133)</translation>
+    </message>
+    <message>
+        <source>Conversion (K132)</source>
+        <translation>變換 (K132)</translation>
+    </message>
+    <message>
+        <source>No conversion (K131)</source>
+        <translation>無變換 (K131)</translation>
+    </message>
+    <message>
+        <source>Ro (K56)</source>
+        <translation>Ro 鍵 (K56)</translation>
+    </message>
+    <message>
+        <source>Backslash left of Z (K45)</source>
+        <translation>Z 左側的反斜線鍵 (K45)</translation>
+    </message>
+    <message>
+        <source>Yen (K14)</source>
+        <translation>日圓鍵 (K14)</translation>
+    </message>
+    <message>
         <source>Space</source>
         <translation>空白鍵</translation>
     </message>
@@ -1297,6 +1333,10 @@ When "Key Combination" is selected, at least one combination key and one other k
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>Press Esc to stop recording</source>
+        <translation>按 Esc 鍵停止錄製</translation>
+    </message>
     <message>
         <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
         <translation>有 1 個按鍵綁定了此進階鍵。確定刪除嗎？該按鍵將恢復其預設功能。</translation>
