@@ -1262,6 +1262,10 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
         <source>The profile name is unchanged</source>
         <translation>El nombre del perfil no ha cambiado</translation>
     </message>
+    <message>
+        <source>Left at their own function, as this keyboard cannot hold what the profile gives them: %1</source>
+        <translation>Estas teclas conservan su propia función, porque este teclado no puede guardar lo que el perfil les asigna: %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -2604,6 +2608,30 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
     <message>
         <source>Import macro failed: the file holds no macro events</source>
         <translation>No se pudo importar la macro: el archivo no contiene eventos de macro</translation>
+    </message>
+    <message>
+        <source>The macro was deleted meanwhile, please choose another one</source>
+        <translation>La macro se eliminó mientras tanto; elija otra</translation>
+    </message>
+    <message>
+        <source>The advanced key was deleted meanwhile, please choose another one</source>
+        <translation>La tecla avanzada se eliminó mientras tanto; elija otra</translation>
+    </message>
+    <message>
+        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
+        <translation>Descarga rechazada: la macro "%1" que reproduce una tecla no tiene eventos; grábela o asigne otra macro a la tecla</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
+        <translation>Descarga rechazada: %1 teclas están asignadas a teclas avanzadas que ya no existen</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
+        <translation>Descarga rechazada: %1 teclas están asignadas a teclas avanzadas y este teclado no tiene ninguna</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be downloaded)</source>
+        <translation>%1 (no se puede descargar)</translation>
     </message>
 </context>
 <context>
