@@ -253,6 +253,7 @@ void DDataManager::queryDynamicDisplaySensitivityNum(int kind, int indexX, int i
     if (m_sensitivityQueryKinds.size() >= kMaxPendingQueries)
         m_sensitivityQueryKinds.removeFirst();
     m_sensitivityQueryKinds.append(kind);
+    m_lastSensitivityQueryKind = kind;
     Q_EMIT sigQueryDynamicDisplaySensitivityNum(indexX, indexY);
 }
 
@@ -265,9 +266,11 @@ void DDataManager::forgetLastSensitivityQuery()
 void DDataManager::relaySensitivityBackInfo(int type, int pressNum, int releaseNum, int quickTriggerPressNum,
                                             int quickTriggerReleaseNum)
 {
-    // Each answer belongs to the oldest query still open. Kind 0 is a hover query;
-    // anything else (including an answer nobody asked for) is a click.
-    const int kind = m_sensitivityQueryKinds.isEmpty() ? -1 : m_sensitivityQueryKinds.takeFirst();
+    // Each answer belongs to the oldest query still open; one more than was asked for goes
+    // to whoever asked last. Kind 0 is a hover query; anything else (including no query
+    // yet) is a click.
+    const int kind
+        = m_sensitivityQueryKinds.isEmpty() ? m_lastSensitivityQueryKind : m_sensitivityQueryKinds.takeFirst();
     if (kind == 0)
         Q_EMIT sigQueryDynamicDisplaySensitivityNum_MouseEnter_BackInfo(type, pressNum, releaseNum);
     else

@@ -210,6 +210,7 @@ private:
     // The kinds of the travel queries sent and not answered yet, oldest first: the
     // keyboard answers them in order, and the answer names no key.
     QList<int> m_sensitivityQueryKinds;
+    int m_lastSensitivityQueryKind = -1;
     bool m_specialEnterKey = false;
     KeyNameStore *m_keyNameStore = nullptr;
 };

@@ -289,9 +289,10 @@ bool ProfileController::importProfile()
         const QMap<int, QString> captions = DDataManager::getInstance()->getKeyCharMap();
         for (int code : qAsConst(leftOut))
             keys << captions.value(code, QString::number(code));
-        text += QLatin1Char('\n') + tr("Left at their own function, as this keyboard cannot hold what the profile "
-                                        "gives them: %1")
-                                         .arg(keys.join(QStringLiteral(", ")));
+        text += QLatin1Char('\n')
+            + tr("Left at their own function, as this keyboard cannot hold what the profile "
+                 "gives them: %1")
+                  .arg(keys.join(QStringLiteral(", ")));
     }
     notice(text);
     return true;

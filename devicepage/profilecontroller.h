@@ -57,9 +57,9 @@ public:
     // What the current keyboard can hold of a profile made for another model.
     struct KeyLimits
     {
-        bool advancedKeys = true;        // the keyboard has advanced-key slots
-        QByteArray seniorKeyPath;        // its advanced keys; a binding to another one points at nothing
-        QList<int> fnReservedKeyCodes;   // keys the keyboard keeps to itself on the FN layer
+        bool advancedKeys = true;       // the keyboard has advanced-key slots
+        QByteArray seniorKeyPath;       // its advanced keys; a binding to another one points at nothing
+        QList<int> fnReservedKeyCodes;  // keys the keyboard keeps to itself on the FN layer
     };
     // Asked at each import; unset: everything is taken.
     void setKeyLimits(std::function<KeyLimits()> limits) { m_keyLimits = std::move(limits); }

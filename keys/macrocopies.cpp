@@ -236,8 +236,8 @@ bool releaseMacro(const QList<QByteArray> &layerFiles, const QByteArray &macroIn
     return !failed;
 }
 
-bool dropCopyLeftBy(const QByteArray &layerFile, const QByteArray &profileIndex, const QByteArray &keyCode,
-                    int newType, const QByteArray &newValue)
+bool dropCopyLeftBy(const QByteArray &layerFile, const QByteArray &profileIndex, const QByteArray &keyCode, int newType,
+                    const QByteArray &newValue)
 {
     KeyOperateInfo item = KeyOperateInfo::empty();
     CTavrixXML_SelectProFileKeyOperateInfo(layerFile, profileIndex, keyCode, &item);

@@ -57,8 +57,8 @@ bool releaseMacro(const QList<QByteArray> &layerFiles, const QByteArray &macroIn
 // Before the key's item is replaced by one of newType and newValue: when the key is the
 // last of the profile that plays a macro and will play another or none, the profile's copy
 // of that macro goes too (in the caller's batch). False when the copy could not be removed.
-bool dropCopyLeftBy(const QByteArray &layerFile, const QByteArray &profileIndex, const QByteArray &keyCode,
-                    int newType, const QByteArray &newValue);
+bool dropCopyLeftBy(const QByteArray &layerFile, const QByteArray &profileIndex, const QByteArray &keyCode, int newType,
+                    const QByteArray &newValue);
 
 // Whether a key can play the events whole: not too many, no delay past what the keyboard holds.
 bool playable(const QList<MacroEventItem> &events);

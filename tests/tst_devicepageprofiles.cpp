@@ -8,8 +8,8 @@
 #include "devicepage/dprofilemenutoolwidget.h"
 #include "devicepage/profilecontroller.h"
 #include "emudevice.h"
-#include "emuonboardview.h"
 #include "emumodel.h"
+#include "emuonboardview.h"
 #include "keyboardview/hiddevicejoinframe.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "keys/dcustomkeyspage.h"
@@ -73,7 +73,7 @@ QString exportOf(const QTemporaryDir &dir, const QString &name, const QMap<int, 
     CTavrixXML_CreateProFileXmlParentNode(layer, "1", name.toUtf8(), 0);
     for (auto it = keys.cbegin(); it != keys.cend(); ++it)
         CTavrixXML_AddProFileMacroWithKeyInfoItem(layer, "1", QByteArray::number(it.key()), "k",
-                                                   QByteArray::number(it.value().first), "1", "1", it.value().second);
+                                                  QByteArray::number(it.value().first), "1", "1", it.value().second);
     const QString target = dir.filePath(name + ".xml");
     return CTavrixXML_ProFileExport(layer, QFile::encodeName(target), "1", 0) ? target : QString();
 }
@@ -161,8 +161,8 @@ private Q_SLOTS:
     {
         QTemporaryDir exports;
         const QPair<int, QByteArray> disable {5, "-1"};
-        const QString defaults = exportOf(exports, "Magnetic",
-                                          {{kQ, {40, "1"}}, {kW, {40, "2"}}, {kE, {40, "3"}}, {kA, disable}});
+        const QString defaults
+            = exportOf(exports, "Magnetic", {{kQ, {40, "1"}}, {kW, {40, "2"}}, {kE, {40, "3"}}, {kA, disable}});
         const QString fn = exportOf(exports, "MagneticFn", {{kEsc, disable}, {kA, disable}});
         QVERIFY(!defaults.isEmpty() && !fn.isEmpty());
         QSignalSpy notices(page->profileController(), &ProfileController::sigNotice);

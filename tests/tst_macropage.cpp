@@ -1006,9 +1006,12 @@ void TestMacroPage::macroAKeyCannotPlayIsMarked()
 void TestMacroPage::captionsFollowTheCodes()
 {
     addMacro("1", "Mixed",
-             {{"0", 10, "mouse", 516, "Left Click", "down"}, {"0", 10, "mouse", 517, "Left Click", "up"},
-              {"1", 10, "key", 5, "A", "down"}, {"1", 10, "key", 5, "A", "up"},
-              {"2", 10, "key", 250, "Q", "down"}, {"2", 10, "mouse", 600, "Left Click", "up"}});
+             {{"0", 10, "mouse", 516, "Left Click", "down"},
+              {"0", 10, "mouse", 517, "Left Click", "up"},
+              {"1", 10, "key", 5, "A", "down"},
+              {"1", 10, "key", 5, "A", "up"},
+              {"2", 10, "key", 250, "Q", "down"},
+              {"2", 10, "mouse", 600, "Left Click", "up"}});
     QScopedPointer<DMacroPage> page(openPage());
     const QAbstractItemModel *model = page->eventList()->model();
     QStringList captions;
@@ -1441,8 +1444,8 @@ void TestMacroPage::longMacroIsOnePaintedList()
     const int count = 3000;
     QList<MacroEventItem> events;
     for (int i = 0; i < count; ++i)
-        events.append(MacroEventText::make(
-            {QString::number(i / 2), "40", "key", i % 4 < 2 ? "4" : "5", i % 4 < 2 ? "A" : "B", i % 2 ? "up" : "down"}));
+        events.append(MacroEventText::make({QString::number(i / 2), "40", "key", i % 4 < 2 ? "4" : "5",
+                                            i % 4 < 2 ? "A" : "B", i % 2 ? "up" : "down"}));
     QVERIFY(CTavrixXML_CreateMacroXmlParentNode(m_path, "1", "Long"));
     QVERIFY(CTavrixXML_AddKeyOrMouseEventItem(m_path, events, "1"));
     QScopedPointer<DMacroPage> page(openPage());

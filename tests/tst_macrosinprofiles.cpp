@@ -18,15 +18,15 @@
 #include "ui_dmacropage.h"
 #include "widgets/cbnotice.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QStackedWidget>
-#include <QToolButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
