@@ -9,6 +9,7 @@
 
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 
 namespace {
@@ -122,6 +123,17 @@ void DStrokeConfigView::onSliderStrokeViewReleased()
 void DStrokeConfigView::on_pushButton_Close_clicked()
 {
     close();
+}
+
+void DStrokeConfigView::keyPressEvent(QKeyEvent *event)
+{
+    // The slider leaves Escape to its window, which is no dialog: the view closes, as its
+    // button does, whatever control has the focus.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void DStrokeConfigView::closeEvent(QCloseEvent *event)

@@ -247,15 +247,31 @@ void DDataManager::relayBackDynamicDisplaySensitivityNum(int indexX, int indexY,
 
 void DDataManager::queryDynamicDisplaySensitivityNum(int kind, int indexX, int indexY)
 {
-    m_sensitivityQueryKind = kind;
+    // A query the keyboard never answered (it went away, no keyboard was current) must
+    // not hold every later answer back for good: only the last few are waited for.
+    constexpr int kMaxPendingQueries = 8;
+    if (m_sensitivityQueryKinds.size() >= kMaxPendingQueries)
+        m_sensitivityQueryKinds.removeFirst();
+    m_sensitivityQueryKinds.append(kind);
+    m_lastSensitivityQueryKind = kind;
     Q_EMIT sigQueryDynamicDisplaySensitivityNum(indexX, indexY);
+}
+
+void DDataManager::forgetLastSensitivityQuery()
+{
+    if (!m_sensitivityQueryKinds.isEmpty())
+        m_sensitivityQueryKinds.removeLast();
 }
 
 void DDataManager::relaySensitivityBackInfo(int type, int pressNum, int releaseNum, int quickTriggerPressNum,
                                             int quickTriggerReleaseNum)
 {
-    // Kind 0 is a hover query; anything else (including no query yet) is a click.
-    if (m_sensitivityQueryKind == 0)
+    // Each answer belongs to the oldest query still open; one more than was asked for goes
+    // to whoever asked last. Kind 0 is a hover query; anything else (including no query
+    // yet) is a click.
+    const int kind
+        = m_sensitivityQueryKinds.isEmpty() ? m_lastSensitivityQueryKind : m_sensitivityQueryKinds.takeFirst();
+    if (kind == 0)
         Q_EMIT sigQueryDynamicDisplaySensitivityNum_MouseEnter_BackInfo(type, pressNum, releaseNum);
     else
         Q_EMIT sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo(type, pressNum, releaseNum,
@@ -275,4 +291,9 @@ void DDataManager::relayCalibrationStatus(int keyCalibrationStatus)
 void DDataManager::notifySeniorKeysListChanged()
 {
     Q_EMIT sigSeniorKeysListItemHaveChanged();
+}
+
+void DDataManager::notifyMacroListChanged()
+{
+    Q_EMIT sigMacroListItemHaveChanged();
 }

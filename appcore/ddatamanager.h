@@ -133,12 +133,20 @@ public:
     void relayMacroKeyboardStream(int keyCode, int scCode, int flag, int hookFlag);
     void relayMacroMouseStream(int nCode, quintptr wParam, qintptr lParam);
     void relayBackDynamicDisplaySensitivityNum(int indexX, int indexY, int sensitivityNum);
+    // Kind 0 asks for the hover tip, other kinds for the trigger page. The keyboard's
+    // answer (relaySensitivityBackInfo) goes to the one that asked for it.
     void queryDynamicDisplaySensitivityNum(int kind, int indexX, int indexY);
+    // The listener of sigQueryDynamicDisplaySensitivityNum could not send the query.
+    void forgetLastSensitivityQuery();
+    // No answer will come to the queries sent so far (another keyboard became current).
+    void forgetSensitivityQueries() { m_sensitivityQueryKinds.clear(); }
     void relaySensitivityBackInfo(int type, int pressNum, int releaseNum, int quickTriggerPressNum,
                                   int quickTriggerReleaseNum);
     void relayCalibrationPoint(int keyPointX, int keyPointY);
     void relayCalibrationStatus(int keyCalibrationStatus);
     void notifySeniorKeysListChanged();
+    // The macro editor deleted, added or renamed a macro.
+    void notifyMacroListChanged();
 
 Q_SIGNALS:
     void sigKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QString strChar);
@@ -154,6 +162,7 @@ Q_SIGNALS:
     void sigTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY);
     void sigTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus);
     void sigSeniorKeysListItemHaveChanged();
+    void sigMacroListItemHaveChanged();
 
 private:
     void applyVersionRule(class QSettings &settings);
@@ -198,7 +207,10 @@ private:
     QString m_curProductName;
     bool m_deviceListAutoHide = true;
     bool m_haveSideLight = false;
-    int m_sensitivityQueryKind = -1;
+    // The kinds of the travel queries sent and not answered yet, oldest first: the
+    // keyboard answers them in order, and the answer names no key.
+    QList<int> m_sensitivityQueryKinds;
+    int m_lastSensitivityQueryKind = -1;
     bool m_specialEnterKey = false;
     KeyNameStore *m_keyNameStore = nullptr;
 };

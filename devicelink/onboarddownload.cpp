@@ -92,12 +92,23 @@ bool OnboardDownload::start(const OnboardDownloadTarget &target)
                             .arg(m_plan.seniorKeys)
                             .arg(OnboardDownloadPlan::SeniorKeySlots);
         }
+        if (m_plan.missingSeniorKeys > 0) {
+            refusals << (m_target.magnetic
+                             ? QObject::tr("Download refused: %1 keys are bound to advanced keys that no longer exist")
+                             : QObject::tr("Download refused: %1 keys are bound to advanced keys, this keyboard has "
+                                           "none"))
+                            .arg(m_plan.missingSeniorKeys);
+        }
         // A macro cut to its slot or with its delays clamped would play something else
         // than was recorded (a key left held down), so none of the profile is sent.
         for (const OnboardDownloadPlan::UnplayableMacro &macro : qAsConst(m_plan.unplayableMacros)) {
             if (macro.missingCopy) {
                 refusals << QObject::tr("Download refused: the macro \"%1\" a key plays is missing from the profile; "
                                         "assign the macro to the key again")
+                                .arg(macro.name);
+            } else if (macro.events == 0) {
+                refusals << QObject::tr("Download refused: the macro \"%1\" a key plays has no events; record it "
+                                        "or assign another macro to the key")
                                 .arg(macro.name);
             } else if (macro.fit == OnboardPackets::MacroFit::TooManyEvents) {
                 refusals << QObject::tr("Download refused: the macro \"%1\" has %2 events, a key can play at most %3")

@@ -77,6 +77,10 @@ bool OnboardDownloadPlan::addLayer(const Input &input, const Layer &layer)
                 addMacro(input, layerPath, indexText, item, storeIndex);
             } else if (OnboardEncoder::bindsSeniorKey(item)) {
                 storeIndex = seniorKeys++;
+                // Without advanced-key slots, or bound to an advanced key the file lacks, the
+                // key would get an empty one.
+                if (!input.magnetic || !input.seniorKeys.contains(keyOperateNumber(item.value)))
+                    ++missingSeniorKeys;
                 const SeniorKeyInfo info = input.seniorKeys.value(keyOperateNumber(item.value));
                 add(OnboardStep::SeniorKeyPacket, OnboardPackets::seniorKeyPacket(storeIndex, info));
             }
@@ -92,8 +96,8 @@ bool OnboardDownloadPlan::addLayer(const Input &input, const Layer &layer)
 
 // The profile keeps its own copy of every macro a key plays; that copy goes into the
 // next macro slot, five packets each acknowledged before the next. A copy the slot
-// cannot hold whole, or a copy the profile lacks (it would go out as an empty macro),
-// is noted instead, and the download is refused.
+// cannot hold whole, a copy the profile lacks or one without events (either would go
+// out as an empty macro) is noted instead, and the download is refused.
 void OnboardDownloadPlan::addMacro(const Input &input, const QByteArray &layerPath, const QByteArray &indexText,
                                    const KeyOperateInfo &item, int slot)
 {
@@ -102,7 +106,8 @@ void OnboardDownloadPlan::addMacro(const Input &input, const QByteArray &layerPa
     const bool copied
         = CTavrixXML_ProFileMacroWithKeyInfoSelectAll(layerPath, indexText, macroIndex, QByteArray(), events);
     const OnboardPackets::MacroFit fit = OnboardPackets::macroFit(events);
-    if (!copied || fit != OnboardPackets::MacroFit::Fits) {
+    // An empty copy would leave the key doing nothing under a download that says it succeeded.
+    if (!copied || events.isEmpty() || fit != OnboardPackets::MacroFit::Fits) {
         const int number = keyOperateNumber(macroIndex);
         for (const UnplayableMacro &known : qAsConst(unplayableMacros)) {
             if (known.macroIndex == number)

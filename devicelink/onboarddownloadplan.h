@@ -53,8 +53,9 @@ public:
         QByteArray macroFile;                 // the macro store: names for a refusal (may be empty)
     };
 
-    // A macro a key plays that a slot cannot hold whole, or that the profile holds
-    // no copy of (an old or hand-edited profile): nothing to send for it.
+    // A macro a key plays that a slot cannot hold whole, that the profile holds no
+    // copy of (an old or hand-edited profile) or whose copy has no events: nothing
+    // to send for it.
     struct UnplayableMacro
     {
         int macroIndex = 0;
@@ -71,10 +72,12 @@ public:
     int macroKeys = 0;                        // keys that play a macro: each takes a macro slot
     int seniorKeys = 0;                       // keys bound to an advanced key: each takes an advanced-key slot
     QList<UnplayableMacro> unplayableMacros;  // each macro once, in the order keys meet them
+    int missingSeniorKeys = 0;                // keys bound to an advanced key the keyboard cannot be sent
 
     bool fitsKeyboard() const
     {
-        return macroKeys <= MacroSlots && seniorKeys <= SeniorKeySlots && unplayableMacros.isEmpty();
+        return macroKeys <= MacroSlots && seniorKeys <= SeniorKeySlots && unplayableMacros.isEmpty()
+            && missingSeniorKeys == 0;
     }
     // Reports the attempt writes when nothing goes wrong.
     int reportCount() const;

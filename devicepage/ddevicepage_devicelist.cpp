@@ -373,6 +373,8 @@ void DDevicePage::openDevice(hidStructInfoAll info, std::function<void()> done)
     adaptToDeviceType();
     DDataManager *dm = DDataManager::getInstance();
     publishLinkFacts(link);
+    // The keyboard left would answer no query it was asked.
+    dm->forgetSensitivityQueries();
     dm->setCurProductName(latin1Field(info.hidName, sizeof info.hidName));
 
     // The profile files need the keyboard's serial number and light lists.

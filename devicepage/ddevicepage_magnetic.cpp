@@ -77,7 +77,9 @@ void DDevicePage::onMagnetsKeyboardDefaultSensitivity()
 
 void DDevicePage::onQueryDynamicDisplaySensitivityNum(int indexX, int indexY)
 {
-    sendMagnetic(MagneticReport::queryKey(indexX, indexY));
+    // A query that did not go out gets no answer: the next answer is not its.
+    if (!sendMagnetic(MagneticReport::queryKey(indexX, indexY)))
+        DDataManager::getInstance()->forgetLastSensitivityQuery();
 }
 
 void DDevicePage::onKeyAntiShakeCurrentNum(int KeyAntiShakeNum)

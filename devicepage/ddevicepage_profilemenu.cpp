@@ -7,6 +7,7 @@
 #include "devicepage/ddevicepage.h"
 #include "devicepage/dprofilemenutoolwidget.h"
 #include "devicepage/profilecontroller.h"
+#include "keyboardview/keyboardbutcustom.h"
 #include "keys/dcustomkeyspage.h"
 #include "ui_ddevicepage.h"
 #include "widgets/arrowwidget.h"
@@ -18,6 +19,22 @@ void DDevicePage::initProfileController()
     profiles->setDesktopPath(desktopPath);
     profiles->setDialogParent(this);
     profiles->setLayerFileMaker([this] { return makeMissingLayerFiles(); });
+    profiles->setKeyLimits([this] {
+        const DDataManager *dm = DDataManager::getInstance();
+        ProfileController::KeyLimits limits;
+        limits.advancedKeys = dm->isMagneticKeyboard();
+        limits.seniorKeyPath = dm->getSeniorKeyXmlPath();
+        if (registry->currentLink()) {
+            for (const auto &cell : registry->currentLink()->getCustomKeyList()) {
+                if (cell.first < 0 || cell.first >= kRows || cell.second < 0 || cell.second >= kColumns)
+                    continue;
+                const keyboardButCustom *key = keyButtonAt(cell.first, cell.second);
+                if (key && key->keyDec() > 0)
+                    limits.fnReservedKeyCodes << key->keyDec();
+            }
+        }
+        return limits;
+    });
     connect(profiles, &ProfileController::sigNotice, this, [this](const QString &text, int place) {
         notice->showMessageAt(text, place == ProfileController::AtCentre ? rect().center() : tipPosition());
     });

@@ -4,6 +4,9 @@
 #include "devicelink/keyboardwideprofile.h"
 #include "devicepage/profiledefaults.h"
 #include "keyboardview/keyboardbutcustom.h"
+#include "keys/macrocopies.h"
+#include "model/keyoperatetype.h"
+#include "model/seniorkeyinfo.h"
 #include "sdk/tavrixxml.h"
 
 #include <QDir>
@@ -262,15 +265,65 @@ bool ProfileController::importProfile()
         renamedFrom = name;
         break;
     }
+    // A profile made for another model may bind advanced keys this keyboard lacks, or give
+    // functions to keys it keeps to itself: those keys keep their own function.
+    QList<int> leftOut;
+    for (const ProfileNode &node : nodes(m_profilePath)) {
+        const bool isNew = std::none_of(before.cbegin(), before.cend(),
+                                        [&](const ProfileNode &old) { return old.index == node.index; });
+        if (isNew && !dropWhatKeyboardCannotHold(node.index, &leftOut)) {
+            notice(failureText(tr("Import profile failed")));
+            return false;
+        }
+    }
     if (!batch.commit()) {
         notice(failureText(tr("Import profile failed")));
         return false;
     }
     Q_EMIT sigProfileListChanged();
-    if (renamedFrom.isEmpty())
-        notice(tr("Import profile successful"));
-    else
-        notice(tr("Import profile successful, as \"%1\": the name \"%2\" is taken").arg(newName, renamedFrom));
+    QString text = renamedFrom.isEmpty()
+        ? tr("Import profile successful")
+        : tr("Import profile successful, as \"%1\": the name \"%2\" is taken").arg(newName, renamedFrom);
+    if (!leftOut.isEmpty()) {
+        QStringList keys;
+        const QMap<int, QString> captions = DDataManager::getInstance()->getKeyCharMap();
+        for (int code : qAsConst(leftOut))
+            keys << captions.value(code, QString::number(code));
+        text += QLatin1Char('\n')
+            + tr("Left at their own function, as this keyboard cannot hold what the profile "
+                 "gives them: %1")
+                  .arg(keys.join(QStringLiteral(", ")));
+    }
+    notice(text);
+    return true;
+}
+
+bool ProfileController::dropWhatKeyboardCannotHold(const QByteArray &profileIndex, QList<int> *leftOut) const
+{
+    if (!m_keyLimits)
+        return true;
+    const KeyLimits limits = m_keyLimits();
+    QList<int> seniorKeys;
+    QList<SeniorKeyInfo> records;
+    if (limits.advancedKeys && CTavrixXML_SeniorKey_SelectAllInfoItem(limits.seniorKeyPath, records)) {
+        for (const SeniorKeyInfo &record : qAsConst(records))
+            seniorKeys << record.bindingIndex;
+    }
+    QList<QByteArray> codes;
+    if (!CTavrixXML_ProFileKeyInfoSelectAll(m_profilePath, profileIndex, codes))
+        return false;
+    for (const QByteArray &code : qAsConst(codes)) {
+        KeyOperateInfo item = KeyOperateInfo::empty();
+        CTavrixXML_SelectProFileKeyOperateInfo(m_profilePath, profileIndex, code, &item);
+        const bool seniorKey = keyOperateNumber(item.operateType) == KeyOperateType_SeniorKey;
+        const bool reserved = m_currentLayer == 1 && limits.fnReservedKeyCodes.contains(code.toInt());
+        if (!reserved && !(seniorKey && !seniorKeys.contains(keyOperateNumber(item.value))))
+            continue;
+        if (!MacroCopies::dropCopyLeftBy(m_profilePath, profileIndex, code, KeyOperateType_Unknown, QByteArray())
+            || !CTavrixXML_DeleteProFileMacroWithKeyInfoItem(m_profilePath, profileIndex, code, QByteArray()))
+            return false;
+        leftOut->append(code.toInt());
+    }
     return true;
 }
 

@@ -54,6 +54,15 @@ public:
     int currentLayer() const { return m_currentLayer; }
     // The keyboard whose custom light preset seeds new profiles.
     void setPresetDevice(int keyCount, const QString &modelName);
+    // What the current keyboard can hold of a profile made for another model.
+    struct KeyLimits
+    {
+        bool advancedKeys = true;       // the keyboard has advanced-key slots
+        QByteArray seniorKeyPath;       // its advanced keys; a binding to another one points at nothing
+        QList<int> fnReservedKeyCodes;  // keys the keyboard keeps to itself on the FN layer
+    };
+    // Asked at each import; unset: everything is taken.
+    void setKeyLimits(std::function<KeyLimits()> limits) { m_keyLimits = std::move(limits); }
     // Start folder of the file dialogs.
     void setDesktopPath(const QString &path) { m_desktopPath = path; }
     // The dialogs to ask with (not owned); null: the real dialogs over dialogParent.
@@ -164,4 +173,9 @@ private:
     int m_sleepAckWaitMs = kSleepAckWaitMs;
     QTimer *m_sleepTimer = nullptr;
     std::function<bool()> m_layerFileMaker;
+    std::function<KeyLimits()> m_keyLimits;
+    // Gives the keys of the imported profile that the keyboard cannot hold their default
+    // function back (in the caller's batch); their codes go to leftOut. False when the
+    // store failed.
+    bool dropWhatKeyboardCannotHold(const QByteArray &profileIndex, QList<int> *leftOut) const;
 };

@@ -100,6 +100,7 @@ DCustomKeysPage::DCustomKeysPage(QWidget *parent) : QWidget(parent), ui(new Ui::
     connect(dm, SIGNAL(sigHookRunningStatusCtrl_MacroRecord(bool)), this,
             SLOT(onHookRunningStatusCtrl_MacroRecord(bool)));
     connect(dm, SIGNAL(sigSeniorKeysListItemHaveChanged()), this, SLOT(onSeniorKeysListItemHaveChanged()));
+    connect(dm, SIGNAL(sigMacroListItemHaveChanged()), this, SLOT(onMacroListItemHaveChanged()));
     createHook();
 
     createFunctionPages();
@@ -375,6 +376,11 @@ void DCustomKeysPage::onKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QSt
 {
     emit sigAutoIntoCustomKeysPage();
     ui->label_KeyChar->setText(strChar);
+    showStoredFunction(keyCode);
+}
+
+void DCustomKeysPage::showStoredFunction(int keyCode)
+{
     const DDataManager *dm = DDataManager::getInstance();
     const QByteArray code = QByteArray::number(keyCode);
     KeyOperateInfo item = KeyOperateInfo::empty();
@@ -445,6 +451,10 @@ void DCustomKeysPage::onCustomKeyInfoSaveFailed(int operateType, int errorIndex)
         text = page && !page->storeFailureText().isEmpty()
             ? page->storeFailureText()
             : QObject::tr("Operate failed, the profile could not be saved");
+    else if (errorIndex == DKeyFunctionPage::SaveFailure_TargetGone && operateType == KeyOperateType_Macro)
+        text = QObject::tr("The macro was deleted meanwhile, please choose another one");
+    else if (errorIndex == DKeyFunctionPage::SaveFailure_TargetGone && operateType == KeyOperateType_SeniorKey)
+        text = QObject::tr("The advanced key was deleted meanwhile, please choose another one");
     else if (operateType == KeyOperateType_Text && errorIndex == 0)
         text = QObject::tr("Setting failed because the text is empty");
     else if (operateType == KeyOperateType_Macro && errorIndex == 0)
@@ -462,12 +472,29 @@ void DCustomKeysPage::onClickedCancel()
 
 void DCustomKeysPage::onSeniorKeysListItemHaveChanged()
 {
-    // Deleting an advanced key sends the keys bound to it back to their default.
+    followDeletedTargets(SeniorKeys);
+}
+
+void DCustomKeysPage::onMacroListItemHaveChanged()
+{
+    followDeletedTargets(Macro);
+}
+
+void DCustomKeysPage::followDeletedTargets(int buttonId)
+{
+    // Deleting a macro or an advanced key sends the keys that used it back to their default.
     const QMap<int, keyboardButCustom *> keys = DDataManager::getInstance()->getKeyButtonMap();
     for (auto it = keys.cbegin(); it != keys.cend(); ++it)
         onKeyboardAlreadyLoad(it.key());
-    if (m_pageCode == kSeniorKeysPageCode)
-        m_seniorKeysPage->loadKeyInfo();
+    DKeyFunctionPage *page = functionPage(buttonId);
+    if (!page || ui->stackedWidget_Customize->currentWidget() != page->parentWidget())
+        return;
+    // The open page shows what the clicked key does now (its default once its macro or
+    // advanced key is gone), never the list it was opened with.
+    page->loadKeyInfo();
+    const int keyCode = DDataManager::getInstance()->getClickedKeyCode();
+    if (keyCode != -1)
+        showStoredFunction(keyCode);
 }
 
 void DCustomKeysPage::on_pushButton_Download_clicked()

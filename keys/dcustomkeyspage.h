@@ -94,6 +94,7 @@ public Q_SLOTS:
     void onHookRunningStatusCtrl_MacroRecord(bool isStartHook);
     void onKeyboardReceiveStream(int keyCode, int scCode, int flag, int hookFlag);
     void onSeniorKeysListItemHaveChanged();
+    void onMacroListItemHaveChanged();
     void onInstallEventFilterOpen();
     void on_pushButton_Download_clicked();
 
@@ -108,6 +109,10 @@ private:
     void checkLayerButton(int layer);
     void markKey(int keyDec, bool assigned);
     bool hasItem(const QByteArray &path, int profileIndex, int keyDec) const;
+    // Shows the function page of what the key's stored item does.
+    void showStoredFunction(int keyCode);
+    // After macros or advanced keys were deleted (buttonId: their function page).
+    void followDeletedTargets(int buttonId);
     void createHook();
     void destroyHook();
     int startHook(int mode);

@@ -21,6 +21,7 @@ public:
     {
         SaveFailure_Refused = 0,     // the page's own check (empty text, no key)
         SaveFailure_StoreWrite = 1,  // the profile store did not take the change
+        SaveFailure_TargetGone = 2,  // the macro or advanced key chosen was deleted meanwhile
     };
 
     explicit DKeyFunctionPage(QWidget *parent = nullptr);

@@ -14,6 +14,7 @@
 #include <QIntValidator>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -114,7 +115,8 @@ void DMacroCmdPage::loadKeyInfo()
     CTavrixXML_SelectMacroAllNodes(m_macroFilePath, macros);
     for (const MacroNode &macro : macros) {
         const QString name = QString::fromUtf8(macro.name);
-        ui->comboBox_Macro->addItem(name, QString::fromLatin1(macro.index));
+        ui->comboBox_Macro->addItem(MacroCopies::listedName(name, MacroCopies::playable(m_macroFilePath, macro.index)),
+                                    QString::fromLatin1(macro.index));
         m_macroNames.insert(keyOperateNumber(macro.index), name);
     }
     // No macro is shown as chosen until one is stored or picked.
@@ -235,7 +237,15 @@ void DMacroCmdPage::saveKeyInfo(int count, int mode)
     }
     if (ui->comboBox_Macro->currentIndex() < 0)
         return;
-    m_macroIndex = ui->comboBox_Macro->currentData().toString().toInt();
+    const int chosen = ui->comboBox_Macro->currentData().toString().toInt();
+    // The list was read when the page was shown; a macro deleted since then must not
+    // be bound, or the key would play nothing.
+    if (!macroStored(chosen)) {
+        loadKeyInfo();
+        emit sigCustomKeyInfoSaveFailed(KeyOperateType_Macro, SaveFailure_TargetGone);
+        return;
+    }
+    m_macroIndex = chosen;
     if (mode != PlayMode_Times)
         count = 1;
 
@@ -245,6 +255,11 @@ void DMacroCmdPage::saveKeyInfo(int count, int mode)
     // the same write as the key's item; so does a key of a profile that lost the copy
     // (an old or hand-edited one), which could not download the macro otherwise.
     saveKeyItem(KeyOperateType_Macro, QByteArray::number(count), QByteArray::number(mode), macro, [&] {
+        // A key moved to another macro takes the copy of the one it played along when no
+        // other key of the profile plays that.
+        if (!MacroCopies::dropCopyLeftBy(m_profilePath, index, QByteArray::number(m_keyCode), KeyOperateType_Macro,
+                                         macro))
+            return false;
         QList<MacroEventItem> copy;
         const bool keep
             = CTavrixXML_GetProFileValueNum(m_profilePath, index, QByteArray::number(KeyOperateType_Macro), macro) >= 1
@@ -252,4 +267,13 @@ void DMacroCmdPage::saveKeyInfo(int count, int mode)
                                                            copy);
         return keep || MacroCopies::copyIntoProfile(m_profilePath, index, m_macroFilePath, macro);
     });
+}
+
+bool DMacroCmdPage::macroStored(int index) const
+{
+    QList<MacroNode> macros;
+    if (!CTavrixXML_SelectMacroAllNodes(m_macroFilePath, macros))
+        return false;
+    return std::any_of(macros.cbegin(), macros.cend(),
+                       [index](const MacroNode &macro) { return keyOperateNumber(macro.index) == index; });
 }

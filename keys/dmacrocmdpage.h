@@ -50,6 +50,8 @@ private:
     void selectPlayMode(int mode);
     void apply();
     void saveKeyInfo(int count, int mode);
+    // Whether the macro file still holds the macro.
+    bool macroStored(int index) const;
     // The count the field holds when it is one the keyboard can play; 0 otherwise.
     int fieldCount() const;
 

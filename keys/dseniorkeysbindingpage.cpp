@@ -9,6 +9,8 @@
 
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 DSeniorKeysBindingPage::DSeniorKeysBindingPage(QWidget *parent)
     : DKeyFunctionPage(parent), ui(new Ui::DSeniorKeysBindingPage)
 {
@@ -78,5 +80,16 @@ void DSeniorKeysBindingPage::onComboBoxActivated(int index)
 
 void DSeniorKeysBindingPage::saveKeyInfo()
 {
+    // The list was read when the page was shown; an advanced key deleted since then
+    // must not be bound, or the key would send an empty one.
+    QList<SeniorKeyInfo> records;
+    CTavrixXML_SeniorKey_SelectAllInfoItem(m_seniorKeyFilePath, records);
+    const bool stored = std::any_of(records.cbegin(), records.cend(),
+                                    [this](const SeniorKeyInfo &record) { return record.bindingIndex == m_chosenId; });
+    if (!stored) {
+        loadKeyInfo();
+        emit sigCustomKeyInfoSaveFailed(KeyOperateType_SeniorKey, SaveFailure_TargetGone);
+        return;
+    }
     saveKeyItem(KeyOperateType_SeniorKey, "1", "1", QString("%1").arg(m_chosenId).toLatin1());
 }

@@ -2,6 +2,7 @@
 #include "model/logcategories.h"
 
 #include "appcore/ddatamanager.h"
+#include "devicelink/onboardpackets.h"
 #include "model/keyoperatetype.h"
 #include "sdk/tavrixxml.h"
 #include "sdk/xmlstore/storefiles.h"
@@ -236,6 +237,40 @@ bool releaseMacro(const QList<QByteArray> &layerFiles, const QByteArray &macroIn
         }
     }
     return !failed;
+}
+
+bool dropCopyLeftBy(const QByteArray &layerFile, const QByteArray &profileIndex, const QByteArray &keyCode, int newType,
+                    const QByteArray &newValue)
+{
+    KeyOperateInfo item = KeyOperateInfo::empty();
+    CTavrixXML_SelectProFileKeyOperateInfo(layerFile, profileIndex, keyCode, &item);
+    if (keyOperateNumber(item.keyDec) == -1 || keyOperateField(item.operateType) != kMacroType)
+        return true;
+    const QByteArray macroIndex = keyOperateField(item.value);
+    if ((newType == KeyOperateType_Macro && keyOperateNumber(newValue) == keyOperateNumber(macroIndex))
+        || CTavrixXML_GetProFileValueNum(layerFile, profileIndex, kMacroType, macroIndex) != 1)
+        return true;
+    QList<MacroEventItem> copy;
+    if (!CTavrixXML_ProFileMacroWithKeyInfoSelectAll(layerFile, profileIndex, macroIndex, QByteArray(), copy))
+        return true;
+    return CTavrixXML_DeleteProFileBindMacroNode(layerFile, profileIndex, macroIndex, nodeName(macroIndex));
+}
+
+bool playable(const QList<MacroEventItem> &events)
+{
+    return OnboardPackets::macroFit(events) == OnboardPackets::MacroFit::Fits;
+}
+
+bool playable(const QByteArray &macroFile, const QByteArray &macroIndex)
+{
+    QList<MacroEventItem> events;
+    CTavrixXML_SelectAllKeyOrMouseEvent(macroFile, macroIndex, events);
+    return playable(events);
+}
+
+QString listedName(const QString &name, bool playable)
+{
+    return playable ? name : QObject::tr("%1 (cannot be downloaded)").arg(name);
 }
 
 QList<QByteArray> layerFilesUnder(const QString &userConfigDir)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/macroeventitem.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QSet>
@@ -51,6 +53,20 @@ int keysPlaying(const QList<QByteArray> &layerFiles, const QByteArray &macroInde
 // file could not be read or written (the others are still done); the macro must
 // then stay, so that no key is left pointing at nothing.
 bool releaseMacro(const QList<QByteArray> &layerFiles, const QByteArray &macroIndex);
+
+// Before the key's item is replaced by one of newType and newValue: when the key is the
+// last of the profile that plays a macro and will play another or none, the profile's copy
+// of that macro goes too (in the caller's batch). False when the copy could not be removed.
+bool dropCopyLeftBy(const QByteArray &layerFile, const QByteArray &profileIndex, const QByteArray &keyCode, int newType,
+                    const QByteArray &newValue);
+
+// Whether a key can play the events whole: not too many, no delay past what the keyboard holds.
+bool playable(const QList<MacroEventItem> &events);
+// Whether a key can play the macro of the macro file as it is now.
+bool playable(const QByteArray &macroFile, const QByteArray &macroIndex);
+// The name lists show for a macro: marked when a key could not play it, so that it is
+// seen before it is chosen.
+QString listedName(const QString &name, bool playable);
 
 // Every layer file of every device under the user configuration folder
 // (<folder>/<model>/<serial>/appProfile_*.xml), in a stable order.

@@ -1,6 +1,7 @@
 #include "macros/dmacrolistview.h"
 
 #include "appcore/ddatamanager.h"
+#include "keys/macrocopies.h"
 #include "macros/macrolistmodel.h"
 #include "macros/macromenutoolwidget.h"
 #include "macros/macrosheet.h"
@@ -144,8 +145,18 @@ void DMacroListView::setMacros(const QList<MacroNode> &nodes)
     m_selectedRow = -1;
     m_hoverRow = -1;
     m_pressedButtonRow = -1;
-    m_model->setMacros(nodes);
+    QSet<QString> unplayable;
+    for (const MacroNode &node : nodes) {
+        if (!MacroCopies::playable(m_macroXmlPath, node.index))
+            unplayable.insert(QString::fromLatin1(node.index));
+    }
+    m_model->setMacros(nodes, unplayable);
     publishRows();
+}
+
+void DMacroListView::setMacroPlayable(const QString &macroIndex, bool playable)
+{
+    m_model->setPlayable(rowOfMacro(macroIndex), playable);
 }
 
 void DMacroListView::clearMacros()
@@ -462,14 +473,16 @@ void DMacroListView::saveRename()
     QLineEdit *field = nameField();
     if (row < 0 || !field)
         return;
-    const QString text = field->text();
+    // Spaces around a name cannot be seen, and runs of them hardly: names that differ
+    // only there are one name.
+    const QString text = field->text().trimmed();
     if (text.isEmpty()) {
         Q_EMIT sigModifyMacroItemNameIsEmpty();
         return;
     }
     // Keys choose a macro by its name: two of one name could not be told apart.
     for (int other = 0; other < macroCount(); ++other) {
-        if (other != row && macroNameAt(other) == text) {
+        if (other != row && macroNameAt(other).simplified() == text.simplified()) {
             Q_EMIT sigModifyMacroItemNameFailed(QObject::tr("A macro named \"%1\" exists already").arg(text));
             return;
         }

@@ -30,6 +30,8 @@ public:
     explicit DMacroListView(QWidget *parent = nullptr);
 
     void setMacroXmlPath(const QByteArray &path) { m_macroXmlPath = path; }
+    // After an edit: marks the macro's row when a key could not play it.
+    void setMacroPlayable(const QString &macroIndex, bool playable);
     void setMacros(const QList<MacroNode> &nodes);
     void clearMacros();
     void removeMacro(const QString &macroIndex);

@@ -43,6 +43,28 @@ QString markOn(const QString &background, const QString &wanted)
                                                         ReadableColour::kMarkContrast));
 }
 
+// The name of what the keyboard plays for a stored event: its code decides, whatever
+// name a file gives it, and a code nothing is known for is named nothing. Without a
+// key table (no keyboard picture yet) a key keeps the name it was stored with.
+QString playedCaption(const QString &type, int keyCode, const QMap<int, QString> &keyCaptions,
+                      const QString &storedCaption)
+{
+    if (type == QLatin1String("mouse")) {
+        switch (keyCode) {
+        case 513:
+        case 514: return QStringLiteral("Left Click");
+        case 516:
+        case 517: return QStringLiteral("Right Click");
+        case 519:
+        case 520: return QStringLiteral("Center Click");
+        default: return QString();
+        }
+    }
+    if (type != QLatin1String("key") || keyCaptions.isEmpty())
+        return storedCaption;
+    return keyCaptions.value(keyCode);
+}
+
 constexpr int kDialogWidth = 1050;
 constexpr int kDialogHeight = 690;
 
@@ -439,7 +461,9 @@ void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacro
         if (f.operateExplain == "down")
             ++pressCount;
         const int delay = MacroEventText::toInt(f.delay);
-        rows.append(eventRow(f.mark, delay, f.type, MacroEventText::toInt(f.keyCode), f.codeName, f.operateExplain));
+        const int code = MacroEventText::toInt(f.keyCode);
+        rows.append(eventRow(f.mark, delay, f.type, code, playedCaption(f.type, code, keyCaptionMap, f.codeName),
+                             f.operateExplain));
         lastDelay = delay;
         totalDelay += delay;
     }
@@ -478,6 +502,8 @@ void DMacroPage::showDownloadLimit()
     }
     m_downloadLimitNote->setText(text);
     m_downloadLimitNote->setVisible(!text.isEmpty());
+    if (!curMacroIndex.isEmpty())
+        m_macroList->setMacroPlayable(curMacroIndex, text.isEmpty());
 }
 
 QList<QByteArray> DMacroPage::layerFiles() const

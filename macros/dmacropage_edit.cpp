@@ -1,6 +1,7 @@
 // Editing in the macro editor: adding and deleting macros, selecting, inserting,
 // changing, moving, deleting and clearing the events of the current macro.
 
+#include "appcore/ddatamanager.h"
 #include "devicepage/profiledialogs.h"
 #include "keys/macrocopies.h"
 #include "macros/dmacroeventview.h"
@@ -45,6 +46,7 @@ void DMacroPage::on_pushButton_Add_clicked()
         return;
     loadMacroList(QString::number(index));
     showNotice(QObject::tr("Add macro successful"));
+    DDataManager::getInstance()->notifyMacroListChanged();
 }
 
 void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
@@ -76,6 +78,8 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
     if (sender() == m_macroList)
         m_macroList->removeMacro(strMacroIndex);
     showNotice(QObject::tr("Delete macro successful"));
+    // A key's open Macro page must not offer the macro any more.
+    DDataManager::getInstance()->notifyMacroListChanged();
 
     if (strMacroIndex != curMacroIndex)
         return;

@@ -81,12 +81,14 @@ int indexForImport(const QList<MacroNode> &nodes, const QSet<int> &taken)
 
 QString uniqueName(const QList<MacroNode> &nodes, const QString &wanted)
 {
+    // Names that differ only in spaces look alike: they count as one.
     QSet<QString> names;
     for (const MacroNode &node : nodes)
-        names.insert(QString::fromUtf8(node.name));
-    QString name = wanted;
-    for (int n = 2; names.contains(name); ++n)
-        name = QStringLiteral("%1 (%2)").arg(wanted).arg(n);
+        names.insert(QString::fromUtf8(node.name).simplified());
+    const QString base = wanted.trimmed();
+    QString name = base;
+    for (int n = 2; names.contains(name.simplified()); ++n)
+        name = QStringLiteral("%1 (%2)").arg(base).arg(n);
     return name;
 }
 

@@ -1,13 +1,26 @@
 #include "macros/macrolistmodel.h"
 
-void MacroListModel::setMacros(const QList<MacroNode> &nodes)
+#include "keys/macrocopies.h"
+
+void MacroListModel::setMacros(const QList<MacroNode> &nodes, const QSet<QString> &unplayable)
 {
     beginResetModel();
     m_entries.clear();
     m_entries.reserve(nodes.size());
-    for (const MacroNode &node : nodes)
-        m_entries.append({QString::fromLatin1(node.index), QString::fromUtf8(node.name)});
+    for (const MacroNode &node : nodes) {
+        const QString index = QString::fromLatin1(node.index);
+        m_entries.append({index, QString::fromUtf8(node.name), !unplayable.contains(index)});
+    }
     endResetModel();
+}
+
+void MacroListModel::setPlayable(int row, bool playable)
+{
+    if (row < 0 || row >= m_entries.size() || m_entries.at(row).playable == playable)
+        return;
+    m_entries[row].playable = playable;
+    const QModelIndex changed = index(row);
+    Q_EMIT dataChanged(changed, changed);
 }
 
 void MacroListModel::clear()
@@ -65,7 +78,7 @@ QVariant MacroListModel::data(const QModelIndex &index, int role) const
     const Entry &entry = m_entries.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole: return entry.name;
+    case Qt::AccessibleTextRole: return MacroCopies::listedName(entry.name, entry.playable);
     case MacroIndexRole: return entry.index;
     default: return QVariant();
     }

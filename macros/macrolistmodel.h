@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -20,7 +21,9 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    void setMacros(const QList<MacroNode> &nodes);
+    // unplayable: indexes of the macros a key could not play, marked in their rows.
+    void setMacros(const QList<MacroNode> &nodes, const QSet<QString> &unplayable = {});
+    void setPlayable(int row, bool playable);
     void clear();
     void setNameAt(int row, const QString &name);
     void removeAt(int row);
@@ -38,6 +41,7 @@ private:
     {
         QString index;
         QString name;
+        bool playable = true;
     };
     QVector<Entry> m_entries;
 };

@@ -395,19 +395,24 @@ void DTriggerSettingPage::onBackCurrentPositionNum_RateOfReturn(int rateOfReturn
     Q_EMIT sigKeyRateOfReturnCurrentNum(rate);
 }
 
+// A slider moves by drag, click, wheel and keys (Home, arrows, Page Up/Down) and by the
+// page itself; every move stores the value it shows, so Apply sends what is shown.
 void DTriggerSettingPage::onSliderPressReleaseJourneyValue(int Value)
 {
     ui->label_Journey3->setText(millimetres(Value));
+    m_QuickTrigger_StrengthNum_C = Value;
 }
 
 void DTriggerSettingPage::onSliderPressJourneyValue(int Value)
 {
     ui->label_PressJourneySecond4->setText(millimetres(Value));
+    m_QuickTrigger_StrengthNum_L = Value;
 }
 
 void DTriggerSettingPage::onSliderReleaseJourneyValue(int Value)
 {
     ui->label_ReleaseJourneySecond5->setText(millimetres(Value));
+    m_QuickTrigger_StrengthNum_R = Value;
 }
 
 void DTriggerSettingPage::onSliderPressReleaseJourneyReleased()
@@ -459,8 +464,9 @@ void DTriggerSettingPage::on_checkBox_QuickTrigger_clicked()
 
 void DTriggerSettingPage::on_checkBox_SecondarySensitivity_clicked()
 {
-    // Only what the sliders show changes; the stored sensitivities stay until a slider is released.
+    // The sliders start again from the shortest travel, and that is what Apply sends.
     setAllQuickSliders(kQuickMin);
+    m_QuickTrigger_StrengthNum_C = m_QuickTrigger_StrengthNum_L = m_QuickTrigger_StrengthNum_R = kQuickMin;
     const bool separate = ui->checkBox_SecondarySensitivity->isChecked();
     m_scale->setDualHandles(separate ? 1 : 0);
     ui->stackedWidget->setCurrentWidget(separate ? ui->page_SecondOpen : ui->page_SecondClose);

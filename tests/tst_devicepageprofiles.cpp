@@ -9,12 +9,14 @@
 #include "devicepage/profilecontroller.h"
 #include "emudevice.h"
 #include "emumodel.h"
+#include "emuonboardview.h"
 #include "keyboardview/hiddevicejoinframe.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "keys/dcustomkeyspage.h"
 #include "lighting/dcustomlightlistitem.h"
 #include "lighting/dlightsconfigpage.h"
 #include "sdk/tavrixxml.h"
+#include "support/devicepagerig.h"
 #include "support/testmain.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/cbnotice.h"
@@ -50,14 +52,31 @@ int indexOfReport(const QList<HidReport> &reports, const QString &hex, int from 
     return -1;
 }
 
+constexpr int kA = 4, kE = 8, kQ = 20, kW = 26, kEsc = 41;
+
 class YesDialogs : public ProfileDialogs
 {
 public:
     QString chooseExportFolder(const QString &) override { return QString(); }
-    QString chooseImportFile(const QString &) override { return QString(); }
+    QString chooseImportFile(const QString &) override { return importFile; }
     bool confirmReset() override { return true; }
     bool confirmOverwrite(const QString &) override { return true; }
+    QString importFile;
 };
+
+// A profile of one layer as another model's export holds it: key code to operateType
+// and value.
+QString exportOf(const QTemporaryDir &dir, const QString &name, const QMap<int, QPair<int, QByteArray>> &keys)
+{
+    const QByteArray layer = QFile::encodeName(dir.filePath(name + "_layer.xml"));
+    CTavrixXML_CreateXMLFile(layer);
+    CTavrixXML_CreateProFileXmlParentNode(layer, "1", name.toUtf8(), 0);
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+        CTavrixXML_AddProFileMacroWithKeyInfoItem(layer, "1", QByteArray::number(it.key()), "k",
+                                                  QByteArray::number(it.value().first), "1", "1", it.value().second);
+    const QString target = dir.filePath(name + ".xml");
+    return CTavrixXML_ProFileExport(layer, QFile::encodeName(target), "1", 0) ? target : QString();
+}
 
 }  // namespace
 
@@ -133,6 +152,61 @@ private Q_SLOTS:
         QCOMPARE(page->currentProfilePath(), layer);
         QVERIFY(page->keyButtonAt(0, 0)->isSelectable());
         QVERIFY(page->keyButtonAt(5, 21)->isSelectable());
+    }
+
+    // Profiles exported from a magnetic model: advanced keys on Q, W, E and a function on
+    // Esc, which this keyboard keeps to itself on the FN layer. The import takes the rest,
+    // says which keys it left alone, and the keyboard gets exactly that.
+    void importFromAnotherModelTakesWhatFits()
+    {
+        QTemporaryDir exports;
+        const QPair<int, QByteArray> disable {5, "-1"};
+        const QString defaults
+            = exportOf(exports, "Magnetic", {{kQ, {40, "1"}}, {kW, {40, "2"}}, {kE, {40, "3"}}, {kA, disable}});
+        const QString fn = exportOf(exports, "MagneticFn", {{kEsc, disable}, {kA, disable}});
+        QVERIFY(!defaults.isEmpty() && !fn.isEmpty());
+        QSignalSpy notices(page->profileController(), &ProfileController::sigNotice);
+
+        dialogs.importFile = defaults;
+        QVERIFY(page->profileController()->importProfile());
+        QVERIFY2(notices.last().first().toString().startsWith("Import profile successful\nLeft at their own function"),
+                 qPrintable(notices.last().first().toString()));
+        QVERIFY(page->profileController()->selectProfile(2));
+        Q_EMIT page->customKeysTab()->sigDefaultLayerAndFnLayerSwitch(1);
+        dialogs.importFile = fn;
+        QVERIFY(page->profileController()->importProfile());
+        QVERIFY(page->profileController()->selectProfile(2));
+        const QByteArray fnLayer = page->currentProfilePath();
+        QVERIFY(fnLayer.endsWith("/appProfile_FN.xml"));
+
+        auto item = [](const QByteArray &file, int code) {
+            KeyOperateInfo info = KeyOperateInfo::empty();
+            CTavrixXML_SelectProFileKeyOperateInfo(file, "2", QByteArray::number(code), &info);
+            return keyOperateField(info.operateType);
+        };
+        for (int code : {kQ, kW, kE})
+            QCOMPARE(item(layer, code), QByteArray("-1"));
+        QCOMPARE(item(layer, kA), QByteArray("5"));
+        QCOMPARE(item(fnLayer, kEsc), QByteArray("-1"));
+        QCOMPARE(item(fnLayer, kA), QByteArray("5"));
+
+        // Download both layers of profile 2.
+        Q_EMIT page->customKeysTab()->sigDefaultLayerAndFnLayerSwitch(0);
+        QCOMPARE(page->currentProfileIndex(), 2);
+        DCustomKeysPage *keys = page->customKeysTab();
+        keys->findChild<QPushButton *>("pushButton_Download")->click();
+        QVERIFY(keys->isDownloading());
+        QTRY_VERIFY_WITH_TIMEOUT(!keys->isDownloading(), 20000);
+        const EmuOnboardMemory &memory = device->keyboard()->state().memory;
+        QVERIFY(memory.seniorKeys.isEmpty());
+        const EmuOnboardView view(memory);
+        const QList<int> codes = DevicePageRig::pictureKeyCodes();
+        auto stored = [&](int layerCode, int code) { return view.keyItem(layerCode, codes.indexOf(code), code); };
+        for (int code : {kQ, kW, kE})
+            QCOMPARE(stored(0, code), EmuKeyItem());
+        QCOMPARE(stored(0, kA), (EmuKeyItem {5, 1, 1, "-1"}));
+        QCOMPARE(stored(2, kEsc), EmuKeyItem());
+        QCOMPARE(stored(2, kA), (EmuKeyItem {5, 1, 1, "-1"}));
     }
 
     void sleepTimes_data()

@@ -76,6 +76,17 @@ private Q_SLOTS:
         other->close();
         QCOMPARE(closedOtherwise.count(), 1);
         QTRY_VERIFY(other.isNull());
+
+        // Escape closes it while its slider has the focus, the value kept.
+        QPointer<DStrokeConfigView> third = new DStrokeConfigView;
+        third->setStuInfo(record);
+        QSignalSpy closedByEscape(third.data(), &DStrokeConfigView::sigTheStrokeConfigViewClose);
+        third->show();
+        auto *thirdSlider = third->findChild<QSlider *>("horizontalSlider_StrokeView");
+        thirdSlider->setFocus();
+        QTest::keyClick(thirdSlider, Qt::Key_Escape);
+        QCOMPARE(closedByEscape.count(), 1);
+        QTRY_VERIFY(third.isNull());
     }
 
     void headingStandsInTheTitleBar()

@@ -23,6 +23,7 @@
 #include "widgets/arrowwidget.h"
 #include "widgets/dtooltipexplain.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -473,6 +474,9 @@ void TestKeyAssignment::deletingABoundAdvancedKeyAsksAndFreesItsKeys()
     m_page->onKeyboardAlreadyLoad(4);
     m_page->onKeyboardAlreadyLoad(5);
     QVERIFY(key(4)->isAssigned());
+    // Key A's advanced-key page is open while its advanced key goes.
+    selectKey(4, "A");
+    QCOMPARE(m_page->currentPageCode(), kSeniorKeysPageCode);
 
     QPointer<DSeniorKeysPage> editor = new DSeniorKeysPage;
     editor->show();
@@ -511,6 +515,19 @@ void TestKeyAssignment::deletingABoundAdvancedKeyAsksAndFreesItsKeys()
     QTRY_VERIFY(editor.isNull());
     QVERIFY(!key(4)->isAssigned());
     QVERIFY(key(5)->isAssigned());
+    // The open page follows: A has its own function again.
+    QCOMPARE(m_page->currentPageCode(), kDefaultPageCode);
+
+    // A page that missed a delete binds nothing that is gone.
+    selectKey(6, "C");
+    m_page->onCurIndexChanged_Key(SeniorKeys);
+    auto *combo = child<QComboBox>(m_page->functionPage(SeniorKeys), "comboBox_SeniorKeys");
+    QCOMPARE(combo->count(), 2);
+    QVERIFY(CTavrixXML_SeniorKey_DeleteInfoItem(senior, SeniorKeyType_MT, 1));
+    Q_EMIT combo->activated(combo->findData("1"));
+    QCOMPARE(lastNotice(), QString("The advanced key was deleted meanwhile, please choose another one"));
+    QCOMPARE(keyOperateField(readItem(m_layer, "1", 6).value), QByteArray("-1"));
+    QCOMPARE(combo->count(), 1);
 }
 
 void TestKeyAssignment::cancelReturnsToDefault()

@@ -159,6 +159,7 @@ private Q_SLOTS:
     void editedMacroRenewedInEveryProfile();
     void devicePageRenewsEveryCopyAfterAnEdit();
     void hostTellsWhyMacroBindingFailed();
+    void macroAKeyCannotPlayIsMarked();
 
 private:
     void pointAt(const QByteArray &layer, int profile = 1);
@@ -490,6 +491,24 @@ void TestMacroCmdPage::hostTellsWhyMacroBindingFailed()
     MacroPageView(*page).run("once");
     QCOMPARE(tips.count(), 1);
     QCOMPARE(tips.first().first().toString(), QString("There is no macro to assign, please record a macro first"));
+}
+
+// A macro a key could not play is marked among the macros offered, before it is chosen.
+void TestMacroCmdPage::macroAKeyCannotPlayIsMarked()
+{
+    QList<MacroEventItem> events;
+    for (int i = 0; i < 32; ++i)
+        events << ::event(QByteArray::number(i).constData(), "down", "4")
+               << ::event(QByteArray::number(i).constData(), "up", "4");
+    CTavrixXML_CreateMacroXmlParentNode(m_macros, "9", "ev63");
+    CTavrixXML_AddKeyOrMouseEventItem(m_macros, events.mid(0, 63), "9");
+    DMacroCmdPage page;
+    page.loadKeyInfo();
+    auto *combo = page.findChild<QComboBox *>("comboBox_Macro");
+    QStringList names;
+    for (int i = 0; i < combo->count(); ++i)
+        names << combo->itemText(i);
+    QCOMPARE(names, (QStringList {"Alpha", "Beta", "Beta", "ev63 (cannot be downloaded)"}));
 }
 
 TAVRIX_TEST_MAIN(TestMacroCmdPage)

@@ -185,6 +185,7 @@ private Q_SLOTS:
     void insertIntoAnEmptyMacro();
     void delaysBeyondTheKeyboardAreRefused();
     void macroAKeyCannotPlayIsMarked();
+    void captionsFollowTheCodes();
     void exportAndImport();
     void exportFileNames_data();
     void exportFileNames();
@@ -975,6 +976,14 @@ void TestMacroPage::macroAKeyCannotPlayIsMarked()
                          "can play at most %2 events")
                  .arg(70)
                  .arg(62));
+    // The list marks every macro a key could not play, selected or not.
+    auto shownNames = [&] {
+        QStringList names;
+        for (int row = 0; row < page->macroList()->macroCount(); ++row)
+            names << page->macroList()->model()->index(row, 0).data(Qt::AccessibleTextRole).toString();
+        return names;
+    };
+    QCOMPARE(shownNames(), (QStringList {"Long (cannot be downloaded)", "Slow (cannot be downloaded)", "Fits"}));
     QCOMPARE(page->eventCount(), 70);  // stored and shown whole
     pressMacroRow(page.data(), 1);
     QVERIFY(note->isVisible());
@@ -992,6 +1001,25 @@ void TestMacroPage::macroAKeyCannotPlayIsMarked()
         clickDelete(page.data(), 0);
     QCOMPARE(page->eventCount(), 62);
     QVERIFY(note->isHidden());
+    QCOMPARE(shownNames(), (QStringList {"Long", "Slow (cannot be downloaded)", "Fits"}));
+}
+
+// A file whose names disagree with its codes shows what the keyboard will play.
+void TestMacroPage::captionsFollowTheCodes()
+{
+    addMacro("1", "Mixed",
+             {{"0", 10, "mouse", 516, "Left Click", "down"},
+              {"0", 10, "mouse", 517, "Left Click", "up"},
+              {"1", 10, "key", 5, "A", "down"},
+              {"1", 10, "key", 5, "A", "up"},
+              {"2", 10, "key", 250, "Q", "down"},
+              {"2", 10, "mouse", 600, "Left Click", "up"}});
+    QScopedPointer<DMacroPage> page(openPage());
+    const QAbstractItemModel *model = page->eventList()->model();
+    QStringList captions;
+    for (int row = 0; row < model->rowCount(); ++row)
+        captions << model->index(row, 0).data(Qt::AccessibleTextRole).toString();
+    QCOMPARE(captions, (QStringList {"Right Click", "Right Click", "B", "B", "", ""}));
 }
 
 void TestMacroPage::exportAndImport()
@@ -1445,8 +1473,8 @@ void TestMacroPage::longMacroIsOnePaintedList()
     const int count = 3000;
     QList<MacroEventItem> events;
     for (int i = 0; i < count; ++i)
-        events.append(MacroEventText::make(
-            {QString::number(i / 2), "40", "key", "4", i % 4 < 2 ? "A" : "B", i % 2 ? "up" : "down"}));
+        events.append(MacroEventText::make({QString::number(i / 2), "40", "key", i % 4 < 2 ? "4" : "5",
+                                            i % 4 < 2 ? "A" : "B", i % 2 ? "up" : "down"}));
     QVERIFY(CTavrixXML_CreateMacroXmlParentNode(m_path, "1", "Long"));
     QVERIFY(CTavrixXML_AddKeyOrMouseEventItem(m_path, events, "1"));
     QScopedPointer<DMacroPage> page(openPage());

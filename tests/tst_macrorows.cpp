@@ -257,14 +257,15 @@ void TestMacroRows::listEntryClickAndRename()
     field = f.list->nameField();
     QCOMPARE(field->text(), QString("Macro7"));
 
+    // Spaces around the name, which nobody sees, do not stay.
     field->setText("  Läufer ");
     QTest::mouseClick(f.list->findChild<QPushButton *>("pushButton_Save"), Qt::LeftButton);
     QCOMPARE(renamed.count(), 1);
     QCOMPARE(f.list->renamingRow(), -1);
-    QCOMPARE(f.list->macroNameAt(1), QString("  Läufer "));
+    QCOMPARE(f.list->macroNameAt(1), QString("Läufer"));
     QList<MacroNode> nodes;
     CTavrixXML_SelectMacroAllNodes(f.path, nodes);
-    QCOMPARE(QString::fromUtf8(nodes.value(1).name), QString("  Läufer "));
+    QCOMPARE(QString::fromUtf8(nodes.value(1).name), QString("Läufer"));
     QCOMPARE(QString::fromUtf8(nodes.value(0).name), QString("Macro3"));
 }
 
@@ -284,16 +285,22 @@ void TestMacroRows::listEntryRenameRefusals()
     QCOMPARE(f.list->renamingRow(), 0);
 
     // Two macros of one name could not be told apart where a key picks one.
-    field->setText("Other");
+    // Nor could names that differ only in spaces.
+    for (const QString &alike : {QString("Other"), QString(" Other  ")}) {
+        field->setText(alike);
+        save->click();
+        QCOMPARE(failed.last().first().toString(), QObject::tr("A macro named \"%1\" exists already").arg("Other"));
+        QCOMPARE(f.list->renamingRow(), 0);
+    }
+    QCOMPARE(failed.count(), 2);
+    field->setText("   ");
     save->click();
-    QCOMPARE(failed.count(), 1);
-    QCOMPARE(failed.first().first().toString(), QObject::tr("A macro named \"%1\" exists already").arg("Other"));
-    QCOMPARE(f.list->renamingRow(), 0);
+    QCOMPARE(empty.count(), 2);
 
     field->setText("New");
     save->click();
     QCOMPARE(renamed.count(), 0);
-    QCOMPARE(failed.count(), 2);
+    QCOMPARE(failed.count(), 3);
     QVERIFY(!failed.last().first().toString().isEmpty());
     QCOMPARE(f.list->renamingRow(), 0);
     QCOMPARE(f.list->macroNameAt(0), QString("Gone"));

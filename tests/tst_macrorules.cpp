@@ -68,6 +68,10 @@ void TestMacroRules::newNamesAreUnique()
     QCOMPARE(MacroEventText::uniqueName(listed, "Macro2"), QString("Macro2 (2)"));
     QCOMPARE(MacroEventText::uniqueName(listed, "Macro1"), QString("Macro1 (3)"));
     QCOMPARE(MacroEventText::uniqueName(listed, "keys"), QString("keys"));  // names differ in case
+    // Names that differ only in spaces are one name; the new one comes trimmed.
+    QCOMPARE(MacroEventText::uniqueName(listed, " Macro2 "), QString("Macro2 (2)"));
+    QCOMPARE(MacroEventText::uniqueName(listed, "Macro1  (2)"), QString("Macro1  (2) (2)"));
+    QCOMPARE(MacroEventText::uniqueName({{"1", " ev63 "}}, "ev63"), QString("ev63 (2)"));
 }
 
 void TestMacroRules::nextMarkIgnoresOrderAndJunk()

@@ -3,7 +3,11 @@
 // copies were not renewed before a kill. Judged by the files, the editor and what the
 // emulated keyboard holds after the next download.
 
+#include "appcore/ddatamanager.h"
 #include "emuonboardview.h"
+#include "keys/dcustomkeyspage.h"
+#include "keys/dmacrocmdpage.h"
+#include "keys/keyfunctionpagetable.h"
 #include "keys/macrocopies.h"
 #include "macros/dmacroeventview.h"
 #include "macros/dmacrolistview.h"
@@ -14,11 +18,15 @@
 #include "ui_dmacropage.h"
 #include "widgets/cbnotice.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -78,7 +86,7 @@ public:
         QVERIFY(CTavrixXML_AddProFileMacroWithKeyInfoItem(layer, profile, code, "key", "1", "1", "1", macro));
     }
 
-    bool download_()
+    bool download_(QString *notice = nullptr)
     {
         OnboardDownloadTarget t = target();
         t.profileFolder = QFileInfo(QFile::decodeName(defaultLayer)).absolutePath();
@@ -86,6 +94,8 @@ public:
         QSignalSpy finished(&download, &OnboardDownload::sigDownloadFinished);
         if (!download.start(t) || (finished.isEmpty() && !finished.wait(30000)))
             return false;
+        if (notice)
+            *notice = finished.first().at(1).toString();
         return finished.first().at(0).toBool();
     }
 
@@ -119,6 +129,9 @@ private Q_SLOTS:
     void indexesKeysStillPlayAreNotReused();
     void editCutShortIsFinishedAtTheNextStart();
     void copyThatCannotBeRenewedStaysWhole();
+    void openMacroPageFollowsADeletedMacro();
+    void emptyMacroAKeyPlaysIsRefused();
+    void reboundKeyLeavesNoStaleCopy();
 };
 
 void TestMacrosInProfiles::deletingAPlayedMacroAsksAndReleasesItsKeys()
@@ -270,6 +283,117 @@ void TestMacrosInProfiles::copyThatCannotBeRenewedStaysWhole()
     const EmuOnboardView view(rig.device->keyboard()->state().memory);
     QCOMPARE(view.keyItem(0, key, rig.codes.at(key)), (EmuKeyItem {1, 1, 1, "0"}));
     QCOMPARE(view.macro(0).events, tap(4));
+}
+
+// Key G plays a macro with its Macro page open; the macro is deleted in the editor. The
+// page follows (G has its own function again), a page that missed the delete stores no
+// binding to the macro, and the keyboard gets G's own function.
+void TestMacrosInProfiles::openMacroPageFollowsADeletedMacro()
+{
+    Rig rig;
+    QVERIFY(CTavrixXML_CreateMacroXmlParentNode(rig.macroFile, "7", "d300"));
+    QVERIFY(CTavrixXML_AddKeyOrMouseEventItem(rig.macroFile, {ev("1", 5, "down"), ev("1", 5, "up")}, "7"));
+    QVERIFY(CTavrixXML_CreateMacroXmlParentNode(rig.macroFile, "8", "Other"));
+    QVERIFY(CTavrixXML_AddKeyOrMouseEventItem(rig.macroFile, {ev("1", 6, "down"), ev("1", 6, "up")}, "8"));
+    const int g = rig.keyAt(20), h = rig.keyAt(21);
+    rig.bind(rig.defaultLayer, "1", g, "7");
+    DDataManager *dm = DDataManager::getInstance();
+    dm->setCurProfilePath(rig.defaultLayer);
+    dm->setCurProfileIndex(1);
+    dm->setMacroXmlPath(rig.macroFile);
+    DCustomKeysPage host;
+    host.setProfilePath(rig.defaultLayer);
+    host.setProfileIndex(1);
+    auto *macroPage = qobject_cast<DMacroCmdPage *>(host.functionPage(KeyFunctionPages::Macro));
+    auto *shown = host.findChild<QStackedWidget *>("stackedWidget_Customize");
+    auto *combo = macroPage->findChild<QComboBox *>("comboBox_Macro");
+    dm->setClickedKey(rig.codes.at(g), "G");
+    QCOMPARE(shown->currentWidget(), macroPage->parentWidget());
+    QCOMPARE(combo->currentText(), QString("d300"));
+
+    QScopedPointer<DMacroPage> editor(rig.openEditor());
+    editor->setDeleteQuestion([](const QString &, int) { return true; });
+    Q_EMIT editor->macroList()->sigDeleteMacro("7", "d300");
+    QCOMPARE(itemText(rig.defaultLayer, "1", rig.codes.at(g)), QByteArray("none"));
+    QCOMPARE(shown->currentWidget(), host.functionPage(KeyFunctionPages::Default)->parentWidget());
+    QCOMPARE(combo->findText("d300"), -1);
+
+    // Key H's Macro page with "Other" picked; the macro goes behind the page's back.
+    QSignalSpy failed(macroPage, &DKeyFunctionPage::sigCustomKeyInfoSaveFailed);
+    dm->setClickedKey(rig.codes.at(h), "H");
+    host.functionButton(KeyFunctionPages::Macro)->click();
+    combo->setCurrentIndex(combo->findText("Other"));
+    QVERIFY(CTavrixXML_DeleteMacroNode(rig.macroFile, "8"));
+    macroPage->findChild<QRadioButton *>("radioButton_playMany")->click();
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.first().at(1).toInt(), int(DKeyFunctionPage::SaveFailure_TargetGone));
+    QCOMPARE(itemText(rig.defaultLayer, "1", rig.codes.at(h)), QByteArray("none"));
+    QVERIFY(!hasCopy(rig.defaultLayer, "1", "8"));
+    QCOMPARE(combo->count(), 0);
+
+    QVERIFY(rig.download_());
+    const EmuOnboardView view(rig.device->keyboard()->state().memory);
+    QCOMPARE(view.keyItem(0, g, rig.codes.at(g)), EmuKeyItem());
+    QCOMPARE(view.keyItem(0, h, rig.codes.at(h)), EmuKeyItem());
+    QVERIFY(view.isEmptyMacroSlot(0));
+}
+
+// A key that plays a macro without events would do nothing: the download is refused,
+// naming the macro, before anything is sent.
+void TestMacrosInProfiles::emptyMacroAKeyPlaysIsRefused()
+{
+    Rig rig;
+    QVERIFY(CTavrixXML_CreateMacroXmlParentNode(rig.macroFile, "7", "Empty one"));
+    const int key = rig.keyAt(20);
+    rig.bind(rig.defaultLayer, "1", key, "7");
+    QVERIFY(hasCopy(rig.defaultLayer, "1", "7"));
+    rig.device->clearReceived();
+    QString notice;
+    QVERIFY(!rig.download_(&notice));
+    QVERIFY2(notice.contains("\"Empty one\"") && notice.contains("no events"), qPrintable(notice));
+    QVERIFY(rig.device->receivedReports().isEmpty());
+    QVERIFY(rig.device->keyboard()->state().memory.keys.isEmpty());
+
+    // Recorded, it goes.
+    QVERIFY(CTavrixXML_AddKeyOrMouseEventItem(rig.macroFile, {ev("1", 5, "down"), ev("1", 5, "up")}, "7"));
+    QVERIFY(MacroCopies::renewEverywhere(rig.layerFiles(), rig.macroFile, "7") >= 0);
+    QVERIFY(rig.download_());
+    const EmuOnboardView view(rig.device->keyboard()->state().memory);
+    QCOMPARE(view.keyItem(0, key, rig.codes.at(key)), (EmuKeyItem {1, 1, 1, "0"}));
+    QCOMPARE(view.macro(0).events, tap(5));
+}
+
+// A key moved from one macro to another takes the old copy with it when no other key
+// of the profile plays that macro; a copy another key still needs stays.
+void TestMacrosInProfiles::reboundKeyLeavesNoStaleCopy()
+{
+    Rig rig;
+    for (const char *index : {"7", "8"}) {
+        QVERIFY(CTavrixXML_CreateMacroXmlParentNode(rig.macroFile, index, QByteArray("M") + index));
+        QVERIFY(CTavrixXML_AddKeyOrMouseEventItem(rig.macroFile, {ev("1", 5, "down"), ev("1", 5, "up")}, index));
+    }
+    const int g = rig.keyAt(20), h = rig.keyAt(21);
+    DDataManager *dm = DDataManager::getInstance();
+    dm->setCurProfilePath(rig.defaultLayer);
+    dm->setCurProfileIndex(1);
+    dm->setMacroXmlPath(rig.macroFile);
+    DMacroCmdPage page;
+    auto *combo = page.findChild<QComboBox *>("comboBox_Macro");
+    auto pick = [&](int k, const QString &name) {
+        dm->setClickedKey(rig.codes.at(k), "K");
+        page.loadKeyInfo();
+        combo->setCurrentIndex(combo->findText(name));
+        Q_EMIT combo->activated(combo->currentIndex());
+    };
+    pick(g, "M7");
+    pick(h, "M7");
+    pick(g, "M8");
+    QVERIFY(hasCopy(rig.defaultLayer, "1", "7"));  // H still plays it
+    pick(h, "M8");
+    QVERIFY(!hasCopy(rig.defaultLayer, "1", "7"));
+    QVERIFY(hasCopy(rig.defaultLayer, "1", "8"));
+    QCOMPARE(itemText(rig.defaultLayer, "1", rig.codes.at(g)), QByteArray("1,8"));
+    QCOMPARE(itemText(rig.defaultLayer, "1", rig.codes.at(h)), QByteArray("1,8"));
 }
 
 TAVRIX_TEST_MAIN(TestMacrosInProfiles)

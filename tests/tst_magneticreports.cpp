@@ -162,12 +162,13 @@ void TestMagneticReports::replies()
 
     deliver(link, hex(reply));
 
-    // The data manager's relay tells a click's answer from a hover's.
+    // The data manager's relay tells a click's answer from a hover's. The keyboard answers
+    // each query once: only a key-settings reply is asked for.
     DDataManager *dm = DDataManager::getInstance();
-    dm->queryDynamicDisplaySensitivityNum(effect == "hover" ? 0 : 1, 0, 0);
     QSignalSpy click(dm, &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo);
     QSignalSpy hover(dm, &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseEnter_BackInfo);
     if (!trigger.isEmpty()) {
+        dm->queryDynamicDisplaySensitivityNum(effect == "hover" ? 0 : 1, 0, 0);
         const QVariantList t = trigger.first();
         dm->relaySensitivityBackInfo(t[0].toInt(), t[1].toInt(), t[2].toInt(), t[3].toInt(), t[4].toInt());
     }

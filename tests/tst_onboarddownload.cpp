@@ -166,6 +166,8 @@ private Q_SLOTS:
     void firstDownloadNeedsNoRetry();
     void tooManySlotsAreRefused_data();
     void tooManySlotsAreRefused();
+    void advancedKeysTheKeyboardLacksAreRefused_data();
+    void advancedKeysTheKeyboardLacksAreRefused();
     void macrosASlotCannotHoldAreRefused_data();
     void macrosASlotCannotHoldAreRefused();
     void macroWithoutItsCopyIsRefused_data();
@@ -386,6 +388,37 @@ void TestOnboardDownload::firstDownloadNeedsNoRetry()
     }
 }
 
+void TestOnboardDownload::advancedKeysTheKeyboardLacksAreRefused_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("notice");
+    // A profile made for a magnetic model, on a keyboard without advanced keys.
+    QTest::newRow("no advanced keys") << "QR108"
+                                      << "Download refused: 2 keys are bound to advanced keys, this keyboard has none";
+    // Bound to an advanced key the file no longer holds.
+    QTest::newRow("advanced key gone") << "QM68"
+                                       << "Download refused: 2 keys are bound to advanced keys that no longer exist";
+}
+
+// A key bound to an advanced key the keyboard cannot be sent would get an empty one:
+// nothing goes out.
+void TestOnboardDownload::advancedKeysTheKeyboardLacksAreRefused()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, notice);
+    Rig rig(model);
+    rig.setItem(rig.defaultLayer, rig.keyAt(10), "40", "3");
+    rig.setItem(rig.fnLayer, rig.keyAt(11), "40", "3");
+    QSignalSpy finished(&rig.download, &OnboardDownload::sigDownloadFinished);
+    QVERIFY(rig.download.start(rig.target()));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().at(0).toBool(), false);
+    QCOMPARE(finished.first().at(1).toString(), notice);
+    QCOMPARE(rig.queuedNames(), QStringList());
+    QCOMPARE(rig.wire(), QStringList());
+    QVERIFY(rig.device->keyboard()->state().memory.seniorKeys.isEmpty());
+}
+
 void TestOnboardDownload::tooManySlotsAreRefused_data()
 {
     QTest::addColumn<int>("macroKeys");
@@ -407,6 +440,11 @@ void TestOnboardDownload::tooManySlotsAreRefused()
     QFETCH(QString, notice);
 
     Rig rig("QM68");
+    SeniorKeyInfo mt;
+    mt.bindingIndex = 1;
+    mt.keyType = SeniorKeyType_MT;
+    qstrncpy(mt.keys[0], "225", sizeof mt.keys[0]);
+    QVERIFY(CTavrixXML_SeniorKey_AddInfoItem(rig.seniorPath, SeniorKeyType_MT, mt));
     // Each layer file keeps its own copy of the macro its keys play.
     for (const QByteArray &layer : {rig.fnLayer, rig.defaultLayer})
         QVERIFY(CTavrixXML_AddProFileBindMacroItem(layer, "1", {recorded("key", 4, "down", 0)}, "1", "One"));

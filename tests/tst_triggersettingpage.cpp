@@ -263,8 +263,8 @@ private Q_SLOTS:
         // Right after start-up the stored quick-trigger values are still 0.
         QTest::newRow("plain") << false << false << Config {0, 20, 20, 0, 0};
         QTest::newRow("quick") << true << false << Config {12, 20, 20, 10, 10};
-        // The sliders now show 0.1 mm, but the stored values stay until a slider is released.
-        QTest::newRow("quick-separate") << true << true << Config {13, 20, 19, 10, 10};
+        // Ticking the separate travels puts the sliders at 0.1 mm, and that is what is sent.
+        QTest::newRow("quick-separate") << true << true << Config {13, 20, 19, 1, 1};
     }
     void applyInEachState()
     {
@@ -294,20 +294,29 @@ private Q_SLOTS:
             QCOMPARE(page.findChild<QLabel *>("label_Journey3")->text(), QString("1.0mm"));
     }
 
-    void releasedSliderIsStored()
+    // However a slider moves (keys, a drag's end, the page), Apply sends what it shows.
+    void everySliderMoveIsStored()
     {
         DTriggerSettingPage page;
         page.show();
         page.reloadSettings();
         page.findChild<QCheckBox *>("checkBox_QuickTrigger")->click();
+        auto *both = page.findChild<QSlider *>("horizontalSlider_PressReleaseJourney");
+        QTest::keyClick(both, Qt::Key_Home);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(both, Qt::Key_Right);
+        QCOMPARE(page.findChild<QLabel *>("label_Journey3")->text(), QString("0.5mm"));
+        QCOMPARE(page.currentConfig().strengthNum_QuickTrigger_L, 5);
+        QCOMPARE(page.currentConfig().strengthNum_QuickTrigger_R, 5);
+
         page.findChild<QCheckBox *>("checkBox_SecondarySensitivity")->click();
+        QCOMPARE(page.findChild<QLabel *>("label_PressJourneySecond4")->text(), QString("0.1mm"));
+        QCOMPARE(page.currentConfig().strengthNum_QuickTrigger_L, 1);
         auto *press = page.findChild<QSlider *>("horizontalSlider_PressJourney");
-        press->setValue(7);
-        QCOMPARE(page.findChild<QLabel *>("label_PressJourneySecond4")->text(), QString("0.7mm"));
-        QCOMPARE(page.currentConfig().strengthNum_QuickTrigger_L, 10);
-        Q_EMIT press->sliderReleased();
-        QCOMPARE(page.currentConfig().strengthNum_QuickTrigger_L, 7);
-        QCOMPARE(page.currentConfig().strengthNum_QuickTrigger_R, 10);
+        QTest::keyClick(press, Qt::Key_End);
+        QCOMPARE(page.findChild<QLabel *>("label_PressJourneySecond4")->text(), QString("2.0mm"));
+        QCOMPARE(page.currentConfig().strengthNum_QuickTrigger_L, 20);
+        QCOMPARE(page.currentConfig().strengthNum_QuickTrigger_R, 1);
     }
 
     void keyAnswerShowsItsState_data()
@@ -372,6 +381,26 @@ private Q_SLOTS:
         DDataManager::getInstance()->queryDynamicDisplaySensitivityNum(0, 0, 0);
         DDataManager::getInstance()->relaySensitivityBackInfo(13, 30, 25, 5, 3);
         QVERIFY(!page.findChild<QCheckBox *>("checkBox_QuickTrigger")->isChecked());
+    }
+
+    // The keyboard answers queries in order and its answer names no key: a click sent
+    // while a hover answer is on its way gets its own answer, the hover tip the hover's.
+    void answersReachWhoAsked()
+    {
+        DTriggerSettingPage page;
+        page.reloadSettings();
+        DDataManager *dm = DDataManager::getInstance();
+        QSignalSpy hover(dm, &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseEnter_BackInfo);
+        dm->queryDynamicDisplaySensitivityNum(0, 1, 1);
+        dm->queryDynamicDisplaySensitivityNum(1, 2, 2);
+        dm->relaySensitivityBackInfo(13, 30, 25, 5, 3);
+        QCOMPARE(hover.count(), 1);
+        QVERIFY(!page.findChild<QCheckBox *>("checkBox_QuickTrigger")->isChecked());
+        dm->relaySensitivityBackInfo(12, 20, 20, 7, 7);
+        QCOMPARE(hover.count(), 1);
+        QVERIFY(page.findChild<QCheckBox *>("checkBox_QuickTrigger")->isChecked());
+        QVERIFY(!page.findChild<QCheckBox *>("checkBox_SecondarySensitivity")->isChecked());
+        QCOMPARE(page.currentConfig().strengthNum_QuickTrigger_L, 7);
     }
 
     void reportRate_data()
@@ -687,6 +716,65 @@ private Q_SLOTS:
         QCOMPARE(page.findChild<QCheckBox *>("checkBox_CalibrationMode")->text(), QString("Key calibration mode"));
         QVERIFY(!page.findChild<QWidget *>("frame_Top")->isVisibleTo(&page));
         QVERIFY(!page.findChild<QWidget *>("checkBox_IntensityTracking")->isVisibleTo(&page));
+    }
+
+    // Keys A and S on an emulated magnetic keyboard: a quick-trigger travel set with the keys
+    // of the keyboard, and the one the separate option puts on the sliders, are what the
+    // keyboard stores for both keys and what a click on a key reads back.
+    void keyboardStoresTheTravelShown()
+    {
+        QDir(DDataManager::getInstance()->getUserConfigDir()).removeRecursively();
+        QTemporaryDir dir;
+        qputenv("TAVRIX_EMU_DIR", dir.path().toLocal8Bit());
+        auto device = std::make_unique<EmuDevice>(dir.path(), EmuModels::find("QM68"), "t");
+        QVERIFY(device->start());
+        auto page = std::make_unique<DDevicePage>();
+        page->resize(1280, 700);
+        page->show();
+        QTRY_VERIFY_WITH_TIMEOUT(page->currentDeviceLink() && !page->isBusy(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(DDataManager::getInstance()->getMagneticPrecision(), 40, 5000);
+        page->findChild<QToolButton *>("toolButton_TriggerSetting")->click();
+        DTriggerSettingPage *tab = page->triggerSettingTab();
+        keyboardButCustom *a = DDataManager::getInstance()->getKeyButtonMap().value(4);
+        keyboardButCustom *s = DDataManager::getInstance()->getKeyButtonMap().value(22);
+        QVERIFY(a && s && a->keyRow() == s->keyRow());
+        // A selection takes the keys whose top-left corners it holds.
+        const QPoint from = a->mapTo(page->keyboardPicture(), QPoint(0, 0)) - QPoint(2, 2);
+        const QPoint to = s->mapTo(page->keyboardPicture(), QPoint(0, 0)) + QPoint(2, 2);
+        page->keyboardPicture()->selectKeysInRect(from.x(), from.y(), to.x(), to.y());
+        auto stored = [&](keyboardButCustom *key) {
+            return device->keyboard()->state().magnetic.trigger(key->keyRow(), key->keyColumn());
+        };
+
+        tab->findChild<QCheckBox *>("checkBox_QuickTrigger")->click();
+        auto *both = tab->findChild<QSlider *>("horizontalSlider_PressReleaseJourney");
+        both->setFocus();
+        QTest::keyClick(both, Qt::Key_Home);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(both, Qt::Key_Right);
+        QCOMPARE(tab->findChild<QLabel *>("label_Journey3")->text(), QString("0.5mm"));
+        tab->findChild<QPushButton *>("pushButton_TriggerApply")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(int(stored(a).quickPress), 5, 3000);
+        QCOMPARE(int(stored(a).quickRelease), 5);
+        QCOMPARE(stored(s), stored(a));
+
+        tab->findChild<QCheckBox *>("checkBox_SecondarySensitivity")->click();
+        QCOMPARE(tab->findChild<QLabel *>("label_PressJourneySecond4")->text(), QString("0.1mm"));
+        QCOMPARE(tab->findChild<QLabel *>("label_ReleaseJourneySecond5")->text(), QString("0.1mm"));
+        tab->findChild<QPushButton *>("pushButton_TriggerApply")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(int(stored(a).quickPress), 1, 3000);
+        QCOMPARE(int(stored(a).quickRelease), 1);
+        QCOMPARE(stored(s), stored(a));
+
+        tab->reloadSettings();
+        page->onTheDragAreaHaveChanged(1, 1, s->keyRow(), s->keyColumn());
+        QTRY_VERIFY_WITH_TIMEOUT(tab->findChild<QCheckBox *>("checkBox_SecondarySensitivity")->isChecked(), 3000);
+        QCOMPARE(tab->findChild<QLabel *>("label_PressJourneySecond4")->text(), QString("0.1mm"));
+        QCOMPARE(tab->findChild<QLabel *>("label_ReleaseJourneySecond5")->text(), QString("0.1mm"));
+        page->closeAllLinks();
+        page.reset();
+        device.reset();
+        qunsetenv("TAVRIX_EMU_DIR");
     }
 
     // The tab on a device page with an emulated magnetic keyboard: the keyboard's precision

@@ -1322,6 +1322,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>The profile name is unchanged</source>
         <translation>لم يتغير اسم ملف التعريف</translation>
     </message>
+    <message>
+        <source>Left at their own function, as this keyboard cannot hold what the profile gives them: %1</source>
+        <translation>بقيت هذه المفاتيح على وظيفتها الأصلية، لأن لوحة المفاتيح هذه لا تستطيع حفظ ما يعيّنه لها ملف التعريف: %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -2684,6 +2688,30 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>A keyboard waits in its update mode, but not where the %1 %2 was when its update was cut. Is it that %1? Answer Yes only if no other keyboard is in update mode: its update then goes on there.</source>
         <translation>هناك لوحة مفاتيح تنتظر في وضع التحديث، لكن ليس حيث كانت %1 %2 عندما انقطع تحديثها. هل هي تلك %1؟ أجب بنعم فقط إذا لم تكن هناك لوحة مفاتيح أخرى في وضع التحديث: عندها يستمر تحديثها هناك.</translation>
+    </message>
+    <message>
+        <source>The macro was deleted meanwhile, please choose another one</source>
+        <translation>تم حذف هذا الماكرو في هذه الأثناء، يرجى اختيار ماكرو آخر</translation>
+    </message>
+    <message>
+        <source>The advanced key was deleted meanwhile, please choose another one</source>
+        <translation>تم حذف هذا المفتاح المتقدم في هذه الأثناء، يرجى اختيار مفتاح آخر</translation>
+    </message>
+    <message>
+        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
+        <translation>تم رفض التنزيل: الماكرو "%1" الذي يشغّله مفتاح لا يحتوي على أي أحداث؛ سجّله أو عيّن ماكرو آخر للمفتاح</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
+        <translation>تم رفض التنزيل: %1 مفاتيح مرتبطة بمفاتيح متقدمة لم تعد موجودة</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
+        <translation>تم رفض التنزيل: %1 مفاتيح مرتبطة بمفاتيح متقدمة، ولوحة المفاتيح هذه لا تحتوي على أي منها</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be downloaded)</source>
+        <translation>%1 (لا يمكن تنزيله)</translation>
     </message>
 </context>
 <context>

@@ -1322,6 +1322,10 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <source>The profile name is unchanged</source>
         <translation>Název profilu se nezměnil</translation>
     </message>
+    <message>
+        <source>Left at their own function, as this keyboard cannot hold what the profile gives them: %1</source>
+        <translation>Tyto klávesy si ponechaly vlastní funkci, protože tato klávesnice nepojme, co jim profil přiřazuje: %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -2684,6 +2688,30 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
     <message>
         <source>A keyboard waits in its update mode, but not where the %1 %2 was when its update was cut. Is it that %1? Answer Yes only if no other keyboard is in update mode: its update then goes on there.</source>
         <translation>Klávesnice čeká v režimu aktualizace, ale ne tam, kde byla %1 %2, když byla její aktualizace přerušena. Je to ta %1? Odpovězte Ano, jen pokud žádná jiná klávesnice není v režimu aktualizace: její aktualizace pak bude pokračovat tam.</translation>
+    </message>
+    <message>
+        <source>The macro was deleted meanwhile, please choose another one</source>
+        <translation>Makro bylo mezitím odstraněno, vyberte jiné</translation>
+    </message>
+    <message>
+        <source>The advanced key was deleted meanwhile, please choose another one</source>
+        <translation>Pokročilá klávesa byla mezitím odstraněna, vyberte jinou</translation>
+    </message>
+    <message>
+        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
+        <translation>Nahrání odmítnuto: makro „%1“, které klávesa přehrává, nemá žádné události; nahrajte ho nebo klávese přiřaďte jiné makro</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
+        <translation>Nahrání odmítnuto: %1 kláves je přiřazeno k pokročilým klávesám, které už neexistují</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
+        <translation>Nahrání odmítnuto: %1 kláves je přiřazeno k pokročilým klávesám, tato klávesnice žádné nemá</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be downloaded)</source>
+        <translation>%1 (nelze nahrát)</translation>
     </message>
 </context>
 <context>

@@ -1322,6 +1322,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>The profile name is unchanged</source>
         <translation>The profile name is unchanged</translation>
     </message>
+    <message>
+        <source>Left at their own function, as this keyboard cannot hold what the profile gives them: %1</source>
+        <translation>Left at their own function, as this keyboard cannot hold what the profile gives them: %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -2684,6 +2688,30 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>A keyboard waits in its update mode, but not where the %1 %2 was when its update was cut. Is it that %1? Answer Yes only if no other keyboard is in update mode: its update then goes on there.</source>
         <translation>A keyboard waits in its update mode, but not where the %1 %2 was when its update was cut. Is it that %1? Answer Yes only if no other keyboard is in update mode: its update then goes on there.</translation>
+    </message>
+    <message>
+        <source>The macro was deleted meanwhile, please choose another one</source>
+        <translation>The macro was deleted meanwhile, please choose another one</translation>
+    </message>
+    <message>
+        <source>The advanced key was deleted meanwhile, please choose another one</source>
+        <translation>The advanced key was deleted meanwhile, please choose another one</translation>
+    </message>
+    <message>
+        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
+        <translation>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
+        <translation>Download refused: %1 keys are bound to advanced keys that no longer exist</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
+        <translation>Download refused: %1 keys are bound to advanced keys, this keyboard has none</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be downloaded)</source>
+        <translation>%1 (cannot be downloaded)</translation>
     </message>
 </context>
 <context>

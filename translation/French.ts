@@ -1322,6 +1322,10 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
         <source>The profile name is unchanged</source>
         <translation>Le nom du profil n'a pas changé</translation>
     </message>
+    <message>
+        <source>Left at their own function, as this keyboard cannot hold what the profile gives them: %1</source>
+        <translation>Ces touches gardent leur propre fonction, car ce clavier ne peut pas contenir ce que le profil leur attribue : %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -2684,6 +2688,30 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     <message>
         <source>A keyboard waits in its update mode, but not where the %1 %2 was when its update was cut. Is it that %1? Answer Yes only if no other keyboard is in update mode: its update then goes on there.</source>
         <translation>Un clavier attend dans son mode de mise à jour, mais pas là où se trouvait le %1 %2 quand sa mise à jour a été coupée. Est-ce ce %1 ? Répondez Oui seulement si aucun autre clavier n'est en mode de mise à jour : sa mise à jour se poursuivra alors là.</translation>
+    </message>
+    <message>
+        <source>The macro was deleted meanwhile, please choose another one</source>
+        <translation>La macro a été supprimée entre-temps, veuillez en choisir une autre</translation>
+    </message>
+    <message>
+        <source>The advanced key was deleted meanwhile, please choose another one</source>
+        <translation>La touche avancée a été supprimée entre-temps, veuillez en choisir une autre</translation>
+    </message>
+    <message>
+        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
+        <translation>Téléchargement refusé : la macro « %1 » jouée par une touche ne contient aucun événement ; enregistrez-la ou attribuez une autre macro à la touche</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
+        <translation>Téléchargement refusé : %1 touches sont liées à des touches avancées qui n'existent plus</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
+        <translation>Téléchargement refusé : %1 touches sont liées à des touches avancées, ce clavier n'en a aucune</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be downloaded)</source>
+        <translation>%1 (ne peut pas être téléchargée)</translation>
     </message>
 </context>
 <context>

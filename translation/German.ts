@@ -1322,6 +1322,10 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <source>The profile name is unchanged</source>
         <translation>Der Profilname ist unverändert</translation>
     </message>
+    <message>
+        <source>Left at their own function, as this keyboard cannot hold what the profile gives them: %1</source>
+        <translation>Diese Tasten behalten ihre eigene Funktion, da diese Tastatur nicht speichern kann, was das Profil ihnen zuweist: %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -2684,6 +2688,30 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
     <message>
         <source>A keyboard waits in its update mode, but not where the %1 %2 was when its update was cut. Is it that %1? Answer Yes only if no other keyboard is in update mode: its update then goes on there.</source>
         <translation>Eine Tastatur wartet im Aktualisierungsmodus, aber nicht dort, wo die %1 %2 war, als ihre Aktualisierung abbrach. Ist es diese %1? Antworten Sie nur mit Ja, wenn keine andere Tastatur im Aktualisierungsmodus ist: Ihre Aktualisierung geht dann dort weiter.</translation>
+    </message>
+    <message>
+        <source>The macro was deleted meanwhile, please choose another one</source>
+        <translation>Das Makro wurde inzwischen gelöscht, bitte wählen Sie ein anderes</translation>
+    </message>
+    <message>
+        <source>The advanced key was deleted meanwhile, please choose another one</source>
+        <translation>Die erweiterte Taste wurde inzwischen gelöscht, bitte wählen Sie eine andere</translation>
+    </message>
+    <message>
+        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
+        <translation>Übertragung abgelehnt: Das Makro „%1“, das eine Taste abspielt, enthält keine Ereignisse; nehmen Sie es auf oder weisen Sie der Taste ein anderes Makro zu</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
+        <translation>Übertragung abgelehnt: %1 Tasten sind an erweiterte Tasten gebunden, die es nicht mehr gibt</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
+        <translation>Übertragung abgelehnt: %1 Tasten sind an erweiterte Tasten gebunden, diese Tastatur hat keine</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be downloaded)</source>
+        <translation>%1 (nicht übertragbar)</translation>
     </message>
 </context>
 <context>

@@ -1322,6 +1322,10 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
         <source>The profile name is unchanged</source>
         <translation>Il nome del profilo non è cambiato</translation>
     </message>
+    <message>
+        <source>Left at their own function, as this keyboard cannot hold what the profile gives them: %1</source>
+        <translation>Questi tasti mantengono la loro funzione, perché questa tastiera non può contenere ciò che il profilo assegna loro: %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -2684,6 +2688,30 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
     <message>
         <source>A keyboard waits in its update mode, but not where the %1 %2 was when its update was cut. Is it that %1? Answer Yes only if no other keyboard is in update mode: its update then goes on there.</source>
         <translation>Una tastiera attende in modalità di aggiornamento, ma non dove si trovava la %1 %2 quando il suo aggiornamento si è interrotto. È quella %1? Rispondere Sì solo se nessun'altra tastiera è in modalità di aggiornamento: il suo aggiornamento proseguirà lì.</translation>
+    </message>
+    <message>
+        <source>The macro was deleted meanwhile, please choose another one</source>
+        <translation>La macro è stata eliminata nel frattempo, scegline un'altra</translation>
+    </message>
+    <message>
+        <source>The advanced key was deleted meanwhile, please choose another one</source>
+        <translation>Il tasto avanzato è stato eliminato nel frattempo, scegline un altro</translation>
+    </message>
+    <message>
+        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
+        <translation>Download rifiutato: la macro "%1" riprodotta da un tasto non ha eventi; registrala o assegna un'altra macro al tasto</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
+        <translation>Download rifiutato: %1 tasti sono associati a tasti avanzati che non esistono più</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
+        <translation>Download rifiutato: %1 tasti sono associati a tasti avanzati, ma questa tastiera non ne ha</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be downloaded)</source>
+        <translation>%1 (non scaricabile)</translation>
     </message>
 </context>
 <context>

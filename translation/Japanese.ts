@@ -1322,6 +1322,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>The profile name is unchanged</source>
         <translation>プロファイル名は変更されていません</translation>
     </message>
+    <message>
+        <source>Left at their own function, as this keyboard cannot hold what the profile gives them: %1</source>
+        <translation>このキーボードはプロファイルが割り当てる機能を保存できないため、次のキーは本来の機能のままです: %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -2684,6 +2688,30 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>A keyboard waits in its update mode, but not where the %1 %2 was when its update was cut. Is it that %1? Answer Yes only if no other keyboard is in update mode: its update then goes on there.</source>
         <translation>更新モードで待機しているキーボードがありますが、%1 %2 の更新が中断されたときの場所ではありません。それはその %1 ですか？ほかに更新モードのキーボードがない場合に限り「はい」と答えてください。更新はそこで続行されます。</translation>
+    </message>
+    <message>
+        <source>The macro was deleted meanwhile, please choose another one</source>
+        <translation>このマクロはすでに削除されています。別のマクロを選択してください</translation>
+    </message>
+    <message>
+        <source>The advanced key was deleted meanwhile, please choose another one</source>
+        <translation>この高度なキーはすでに削除されています。別の高度なキーを選択してください</translation>
+    </message>
+    <message>
+        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
+        <translation>ダウンロードを拒否しました：キーが再生するマクロ「%1」にイベントがありません。マクロを記録するか、キーに別のマクロを割り当ててください</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
+        <translation>ダウンロードを中止しました: 存在しない高度なキーに割り当てられたキーが %1 個あります</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
+        <translation>ダウンロードを中止しました: 高度なキーに割り当てられたキーが %1 個ありますが、このキーボードには高度なキーがありません</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be downloaded)</source>
+        <translation>%1（ダウンロードできません）</translation>
     </message>
 </context>
 <context>

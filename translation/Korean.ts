@@ -1322,6 +1322,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>The profile name is unchanged</source>
         <translation>프로필 이름이 바뀌지 않았습니다</translation>
     </message>
+    <message>
+        <source>Left at their own function, as this keyboard cannot hold what the profile gives them: %1</source>
+        <translation>이 키보드가 프로필이 지정한 기능을 저장할 수 없어 다음 키는 원래 기능을 유지합니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -2684,6 +2688,30 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>A keyboard waits in its update mode, but not where the %1 %2 was when its update was cut. Is it that %1? Answer Yes only if no other keyboard is in update mode: its update then goes on there.</source>
         <translation>업데이트 모드에서 대기 중인 키보드가 있지만 %1 %2의 업데이트가 중단되었을 때의 위치가 아닙니다. 그 %1입니까? 업데이트 모드인 다른 키보드가 없을 때만 예라고 답하십시오. 그러면 업데이트가 그곳에서 계속됩니다.</translation>
+    </message>
+    <message>
+        <source>The macro was deleted meanwhile, please choose another one</source>
+        <translation>이 매크로는 그사이 삭제되었습니다. 다른 매크로를 선택하세요</translation>
+    </message>
+    <message>
+        <source>The advanced key was deleted meanwhile, please choose another one</source>
+        <translation>이 고급 키는 그사이 삭제되었습니다. 다른 고급 키를 선택하세요</translation>
+    </message>
+    <message>
+        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
+        <translation>다운로드 거부: 키가 재생하는 매크로 "%1"에 이벤트가 없습니다. 매크로를 녹화하거나 키에 다른 매크로를 할당하세요</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
+        <translation>다운로드 거부: 더 이상 존재하지 않는 고급 키에 연결된 키가 %1개입니다</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
+        <translation>다운로드 거부: 고급 키에 연결된 키가 %1개이지만 이 키보드에는 고급 키가 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be downloaded)</source>
+        <translation>%1 (다운로드할 수 없음)</translation>
     </message>
 </context>
 <context>

@@ -1322,6 +1322,10 @@ Gdy wybrano „Kombinacja klawiszy”, trzeba wybrać co najmniej jeden modyfika
         <source>The profile name is unchanged</source>
         <translation>Nazwa profilu nie została zmieniona</translation>
     </message>
+    <message>
+        <source>Left at their own function, as this keyboard cannot hold what the profile gives them: %1</source>
+        <translation>Te klawisze zachowują własną funkcję, ponieważ ta klawiatura nie może przechować tego, co przypisuje im profil: %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -2684,6 +2688,30 @@ Gdy wybrano „Kombinacja klawiszy”, trzeba wybrać co najmniej jeden modyfika
     <message>
         <source>A keyboard waits in its update mode, but not where the %1 %2 was when its update was cut. Is it that %1? Answer Yes only if no other keyboard is in update mode: its update then goes on there.</source>
         <translation>Klawiatura czeka w trybie aktualizacji, ale nie tam, gdzie była %1 %2, gdy jej aktualizacja została przerwana. Czy to ta %1? Odpowiedz Tak tylko wtedy, gdy żadna inna klawiatura nie jest w trybie aktualizacji: jej aktualizacja będzie wtedy kontynuowana tam.</translation>
+    </message>
+    <message>
+        <source>The macro was deleted meanwhile, please choose another one</source>
+        <translation>Makro zostało w międzyczasie usunięte, wybierz inne</translation>
+    </message>
+    <message>
+        <source>The advanced key was deleted meanwhile, please choose another one</source>
+        <translation>Klawisz zaawansowany został w międzyczasie usunięty, wybierz inny</translation>
+    </message>
+    <message>
+        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
+        <translation>Przesyłanie odrzucone: makro „%1” odtwarzane przez klawisz nie ma zdarzeń; nagraj je lub przypisz klawiszowi inne makro</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
+        <translation>Przesyłanie odrzucone: %1 klawiszy przypisano do klawiszy zaawansowanych, które już nie istnieją</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
+        <translation>Przesyłanie odrzucone: %1 klawiszy przypisano do klawiszy zaawansowanych, a ta klawiatura ich nie ma</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be downloaded)</source>
+        <translation>%1 (nie można przesłać)</translation>
     </message>
 </context>
 <context>

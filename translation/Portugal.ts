@@ -1322,6 +1322,10 @@ Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tec
         <source>The profile name is unchanged</source>
         <translation>O nome do perfil não foi alterado</translation>
     </message>
+    <message>
+        <source>Left at their own function, as this keyboard cannot hold what the profile gives them: %1</source>
+        <translation>Estas teclas mantêm a sua própria função, porque este teclado não consegue guardar o que o perfil lhes atribui: %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -2684,6 +2688,30 @@ Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tec
     <message>
         <source>A keyboard waits in its update mode, but not where the %1 %2 was when its update was cut. Is it that %1? Answer Yes only if no other keyboard is in update mode: its update then goes on there.</source>
         <translation>Um teclado espera no seu modo de atualização, mas não onde estava o %1 %2 quando a sua atualização foi interrompida. É esse %1? Responda Sim apenas se nenhum outro teclado estiver em modo de atualização: a sua atualização continua então aí.</translation>
+    </message>
+    <message>
+        <source>The macro was deleted meanwhile, please choose another one</source>
+        <translation>A macro foi eliminada entretanto; escolha outra</translation>
+    </message>
+    <message>
+        <source>The advanced key was deleted meanwhile, please choose another one</source>
+        <translation>A tecla avançada foi eliminada entretanto; escolha outra</translation>
+    </message>
+    <message>
+        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
+        <translation>Transferência recusada: a macro "%1" que uma tecla reproduz não tem eventos; grave-a ou atribua outra macro à tecla</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
+        <translation>Transferência recusada: %1 teclas estão associadas a teclas avançadas que já não existem</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
+        <translation>Transferência recusada: %1 teclas estão associadas a teclas avançadas e este teclado não tem nenhuma</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be downloaded)</source>
+        <translation>%1 (não pode ser transferida)</translation>
     </message>
 </context>
 <context>

@@ -1322,6 +1322,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>The profile name is unchanged</source>
         <translation>Имя профиля не изменилось</translation>
     </message>
+    <message>
+        <source>Left at their own function, as this keyboard cannot hold what the profile gives them: %1</source>
+        <translation>Эти клавиши сохранили свою функцию, так как клавиатура не может хранить то, что им назначает профиль: %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -2684,6 +2688,30 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>A keyboard waits in its update mode, but not where the %1 %2 was when its update was cut. Is it that %1? Answer Yes only if no other keyboard is in update mode: its update then goes on there.</source>
         <translation>Клавиатура ждёт в режиме обновления, но не там, где была %1 %2, когда её обновление прервалось. Это та %1? Отвечайте «Да», только если другой клавиатуры в режиме обновления нет: тогда её обновление продолжится там.</translation>
+    </message>
+    <message>
+        <source>The macro was deleted meanwhile, please choose another one</source>
+        <translation>Этот макрос уже удалён, выберите другой</translation>
+    </message>
+    <message>
+        <source>The advanced key was deleted meanwhile, please choose another one</source>
+        <translation>Эта расширенная клавиша уже удалена, выберите другую</translation>
+    </message>
+    <message>
+        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
+        <translation>Загрузка отклонена: в макросе «%1», который воспроизводит клавиша, нет событий; запишите его или назначьте клавише другой макрос</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
+        <translation>Загрузка отклонена: %1 клавиш привязаны к расширенным клавишам, которых больше нет</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
+        <translation>Загрузка отклонена: %1 клавиш привязаны к расширенным клавишам, а у этой клавиатуры их нет</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be downloaded)</source>
+        <translation>%1 (нельзя загрузить)</translation>
     </message>
 </context>
 <context>

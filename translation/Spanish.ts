@@ -1322,6 +1322,10 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
         <source>The profile name is unchanged</source>
         <translation>El nombre del perfil no ha cambiado</translation>
     </message>
+    <message>
+        <source>Left at their own function, as this keyboard cannot hold what the profile gives them: %1</source>
+        <translation>Estas teclas conservan su propia función, porque este teclado no puede guardar lo que el perfil les asigna: %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -2684,6 +2688,30 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
     <message>
         <source>A keyboard waits in its update mode, but not where the %1 %2 was when its update was cut. Is it that %1? Answer Yes only if no other keyboard is in update mode: its update then goes on there.</source>
         <translation>Un teclado espera en su modo de actualización, pero no donde estaba el %1 %2 cuando se cortó su actualización. ¿Es ese %1? Responda Sí solo si ningún otro teclado está en modo de actualización: su actualización continuará allí.</translation>
+    </message>
+    <message>
+        <source>The macro was deleted meanwhile, please choose another one</source>
+        <translation>La macro se eliminó mientras tanto; elija otra</translation>
+    </message>
+    <message>
+        <source>The advanced key was deleted meanwhile, please choose another one</source>
+        <translation>La tecla avanzada se eliminó mientras tanto; elija otra</translation>
+    </message>
+    <message>
+        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
+        <translation>Descarga rechazada: la macro "%1" que reproduce una tecla no tiene eventos; grábela o asigne otra macro a la tecla</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
+        <translation>Descarga rechazada: %1 teclas están asignadas a teclas avanzadas que ya no existen</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
+        <translation>Descarga rechazada: %1 teclas están asignadas a teclas avanzadas y este teclado no tiene ninguna</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be downloaded)</source>
+        <translation>%1 (no se puede descargar)</translation>
     </message>
 </context>
 <context>

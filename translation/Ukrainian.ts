@@ -1322,6 +1322,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>The profile name is unchanged</source>
         <translation>Назва профілю не змінилася</translation>
     </message>
+    <message>
+        <source>Left at their own function, as this keyboard cannot hold what the profile gives them: %1</source>
+        <translation>Ці клавіші зберегли свою функцію, бо ця клавіатура не може зберігати те, що їм призначає профіль: %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -2684,6 +2688,30 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>A keyboard waits in its update mode, but not where the %1 %2 was when its update was cut. Is it that %1? Answer Yes only if no other keyboard is in update mode: its update then goes on there.</source>
         <translation>Клавіатура чекає в режимі оновлення, але не там, де була %1 %2, коли її оновлення перервалося. Це та %1? Відповідайте «Так», лише якщо іншої клавіатури в режимі оновлення немає: тоді її оновлення продовжиться там.</translation>
+    </message>
+    <message>
+        <source>The macro was deleted meanwhile, please choose another one</source>
+        <translation>Макрос тим часом видалено, виберіть інший</translation>
+    </message>
+    <message>
+        <source>The advanced key was deleted meanwhile, please choose another one</source>
+        <translation>Розширену клавішу тим часом видалено, виберіть іншу</translation>
+    </message>
+    <message>
+        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
+        <translation>Завантаження відхилено: у макросі «%1», який відтворює клавіша, немає подій; запишіть його або призначте клавіші інший макрос</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
+        <translation>Завантаження відхилено: %1 клавіш прив'язано до розширених клавіш, яких більше немає</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
+        <translation>Завантаження відхилено: %1 клавіш прив'язано до розширених клавіш, а ця клавіатура їх не має</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be downloaded)</source>
+        <translation>%1 (не можна завантажити)</translation>
     </message>
 </context>
 <context>

@@ -1322,6 +1322,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>The profile name is unchanged</source>
         <translation>設定檔名稱未變更</translation>
     </message>
+    <message>
+        <source>Left at their own function, as this keyboard cannot hold what the profile gives them: %1</source>
+        <translation>以下按鍵保留其原有功能，因為此鍵盤無法儲存設定檔為其設定的功能：%1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -2684,6 +2688,30 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>A keyboard waits in its update mode, but not where the %1 %2 was when its update was cut. Is it that %1? Answer Yes only if no other keyboard is in update mode: its update then goes on there.</source>
         <translation>有一個鍵盤在其更新模式中等待，但不在 %1 %2 更新中斷時所在的位置。它是那個 %1 嗎？僅當沒有其他鍵盤處於更新模式時才回答「是」：其更新隨後將在那裡繼續。</translation>
+    </message>
+    <message>
+        <source>The macro was deleted meanwhile, please choose another one</source>
+        <translation>該巨集已被刪除，請選擇其他巨集</translation>
+    </message>
+    <message>
+        <source>The advanced key was deleted meanwhile, please choose another one</source>
+        <translation>該進階按鍵已被刪除，請選擇其他進階按鍵</translation>
+    </message>
+    <message>
+        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
+        <translation>下載被拒絕：某個按鍵播放的巨集「%1」沒有任何事件；請錄製該巨集，或為此按鍵指派其他巨集</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
+        <translation>已拒絕下載：%1 個按鍵綁定的進階按鍵已不存在</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
+        <translation>已拒絕下載：%1 個按鍵綁定了進階按鍵，而此鍵盤沒有進階按鍵</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be downloaded)</source>
+        <translation>%1（無法下載）</translation>
     </message>
 </context>
 <context>
