@@ -5,7 +5,7 @@ The layout files under images/configDir/ are data: this script is how they were
 made, kept so a change of geometry is made once, here, and every file follows.
 Run it from anywhere; it rewrites in place the files whose content changed:
 
-    python3 tools/keylayouts/generate_layouts.py
+    python3 tools/keylayouts/generate_layouts.py [OUT_DIR]   (default: images/configDir)
 
 Format: one JSON object, CR LF line ends, rows "EveryKeyInfo_Row0<n>" of key
 entries (PosX, PosY, Width, Height, Dec, qtDec, Character); keyboard rows 1..6
@@ -298,5 +298,7 @@ def write_soft_keyboards():
 
 
 if __name__ == "__main__":
+    if len(sys.argv) > 1:
+        OUT = sys.argv[1]
     write_keyboards()
     write_soft_keyboards()
