@@ -237,15 +237,14 @@ void DDevicePage::showOpenDenied(const QString &path)
 QString DDevicePage::openDeniedText() const
 {
     // Without the rule no reload or replug helps: say how to install it (the
-    // README's command, which reloads the rules as well).
+    // README's commands, which reload the rules as well).
     if (!UdevRule::isInstalled())
         return tr("The keyboard was found but cannot be opened: the device rule is not installed.\nInstall the "
                   "package, or from the source folder the rule alone:")
-            + QStringLiteral("\ncmake -S . -B build -DTAVRIX_UDEV_RULES_DIR=/lib/udev/rules.d"
-                             "\nsudo cmake --install build --component udev");
+            + QLatin1Char('\n') + UdevRule::installCommands();
     return tr("The keyboard was found but cannot be opened.\nUnplug it and plug it in again, or reload the "
               "device rules:")
-        + QStringLiteral("\nsudo udevadm control --reload-rules && sudo udevadm trigger");
+        + QLatin1Char('\n') + UdevRule::reloadCommand();
 }
 
 // Once the rule reaches the node (after the rules are reloaded) the open succeeds

@@ -4,6 +4,7 @@
 #include "appcore/ddatamanager.h"
 #include "devicelink/ddevicekeyboardlink.h"
 #include "devicelink/hidreport.h"
+#include "platform/udevrule.h"
 #include "ui_updatefirmwareinfoitem.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/readablecolour.h"
@@ -46,7 +47,7 @@ QString openDeniedText()
 {
     return QObject::tr("The keyboard cannot be opened: install the udev rule (see the README), then reload the "
                        "rules:")
-        + QStringLiteral("\nsudo udevadm control --reload-rules && sudo udevadm trigger");
+        + QLatin1Char('\n') + UdevRule::reloadCommand();
 }
 
 // The same model on cable and behind its receiver gets a row each: the connection

@@ -36,6 +36,18 @@ bool UdevRule::isInstalled()
     return false;
 }
 
+QString UdevRule::installCommands()
+{
+    return QStringLiteral("cmake -S . -B build -DTAVRIX_UDEV_RULES_DIR=/lib/udev/rules.d\n"
+                          "sudo cmake --install build --component udev\n"
+                          "cmake -S . -B build -UTAVRIX_UDEV_RULES_DIR");
+}
+
+QString UdevRule::reloadCommand()
+{
+    return QStringLiteral("sudo udevadm control --reload-rules && sudo udevadm trigger --subsystem-match=hidraw");
+}
+
 void UdevRule::setFoldersForTesting(const QStringList &folders)
 {
     testFolders() = folders;

@@ -14,6 +14,16 @@ QString fileName();
 // Whether the rule is in one of the folders udev reads its rules from.
 bool isInstalled();
 
+// What to run from the source folder to put the rule where udev reads it: point
+// the build folder at udev's folder, install the rule alone (which also reloads
+// the rules), and set the build folder back, since while the setting stays every
+// later `cmake --install` of that tree writes into the system. One command a line.
+QString installCommands();
+
+// What to run once the rule is in place: reload the rules and apply them to the
+// hidraw nodes present (only those: the keyboards' nodes are all the rule names).
+QString reloadCommand();
+
 // Tests look in folders of their own; an empty list restores udev's folders.
 void setFoldersForTesting(const QStringList &folders);
 

@@ -481,8 +481,14 @@ void TestDevicePage::keyboardThatCannotBeOpenedIsTold_data()
     QTest::addColumn<QString>("advice");
     // With the rule in place a reload (or a replug) is what is missing; without it
     // no reload helps, so the page says how to install the rule.
-    QTest::newRow("rule installed") << true << "sudo udevadm control --reload-rules && sudo udevadm trigger";
-    QTest::newRow("no rule") << false << "sudo cmake --install build --component udev";
+    // The commands are the README's, whole: the folder setting is put back after the
+    // install, and the reload applies the rule to the hidraw nodes.
+    QTest::newRow("rule installed")
+        << true << "\nsudo udevadm control --reload-rules && sudo udevadm trigger --subsystem-match=hidraw";
+    QTest::newRow("no rule") << false
+                             << "\ncmake -S . -B build -DTAVRIX_UDEV_RULES_DIR=/lib/udev/rules.d"
+                                "\nsudo cmake --install build --component udev"
+                                "\ncmake -S . -B build -UTAVRIX_UDEV_RULES_DIR";
 }
 
 void TestDevicePage::keyboardThatCannotBeOpenedIsTold()

@@ -806,8 +806,8 @@ void TestFirmwareFlashing::keyboardThatCannotBeOpenedSaysWhy()
     QVERIFY(serveUntil([&] { return f.row()->getDeviceLink() && f.row()->getDeviceLink()->isOpenDenied(); }, 10000));
     updateButton(f.row())->click();
     QVERIFY2(f.row()->stateText().contains(QLatin1String("udev rule")), qPrintable(f.row()->stateText()));
-    QVERIFY(
-        f.row()->stateText().endsWith(QLatin1String("sudo udevadm control --reload-rules && sudo udevadm trigger")));
+    QVERIFY(f.row()->stateText().endsWith(
+        QLatin1String("\nsudo udevadm control --reload-rules && sudo udevadm trigger --subsystem-match=hidraw")));
     QVERIFY(!f.row()->isBusy());
     QVERIFY(!f.window->isUpgradeRunning());
     QVERIFY(updateButton(f.row())->isEnabled());

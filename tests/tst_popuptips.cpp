@@ -176,7 +176,6 @@ void TestPopupTips::fittedOnScreen_data()
 {
     QTest::addColumn<QPoint>("wanted");
     QTest::addColumn<QPoint>("fitted");
-    const QRect area(0, 0, 1366, 768);
     QTest::newRow("inside stays") << QPoint(100, 100) << QPoint(100, 100);
     QTest::newRow("past the right edge") << QPoint(1300, 100) << QPoint(1366 - 310, 100);
     QTest::newRow("past the bottom") << QPoint(100, 700) << QPoint(100, 768 - 173);

@@ -4,18 +4,23 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build ccache pkg-config git
+  # The build and a run of the program (dpkg-dev gives the hardening flags, python3
+  # runs the generators in tools/).
+  build-essential cmake ninja-build ccache pkg-config git dpkg-dev python3
   qtbase5-dev qttools5-dev qttools5-dev-tools qtmultimedia5-dev libqt5multimedia5-plugins
   libqt5svg5-dev libqt5sql5-sqlite
   libcjson-dev libhidapi-dev libudev-dev libpulse-dev libfftw3-dev
   libx11-dev libxtst-dev libxext-dev
+  fonts-wqy-microhei fonts-dejavu-core
+  # Only the tests and checks: the benchmarks;
   libbenchmark-dev
+  # the fuzz targets, the sanitizer run, the clang check, formatting;
   clang libclang-rt-14-dev llvm clang-format
-  xvfb xauth fonts-wqy-microhei fonts-dejavu-core
-  python3
-  openbox xcompmgr xdotool x11-utils imagemagick
-  desktop-file-utils appstream lintian dpkg-dev file inotify-tools
-  udev umockdev
+  # the tests on a private X server, the desktop run and its screenshots;
+  xvfb xauth openbox xcompmgr xdotool x11-utils imagemagick
+  # the package check (tools/package-check.sh);
+  desktop-file-utils appstream lintian file inotify-tools udev umockdev
+  # the suite under load (tools/test-under-load.sh).
   stress-ng
 )
 

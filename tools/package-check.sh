@@ -6,7 +6,8 @@
 #      every file lands inside it;
 #   2. validates the desktop entry and the AppStream metadata, and that the
 #      metadata, the changelog and the manual page carry the project's version;
-#   3. makes the .deb with CPack and checks it with lintian (no error, no warning),
+#   3. makes the .deb with CPack twice and checks that the two are the same bytes,
+#      that lintian --pedantic finds no tag, that it depends on udev, checks
 #      its program for BIND_NOW and fortified calls, and that it holds the udev
 #      rule in udev's own folder (/lib/udev/rules.d, as udev.pc names it);
 #   4. runs the packaged program with --version and --help where no display is:
@@ -28,7 +29,7 @@ fail() { echo "FAIL $*" >&2; exit 1; }
 pass() { echo "PASS $*"; }
 
 [ -f "$build/CPackConfig.cmake" ] || fail "no configured build in $build (build it first, e.g. tools/test.sh)"
-for tool in desktop-file-validate appstreamcli lintian dpkg-deb dpkg-shlibdeps inotifywait readelf umockdev-run udevadm unshare; do
+for tool in desktop-file-validate appstreamcli lintian dpkg-deb dpkg-shlibdeps dpkg-parsechangelog inotifywait readelf umockdev-run udevadm unshare; do
   command -v "$tool" >/dev/null || fail "$tool is missing (tools/install-deps.sh installs it)"
 done
 # The README runs the tools directly: each one is executable.
@@ -141,11 +142,22 @@ grep -qF 'SEE ALSO' <<<"$manual" || fail "the manual page has no SEE ALSO"
 pass "changelog and manual page: version $version; the manual lists --help, --version, --AutoUp and the udev rule"
 
 # --- 3. Debian package --------------------------------------------------------
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >"$work/cpack.log" 2>&1 \
-  || { cat "$work/cpack.log"; fail "cpack"; }
-deb="$(ls "$work"/deb/quorin-driver_*.deb)"
+# Made twice, with the release date tools/package.sh takes: the two must be the same
+# bytes (no build time, no file time of the build folder in them).
+SOURCE_DATE_EPOCH="$(dpkg-parsechangelog -l "$top/packaging/changelog" -STimestamp)"
+export SOURCE_DATE_EPOCH
+for round in 1 2; do
+  cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb$round" >"$work/cpack.log" 2>&1 \
+    || { cat "$work/cpack.log"; fail "cpack"; }
+  [ "$round" = 2 ] || sleep 1
+done
+deb="$(ls "$work"/deb1/quorin-driver_*.deb)"
+first_sum="$(sha256sum <"$deb")"
+second_sum="$(sha256sum <"$(ls "$work"/deb2/quorin-driver_*.deb)")"
+[ "$first_sum" = "$second_sum" ] || fail "two package builds differ: the package is not reproducible"
+pass "reproducible: two package builds are the same bytes (${first_sum%% *})"
 depends="$(dpkg-deb -f "$deb" Depends)"
-for need in libqt5core5a libqt5svg5 libqt5multimedia5-plugins libhidapi-hidraw0; do
+for need in libqt5core5a libqt5svg5 libqt5multimedia5-plugins libhidapi-hidraw0 udev; do
   [[ "$depends" == *"$need"* ]] || fail "package does not depend on $need: $depends"
 done
 pass "cpack: $(basename "$deb"), depends: $depends"
@@ -158,12 +170,13 @@ dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./postinst 2>/dev/null | grep -q 'udeva
 pass "recommends: $recommends; postinst reloads the udev rules"
 lintian_log="$work/lintian.log"
 lintian_status=0
-lintian --fail-on error "$deb" >"$lintian_log" 2>&1 || lintian_status=$?
-grep -E '^(E|W): ' "$lintian_log" || true
+lintian --pedantic --fail-on error "$deb" >"$lintian_log" 2>&1 || lintian_status=$?
+grep -E '^(E|W|P): ' "$lintian_log" || true
 [ "$lintian_status" -eq 0 ] || { cat "$lintian_log"; fail "lintian found errors"; }
 ! grep -q '^W: ' "$lintian_log" || fail "lintian found warnings"
+! grep -q '^P: ' "$lintian_log" || fail "lintian --pedantic found tags"
 ! grep -qE 'hardening-no-(bindnow|fortify-functions|relro)' "$lintian_log" || fail "lintian: the program lacks hardening"
-pass "lintian: no errors, no warnings"
+pass "lintian --pedantic: no tag"
 
 deb_root="$work/deb-root"
 dpkg-deb -x "$deb" "$deb_root"

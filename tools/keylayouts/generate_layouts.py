@@ -3,9 +3,9 @@
 
 The layout files under images/configDir/ are data: this script is how they were
 made, kept so a change of geometry is made once, here, and every file follows.
-Run it from anywhere; it rewrites the files in place:
+Run it from anywhere; it rewrites in place the files whose content changed:
 
-    python3 tools/keylayouts/generate_layouts.py
+    python3 tools/keylayouts/generate_layouts.py [OUT_DIR]   (default: images/configDir)
 
 Format: one JSON object, CR LF line ends, rows "EveryKeyInfo_Row0<n>" of key
 entries (PosX, PosY, Width, Height, Dec, qtDec, Character); keyboard rows 1..6
@@ -14,6 +14,10 @@ keyboard with side lights holds its light segments.
 """
 
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from genfiles import write_if_changed  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "images", "configDir")
@@ -90,8 +94,7 @@ def write_file(name, header, rows):
             lines.append("\t\t" + entry + ("," if j + 1 < len(entries) else ""))
         lines.append("\t]" + ("," if i + 1 < len(rows) else ""))
     lines.append("}")
-    with open(os.path.join(OUT, name), "w", newline="") as f:
-        f.write("\r\n".join(lines) + "\r\n")
+    write_if_changed(os.path.join(OUT, name), "\r\n".join(lines) + "\r\n")
 
 
 # Keyboard pictures: a 32-pixel key pitch, 30-pixel caps, a 12-pixel case rim and
@@ -295,5 +298,7 @@ def write_soft_keyboards():
 
 
 if __name__ == "__main__":
+    if len(sys.argv) > 1:
+        OUT = sys.argv[1]
     write_keyboards()
     write_soft_keyboards()

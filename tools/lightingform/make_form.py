@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
 """Writes forms/dlightsconfigpage.ui: the lighting page's widget tree is long and
 regular (24 mode buttons, 8 direction buttons, 20 swatches), so it is generated."""
+import os
 import sys
 from xml.sax.saxutils import escape
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from genfiles import write_if_changed  # noqa: E402
 
 FONT = '"\u5fae\u8f6f\u96c5\u9ed1"'
 out = []
@@ -396,4 +400,4 @@ def col_d():
 
 
 build()
-open(sys.argv[1], 'w', encoding='utf-8').write('\n'.join(out) + '\n')
+write_if_changed(sys.argv[1], '\n'.join(out) + '\n')

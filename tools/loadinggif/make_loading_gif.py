@@ -11,6 +11,9 @@ import os
 import struct
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from genfiles import write_if_changed  # noqa: E402
+
 WIDTH, HEIGHT, FRAMES, DELAY_CS = 136, 10, 12, 8
 PALETTE = [(26, 27, 49), (46, 47, 80), (255, 143, 31), (140, 80, 25)]
 
@@ -71,8 +74,7 @@ def main():
         data += struct.pack("<BBBBHBB", 0x21, 0xF9, 4, 0x04, DELAY_CS, 0, 0)
         data += struct.pack("<BHHHHB", 0x2C, 0, 0, WIDTH, HEIGHT, 0) + lzw_bytes(frame_pixels(n))
     data += b"\x3B"
-    with open(target, "wb") as f:
-        f.write(data)
+    write_if_changed(target, bytes(data))
 
 
 if __name__ == "__main__":

@@ -19,6 +19,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from genfiles import write_if_changed  # noqa: E402
+
 SIZE = 20
 
 # name: (outline, plate, glyph)
@@ -149,8 +152,7 @@ def main():
     images = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', '..', 'images')
     entries = []
     for alias, name, glyph, state, scale in pictures():
-        with open(os.path.join(images, name), 'w', encoding='utf-8') as f:
-            f.write(svg(glyph, state, scale))
+        write_if_changed(os.path.join(images, name), svg(glyph, state, scale))
         entries.append(f'    <file alias="{alias}">{name}</file>')
     qrc = os.path.join(images, 'lighting.qrc')
     with open(qrc, encoding='utf-8') as f:
@@ -162,8 +164,7 @@ def main():
     block = ('\n    <!-- mode pictures: tools/modepictures -->\n' + '\n'.join(entries)
              + '\n    <!-- end of mode pictures -->')
     text = text.replace('<qresource prefix="/images">', '<qresource prefix="/images">' + block, 1)
-    with open(qrc, 'w', encoding='utf-8') as f:
-        f.write(text)
+    write_if_changed(qrc, text)
 
 
 if __name__ == '__main__':

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Compiles every source of the tree with clang, warnings as errors, without
+# generating code (-fsyntax-only): the program, its libraries, the tests, the
+# benchmarks and the tools. Clang reads some C++ differently from GCC and warns
+# about other things (an unused variable of a class type, a declaration that
+# parses as a function), so a tree clean under GCC is not clean under clang.
+#
+#   tools/clang-check.sh [REGEX]    (uses BUILD_DIR, default build/)
+#
+# REGEX picks the files whose path matches it (e.g. tests/tst_popup).
+#
+# Works on a tree the GCC build has built: its compile_commands.json gives each
+# file's flags, and the files it generated (moc, forms, resources) are there.
+# Each file is checked with GCC's flags, -Werror added; the moc output that
+# autogen writes is left out, as it is Qt's code, not ours. Syntax only, since
+# every warning of the two lists above comes from the front end: about a quarter
+# of a full clang build's time.
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+build="${BUILD_DIR:-$top/build}"
+jobs="${CLANG_CHECK_JOBS:-$(nproc)}"
+commands="$build/compile_commands.json"
+[ -f "$commands" ] || { echo "clang-check: $commands is missing: configure and build $build first" >&2; exit 1; }
+command -v clang++ >/dev/null || { echo "clang-check: clang++ is missing (tools/install-deps.sh installs it)" >&2; exit 1; }
+
+list="$(mktemp -d)"
+trap 'rm -rf "$list"' EXIT
+# One file per source: its directory, then the clang command line, one argument a line.
+python3 - "$commands" "$top" "$list" "${1:-}" >/dev/null <<'EOF'
+import json, os, re, shlex, sys
+commands, top, out, pick = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
+seen = set()
+n = 0
+for entry in json.load(open(commands)):
+    source = os.path.normpath(os.path.join(entry["directory"], entry["file"]))
+    if not source.startswith(top + os.sep) or "_autogen" in source or not source.endswith(".cpp"):
+        continue
+    if source in seen or (pick and not re.search(pick, source)):
+        continue
+    seen.add(source)
+    args = entry.get("arguments") or shlex.split(entry["command"])
+    # Drop the launcher (ccache) and the compiler, the output and what only code generation needs.
+    if os.path.basename(args[0]) == "ccache":
+        args = args[1:]
+    args = args[1:]
+    kept = []
+    skip = False
+    for a in args:
+        if skip:
+            skip = False
+            continue
+        if a in ("-o", "-MF", "-MT", "-MQ"):
+            skip = True
+            continue
+        if a in ("-c", "-MD", "-MMD") or a.startswith("-gsplit-dwarf") or a.startswith("-Wl,"):
+            continue
+        kept.append(a)
+    n += 1
+    with open(os.path.join(out, "%05d" % n), "w") as f:
+        f.write(entry["directory"] + "\n" + "\n".join(["clang++", "-fsyntax-only", "-Werror"] + kept) + "\n")
+print(n)
+EOF
+
+started=$SECONDS
+count=$(ls "$list" | wc -l)
+echo "clang-check: $count files, $jobs at a time"
+check_one() {
+  local dir args=()
+  { read -r dir; mapfile -t args; } < "$1"
+  if ! out="$(cd "$dir" && "${args[@]}" 2>&1)"; then
+    printf '%s\n' "$out"
+    return 1
+  fi
+}
+export -f check_one
+status=0
+ls "$list" | sed "s|^|$list/|" | xargs -P "$jobs" -I{} bash -c 'check_one "$1"' _ {} || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "FAIL: clang found warnings or errors (above) in $((SECONDS - started)) s" >&2
+  exit 1
+fi
+echo "PASS: $count files compile warning-free under $(clang++ --version | head -n1) in $((SECONDS - started)) s"
