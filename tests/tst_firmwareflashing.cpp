@@ -837,10 +837,10 @@ void TestFirmwareFlashing::cutUpdateIsFinishedWhereItsBootloaderComesBack_data()
     QTest::addColumn<bool>("restart");
     QTest::addColumn<QString>("tag");
     QTest::addColumn<bool>("answer");
-    QTest::newRow("same run, same port") << false << "a-plug2" << false;
-    QTest::newRow("restart, same port") << true << "a-plug2" << false;
-    QTest::newRow("restart, another port, the user says it is") << true << "b-plug2" << true;
-    QTest::newRow("same run, another port, the user says no") << false << "b-plug2" << false;
+    QTest::newRow("same run, same port") << false << "a" << false;
+    QTest::newRow("restart, same port") << true << "a" << false;
+    QTest::newRow("restart, another port, the user says it is") << true << "b" << true;
+    QTest::newRow("same run, another port, the user says no") << false << "b" << false;
 }
 
 void TestFirmwareFlashing::cutUpdateIsFinishedWhereItsBootloaderComesBack()
@@ -949,7 +949,9 @@ void TestFirmwareFlashing::imageGoesOnlyIntoItsModel()
     const QString oldPath = own->socketPath();
     own->stop();
     // ... and a QM68 comes in its bootloader where the QR108 was.
-    EmuBootloader qm68(f.emu.path(), situation.endsWith(QLatin1String("new path")) ? "a-plug2" : "a");
+    EmuBootloader qm68(f.emu.path(), "a");
+    if (situation.endsWith(QLatin1String("old path")))
+        qm68.takePathOf(*own);
     qm68.setModel(QStringLiteral("QM68"));
     QVERIFY(qm68.start());
     QCOMPARE(qm68.socketPath() == oldPath, situation.endsWith(QLatin1String("old path")));
@@ -975,7 +977,7 @@ void TestFirmwareFlashing::imageGoesOnlyIntoItsModel()
 
     // The QR108 comes back in its bootloader: its update is finished.
     qm68.stop();
-    QVERIFY(replug(own, QStringLiteral("a-plug3")));
+    QVERIFY(replug(own, QStringLiteral("a")));
     QVERIFY(serveUntil([&] { return FirmwareUpdate::bootloaderPaths() == QStringList {own->socketPath()}; }, 5000));
     QVERIFY(f.updateAndWait(30000));
     QCOMPARE(f.notice(), QStringLiteral("Update successful"));
@@ -1081,7 +1083,7 @@ void TestFirmwareFlashing::recordIsKeptBeforeTheKeyboardLeaves()
     QFile::remove(file);
     QVERIFY(QFile::copy(copy, file));
     bool replugged = false;
-    inEmu([&] { replugged = cycle->isInBootloader() && replug(cycle->bootloader(), QStringLiteral("a-plug2")); });
+    inEmu([&] { replugged = cycle->isInBootloader() && replug(cycle->bootloader(), QStringLiteral("a")); });
     QVERIFY(replugged);
 
     window = std::make_unique<DMainWidget>();
@@ -1146,7 +1148,7 @@ void TestFirmwareFlashing::recordOutlivesTwoBootloadersAtOnce_data()
     QTest::addColumn<QString>("secondTag");
     QTest::addColumn<bool>("decidedAtOnce");
     QTest::newRow("the other at another port") << "z" << true;
-    QTest::newRow("both at one port") << "0-plug9" << false;
+    QTest::newRow("both at one port") << "0" << false;
 }
 
 void TestFirmwareFlashing::recordOutlivesTwoBootloadersAtOnce()

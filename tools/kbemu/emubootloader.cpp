@@ -51,6 +51,15 @@ void EmuBootloader::setTag(const QString &tag)
     }
 }
 
+void EmuBootloader::takePathOf(const EmuBootloader &other)
+{
+    if (m_listenFd >= 0)
+        return;
+    m_tag = other.m_tag;
+    m_plug = other.m_plug;
+    m_plugUsed = false;
+}
+
 bool EmuBootloader::takePlugNumber() const
 {
     m_plug = EmuPlug::next(m_dir, [this](quint32 n) {

@@ -48,6 +48,10 @@ public:
     void setAnswersModel(bool answers) { m_answersModel = answers; }
     // The socket's tag for the next start: a replug gives the bootloader a new path.
     void setTag(const QString &tag);
+    // The next start takes the other's last socket path, port and plug number
+    // both: a device node name can come back for another device (a hidraw path
+    // without sysfs does), and a test must be able to show that this decides nothing.
+    void takePathOf(const EmuBootloader &other);
     int modelQueries() const { return m_modelQueries; }
 
     // What the last completed session wrote, and how it went.
