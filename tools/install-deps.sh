@@ -12,6 +12,7 @@ PACKAGES=(
   libbenchmark-dev
   clang libclang-rt-14-dev llvm clang-format
   xvfb xauth fonts-wqy-microhei fonts-dejavu-core
+  fonts-liberation2
   python3
   openbox xcompmgr xdotool x11-utils imagemagick
   desktop-file-utils appstream lintian dpkg-dev file inotify-tools

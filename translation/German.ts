@@ -2483,7 +2483,7 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
     </message>
     <message>
         <source>Close startup to tray (no system tray found)</source>
-        <translation>Beim Schließen in den Infobereich minimieren (kein Infobereich gefunden)</translation>
+        <translation>Beim Schließen in den Infobereich minimieren (keiner gefunden)</translation>
     </message>
     <message>
         <source>The firmware image is not valid for this keyboard</source>

@@ -2,8 +2,39 @@
 
 #include "widgets/accessiblecontrols.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QPainter>
+#include <QPointer>
+
+namespace {
+
+// Rings every control that takes the focus by Tab, when it first gets it.
+class RingGiver : public QObject
+{
+public:
+    explicit RingGiver(QObject *parent) : QObject(parent) { }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
+            auto *control = static_cast<QWidget *>(watched);
+            if (FocusRing::wanted(control) && !FocusRing::of(control))
+                FocusRing::attach(control, 2);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+QPointer<RingGiver> &giverRef()
+{
+    static QPointer<RingGiver> giver;
+    return giver;
+}
+
+}  // namespace
 
 FocusRing *FocusRing::attach(QWidget *control, int inset)
 {
@@ -15,6 +46,23 @@ FocusRing *FocusRing::attach(QWidget *control, int inset)
 FocusRing *FocusRing::of(const QWidget *control)
 {
     return control ? control->findChild<FocusRing *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void FocusRing::installEverywhere()
+{
+    if (giverRef() || !qApp)
+        return;
+    giverRef() = new RingGiver(qApp);
+    qApp->installEventFilter(giverRef());
+}
+
+bool FocusRing::wanted(const QWidget *control)
+{
+    return control && !control->isWindow() && (control->focusPolicy() & Qt::TabFocus)
+        && !control->property(kOwnMarkProperty).toBool()
+        && !qobject_cast<const FocusRing *>(control)
+        // An open drop-down's list marks its current item.
+        && !control->window()->inherits("QComboBoxPrivateContainer");
 }
 
 FocusRing::FocusRing(QWidget *control, int inset) : QWidget(control), m_inset(inset)
@@ -31,7 +79,7 @@ void FocusRing::follow()
 {
     QWidget *control = parentWidget();
     setGeometry(control->rect());
-    setVisible(control->hasFocus());
+    setVisible(control->hasFocus() && !m_byMouse);
     if (isVisible())
         raise();
 }
@@ -41,6 +89,16 @@ bool FocusRing::eventFilter(QObject *watched, QEvent *event)
     if (watched == parentWidget()) {
         switch (event->type()) {
         case QEvent::FocusIn:
+            m_byMouse = static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason;
+            follow();
+            break;
+        case QEvent::KeyPress:
+            // Keys pressed on a control focused by a click: from now on the keyboard is used.
+            if (m_byMouse) {
+                m_byMouse = false;
+                follow();
+            }
+            break;
         case QEvent::FocusOut:
         case QEvent::Resize: follow(); break;
         default: break;
