@@ -511,7 +511,7 @@ void TestSmallWidgets::marqueeStopsOnHover()
 
 // Every control a user reaches by Tab gets a ring when it first takes the focus, one made
 // focusable after its window was shown too. Focus from a click shows none until a key is
-// pressed there; a control that draws its own mark, or one a click alone focuses, gets none.
+// pressed; a control that draws its own mark, or one a click alone focuses, gets none.
 void TestSmallWidgets::focusRingsComeToEveryTabStop()
 {
     FocusRing::installEverywhere();
@@ -532,18 +532,28 @@ void TestSmallWidgets::focusRingsComeToEveryTabStop()
     later->setFocusPolicy(Qt::StrongFocus);
 
     auto ringShown = [](QWidget *w) { return FocusRing::of(w) && FocusRing::of(w)->isVisible(); };
-    first->setFocus(Qt::TabFocusReason);
-    QVERIFY(ringShown(first));
-    later->setFocus(Qt::BacktabFocusReason);
+    later->setFocus(Qt::TabFocusReason);
     QVERIFY(ringShown(later));
-    QVERIFY(!ringShown(first));
+    first->setFocus(Qt::BacktabFocusReason);
+    QVERIFY(ringShown(first));
+    QVERIFY(!ringShown(later));
     QCOMPARE(FocusRing::of(later)->geometry(), later->rect());
 
-    first->setFocus(Qt::MouseFocusReason);
-    QVERIFY(first->hasFocus());
-    QVERIFY(!ringShown(first));
-    QTest::keyClick(first, Qt::Key_Shift);
+    later->setFocus(Qt::MouseFocusReason);
+    QVERIFY(later->hasFocus());
+    QVERIFY(!ringShown(later));
+    QTest::keyClick(later, Qt::Key_Shift);
+    QVERIFY(ringShown(later));
+
+    // Focus the program gives shows a ring while the keyboard is in use, not after a click.
+    first->setFocus(Qt::OtherFocusReason);
     QVERIFY(ringShown(first));
+    QTest::mouseClick(first, Qt::LeftButton);
+    QVERIFY(!ringShown(first));
+    later->setFocus(Qt::OtherFocusReason);
+    QVERIFY(!ringShown(later));
+    QTest::keyClick(later, Qt::Key_Shift);
+    QVERIFY(ringShown(later));
 
     own->setFocus(Qt::TabFocusReason);
     QVERIFY(own->hasFocus());

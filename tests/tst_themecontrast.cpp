@@ -291,8 +291,12 @@ private:
         } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
             if (auto *radio = qobject_cast<QRadioButton *>(button))
                 radioMark(radio, where);
+            // A small button drawn by a picture alone is an icon, whether it came to be
+            // tinted or not (a caption left under it keeps it from being tinted).
             if (button->property(ThemeIcons::kTintedProperty).toBool()
-                || button->property(ThemeIcons::kKeepProperty).toBool())
+                || button->property(ThemeIcons::kKeepProperty).toBool()
+                || (button->width() <= 32 && button->height() <= 32
+                    && button->styleSheet().contains(QLatin1String("border-image"))))
                 icon(button, where);
             if (button->text().trimmed().isEmpty())
                 return;

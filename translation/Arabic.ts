@@ -498,10 +498,6 @@ Install the package, or from the source folder the rule alone:</source>
         <translation>الاتجاه:</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source>Light mode</source>
         <translation>وضع الإضاءة</translation>
     </message>
@@ -848,8 +844,8 @@ Install the package, or from the source folder the rule alone:</source>
         <translation>تركيبة مفاتيح</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
+        <source>Help</source>
+        <translation>مساعدة</translation>
     </message>
     <message>
         <source>%1ms</source>

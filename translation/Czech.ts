@@ -498,10 +498,6 @@ Nainstalujte balíček, nebo ze složky se zdrojovými kódy jen pravidlo:</tran
         <translation>Směr:</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source>Light mode</source>
         <translation>Režim osvětlení</translation>
     </message>
@@ -848,8 +844,8 @@ Nainstalujte balíček, nebo ze složky se zdrojovými kódy jen pravidlo:</tran
         <translation>Kombinace kláves</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
+        <source>Help</source>
+        <translation>Nápověda</translation>
     </message>
     <message>
         <source>%1ms</source>

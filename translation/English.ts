@@ -498,10 +498,6 @@ Install the package, or from the source folder the rule alone:</translation>
         <translation>Direction:</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source>Light mode</source>
         <translation>Light mode</translation>
     </message>
@@ -848,8 +844,8 @@ Install the package, or from the source folder the rule alone:</translation>
         <translation>Key Combination</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
+        <source>Help</source>
+        <translation>Help</translation>
     </message>
     <message>
         <source>%1ms</source>

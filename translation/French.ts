@@ -498,10 +498,6 @@ Installez le paquet, ou depuis le dossier des sources la règle seule :</transla
         <translation>Direction :</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source>Light mode</source>
         <translation>Mode d'éclairage</translation>
     </message>
@@ -848,8 +844,8 @@ Installez le paquet, ou depuis le dossier des sources la règle seule :</transla
         <translation>Combinaison de touches</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
+        <source>Help</source>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>%1ms</source>

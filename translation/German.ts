@@ -498,10 +498,6 @@ Installieren Sie das Paket oder aus dem Quellordner nur die Regel:</translation>
         <translation>Richtung:</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source>Light mode</source>
         <translation>Lichtmodus</translation>
     </message>
@@ -848,8 +844,8 @@ Installieren Sie das Paket oder aus dem Quellordner nur die Regel:</translation>
         <translation>Tastenkombination</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
+        <source>Help</source>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>%1ms</source>

@@ -498,10 +498,6 @@ Installare il pacchetto oppure, dalla cartella dei sorgenti, solo la regola:</tr
         <translation>Direzione:</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source>Light mode</source>
         <translation>Modalità luce</translation>
     </message>
@@ -848,8 +844,8 @@ Installare il pacchetto oppure, dalla cartella dei sorgenti, solo la regola:</tr
         <translation>Combinazione di tasti</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
+        <source>Help</source>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>%1ms</source>

@@ -498,10 +498,6 @@ Install the package, or from the source folder the rule alone:</source>
         <translation>方向:</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source>Light mode</source>
         <translation>ライトモード</translation>
     </message>
@@ -848,8 +844,8 @@ Install the package, or from the source folder the rule alone:</source>
         <translation>キーの組み合わせ</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>%1ms</source>

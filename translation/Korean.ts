@@ -498,10 +498,6 @@ Install the package, or from the source folder the rule alone:</source>
         <translation>방향:</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source>Light mode</source>
         <translation>조명 모드</translation>
     </message>
@@ -848,8 +844,8 @@ Install the package, or from the source folder the rule alone:</source>
         <translation>키 조합</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
+        <source>Help</source>
+        <translation>도움말</translation>
     </message>
     <message>
         <source>%1ms</source>

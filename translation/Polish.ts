@@ -498,10 +498,6 @@ Zainstaluj pakiet lub z folderu źródłowego samą regułę:</translation>
         <translation>Kierunek:</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source>Light mode</source>
         <translation>Tryb podświetlenia</translation>
     </message>
@@ -848,8 +844,8 @@ Zainstaluj pakiet lub z folderu źródłowego samą regułę:</translation>
         <translation>Kombinacja klawiszy</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
+        <source>Help</source>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>%1ms</source>

@@ -498,10 +498,6 @@ Instale o pacote ou, a partir da pasta do código-fonte, apenas a regra:</transl
         <translation>Direção:</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source>Light mode</source>
         <translation>Modo de iluminação</translation>
     </message>
@@ -848,8 +844,8 @@ Instale o pacote ou, a partir da pasta do código-fonte, apenas a regra:</transl
         <translation>Combinação de teclas</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
+        <source>Help</source>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>%1ms</source>

@@ -498,10 +498,6 @@ Install the package, or from the source folder the rule alone:</source>
         <translation>Направление:</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source>Light mode</source>
         <translation>Режим подсветки</translation>
     </message>
@@ -848,8 +844,8 @@ Install the package, or from the source folder the rule alone:</source>
         <translation>Сочетание клавиш</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
+        <source>Help</source>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>%1ms</source>

@@ -498,10 +498,6 @@ Instale el paquete o, desde la carpeta del código fuente, solo la regla:</trans
         <translation>Dirección:</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source>Light mode</source>
         <translation>Modo de iluminación</translation>
     </message>
@@ -848,8 +844,8 @@ Instale el paquete o, desde la carpeta del código fuente, solo la regla:</trans
         <translation>Combinación de teclas</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
+        <source>Help</source>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>%1ms</source>

@@ -498,10 +498,6 @@ Install the package, or from the source folder the rule alone:</source>
         <translation>Напрямок:</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source>Light mode</source>
         <translation>Режим підсвічування</translation>
     </message>
@@ -848,8 +844,8 @@ Install the package, or from the source folder the rule alone:</source>
         <translation>Комбінація клавіш</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
+        <source>Help</source>
+        <translation>Довідка</translation>
     </message>
     <message>
         <source>%1ms</source>

@@ -498,10 +498,6 @@ Install the package, or from the source folder the rule alone:</source>
         <translation>方向：</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source>Light mode</source>
         <translation>灯光模式</translation>
     </message>
@@ -848,8 +844,8 @@ Install the package, or from the source folder the rule alone:</source>
         <translation>组合键</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
+        <source>Help</source>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>%1ms</source>

@@ -4,8 +4,9 @@
 
 // The keyboard focus mark of a control: a dashed ring over the control, white over
 // black so it shows on any picture and in any theme, shown while the control has the
-// focus it got from the keyboard or the program (a click shows where the pointer is
-// already). Takes no mouse events and is not seen by assistive tools.
+// focus it got by Tab or a shortcut, or any other way while the keyboard is in use (a
+// click shows where the pointer is already). Takes no mouse events and is not seen by
+// assistive tools.
 class FocusRing : public QWidget
 {
     Q_OBJECT
@@ -24,6 +25,10 @@ public:
     static void installEverywhere();
     // Whether `control` gets a ring from installEverywhere.
     static bool wanted(const QWidget *control);
+    // Shows or hides the ring as the control's focus and the keyboard's use say.
+    void follow();
+    // The control took the focus for this reason.
+    void noteFocus(Qt::FocusReason reason);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -31,7 +36,7 @@ protected:
 
 private:
     FocusRing(QWidget *control, int inset);
-    void follow();
+    static bool shownFor(Qt::FocusReason reason);
     int m_inset;
-    bool m_byMouse = false;
+    Qt::FocusReason m_reason = Qt::OtherFocusReason;
 };
