@@ -644,6 +644,12 @@ void TestSmallWidgets::controlsThatAreOffFadeAsAWhole()
     layout->addWidget(early);
     early->show();
     QVERIFY(faded(early));
+    // A widget with an off look of its own keeps it.
+    auto *own = new QLabel(QStringLiteral("Own"));
+    own->setProperty(DisabledLook::kOwnLookProperty, true);
+    layout->addWidget(own);
+    own->setEnabled(false);
+    QVERIFY(!own->graphicsEffect());
     // The window itself keeps no effect.
     window.setEnabled(false);
     QVERIFY(!window.graphicsEffect());

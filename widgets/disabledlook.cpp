@@ -19,7 +19,7 @@ bool faded(const QWidget *w)
 // Fades w when it is the outermost widget turned off; takes the fade away otherwise.
 void follow(QWidget *w)
 {
-    if (w->isWindow())
+    if (w->isWindow() || w->property(DisabledLook::kOwnLookProperty).toBool())
         return;
     QWidget *parent = w->parentWidget();
     const bool outermostOff = !w->isEnabled() && parent && parent->isEnabled();

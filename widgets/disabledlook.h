@@ -8,6 +8,9 @@
 // effect of their own (a fading toast, a shadow) keep theirs.
 namespace DisabledLook {
 
+// Set (true) on a widget that shows its own off look: it is not faded.
+constexpr char kOwnLookProperty[] = "disabledLookOwn";
+
 // How much of a faded widget still shows.
 constexpr double kOpacity = 0.45;
 
