@@ -3,6 +3,7 @@
 
 #include "appcore/ddatamanager.h"
 #include "widgets/accessiblecontrols.h"
+#include "widgets/focusring.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -84,6 +85,7 @@ DDksShowWidget::DDksShowWidget(QWidget *parent) : QWidget(parent)
     m_addSel.load(QStringLiteral(":/images/DKS/addEventSel.png"));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    setProperty(FocusRing::kOwnMarkProperty, true);  // draws its own, where the keys work
     retranslate();
 
     // Each point of each key row reads as a cell with its action; pressing it is a

@@ -24,6 +24,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -83,6 +84,8 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent) : QDialog(parent), ui(new Ui::
     ui->label_13->setText(QObject::tr("Hold Duration"));
     ui->label_TipInfo->setText(QObject::tr("Senior keys is empty"));
     ui->pushButton_Close->setAccessibleName(QObject::tr("Close"));
+    // A picture alone (its icon follows the theme): its name says what it opens.
+    ui->toolButton_ExplainInfo->setAccessibleName(DSeniorKeysPage::tr("Help"));
     setWindowTitle(ui->label_Title->text());
     nameKeySlots();
     // The arrows between the stroke values only picture the press direction; the
@@ -223,6 +226,8 @@ void DSeniorKeysPage::applyTheme()
                        "QPushButton{border-radius:8px;border:2px solid rgb(%5);background-color:rgb(%1);"
                        "color:rgb(%2);}"
                        "QPushButton:hover{border:2px solid rgb(%4);}"
+                       // A key's caption keeps clear of its outline ("PrtSc", "Num.Ent").
+                       "DAllKeysItemKey{padding:2px 5px;}"
                        "QLineEdit{font-size:8pt;border:1px solid rgb(%5);border-radius:4px;}")
             .arg(t.MacroRightBgColor, t.TextDefaultColor, t.TextFont, t.TextCheckedColor, outline)
         + RadioStyle::indicatorRules(t));
@@ -732,8 +737,15 @@ void DSeniorKeysPage::showExplainPopup()
     auto *content = new DSeniorKeysRecordExplainDia(1, this);
     content->setWindowOpacity(1.0);
     auto *popup = new ArrowWidget(ArrowWidget::ArrowTop);
-    popup->setFixedSize(390, 290);
     popup->setCenterWidget(content);
+    // As tall as the text needs at the pop-up's width, in the language shown: a fixed
+    // height left a band of empty space round a short text.
+    constexpr int kWidth = 390;
+    content->ensurePolished();
+    for (QWidget *part : content->findChildren<QWidget *>())
+        part->ensurePolished();
+    QLayout *box = popup->layout();
+    popup->setFixedSize(kWidth, box->hasHeightForWidth() ? box->heightForWidth(kWidth) : box->sizeHint().height());
     // The help opens towards the dialog's inside, its arrow under the button, and
     // stays within the dialog's width; right to left the button stands at the left.
     constexpr int kTipFromFarEdge = 35;

@@ -109,6 +109,9 @@ void DApplication::setInterfaceFont()
     QFont font = QApplication::font();
     font.setFamily(QStringLiteral("Microsoft YaHei"));
     font.setPixelSize(12);
+    // Stems fitted to whole pixels: at the interface's small sizes a stem spread over
+    // two columns of half ink reads faint (a key's "I", a caption's "l").
+    font.setHintingPreference(QFont::PreferFullHinting);
     QApplication::setFont(font);
 }
 

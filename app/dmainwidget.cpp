@@ -14,6 +14,8 @@
 #include "platform/xdgautostart.h"
 #include "ui_dmainwidget.h"
 #include "widgets/accessiblecontrols.h"
+#include "widgets/chosenmark.h"
+#include "widgets/disabledlook.h"
 #include "widgets/focusring.h"
 #include "widgets/questiondialog.h"
 #include "widgets/themeicons.h"
@@ -204,6 +206,9 @@ DMainWidget::DMainWidget(QWidget *parent) : QWidget(parent), ui(new Ui::DMainWid
     }
 
     ThemeIcons::install();
+    FocusRing::installEverywhere();
+    ChosenMark::installEverywhere();
+    DisabledLook::install();
     onChangeAppTheme(m_settings->value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt());
 }
 
@@ -763,6 +768,7 @@ void DMainWidget::onChangeAppTheme(int index)
 
     const ThemeColorInfo theme = data->getThemeColorInfo();
     ThemeIcons::setBackgrounds(ThemeIcons::backgroundsOf(theme));
+    ChosenMark::setTheme(theme);
     QFont bold = data->getFont(0);
     bold.setPointSize(16);
     ui->label_AppName->setFont(bold);

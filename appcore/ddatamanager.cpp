@@ -8,9 +8,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <memory>
 
 DDataManager *DDataManager::m_pInstance = nullptr;
@@ -28,6 +30,34 @@ QVariant readOrWriteDefault(QSettings &settings, const QString &key, const QVari
         return settings.value(key);
     settings.setValue(key, fallback);
     return fallback;
+}
+
+// Whether family has a bold face of its own.
+bool hasRealBold(const QFontDatabase &fonts, const QString &family)
+{
+    const QStringList styles = fonts.styles(family);
+    return std::any_of(styles.cbegin(), styles.cend(), [&](const QString &style) {
+        return fonts.weight(family, style) >= QFont::DemiBold && !fonts.italic(family, style);
+    });
+}
+
+// The families that stand in for the themes' Windows font on Linux. A family without
+// a bold face of its own is drawn bold by smearing its regular glyphs, which at the
+// interface's small sizes closes the dot of an i into its stem: the installed families
+// with a real bold come first, the others after, for the glyphs the first lacks. Each
+// group keeps the order of closeness to the named font: a CJK family with its own
+// Latin, a Latin family of the same widths, then the rest.
+QStringList standInFamilies()
+{
+    static const char *const kCandidates[]
+        = {"Noto Sans CJK SC", "Liberation Sans", "WenQuanYi Micro Hei", "DejaVu Sans"};
+    const QFontDatabase fonts;
+    QStringList withBold, others;
+    for (const char *candidate : kCandidates) {
+        const QString family = QString::fromLatin1(candidate);
+        (fonts.hasFamily(family) && hasRealBold(fonts, family) ? withBold : others) << family;
+    }
+    return withBold + others;
 }
 
 }  // namespace
@@ -66,8 +96,9 @@ DDataManager::DDataManager(const QString &appDataPath, const QString &defaultSet
         settings.setValue("Theme/selectThemeIndex", 0);
     }
 
-    // The themes name a Windows font; on Linux the closest installed CJK family stands in.
-    QFont::insertSubstitutions(kAppFontFamily, {"WenQuanYi Micro Hei", "Noto Sans CJK SC", "DejaVu Sans"});
+    // The themes' font name is kept; on Linux installed families stand in for it.
+    QFont::removeSubstitutions(kAppFontFamily);
+    QFont::insertSubstitutions(kAppFontFamily, standInFamilies());
 
     m_useLocalFont = true;
     setTheme(themeIndex);

@@ -2,6 +2,7 @@
 
 #include "appcore/ddatamanager.h"
 #include "ui_ddevicelistitem.h"
+#include "widgets/disabledlook.h"
 #include "widgets/focusring.h"
 
 #include <QAccessible>
@@ -110,6 +111,8 @@ DDeviceListItem::DDeviceListItem(QWidget *parent) : QWidget(parent), ui(new Ui::
     // A keyboard user switches keyboards too: the card takes the focus and shows it.
     setFocusPolicy(Qt::StrongFocus);
     FocusRing::attach(this, 2);
+    // While clicks are not taken the veil dims every card but the current one.
+    setProperty(DisabledLook::kOwnLookProperty, true);
     applyTheme();
 }
 

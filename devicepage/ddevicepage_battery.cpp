@@ -166,7 +166,7 @@ void DDevicePage::onUpdateDeviceListShow()
 
     const QString currentPath = currentCard ? pathOf(currentCard->hidInfo()) : QString();
     clearDeviceListLayout();
-    deviceListLayout->setContentsMargins(12, 0, 0, 0);
+    deviceListLayout->setContentsMargins(12, 0, 12, 0);  // the same either way round
     deviceListLayout->setSpacing(10);
     QList<hidStructInfoAll> records;
     for (DDeviceListItem *card : first + second + third)

@@ -79,7 +79,7 @@ void DDevicePage::onLoadDeviceList()
     const QList<hidStructInfoAll> cards = cable + receiver + offline;
 
     clearDeviceListLayout();
-    deviceListLayout->setContentsMargins(12, 0, 0, 0);
+    deviceListLayout->setContentsMargins(12, 0, 12, 0);  // the same either way round
     deviceListLayout->setSpacing(10);
     deviceCards.clear();
     for (const hidStructInfoAll &info : cards) {

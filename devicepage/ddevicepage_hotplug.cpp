@@ -208,7 +208,7 @@ void DDevicePage::reorderDeviceList()
             card->deleteLater();
         }
     }
-    deviceListLayout->setContentsMargins(12, 0, 0, 0);
+    deviceListLayout->setContentsMargins(12, 0, 12, 0);  // the same either way round
     deviceListLayout->setSpacing(10);
     for (DDeviceListItem *card : first + second + third)
         deviceListLayout->insertWidget(deviceListLayout->count() - 1, card);

@@ -1,4 +1,5 @@
 #include "keyboardview/keyboardbutcustom.h"
+#include "widgets/focusring.h"
 
 #include "appcore/keynametext.h"
 
@@ -29,6 +30,7 @@ keyboardButCustom::keyboardButCustom(QWidget *parent) : QToolButton(parent)
     // Keys are chosen from the keyboard too: the picture moves among them with the
     // arrow keys, Space or Return chooses.
     setFocusPolicy(Qt::StrongFocus);
+    setProperty(FocusRing::kOwnMarkProperty, true);  // draws its own, where the keys work
 }
 
 keyboardButCustom::~keyboardButCustom() = default;

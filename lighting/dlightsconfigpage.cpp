@@ -176,8 +176,13 @@ void DLightsConfigPage::setSliderColours()
     const QColor track = ReadableColour::on(colourFromText(theme.DeviceRightBgColor),
                                             colourFromText(theme.DeviceSliderHorizontalVerticalColor),
                                             ReadableColour::kMarkContrast + 0.2);
+    // The handle stands out from the track it sits on; its rim, in the track's colour,
+    // from the panel round it.
+    const QColor handle = ReadableColour::on(track, colourFromText(theme.DeviceSliderEllipseColor),
+                                             ReadableColour::kMarkContrast + 0.2);
     for (sliderCustomWidget *s : {m_brightnessSlider, m_speedSlider}) {
-        s->setHandleColor(colourFromText(theme.DeviceSliderEllipseColor));
+        s->setHandleColor(handle);
+        s->setHandleRimColor(track);
         s->setLineColor(track);
         s->setTickColor(track);
     }

@@ -1,5 +1,6 @@
 #include "magnetic/dsensitivityshowwidget.h"
 #include "widgets/accessiblecontrols.h"
+#include "widgets/focusring.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -27,6 +28,7 @@ DSensitivityShowWidget::DSensitivityShowWidget(QWidget *parent) : QWidget(parent
     setAccessibleName(tr("Key travel"));
     // The travel is set from the keyboard too.
     setFocusPolicy(Qt::StrongFocus);
+    setProperty(FocusRing::kOwnMarkProperty, true);  // draws its own, where the keys work
     m_centerPicture.load(QStringLiteral(":/images/device/Sensitivity/slider_C.png"));
     m_pressPicture.load(QStringLiteral(":/images/device/Sensitivity/slider_L.png"));
     m_releasePicture.load(QStringLiteral(":/images/device/Sensitivity/slider_R.png"));

@@ -571,7 +571,10 @@ void DTriggerSettingPage::applyScaleAndSelectorColours()
     // A slider's track is what shows where the slider lies: it stands out from the panel.
     const QColor track
         = ReadableColour::on(bar, colour(t.DeviceSliderHorizontalVerticalColor), ReadableColour::kMarkContrast + 0.2);
-    m_rateSelector->setHandleColor(colour(t.DeviceSliderEllipseColor));
+    // The handle stands out from the track; its rim, in the track's colour, from the panel.
+    m_rateSelector->setHandleColor(
+        ReadableColour::on(track, colour(t.DeviceSliderEllipseColor), ReadableColour::kMarkContrast + 0.2));
+    m_rateSelector->setHandleRimColor(track);
     m_rateSelector->setLineColor(track);
     m_rateSelector->setTickColor(track);
 }

@@ -10,6 +10,7 @@
 #include "support/testmain.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
 
@@ -91,6 +92,8 @@ private Q_SLOTS:
     void hiddenButtons();
     void profilePageListsAndStores();
     void seniorKeysPageListsAndStores();
+    void headingIsCentred_data();
+    void headingIsCentred();
 
 private:
     QScopedPointer<StoreFixture> m_fx;
@@ -372,6 +375,38 @@ void TestFunctionChoicePages::seniorKeysPageListsAndStores()
     StoreFixture::write(file, "<broken");
     page.loadKeyInfo();
     QCOMPARE(combo->count(), 0);
+}
+
+void TestFunctionChoicePages::headingIsCentred_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("keyboard light") << int(KeyboardLight);
+    QTest::newRow("atmosphere light") << int(SideLight);
+    QTest::newRow("key config") << int(KeyConfig);
+    QTest::newRow("profile") << -1;
+}
+
+// A function page's heading stands centred over it, as on every other function page.
+void TestFunctionChoicePages::headingIsCentred()
+{
+    QFETCH(int, kind);
+    std::unique_ptr<QWidget> page;
+    if (kind < 0)
+        page = std::make_unique<DChangeProfilePage>();
+    else
+        page = makePage(kind);
+    page->resize(600, 300);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    auto top = [&page](QLabel *label) { return label->mapTo(page.get(), QPoint()).y(); };
+    QLabel *heading = nullptr;
+    for (QLabel *label : page->findChildren<QLabel *>())
+        if (label->isVisible() && !label->text().isEmpty() && (!heading || top(label) < top(heading)))
+            heading = label;
+    QVERIFY(heading);
+    QVERIFY2(heading->alignment() & Qt::AlignHCenter, qPrintable(heading->text()));
+    const int centre = heading->mapTo(page.get(), heading->rect().center()).x();
+    QVERIFY2(qAbs(centre - page->width() / 2) <= 12, qPrintable(QString::number(centre)));
 }
 
 TAVRIX_TEST_MAIN(TestFunctionChoicePages)

@@ -6,9 +6,11 @@
 #include "keyboardview/sidelightbuttoncustom.h"
 #include "support/layoutfixture.h"
 #include "support/testmain.h"
+#include "tools/kbpicture/keyboardpicturerenderer.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QLayout>
 #include <QSignalSpy>
 
@@ -66,6 +68,8 @@ private Q_SLOTS:
     void failedLayoutGivesNotice();
     void rebuiltLayerDropsOldButtons();
     void pictureVariants();
+    void legendsReadOnEveryCap_data();
+    void legendsReadOnEveryCap();
     void screenshots_data();
     void screenshots();
 };
@@ -347,6 +351,39 @@ void TestKeyboardPicture::rebuiltLayerDropsOldButtons()
     QCOMPARE(oneKey.first().first().toBool(), false);
     f.picture.clearSelection(true);
     f.picture.setScale(1.5f);
+}
+
+void TestKeyboardPicture::legendsReadOnEveryCap_data()
+{
+    QTest::addColumn<QString>("model");
+    for (const char *model : {"QR108", "QM68", "QB84"})
+        QTest::newRow(model) << QString::fromLatin1(model);
+}
+
+// Every word printed on a cap of the generated pictures ("Pause", "Home", "NumLk") is
+// at least the smallest readable size and stays within its face.
+void TestKeyboardPicture::legendsReadOnEveryCap()
+{
+    QFETCH(QString, model);
+    KeyLayout layout;
+    QVERIFY(KeyLayoutFile::load(model, &layout));
+    int words = 0;
+    for (const KeyLayoutKey &key : qAsConst(layout.keys)) {
+        const QString legend = KeyboardPictureRenderer::printedLegend(key.caption);
+        if (!KeyboardPictureRenderer::printsLegend(key.code) || legend.size() < 2
+            || KeyboardPictureRenderer::twoSymbols(legend) || key.width <= 0)
+            continue;
+        // The face as the picture draws it: inside the cap's skirt.
+        const qreal face = key.width - 1 - 5;
+        const KeyboardPictureRenderer::LegendLook look = KeyboardPictureRenderer::legendFor(legend, face);
+        QVERIFY2(look.font.pixelSize() >= KeyboardPictureRenderer::kSmallestLegend,
+                 qPrintable(QStringLiteral("%1: %2 px").arg(legend).arg(look.font.pixelSize())));
+        QVERIFY2(QFontMetricsF(look.font).horizontalAdvance(legend) * look.squeeze
+                     <= face - KeyboardPictureRenderer::kLegendMargin,
+                 qPrintable(QStringLiteral("%1 does not fit %2 px").arg(legend).arg(face)));
+        ++words;
+    }
+    QVERIFY(words > 5);
 }
 
 void TestKeyboardPicture::pictureVariants()

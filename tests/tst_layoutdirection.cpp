@@ -7,6 +7,7 @@
 #include "app/dmainwidget.h"
 #include "app/dsettingsdia.h"
 #include "appcore/qtlinguist.h"
+#include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
 #include "keyboardview/dsoftkeyboardpage.h"
 #include "keyboardview/hiddevicejoinframe.h"
@@ -31,6 +32,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+
+#include <algorithm>
 
 namespace {
 
@@ -73,6 +76,7 @@ private Q_SLOTS:
     void sheetSliderFillsFromItsMinimum_data();
     void sheetSliderFillsFromItsMinimum();
     void paintedSliderMirrors();
+    void deviceCardsKeepTheirMarginFromTheEdge();
 };
 
 void TestLayoutDirection::cleanup()
@@ -484,6 +488,34 @@ void TestLayoutDirection::paintedSliderMirrors()
     const QList<int> movedColumns = columnsOf(slider.grab().toImage(), slider.handleY(), Qt::red);
     QVERIFY(!movedColumns.isEmpty());
     QVERIFY(qAbs((movedColumns.first() + movedColumns.last()) / 2 - (slider.width() - ticks.at(2))) <= 2);
+}
+
+// The device cards keep room to the window's edge in either direction: right to left
+// the list stands at the right and its cards do not touch the window's edge.
+void TestLayoutDirection::deviceCardsKeepTheirMarginFromTheEdge()
+{
+    QtLinguist linguist(builtTranslations());
+    QVERIFY(switchTo(linguist, QtLinguist::German));
+    MainWindowRig rig;
+    QVERIFY(rig.open());
+    DMainWidget *w = rig.window.get();
+    auto gaps = [w]() {
+        QList<int> found;
+        for (DDeviceListItem *card : w->findChildren<DDeviceListItem *>()) {
+            if (!card->isVisible())
+                continue;
+            const QRect inWindow(card->mapTo(w, QPoint()), card->size());
+            found << (w->isRightToLeft() ? w->width() - 1 - inWindow.right() : inWindow.left());
+        }
+        return found;
+    };
+    auto clear = [](const QList<int> &found) {
+        return found.size() == 2 && std::all_of(found.cbegin(), found.cend(), [](int gap) { return gap >= 10; });
+    };
+    QVERIFY2(clear(gaps()), qPrintable(QString::number(gaps().value(0))));
+    QVERIFY(switchTo(linguist, QtLinguist::Arabic));
+    QCoreApplication::processEvents();
+    QTRY_VERIFY2(clear(gaps()), qPrintable(QString::number(gaps().value(0))));
 }
 
 TAVRIX_TEST_MAIN(TestLayoutDirection)

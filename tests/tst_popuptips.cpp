@@ -2,6 +2,7 @@
 #include "widgets/arrowwidget.h"
 #include "widgets/dcustomeventtipexplain.h"
 #include "widgets/dtooltipexplain.h"
+#include "widgets/readablecolour.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -32,6 +33,8 @@ private Q_SLOTS:
     void keyTipHighlight();
     void detailElidedAtWidthLimit();
     void tooltipText();
+    void helpTextsReadInTheirWeight_data();
+    void helpTextsReadInTheirWeight();
 };
 
 void TestPopupTips::constructedAsTranslucentPopup()
@@ -324,6 +327,38 @@ void TestPopupTips::tooltipText()
     tip.setText("Trigger point");
     QCOMPARE(tip.text(), QString("Trigger point"));
     QVERIFY(tip.findChild<QLabel *>()->minimumHeight() >= 40);
+}
+
+void TestPopupTips::helpTextsReadInTheirWeight_data()
+{
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<double>("least");
+    // A thin text that already reaches 4.5:1 still reads faint: its colour aims at 9:1.
+    QTest::newRow("thin") << int(QFont::Light) << 9.0;
+    QTest::newRow("normal") << int(QFont::Normal) << 4.5;
+}
+
+void TestPopupTips::helpTextsReadInTheirWeight()
+{
+    QFETCH(int, weight);
+    QFETCH(double, least);
+    ArrowWidget popup(1);
+    popup.setBackgroundColor(240, 240, 240);
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
+    auto *label = new QLabel(QStringLiteral("Press the key to record it"));
+    QFont font = label->font();
+    font.setWeight(weight);
+    label->setFont(font);
+    // 5:1 on the bubble.
+    label->setStyleSheet(QStringLiteral("color: rgb(105, 105, 105);"));
+    layout->addWidget(label);
+    popup.setCenterWidget(content);
+    popup.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&popup));
+    label->ensurePolished();
+    const QColor text = label->palette().color(label->foregroundRole());
+    QVERIFY2(ReadableColour::contrast(text, QColor(240, 240, 240)) >= least, qPrintable(text.name()));
 }
 
 TAVRIX_TEST_MAIN(TestPopupTips)

@@ -363,7 +363,14 @@ private Q_SLOTS:
         QCoreApplication::sendEvent(button, &enter);
         ArrowWidget *popup = page->explainPopup();
         QVERIFY(popup && popup->isVisible());
-        QCOMPARE(popup->size(), QSize(390, 290));
+        QCOMPARE(popup->width(), 390);
+        // As tall as its text: no band of empty space round it.
+        auto *text = popup->findChild<QLabel *>(QStringLiteral("label_KeyRecordExplain"));
+        QVERIFY(text && text->isVisible());
+        QVERIFY2(text->height() - text->heightForWidth(text->width()) <= 12,
+                 qPrintable(QStringLiteral("%1 px tall for %2 px of text")
+                                .arg(text->height())
+                                .arg(text->heightForWidth(text->width()))));
         // Within the dialog's width, its arrow's tip over the button.
         const QRect dialog(page->mapToGlobal(QPoint()), page->size());
         QVERIFY2(popup->x() >= dialog.left() && popup->x() + popup->width() <= dialog.left() + dialog.width(),
@@ -385,6 +392,23 @@ private Q_SLOTS:
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(button, &leave);
         QVERIFY(!popup->isVisible());
+    }
+
+    // A key's caption in the picker keeps a gap to the key's outline on either side,
+    // the longest ones ("PrtSc", "Num.Ent") too.
+    void pickerCaptionsKeepClearOfTheirOutline()
+    {
+        open();
+        int measured = 0;
+        for (DAllKeysItemKey *key : page->picker()->findChildren<DAllKeysItemKey *>()) {
+            key->ensurePolished();
+            const int room = key->sizeHint().width() - key->fontMetrics().horizontalAdvance(key->keyCharacter());
+            // Outlines of 2 px and a gap of at least 3 px on each side.
+            QVERIFY2(room >= 2 * (2 + 3),
+                     qPrintable(QStringLiteral("\"%1\": %2 px beside the caption").arg(key->keyCharacter()).arg(room)));
+            ++measured;
+        }
+        QVERIFY(measured > 100);
     }
 
 private:

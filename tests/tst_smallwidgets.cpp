@@ -1,13 +1,23 @@
 #include "support/testmain.h"
 #include "widgets/batteryitem.h"
+#include "widgets/chosenmark.h"
+#include "widgets/disabledlook.h"
 #include "widgets/flowlayout.h"
+#include "widgets/focusring.h"
 #include "widgets/myslider.h"
 #include "widgets/slidercustomwidget.h"
 #include "widgets/textmovewidget.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpacerItem>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -74,6 +84,9 @@ private Q_SLOTS:
     void marqueeWraps_data();
     void marqueeWraps();
     void marqueeStopsOnHover();
+    void focusRingsComeToEveryTabStop();
+    void chosenMarkOnlyInRowsOfOneChoice();
+    void controlsThatAreOffFadeAsAWhole();
 };
 
 void TestSmallWidgets::sliderPressOnlyNearHandle_data()
@@ -494,6 +507,152 @@ void TestSmallWidgets::marqueeStopsOnHover()
     marquee.updatePos();
     QCOMPARE(marquee.textPos().x(), 2);
     QVERIFY(!marquee.findChild<QLabel *>()->font().underline());
+}
+
+// Every control a user reaches by Tab gets a ring when it first takes the focus, one made
+// focusable after its window was shown too. Focus from a click shows none until a key is
+// pressed; a control that draws its own mark, or one a click alone focuses, gets none.
+void TestSmallWidgets::focusRingsComeToEveryTabStop()
+{
+    FocusRing::installEverywhere();
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *first = new QPushButton(QStringLiteral("First"));
+    auto *later = new QLabel(QStringLiteral("Later"));
+    auto *own = new QPushButton(QStringLiteral("Own"));
+    own->setProperty(FocusRing::kOwnMarkProperty, true);
+    auto *clickOnly = new QPushButton(QStringLiteral("Click"));
+    clickOnly->setFocusPolicy(Qt::ClickFocus);
+    for (QWidget *w : {static_cast<QWidget *>(first), static_cast<QWidget *>(later), static_cast<QWidget *>(own),
+                       static_cast<QWidget *>(clickOnly)})
+        layout->addWidget(w);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    later->setFocusPolicy(Qt::StrongFocus);
+
+    auto ringShown = [](QWidget *w) { return FocusRing::of(w) && FocusRing::of(w)->isVisible(); };
+    later->setFocus(Qt::TabFocusReason);
+    QVERIFY(ringShown(later));
+    first->setFocus(Qt::BacktabFocusReason);
+    QVERIFY(ringShown(first));
+    QVERIFY(!ringShown(later));
+    QCOMPARE(FocusRing::of(later)->geometry(), later->rect());
+
+    later->setFocus(Qt::MouseFocusReason);
+    QVERIFY(later->hasFocus());
+    QVERIFY(!ringShown(later));
+    QTest::keyClick(later, Qt::Key_Shift);
+    QVERIFY(ringShown(later));
+
+    // Focus the program gives shows a ring while the keyboard is in use, not after a click.
+    first->setFocus(Qt::OtherFocusReason);
+    QVERIFY(ringShown(first));
+    QTest::mouseClick(first, Qt::LeftButton);
+    QVERIFY(!ringShown(first));
+    later->setFocus(Qt::OtherFocusReason);
+    QVERIFY(!ringShown(later));
+    QTest::keyClick(later, Qt::Key_Shift);
+    QVERIFY(ringShown(later));
+
+    own->setFocus(Qt::TabFocusReason);
+    QVERIFY(own->hasFocus());
+    QVERIFY(!FocusRing::of(own));
+    clickOnly->setFocus(Qt::MouseFocusReason);
+    QVERIFY(clickOnly->hasFocus());
+    QVERIFY(!FocusRing::of(clickOnly));
+}
+
+// The bar under the chosen button of a row where one is chosen at a time moves with
+// the choice; a toggle on its own and a radio button carry none.
+void TestSmallWidgets::chosenMarkOnlyInRowsOfOneChoice()
+{
+    ChosenMark::installEverywhere();
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *row = new QButtonGroup(&window);
+    QToolButton *buttons[2];
+    for (QToolButton *&b : buttons) {
+        b = new QToolButton;
+        b->setText(QStringLiteral("Choice"));
+        b->setCheckable(true);
+        b->setFixedSize(60, 30);
+        row->addButton(b);
+        layout->addWidget(b);
+    }
+    auto *toggle = new QToolButton;
+    toggle->setCheckable(true);
+    toggle->setChecked(true);
+    toggle->setFixedSize(60, 30);
+    layout->addWidget(toggle);
+    auto *radio = new QRadioButton(QStringLiteral("Radio"));
+    layout->addWidget(radio);
+    buttons[0]->setChecked(true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    auto barShown = [](QWidget *b) {
+        const QImage drawn = b->grab().toImage();
+        return QColor(drawn.pixel(b->width() / 2, b->height() - 1)) == ChosenMark::colour()
+            && QColor(drawn.pixel(b->width() / 2, b->height() - 1 - ChosenMark::kThickness)) != ChosenMark::colour();
+    };
+    QVERIFY(barShown(buttons[0]));
+    QVERIFY(!barShown(buttons[1]));
+    buttons[1]->click();
+    QVERIFY(!barShown(buttons[0]));
+    QVERIFY(barShown(buttons[1]));
+    QVERIFY(!barShown(toggle));
+    QVERIFY(!ChosenMark::of(radio));
+}
+
+// A control turned off is drawn faded, and a panel turned off fades as one (its
+// controls are not faded twice); turned on again, each looks as before.
+void TestSmallWidgets::controlsThatAreOffFadeAsAWhole()
+{
+    DisabledLook::install();
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *panel = new QFrame;
+    auto *inner = new QPushButton(QStringLiteral("Inner"), panel);
+    auto *box = new QCheckBox(QStringLiteral("Close to tray"));
+    layout->addWidget(panel);
+    layout->addWidget(box);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto faded = [](QWidget *w) {
+        auto *fade = qobject_cast<QGraphicsOpacityEffect *>(w->graphicsEffect());
+        return fade && fade->opacity() < 1.0;
+    };
+
+    box->setEnabled(false);
+    QVERIFY(faded(box));
+    box->setEnabled(true);
+    QVERIFY(!box->graphicsEffect());
+
+    inner->setEnabled(false);
+    QVERIFY(faded(inner));
+    panel->setEnabled(false);
+    QVERIFY(faded(panel));
+    QVERIFY(!inner->graphicsEffect());
+    panel->setEnabled(true);
+    QVERIFY(!panel->graphicsEffect());
+    QVERIFY(faded(inner));
+
+    // Off before it was first shown.
+    auto *early = new QLabel(QStringLiteral("Early"));
+    early->setEnabled(false);
+    layout->addWidget(early);
+    early->show();
+    QVERIFY(faded(early));
+    // A widget with an off look of its own keeps it.
+    auto *own = new QLabel(QStringLiteral("Own"));
+    own->setProperty(DisabledLook::kOwnLookProperty, true);
+    layout->addWidget(own);
+    own->setEnabled(false);
+    QVERIFY(!own->graphicsEffect());
+    // The window itself keeps no effect.
+    window.setEnabled(false);
+    QVERIFY(!window.graphicsEffect());
 }
 
 TAVRIX_TEST_MAIN(TestSmallWidgets)

@@ -10,6 +10,7 @@
 #include "app/dapplication.h"
 #include "app/dmainwidget.h"
 #include "app/dsettingsdia.h"
+#include "appcore/ddatamanager.h"
 #include "appcore/qtlinguist.h"
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
@@ -30,6 +31,8 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +44,8 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QToolButton>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -278,6 +283,7 @@ private Q_SLOTS:
     void softKeyCaptionsFit_data();
     void softKeyCaptionsFit();
     void chineseShowsNoLatinTimeUnit();
+    void boldTextHasABoldFaceOfItsOwn();
 
 private:
     Rig *m_rig = nullptr;
@@ -588,6 +594,22 @@ void TestTextFit::chineseShowsNoLatinTimeUnit()
         lines << it.key() + QStringLiteral(" on ") + it.value();
     if (!lines.isEmpty())
         QFAIL(qPrintable("\n" + lines.join('\n')));
+}
+
+// The themes' font name stands for an installed family; bold texts (titles, buttons)
+// are drawn in a face made bold, never in regular glyphs smeared wider, which close
+// the dot of an i at these sizes.
+void TestTextFit::boldTextHasABoldFaceOfItsOwn()
+{
+    QFont bold = DDataManager::getInstance()->getFont(0);
+    QCOMPARE(bold.family(), QStringLiteral("Microsoft YaHei"));
+    bold.setBold(true);
+    const QString family = QFontInfo(bold).family();
+    const QFontDatabase fonts;
+    const QStringList styles = fonts.styles(family);
+    QVERIFY2(std::any_of(styles.cbegin(), styles.cend(),
+                         [&](const QString &style) { return fonts.weight(family, style) >= QFont::DemiBold; }),
+             qPrintable(family + ": " + styles.join(QStringLiteral(", "))));
 }
 
 TAVRIX_TEST_MAIN(TestTextFit)

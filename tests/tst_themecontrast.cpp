@@ -29,6 +29,8 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -44,6 +46,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -162,7 +165,7 @@ QByteArray imageKey(const QImage &image)
 // their colour for the measure, whatever the colour.
 bool hairlineCaption(QWidget *w)
 {
-    static const QSet<QString> captions {"' \"", ";:", "`~"};
+    static const QSet<QString> captions {"' \"", ";:", "`~", "-_"};
     return w->inherits("SoftKeyboardButCustom") && captions.contains(w->property("text").toString());
 }
 
@@ -270,9 +273,15 @@ private:
             outline(w, where);
         if (auto *slider = qobject_cast<QSlider *>(w); slider && slider->orientation() == Qt::Horizontal)
             sliderTrack(w, w->height() / 2, where);
-        else if (auto *stepped = qobject_cast<sliderCustomWidget *>(w))
+        else if (auto *stepped = qobject_cast<sliderCustomWidget *>(w)) {
             sliderTrack(w, stepped->lineY(), where);
+            sliderHandle(stepped, where);
+        }
         sheetPictures(w, where);
+        disabledLook(w, where);
+        focusMark(w, where);
+        if (auto *choice = qobject_cast<QAbstractButton *>(w))
+            chosenLook(choice, where);
         if (auto *label = qobject_cast<QLabel *>(w)) {
             if (!label->pixmap(Qt::ReturnByValue).isNull() || label->movie() || label->text().trimmed().isEmpty())
                 return;
@@ -282,8 +291,12 @@ private:
         } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
             if (auto *radio = qobject_cast<QRadioButton *>(button))
                 radioMark(radio, where);
+            // A small button drawn by a picture alone is an icon, whether it came to be
+            // tinted or not (a caption left under it keeps it from being tinted).
             if (button->property(ThemeIcons::kTintedProperty).toBool()
-                || button->property(ThemeIcons::kKeepProperty).toBool())
+                || button->property(ThemeIcons::kKeepProperty).toBool()
+                || (button->width() <= 32 && button->height() <= 32
+                    && button->styleSheet().contains(QLatin1String("border-image"))))
                 icon(button, where);
             if (button->text().trimmed().isEmpty())
                 return;
@@ -302,6 +315,124 @@ private:
         } else if (auto *notice = qobject_cast<CbNotice *>(w)) {
             toast(notice, where);
         }
+    }
+
+    // A control that is off looks off: turned on for a moment, it draws visibly
+    // otherwise (a widget that draws nothing looks the same either way).
+    void disabledLook(QWidget *w, const QString &where)
+    {
+        if (w->isEnabled() || w->isWindow() || !w->parentWidget()->isEnabled())
+            return;
+        const QRect inWindow = shownRect(w);
+        if (inWindow.size() != w->size() || underToast(w, inWindow))
+            return;
+        const QString what = describe(w) + " off";
+        const QImage off = grab(w, inWindow);
+        if (!firstTime(off, what))
+            return;
+        w->setEnabled(true);
+        const QImage on = grab(w, inWindow);
+        w->setEnabled(false);
+        const Measured m = measureDifference(on, off);
+        const bool blank = std::all_of(reinterpret_cast<const QRgb *>(on.constBits()),
+                                       reinterpret_cast<const QRgb *>(on.constBits()) + on.width() * on.height(),
+                                       [&on](QRgb p) { return p == on.pixel(0, 0); });
+        if (blank)
+            return;
+        ++m_measured;
+        ++m_kinds[QStringLiteral("controls off")];
+        if ((m.textPixels < 8 || m.ratio < 1.3) && !m_problems.contains(what))
+            m_problems.insert(what,
+                              QStringLiteral("%1 | %2 | %3: looks as when on (%4 px change, %5:1)")
+                                  .arg(m_theme, where, what)
+                                  .arg(m.textPixels)
+                                  .arg(m.ratio, 0, 'f', 2));
+    }
+
+    // A control a user reaches by Tab shows it has the focus: drawn focused (as by Tab)
+    // and not, what changes stands 3:1 against what was there. The mark is looked for
+    // in the window in use only, as focusing a control of another would activate it.
+    void focusMark(QWidget *w, const QString &where)
+    {
+        if (!w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) || w->isWindow() || w->inherits("FocusRing")
+            || w->window() != QApplication::activeWindow() || w->window()->inherits("QComboBoxPrivateContainer"))
+            return;
+        const QRect inWindow = shownRect(w);
+        if (inWindow.size() != w->size() || underToast(w, inWindow))
+            return;
+        const QString what = describe(w) + " focus mark";
+        QWidget *before = QApplication::focusWidget();
+        if (before == w)
+            w->clearFocus();
+        const QImage without = grab(w, inWindow);
+        if (!firstTime(without, what)) {
+            if (before == w)
+                w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        w->setFocus(Qt::TabFocusReason);
+        const bool focused = w->hasFocus();
+        const QImage with = grab(w, inWindow);
+        if (before && before != w && before->isVisible())
+            before->setFocus(Qt::OtherFocusReason);
+        else if (before != w)
+            w->clearFocus();
+        if (!focused)
+            return;
+        const Measured m = measureDifference(with, without);
+        ++m_measured;
+        ++m_kinds[QStringLiteral("focus marks")];
+        if ((m.textPixels < 8 || m.ratio < ReadableColour::kMarkContrast) && !m_problems.contains(what))
+            m_problems.insert(what,
+                              QStringLiteral("%1 | %2 | %3: %4 px change, %5 on %6, %7:1")
+                                  .arg(m_theme, where, what)
+                                  .arg(m.textPixels)
+                                  .arg(m.text.name(), m.background.name())
+                                  .arg(m.ratio, 0, 'f', 2));
+    }
+
+    // The chosen one of a row where one is chosen at a time (a tab, a function type, a
+    // layer) stands 3:1 apart from how it looks not chosen. The check is taken off
+    // with the row's signals held, so nothing the row drives moves meanwhile.
+    void chosenLook(QAbstractButton *button, const QString &where)
+    {
+        QButtonGroup *group = button->group();
+        const bool exclusive = button->autoExclusive() || (group && group->exclusive());
+        if (!button->isEnabled() || !button->isCheckable() || !button->isChecked() || !exclusive
+            || qobject_cast<QRadioButton *>(button) || qobject_cast<QCheckBox *>(button))
+            return;
+        const QRect inWindow = shownRect(button);
+        if (inWindow.size() != button->size() || underToast(button, inWindow))
+            return;
+        const QString what = describe(button) + " chosen";
+        const QImage with = grab(button, inWindow);
+        if (!firstTime(with, what))
+            return;
+        QImage without;
+        {
+            const QSignalBlocker holdButton(button);
+            const QSignalBlocker holdGroup(group);
+            const bool autoExclusive = button->autoExclusive();
+            if (group)
+                group->setExclusive(false);
+            button->setAutoExclusive(false);
+            button->setChecked(false);
+            without = grab(button, inWindow);
+            button->setChecked(true);
+            button->setAutoExclusive(autoExclusive);
+            if (group)
+                group->setExclusive(true);
+        }
+        const Measured m = measureDifference(with, without);
+        ++m_measured;
+        ++m_kinds[QStringLiteral("chosen looks")];
+        if ((m.textPixels < 8 || m.ratio < ReadableColour::kMarkContrast) && !m_problems.contains(what))
+            m_problems.insert(what,
+                              QStringLiteral("%1 | %2 | %3: %4 px change, %5 against %6, %7:1")
+                                  .arg(m_theme, where, what)
+                                  .arg(m.textPixels)
+                                  .arg(m.text.name(), m.background.name())
+                                  .arg(m.ratio, 0, 'f', 2));
     }
 
     // A radio button's mark stands 3:1 against what lies behind it, and an unselected
@@ -408,6 +539,41 @@ private:
             m_problems.insert(
                 what,
                 QStringLiteral("%1 | %2 | %3: %4:1 along its track").arg(m_theme, where, what).arg(most, 0, 'f', 2));
+    }
+
+    // A stepped slider's handle stands 3:1 against the track it sits on (its middle
+    // against the track beside it) and against the panel round it (its edge).
+    void sliderHandle(sliderCustomWidget *slider, const QString &where)
+    {
+        if (!slider->isEnabled())
+            return;
+        const QRect inWindow = shownRect(slider);
+        if (inWindow.size() != slider->size() || underToast(slider, inWindow))
+            return;
+        const QString what = describe(slider) + " handle";
+        const QImage with = grab(slider, inWindow);
+        if (!firstTime(with, what))
+            return;
+        const QImage without = grabBehind(slider, inWindow);
+        auto drawnX = [slider](int x) { return slider->isRightToLeft() ? slider->width() - 1 - x : x; };
+        const int handleX = slider->handleX(), handleY = slider->handleY();
+        const int clear = sliderCustomWidget::kHandleRadius + 4;
+        const int besideX = handleX + clear < slider->lineEndX() ? handleX + clear : handleX - clear;
+        const double onTrack = ReadableColour::contrast(QColor(with.pixel(drawnX(handleX), handleY)),
+                                                        QColor(with.pixel(drawnX(besideX), slider->lineY())));
+        double onPanel = 1.0;
+        for (int up = sliderCustomWidget::kHandleRadius - 2; up <= sliderCustomWidget::kHandleRadius + 1; ++up) {
+            const QPoint p(drawnX(handleX), handleY - up);
+            onPanel = qMax(onPanel, ReadableColour::contrast(QColor(with.pixel(p)), QColor(without.pixel(p))));
+        }
+        ++m_measured;
+        ++m_kinds[QStringLiteral("slider handles")];
+        if (qMin(onTrack, onPanel) < ReadableColour::kMarkContrast && !m_problems.contains(what))
+            m_problems.insert(what,
+                              QStringLiteral("%1 | %2 | %3: %4:1 on its track, %5:1 on the panel")
+                                  .arg(m_theme, where, what)
+                                  .arg(onTrack, 0, 'f', 2)
+                                  .arg(onPanel, 0, 'f', 2));
     }
 
     // Fields (and the boxes a user picks a key or a slot in) show where they are by
@@ -837,6 +1003,8 @@ private Q_SLOTS:
     void travelScaleStandsOut();
     void keyTipTakesTheCurrentTheme_data();
     void keyTipTakesTheCurrentTheme();
+    void titleNameReadsOnTheTitleBar_data();
+    void titleNameReadsOnTheTitleBar();
     void toastReadsOverAnyContent_data();
     void toastReadsOverAnyContent();
     void everyTextReadsInEveryTheme_data();
@@ -1206,6 +1374,33 @@ void TestThemeContrast::keyTipTakesTheCurrentTheme()
                  qPrintable(text.name() + " on " + fill.name()));
     }
     tip.hide();
+}
+
+void TestThemeContrast::titleNameReadsOnTheTitleBar_data()
+{
+    addThemeRows();
+}
+
+// The program's name beside its logo is part of each theme's title picture: it reads
+// on the theme's title bar.
+void TestThemeContrast::titleNameReadsOnTheTitleBar()
+{
+    QFETCH(int, theme);
+    DDataManager::getInstance()->setTheme(theme);
+    const QColor bar
+        = ArrowWidget::colorFromThemeText(DDataManager::getInstance()->getThemeColorInfo().MainWidgetTitleColorStart);
+    const QImage picture(QStringLiteral(":/images/mainpage/leftTopLogo_%1.png").arg(QLatin1String(kThemeNames[theme])));
+    QVERIFY(!picture.isNull());
+    QImage without(picture.size(), QImage::Format_RGB32);
+    without.fill(bar);
+    QImage with = without;
+    QPainter(&with).drawImage(0, 0, picture);
+    // The name stands right of the logo, from a fifth of the picture's width on.
+    const QRect name(picture.width() / 5, 0, picture.width() - picture.width() / 5, picture.height());
+    const Measured m = measureDifference(with.copy(name), without.copy(name));
+    QVERIFY2(m.textPixels > 50, qPrintable(QString::number(m.textPixels)));
+    QVERIFY2(m.ratio >= ReadableColour::kTextContrast,
+             qPrintable(QStringLiteral("%1 on %2, %3:1").arg(m.text.name(), m.background.name()).arg(m.ratio)));
 }
 
 void TestThemeContrast::toastReadsOverAnyContent_data()

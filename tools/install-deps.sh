@@ -11,7 +11,9 @@ PACKAGES=(
   libqt5svg5-dev libqt5sql5-sqlite
   libcjson-dev libhidapi-dev libudev-dev libpulse-dev libfftw3-dev
   libx11-dev libxtst-dev libxext-dev
-  fonts-wqy-microhei fonts-dejavu-core
+  # fonts-liberation2: a Latin family with a real bold face, so bold texts keep
+  # their letters whole where the themes' font is missing.
+  fonts-wqy-microhei fonts-dejavu-core fonts-liberation2
   # Only the tests and checks: the benchmarks;
   libbenchmark-dev
   # the fuzz targets, the sanitizer run, the clang check, formatting;

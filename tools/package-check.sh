@@ -162,7 +162,7 @@ for need in libqt5core5a libqt5svg5 libqt5multimedia5-plugins libhidapi-hidraw0 
 done
 pass "cpack: $(basename "$deb"), depends: $depends"
 recommends="$(dpkg-deb -f "$deb" Recommends)"
-for want in 'pulseaudio | pipewire-pulse' xdg-utils fonts-noto-cjk; do
+for want in 'pulseaudio | pipewire-pulse' xdg-utils fonts-noto-cjk fonts-liberation2; do
   [[ "$recommends" == *"$want"* ]] || fail "package does not recommend $want: $recommends"
 done
 dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./postinst 2>/dev/null | grep -q 'udevadm trigger --subsystem-match=hidraw' \

@@ -522,10 +522,6 @@ Chvíli počkejte, nebo ji odpojte a znovu připojte; bezdrátová klávesnice s
         <translation>Směr:</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source>Light mode</source>
         <translation>Režim osvětlení</translation>
     </message>
@@ -872,8 +868,8 @@ Chvíli počkejte, nebo ji odpojte a znovu připojte; bezdrátová klávesnice s
         <translation>Kombinace kláves</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
+        <source>Help</source>
+        <translation>Nápověda</translation>
     </message>
     <message>
         <source>%1ms</source>

@@ -522,10 +522,6 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>Direction:</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source>Light mode</source>
         <translation>Light mode</translation>
     </message>
@@ -872,8 +868,8 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>Key Combination</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
+        <source>Help</source>
+        <translation>Help</translation>
     </message>
     <message>
         <source>%1ms</source>

@@ -522,10 +522,6 @@ Patientez un instant, ou débranchez-le puis rebranchez-le ; un clavier sans fil
         <translation>Direction :</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source>Light mode</source>
         <translation>Mode d'éclairage</translation>
     </message>
@@ -872,8 +868,8 @@ Patientez un instant, ou débranchez-le puis rebranchez-le ; un clavier sans fil
         <translation>Combinaison de touches</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
+        <source>Help</source>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>%1ms</source>

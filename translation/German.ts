@@ -522,10 +522,6 @@ Warten Sie einen Moment, oder trennen Sie sie und schließen Sie sie wieder an; 
         <translation>Richtung:</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source>Light mode</source>
         <translation>Lichtmodus</translation>
     </message>
@@ -872,8 +868,8 @@ Warten Sie einen Moment, oder trennen Sie sie und schließen Sie sie wieder an; 
         <translation>Tastenkombination</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
+        <source>Help</source>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>%1ms</source>
@@ -2551,7 +2547,7 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
     </message>
     <message>
         <source>Close startup to tray (no system tray found)</source>
-        <translation>Beim Schließen in den Infobereich minimieren (kein Infobereich gefunden)</translation>
+        <translation>Beim Schließen in den Infobereich minimieren (keiner gefunden)</translation>
     </message>
     <message>
         <source>The firmware image is not valid for this keyboard</source>

@@ -522,10 +522,6 @@ Attendi un momento, oppure scollegala e ricollegala; una tastiera wireless si ri
         <translation>Direzione:</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source>Light mode</source>
         <translation>Modalità luce</translation>
     </message>
@@ -872,8 +868,8 @@ Attendi un momento, oppure scollegala e ricollegala; una tastiera wireless si ri
         <translation>Combinazione di tasti</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
+        <source>Help</source>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>%1ms</source>

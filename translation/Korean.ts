@@ -522,10 +522,6 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>방향:</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source>Light mode</source>
         <translation>조명 모드</translation>
     </message>
@@ -872,8 +868,8 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>키 조합</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
+        <source>Help</source>
+        <translation>도움말</translation>
     </message>
     <message>
         <source>%1ms</source>

@@ -522,10 +522,6 @@ Poczekaj chwilę albo odłącz ją i podłącz ponownie; klawiatura bezprzewodow
         <translation>Kierunek:</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source>Light mode</source>
         <translation>Tryb podświetlenia</translation>
     </message>
@@ -872,8 +868,8 @@ Poczekaj chwilę albo odłącz ją i podłącz ponownie; klawiatura bezprzewodow
         <translation>Kombinacja klawiszy</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
+        <source>Help</source>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>%1ms</source>

@@ -522,10 +522,6 @@ Aguarde um momento, ou desligue-o e volte a ligá-lo; um teclado sem fios acorda
         <translation>Direção:</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source>Light mode</source>
         <translation>Modo de iluminação</translation>
     </message>
@@ -872,8 +868,8 @@ Aguarde um momento, ou desligue-o e volte a ligá-lo; um teclado sem fios acorda
         <translation>Combinação de teclas</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
+        <source>Help</source>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>%1ms</source>

@@ -522,10 +522,6 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>Направление:</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source>Light mode</source>
         <translation>Режим подсветки</translation>
     </message>
@@ -872,8 +868,8 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>Сочетание клавиш</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
+        <source>Help</source>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>%1ms</source>

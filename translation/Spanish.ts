@@ -522,10 +522,6 @@ Espere un momento, o desconéctelo y vuelva a conectarlo; un teclado inalámbric
         <translation>Dirección:</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source>Light mode</source>
         <translation>Modo de iluminación</translation>
     </message>
@@ -872,8 +868,8 @@ Espere un momento, o desconéctelo y vuelva a conectarlo; un teclado inalámbric
         <translation>Combinación de teclas</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
+        <source>Help</source>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>%1ms</source>

@@ -522,10 +522,6 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>Напрямок:</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source>Light mode</source>
         <translation>Режим підсвічування</translation>
     </message>
@@ -872,8 +868,8 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>Комбінація клавіш</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
+        <source>Help</source>
+        <translation>Довідка</translation>
     </message>
     <message>
         <source>%1ms</source>

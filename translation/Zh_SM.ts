@@ -522,10 +522,6 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>方向：</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source>Light mode</source>
         <translation>灯光模式</translation>
     </message>
@@ -872,8 +868,8 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>组合键</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
+        <source>Help</source>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>%1ms</source>

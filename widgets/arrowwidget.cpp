@@ -211,7 +211,9 @@ void ArrowWidget::keepTextsReadable()
         // Where the content leaves the pop-up clear, the bubble shows.
         if (behind.alpha() < 255)
             behind = m_backgroundColor;
-        if (ReadableColour::contrast(behind, text) >= ReadableColour::kTextContrast)
+        // A thin weight leaves few of its pixels at the full colour: its colour aims higher.
+        const bool thin = label->font().weight() < QFont::Normal;
+        if (ReadableColour::contrast(behind, text) >= (thin ? kThinTextContrast : ReadableColour::kTextContrast))
             continue;
         // Help texts are small and thin: few of their pixels reach the full colour.
         const QColor readable = ReadableColour::on(behind, text, kThinTextContrast);

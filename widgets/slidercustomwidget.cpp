@@ -1,22 +1,22 @@
 #include "widgets/slidercustomwidget.h"
 
 #include "widgets/accessiblecontrols.h"
+#include "widgets/focusring.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRadialGradient>
 
 namespace {
 
 constexpr int kSnapDistance = 5;  // a press strictly closer than this to a tick snaps to it
-constexpr int kHandleRadius = 6;
 
 }  // namespace
 
 sliderCustomWidget::sliderCustomWidget(QWidget *parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    setProperty(FocusRing::kOwnMarkProperty, true);  // draws its own, where the keys work
     setFixedSize(130, 30);
     publishValue();
 }
@@ -92,6 +92,12 @@ void sliderCustomWidget::setHandleColor(QColor color)
     update();
 }
 
+void sliderCustomWidget::setHandleRimColor(QColor color)
+{
+    m_handleRimColor = color;
+    update();
+}
+
 void sliderCustomWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
@@ -106,16 +112,14 @@ void sliderCustomWidget::paintEvent(QPaintEvent *event)
     for (int x : qAsConst(m_ticks))
         painter.drawLine(x, m_lineY - 3, x, m_lineY - 1);
 
-    QRadialGradient glow(m_handleX, m_handleY, kHandleRadius, m_handleX, m_handleY);
-    glow.setColorAt(0, m_handleColor);
-    glow.setColorAt(1, Qt::transparent);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(glow);
-    painter.drawEllipse(m_handleX - kHandleRadius, m_handleY - kHandleRadius, 2 * kHandleRadius, 2 * kHandleRadius);
+    // A disc that stands out from the track it sits on, its rim from the panel round it.
+    painter.setPen(QPen(m_handleRimColor, 2.0));
+    painter.setBrush(m_handleColor);
+    painter.drawEllipse(QPointF(m_handleX, m_handleY), kHandleRadius - 1.0, kHandleRadius - 1.0);
     if (hasFocus()) {
         // A ring round the handle shows where the keyboard works.
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(m_handleColor, 1.5));
+        painter.setPen(QPen(m_handleRimColor, 1.5));
         const int ring = kHandleRadius + 3;
         painter.drawEllipse(QPoint(m_handleX, m_handleY), ring, ring);
     }

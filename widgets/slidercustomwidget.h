@@ -25,6 +25,11 @@ public:
     void setLineColor(QColor color);
     void setTickColor(QColor color);
     void setHandleColor(QColor color);
+    // The handle's rim and focus ring, drawn on the panel.
+    void setHandleRimColor(QColor color);
+    QColor handleColor() const { return m_handleColor; }
+    QColor handleRimColor() const { return m_handleRimColor; }
+    static constexpr int kHandleRadius = 6;
 
     int stepCount() const { return m_stepCount; }
     QList<int> tickPositions() const { return m_ticks; }
@@ -63,4 +68,5 @@ private:
     QColor m_lineColor {138, 128, 128, 255};
     QColor m_tickColor {138, 128, 128, 255};
     QColor m_handleColor {255, 143, 31, 255};
+    QColor m_handleRimColor {138, 128, 128, 255};
 };

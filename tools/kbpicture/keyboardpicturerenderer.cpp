@@ -8,6 +8,7 @@
 #include <QRadialGradient>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -39,8 +40,15 @@ bool isAccentKey(int code)
     return code == 41 || code == 40;  // Esc and Enter
 }
 
-// The legend as printed on the cap: keypad keys without their "Num" prefix.
-QString printedLegend(const QString &caption)
+}  // namespace
+
+bool KeyboardPictureRenderer::printsLegend(int code)
+{
+    static const int kPictured[] = {79, 80, 81, 82, 800, 801, 802};
+    return std::find(std::begin(kPictured), std::end(kPictured), code) == std::end(kPictured);
+}
+
+QString KeyboardPictureRenderer::printedLegend(const QString &caption)
 {
     if (caption == QLatin1String("NumEnter"))
         return QStringLiteral("Enter");
@@ -51,7 +59,31 @@ QString printedLegend(const QString &caption)
     return caption;
 }
 
-}  // namespace
+bool KeyboardPictureRenderer::twoSymbols(const QString &legend)
+{
+    return (legend.size() == 2 && !legend.at(1).isLetterOrNumber())
+        || (legend.size() == 3 && legend.at(1) == QLatin1Char(' '));
+}
+
+KeyboardPictureRenderer::LegendLook KeyboardPictureRenderer::legendFor(const QString &legend, qreal width)
+{
+    const qreal room = width - kLegendMargin;
+    qreal size = legend.size() == 1 ? 11 : 8.5;
+    LegendLook look {legendFont(size, true), 1.0};
+    auto advance = [&look, &legend] { return QFontMetricsF(look.font).horizontalAdvance(legend); };
+    while (advance() > room && size > kSmallestLegend) {
+        size -= 0.5;
+        look.font = legendFont(size, true);
+    }
+    // Narrowed by the painter, whatever faces are installed.
+    look.squeeze = qBound(kNarrowest, room / advance(), 1.0);
+    // A cap too narrow even for that: smaller, as a last resort.
+    while (advance() * look.squeeze > room && size > 5) {
+        size -= 0.5;
+        look.font = legendFont(size, true);
+    }
+    return look;
+}
 
 QImage KeyboardPictureRenderer::render(const KeyLayout &layout, const QSize &size, int variant)
 {
@@ -208,27 +240,20 @@ void KeyboardPictureRenderer::drawLegend(QPainter &p, const QRectF &face, const 
     if (caption.isEmpty())
         return;
     // Two-symbol keys: the shifted symbol above the plain one.
-    QString upper, lower;
-    if (caption.size() == 2 && !caption.at(1).isLetterOrNumber()) {
-        lower = caption.left(1);
-        upper = caption.mid(1);
-    } else if (caption.size() == 3 && caption.at(1) == QLatin1Char(' ')) {
-        lower = caption.left(1);
-        upper = caption.right(1);
-    }
-    if (!upper.isEmpty()) {
+    if (twoSymbols(caption)) {
+        const QString lower = caption.left(1), upper = caption.right(1);
         p.setFont(legendFont(9, true));
         p.drawText(QRectF(face.left(), face.top() + 1, face.width(), face.height() / 2), Qt::AlignCenter, upper);
         p.drawText(QRectF(face.left(), face.center().y() - 1, face.width(), face.height() / 2), Qt::AlignCenter, lower);
         return;
     }
     // Single letters large; words as large as fit the cap.
-    qreal size = caption.size() == 1 ? 11 : 8.5;
-    QFont font = legendFont(size, true);
-    while (size > 5 && QFontMetricsF(font).horizontalAdvance(caption) > face.width() - 3) {
-        size -= 0.5;
-        font = legendFont(size, true);
-    }
-    p.setFont(font);
-    p.drawText(face, Qt::AlignCenter, caption);
+    const LegendLook look = legendFor(caption, face.width());
+    p.save();
+    p.setFont(look.font);
+    p.translate(face.center());
+    p.scale(look.squeeze, 1.0);
+    const qreal wide = face.width() / look.squeeze;
+    p.drawText(QRectF(-wide / 2, -face.height() / 2, wide, face.height()), Qt::AlignCenter, caption);
+    p.restore();
 }
