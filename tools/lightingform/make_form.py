@@ -258,7 +258,6 @@ def col_b():
         sheet('QToolButton{border-image: url(:/images/deviceLed/LightSelectChange.png);}\n'
               'QToolButton:hover{border-image: url(:/images/deviceLed/LightSelectChange.png);}\n'
               'QToolButton:pressed{border-image: url(:/images/deviceLed/LightSelectChange.png);}\n')
-        prop('text', string('...'))
     item(lambda: widget('QToolButton', 'toolButton_LightSelectTypeChanged', b))
     vspacer(20, 143)
 
