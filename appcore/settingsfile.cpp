@@ -54,10 +54,13 @@ QMap<QString, QVariant> keysOf(const QSettings &settings)
     return keys;
 }
 
+// Lives as long as the process and is never destroyed: a QSettings deleted during
+// static destruction would reach Qt's own globals after they are gone, and the
+// copies are never written anywhere, so nothing is lost at exit.
 QHash<QString, Copy> &copies()
 {
-    static QHash<QString, Copy> all;
-    return all;
+    static auto *all = new QHash<QString, Copy>;
+    return *all;
 }
 
 // A new one for each kept file, also after a reset: a path once used may still have
