@@ -233,10 +233,19 @@ bool DMainWidget::somethingOpenOverWindow() const
     if (m_dimmingLayer && m_dimmingLayer->isVisible())
         return true;
     // Editors, dialogs and pop-ups that take input (the virtual keyboard among them) are
-    // windows of their own; tips and notices, which take none, do not count.
+    // windows of their own, made by this window's pages; tips and notices, which take
+    // none, do not count, nor do windows that are not this one's (the tray icon's own
+    // window is always shown where a tray embeds it).
+    const auto isOurs = [this](const QWidget *w) {
+        for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+            if (p == this)
+                return true;
+        }
+        return false;
+    };
     const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.begin(), windows.end(), [this](const QWidget *w) {
-        return w != this && w->isVisible() && w->windowType() != Qt::ToolTip && !qobject_cast<const CbNotice *>(w)
+    return std::any_of(windows.begin(), windows.end(), [&isOurs](const QWidget *w) {
+        return isOurs(w) && w->isVisible() && w->windowType() != Qt::ToolTip && !qobject_cast<const CbNotice *>(w)
             && !w->testAttribute(Qt::WA_TransparentForMouseEvents);
     });
 }
