@@ -103,8 +103,9 @@ void TestDevicePageDownload::downloadWritesTheCurrentKeyboard()
     int k = 0;
     while (keys.at(k)->keyDec() == 0)
         ++k;
+    const int keyCode = keys.at(k)->keyDec();
     const QByteArray index = QByteArray::number(CTavrixXML_GetCreateXMLFileProfileIndex(rig.defaultLayer()));
-    const QByteArray code = QByteArray::number(keys.at(k)->keyDec());
+    const QByteArray code = QByteArray::number(keyCode);
     CTavrixXML_DeleteProFileMacroWithKeyInfoItem(rig.defaultLayer(), index, code, "");
     QVERIFY(CTavrixXML_AddProFileMacroWithKeyInfoItem(rig.defaultLayer(), index, code, "key", "3", "1", "1", "2"));
 
@@ -114,7 +115,7 @@ void TestDevicePageDownload::downloadWritesTheCurrentKeyboard()
     QCOMPARE(rig.noticeText(), QStringLiteral("Download config successful"));
     QVERIFY(!page->isBusy());
     const EmuOnboardView view(keyboard->keyboard()->state().memory);
-    QCOMPARE(view.keyItem(0, k, keys.at(k)->keyDec()), (EmuKeyItem {3, 1, 1, "2"}));
+    QCOMPARE(view.keyItem(0, k, keyCode), (EmuKeyItem {3, 1, 1, "2"}));
     // The magnetic keyboard's advanced-key slots were cleared.
     QVERIFY(view.isEmptySeniorKeySlot(39));
 }
@@ -496,9 +497,6 @@ void TestDevicePageDownload::killedDownloadChild()
     QFAIL("the Download was not killed");
 }
 
-TAVRIX_TEST_MAIN(TestDevicePageDownload)
-#include "tst_devicepagedownload.moc"
-
 // Two keyboards of one model that report one serial: each has its own profile folder
 // (the first keeps the one its serial always named) and its own mark of a cut Download,
 // and the one left keeps its folder when its twin goes, and later alone in its port.
@@ -527,8 +525,10 @@ void TestDevicePageDownload::twinsWithOneSerialKeepTheirFilesApart()
     int k = 0;
     while (keys.at(k)->keyDec() == 0)
         ++k;
+    // The key's code, kept: its button goes with the picture at the next switch.
+    const int keyCode = keys.at(k)->keyDec();
     const QByteArray index = QByteArray::number(CTavrixXML_GetCreateXMLFileProfileIndex(rig.defaultLayer()));
-    const QByteArray code = QByteArray::number(keys.at(k)->keyDec());
+    const QByteArray code = QByteArray::number(keyCode);
     CTavrixXML_DeleteProFileMacroWithKeyInfoItem(rig.defaultLayer(), index, code, "");
     QVERIFY(CTavrixXML_AddProFileMacroWithKeyInfoItem(rig.defaultLayer(), index, code, "key", "3", "1", "1", "2"));
     QVERIFY(EmuScript(first).run("after 0x17 3 vanish"));
@@ -555,7 +555,7 @@ void TestDevicePageDownload::twinsWithOneSerialKeepTheirFilesApart()
     rig.download();
     QVERIFY(rig.waitFinished(30000));
     QCOMPARE(rig.finished->first().at(0).toBool(), true);
-    QVERIFY(EmuOnboardView(second->keyboard()->state().memory).keyItem(0, k, keys.at(k)->keyDec())
+    QVERIFY(EmuOnboardView(second->keyboard()->state().memory).keyItem(0, k, keyCode)
             != (EmuKeyItem {3, 1, 1, "2"}));
     QVERIFY(PartialLayoutMark::isSet(firstFolder));
     QVERIFY(card(first)->hasPartialLayout());
@@ -581,3 +581,6 @@ void TestDevicePageDownload::twinsWithOneSerialKeepTheirFilesApart()
     QVERIFY(makeCurrent(second));
     QCOMPARE(page->currentProfileDir(), secondFolder);
 }
+
+TAVRIX_TEST_MAIN(TestDevicePageDownload)
+#include "tst_devicepagedownload.moc"
