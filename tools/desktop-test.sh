@@ -474,7 +474,11 @@ case_firmware_goes_into_chosen_keyboard() {
   local x y w h
   read -r x y w h <<<"$(geometry "$FW_DIALOG")"
   # The only row (the QM68 in its bootloader has none): its Update button sits at
-  # the row's right end, the row right under the 45 px title bar.
+  # the row's right end, the row right under the 45 px title bar. Over it at first
+  # the notice that names the keyboard waiting in update mode, which stays until a
+  # click has read it.
+  click $((x + w - 80)) $((y + 45 + 35))
+  sleep 0.5
   click $((x + w - 80)) $((y + 45 + 35))
   wait_for 30 sidecar_has 'vid_1209&pid_0001&b' '"V1.01"' || fail "the QR108 did not come back at V1.01"
   sleep 0.5
