@@ -246,8 +246,19 @@
         <translation>Der Text liegt in der Zwischenablage: Drücken Sie Strg+V, um ihn einzufügen</translation>
     </message>
     <message>
-        <source>The keyboard's settings could not be saved</source>
+        <source>The keyboard&apos;s settings could not be saved</source>
         <translation>Die Einstellungen der Tastatur konnten nicht gespeichert werden</translation>
+    </message>
+</context>
+<context>
+    <name>DDeviceListItem</name>
+    <message>
+        <source>(asleep)</source>
+        <translation>(schläft)</translation>
+    </message>
+    <message>
+        <source>Its memory holds a partly written layout: a Download was cut off. Download the profile again.</source>
+        <translation>Sein Speicher enthält eine nur teilweise geschriebene Belegung: eine Übertragung wurde abgebrochen. Übertragen Sie das Profil erneut.</translation>
     </message>
 </context>
 <context>
@@ -277,7 +288,7 @@
         <translation>%1 war nicht bereit: ihre Profildateien sind noch nicht angelegt.</translation>
     </message>
     <message>
-        <source>A layer file of %1's profile cannot be read.</source>
+        <source>A layer file of %1&apos;s profile cannot be read.</source>
         <translation>Eine Ebenendatei des Profils von %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
@@ -373,14 +384,6 @@ Drücken Sie eine Taste, um sie aufzuwecken.</translation>
     <message>
         <source>Whether to reset the current profile?</source>
         <translation>Aktuelles Profil zurücksetzen?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nein</translation>
     </message>
     <message>
         <source>Please switch to key calibration mode first</source>
@@ -563,13 +566,6 @@ Warten Sie einen Moment, oder trennen Sie sie und schließen Sie sie wieder an; 
     </message>
 </context>
 <context>
-    <name>DMacroListItem</name>
-    <message>
-        <source>Binding</source>
-        <translation>Zugewiesen</translation>
-    </message>
-</context>
-<context>
     <name>DMacroPage</name>
     <message>
         <source>Macro Record</source>
@@ -721,6 +717,13 @@ Warten Sie einen Moment, oder trennen Sie sie und schließen Sie sie wieder an; 
     <message>
         <source>The device library could not be started: no keyboard can be found.</source>
         <translation>Die Gerätebibliothek konnte nicht gestartet werden: Es kann keine Tastatur gefunden werden.</translation>
+    </message>
+</context>
+<context>
+    <name>DMessageBar</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -883,8 +886,8 @@ Warten Sie einen Moment, oder trennen Sie sie und schließen Sie sie wieder an; 
         <translation>DSeniorKeysRecordExplainDia</translation>
     </message>
     <message>
-        <source>When "Single Key" is selected, simply click a certain key to complete key configuration; 
-When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration; 
+When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
         <translation>Bei „Einzeltaste“ genügt ein Klick auf eine Taste, um die Belegung abzuschließen; 
 Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere Taste gewählt werden, um die Kombination einzugeben, etwa L_Shift+A oder L_Shift+L_Ctrl+A;</translation>
     </message>
@@ -975,8 +978,8 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <translation>Andere</translation>
     </message>
     <message>
-        <source>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
-        <translation>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
+        <source>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -1271,7 +1274,7 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <translation>Profil erfolgreich importiert</translation>
     </message>
     <message>
-        <source>Profile name can't empty</source>
+        <source>Profile name can&apos;t empty</source>
         <translation>Der Profilname darf nicht leer sein</translation>
     </message>
     <message>
@@ -1311,7 +1314,7 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <translation>Ruhezeit wurde eingestellt</translation>
     </message>
     <message>
-        <source>Import profile successful, as "%1": the name "%2" is taken</source>
+        <source>Import profile successful, as &quot;%1&quot;: the name &quot;%2&quot; is taken</source>
         <translation>Profil als „%1“ importiert: Der Name „%2“ ist schon vergeben</translation>
     </message>
     <message>
@@ -1327,7 +1330,7 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -1830,10 +1833,6 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <translation>Einstellung gespeichert</translation>
     </message>
     <message>
-        <source>Set config failed</source>
-        <translation>Einstellung fehlgeschlagen</translation>
-    </message>
-    <message>
         <source>Firmware Info</source>
         <translation>Firmware-Informationen</translation>
     </message>
@@ -1978,7 +1977,7 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <translation>Einstellungen der Win-Sperre konnten nicht gespeichert werden</translation>
     </message>
     <message>
-        <source>The desktop's keyboard settings could not be opened</source>
+        <source>The desktop&apos;s keyboard settings could not be opened</source>
         <translation>Die Tastatureinstellungen des Desktops konnten nicht geöffnet werden</translation>
     </message>
     <message>
@@ -2062,10 +2061,6 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <translation>Rechtsklick</translation>
     </message>
     <message>
-        <source>Menu</source>
-        <translation>Menü</translation>
-    </message>
-    <message>
         <source>Clear</source>
         <translation>Leeren</translation>
     </message>
@@ -2098,7 +2093,7 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <translation>Makro gelöscht</translation>
     </message>
     <message>
-        <source>Macro name can't be empty</source>
+        <source>Macro name can&apos;t be empty</source>
         <translation>Der Makroname darf nicht leer sein</translation>
     </message>
     <message>
@@ -2258,7 +2253,7 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <translation>Welle</translation>
     </message>
     <message>
-        <source>Custom light name can't be empty</source>
+        <source>Custom light name can&apos;t be empty</source>
         <translation>Der Name der eigenen Beleuchtung darf nicht leer sein</translation>
     </message>
     <message>
@@ -2338,7 +2333,7 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <translation>2.Eine Taste auswählen;</translation>
     </message>
     <message>
-        <source>3.Clicked "Start calibration";</source>
+        <source>3.Clicked &quot;Start calibration&quot;;</source>
         <translation>3.Auf „Kalibrierung starten“ klicken;</translation>
     </message>
     <message>
@@ -2398,11 +2393,11 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <translation>Sie können die Wege der Schnellauslösung für Drücken (Auslösen) und Loslassen (Zurücksetzen) getrennt einstellen.</translation>
     </message>
     <message>
-        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
+        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
         <translation>Bei „Einzeltaste“ genügt ein Klick auf eine Taste, um die Belegung abzuschließen;</translation>
     </message>
     <message>
-        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
         <translation>Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere Taste gewählt werden, um die Kombination einzugeben, etwa L_Shift+A oder L_Shift+L_Ctrl+A;</translation>
     </message>
     <message>
@@ -2570,10 +2565,6 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <translation>Der Makroname kann nicht als Dateiname verwendet werden</translation>
     </message>
     <message>
-        <source>Export macro failed: the file %1 cannot be written</source>
-        <translation>Export des Makros fehlgeschlagen: Die Datei %1 kann nicht geschrieben werden</translation>
-    </message>
-    <message>
         <source>Import macro failed: the file %1 cannot be opened</source>
         <translation>Import des Makros fehlgeschlagen: Die Datei %1 kann nicht geöffnet werden</translation>
     </message>
@@ -2626,19 +2617,19 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <translation>Eine andere Tastatur ist im Update-Modus: Update abschließen oder sie trennen, dann erneut versuchen</translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
+        <source>Download refused: the macro &quot;%1&quot; has %2 events, a key can play at most %3</source>
         <translation>Download abgelehnt: Das Makro „%1“ hat %2 Ereignisse, eine Taste kann höchstens %3 abspielen</translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
+        <source>Download refused: the macro &quot;%1&quot; a key plays is missing from the profile; assign the macro to the key again</source>
         <translation>Download abgelehnt: Das Makro „%1“, das eine Taste abspielt, fehlt im Profil; weisen Sie das Makro der Taste erneut zu</translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <source>Download refused: the macro &quot;%1&quot; has a delay of %2 ms, the keyboard holds at most %3 ms</source>
         <translation>Download abgelehnt: Das Makro „%1“ hat eine Verzögerung von %2 ms, die Tastatur speichert höchstens %3 ms</translation>
     </message>
     <message>
-        <source>A macro named "%1" exists already</source>
+        <source>A macro named &quot;%1&quot; exists already</source>
         <translation>Ein Makro namens „%1“ gibt es bereits</translation>
     </message>
     <message>
@@ -2654,7 +2645,7 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <translation>Makro hinzufügen fehlgeschlagen: Es sind bereits %1 Makros gespeichert</translation>
     </message>
     <message>
-        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
+        <source>Keys that play the macro &quot;%1&quot;: %2. Delete the macro? Those keys get their default function back.</source>
         <translation>Tasten, die das Makro „%1“ abspielen: %2. Makro löschen? Diese Tasten erhalten ihre Standardfunktion zurück.</translation>
     </message>
     <message>
@@ -2694,7 +2685,7 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <translation>Die erweiterte Taste wurde inzwischen gelöscht, bitte wählen Sie eine andere</translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
+        <source>Download refused: the macro &quot;%1&quot; a key plays has no events; record it or assign another macro to the key</source>
         <translation>Übertragung abgelehnt: Das Makro „%1“, das eine Taste abspielt, enthält keine Ereignisse; nehmen Sie es auf oder weisen Sie der Taste ein anderes Makro zu</translation>
     </message>
     <message>
@@ -2854,24 +2845,6 @@ Sein Inhalt kann nicht angezeigt werden. Die Datei so behalten, wie sie ist (die
     <message>
         <source>Modify Name</source>
         <translation>Umbenennen</translation>
-    </message>
-</context>
-<context>
-    <name>DMessageBar</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>DDeviceListItem</name>
-    <message>
-        <source>(asleep)</source>
-        <translation>(schläft)</translation>
-    </message>
-    <message>
-        <source>Its memory holds a partly written layout: a Download was cut off. Download the profile again.</source>
-        <translation>Sein Speicher enthält eine nur teilweise geschriebene Belegung: eine Übertragung wurde abgebrochen. Übertragen Sie das Profil erneut.</translation>
     </message>
 </context>
 </TS>

@@ -246,8 +246,19 @@
         <translation>Текст у буфері обміну: натисніть Ctrl+V, щоб вставити його</translation>
     </message>
     <message>
-        <source>The keyboard's settings could not be saved</source>
+        <source>The keyboard&apos;s settings could not be saved</source>
         <translation>Не вдалося зберегти налаштування клавіатури</translation>
+    </message>
+</context>
+<context>
+    <name>DDeviceListItem</name>
+    <message>
+        <source>(asleep)</source>
+        <translation>(спить)</translation>
+    </message>
+    <message>
+        <source>Its memory holds a partly written layout: a Download was cut off. Download the profile again.</source>
+        <translation>У її пам&apos;яті частково записана розкладка: завантаження було перервано. Завантажте профіль ще раз.</translation>
     </message>
 </context>
 <context>
@@ -258,7 +269,7 @@
     </message>
     <message>
         <source>%1 was unplugged during the download.</source>
-        <translation>%1 було від'єднано під час завантаження.</translation>
+        <translation>%1 було від&apos;єднано під час завантаження.</translation>
     </message>
     <message>
         <source>%1 went to sleep or out of range of its receiver during the download.</source>
@@ -266,7 +277,7 @@
     </message>
     <message>
         <source>%1 was unplugged or lost its connection during the download.</source>
-        <translation>%1 було від'єднано або втрачено з'єднання під час завантаження.</translation>
+        <translation>%1 було від&apos;єднано або втрачено з&apos;єднання під час завантаження.</translation>
     </message>
     <message>
         <source>%1 reported that the download failed.</source>
@@ -277,7 +288,7 @@
         <translation>%1 не готова: файли її профілю ще не створено.</translation>
     </message>
     <message>
-        <source>A layer file of %1's profile cannot be read.</source>
+        <source>A layer file of %1&apos;s profile cannot be read.</source>
         <translation>Не вдається прочитати файл шару профілю %1.</translation>
     </message>
     <message>
@@ -286,7 +297,7 @@
     </message>
     <message>
         <source>Its memory holds a partly written layout until a Download completes.</source>
-        <translation>Доки завантаження не завершиться, у її пам'яті частково записана розкладка.</translation>
+        <translation>Доки завантаження не завершиться, у її пам&apos;яті частково записана розкладка.</translation>
     </message>
     <message>
         <source>%1 holds a partly written layout: a Download to it was cut off. Download the profile again.</source>
@@ -375,14 +386,6 @@ Press a key on it to wake it.</source>
         <translation>Скинути поточний профіль?</translation>
     </message>
     <message>
-        <source>Yes</source>
-        <translation>Так</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Ні</translation>
-    </message>
-    <message>
         <source>Please switch to key calibration mode first</source>
         <translation>Спочатку увімкніть режим калібрування клавіш</translation>
     </message>
@@ -425,14 +428,14 @@ Install the package, or from the source folder the rule alone:</source>
     <message>
         <source>%1 left during the Download.
 Plug it in again, or choose a keyboard in the list.</source>
-        <translation>%1 від'єдналася під час завантаження.
-Під'єднайте її знову або виберіть клавіатуру в списку.</translation>
+        <translation>%1 від&apos;єдналася під час завантаження.
+Під&apos;єднайте її знову або виберіть клавіатуру в списку.</translation>
     </message>
     <message>
         <source>%1 does not answer yet.
 Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a key press.</source>
         <translation>%1 ще не відповідає.
-Зачекайте трохи або від'єднайте її й під'єднайте знову; бездротова клавіатура прокидається від натискання клавіші.</translation>
+Зачекайте трохи або від&apos;єднайте її й під&apos;єднайте знову; бездротова клавіатура прокидається від натискання клавіші.</translation>
     </message>
 </context>
 <context>
@@ -560,13 +563,6 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
     <message>
         <source>Custom light</source>
         <translation>Власне підсвічування</translation>
-    </message>
-</context>
-<context>
-    <name>DMacroListItem</name>
-    <message>
-        <source>Binding</source>
-        <translation>Призначена</translation>
     </message>
 </context>
 <context>
@@ -721,6 +717,13 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
     <message>
         <source>The device library could not be started: no keyboard can be found.</source>
         <translation>Не вдалося запустити бібліотеку пристроїв: жодну клавіатуру не буде знайдено.</translation>
+    </message>
+</context>
+<context>
+    <name>DMessageBar</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -883,8 +886,8 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>DSeniorKeysRecordExplainDia</translation>
     </message>
     <message>
-        <source>When "Single Key" is selected, simply click a certain key to complete key configuration; 
-When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration; 
+When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
         <translation>Якщо вибрано «Одна клавіша», достатньо клацнути потрібну клавішу, щоб завершити налаштування; 
 Якщо вибрано «Комбінація клавіш», для введення комбінації потрібно вибрати щонайменше одну клавішу-модифікатор і ще одну клавішу, наприклад L_Shift+A або L_Shift+L_Ctrl+A;</translation>
     </message>
@@ -975,8 +978,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Інша</translation>
     </message>
     <message>
-        <source>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
-        <translation>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
+        <source>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -1271,7 +1274,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Профіль імпортовано</translation>
     </message>
     <message>
-        <source>Profile name can't empty</source>
+        <source>Profile name can&apos;t empty</source>
         <translation>Назва профілю не може бути порожньою</translation>
     </message>
     <message>
@@ -1311,7 +1314,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Час сну встановлено</translation>
     </message>
     <message>
-        <source>Import profile successful, as "%1": the name "%2" is taken</source>
+        <source>Import profile successful, as &quot;%1&quot;: the name &quot;%2&quot; is taken</source>
         <translation>Профіль імпортовано як «%1»: назва «%2» вже зайнята</translation>
     </message>
     <message>
@@ -1327,7 +1330,7 @@ When "Key Combination" is selected, at least one combination key and one other k
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -1355,7 +1358,7 @@ When "Key Combination" is selected, at least one combination key and one other k
     </message>
     <message>
         <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>
-        <translation>Клавіатура очікує в режимі оновлення, але її залишило там не оновлення цієї програми, тому на неї нічого не записується. Від'єднайте її та під'єднайте знову; якщо вона залишиться в режимі оновлення, завершіть оновлення програмою, яка його почала.</translation>
+        <translation>Клавіатура очікує в режимі оновлення, але її залишило там не оновлення цієї програми, тому на неї нічого не записується. Від&apos;єднайте її та під&apos;єднайте знову; якщо вона залишиться в режимі оновлення, завершіть оновлення програмою, яка його почала.</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -1471,7 +1474,7 @@ When "Key Combination" is selected, at least one combination key and one other k
     </message>
     <message>
         <source>Computer</source>
-        <translation>Комп'ютер</translation>
+        <translation>Комп&apos;ютер</translation>
     </message>
     <message>
         <source>Browser</source>
@@ -1539,11 +1542,11 @@ When "Key Combination" is selected, at least one combination key and one other k
     </message>
     <message>
         <source>My computer</source>
-        <translation>Мій комп'ютер</translation>
+        <translation>Мій комп&apos;ютер</translation>
     </message>
     <message>
         <source>Lock computer</source>
-        <translation>Заблокувати комп'ютер</translation>
+        <translation>Заблокувати комп&apos;ютер</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1830,10 +1833,6 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Налаштування збережено</translation>
     </message>
     <message>
-        <source>Set config failed</source>
-        <translation>Не вдалося зберегти налаштування</translation>
-    </message>
-    <message>
         <source>Firmware Info</source>
         <translation>Відомості про прошивку</translation>
     </message>
@@ -1978,7 +1977,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Не вдалося зберегти налаштування блокування Win</translation>
     </message>
     <message>
-        <source>The desktop's keyboard settings could not be opened</source>
+        <source>The desktop&apos;s keyboard settings could not be opened</source>
         <translation>Не вдалося відкрити налаштування клавіатури робочого столу</translation>
     </message>
     <message>
@@ -2047,7 +2046,7 @@ When "Key Combination" is selected, at least one combination key and one other k
     </message>
     <message>
         <source>Download refused: %1 keys are bound to advanced keys, the keyboard holds %2 advanced keys</source>
-        <translation>Завантаження відхилено: %1 клавіш прив'язано до розширених клавіш, клавіатура вміщує не більше %2 розширених клавіш</translation>
+        <translation>Завантаження відхилено: %1 клавіш прив&apos;язано до розширених клавіш, клавіатура вміщує не більше %2 розширених клавіш</translation>
     </message>
     <message>
         <source>Left Click</source>
@@ -2060,10 +2059,6 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Right Click</source>
         <translation>Правий клік</translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation>Меню</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -2098,7 +2093,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Макрос видалено</translation>
     </message>
     <message>
-        <source>Macro name can't be empty</source>
+        <source>Macro name can&apos;t be empty</source>
         <translation>Назва макросу не може бути порожньою</translation>
     </message>
     <message>
@@ -2258,7 +2253,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Хвиля</translation>
     </message>
     <message>
-        <source>Custom light name can't be empty</source>
+        <source>Custom light name can&apos;t be empty</source>
         <translation>Назва власного підсвічування не може бути порожньою</translation>
     </message>
     <message>
@@ -2338,7 +2333,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>2.Виберіть одну клавішу;</translation>
     </message>
     <message>
-        <source>3.Clicked "Start calibration";</source>
+        <source>3.Clicked &quot;Start calibration&quot;;</source>
         <translation>3.Натисніть «Почати калібрування»;</translation>
     </message>
     <message>
@@ -2398,11 +2393,11 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Можна окремо задати хід швидкого тригера для натискання (спрацювання) і відпускання (скидання).</translation>
     </message>
     <message>
-        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
+        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
         <translation>Якщо вибрано «Одна клавіша», достатньо клацнути потрібну клавішу, щоб завершити налаштування;</translation>
     </message>
     <message>
-        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
         <translation>Якщо вибрано «Комбінація клавіш», для введення комбінації потрібно вибрати щонайменше одну клавішу-модифікатор і ще одну клавішу, наприклад L_Shift+A або L_Shift+L_Ctrl+A;</translation>
     </message>
     <message>
@@ -2455,7 +2450,7 @@ When "Key Combination" is selected, at least one combination key and one other k
     </message>
     <message>
         <source>If the firmware is being updated, do not unplug the device!</source>
-        <translation>Під час оновлення прошивки не від'єднуйте пристрій!</translation>
+        <translation>Під час оновлення прошивки не від&apos;єднуйте пристрій!</translation>
     </message>
     <message>
         <source>Update successful</source>
@@ -2567,11 +2562,7 @@ When "Key Combination" is selected, at least one combination key and one other k
     </message>
     <message>
         <source>The macro name cannot be used as a file name</source>
-        <translation>Ім'я макросу не можна використати як ім'я файлу</translation>
-    </message>
-    <message>
-        <source>Export macro failed: the file %1 cannot be written</source>
-        <translation>Не вдалося експортувати макрос: неможливо записати файл %1</translation>
+        <translation>Ім&apos;я макросу не можна використати як ім&apos;я файлу</translation>
     </message>
     <message>
         <source>Import macro failed: the file %1 cannot be opened</source>
@@ -2611,7 +2602,7 @@ When "Key Combination" is selected, at least one combination key and one other k
     </message>
     <message>
         <source>Another keyboard is in update mode: finish or unplug it, then try again</source>
-        <translation>Інша клавіатура в режимі оновлення: завершіть оновлення або від'єднайте її, потім повторіть</translation>
+        <translation>Інша клавіатура в режимі оновлення: завершіть оновлення або від&apos;єднайте її, потім повторіть</translation>
     </message>
     <message>
         <source>Select a macro</source>
@@ -2626,19 +2617,19 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Спочатку створіть або виберіть макрос</translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
+        <source>Download refused: the macro &quot;%1&quot; has %2 events, a key can play at most %3</source>
         <translation>Завантаження відхилено: макрос «%1» має %2 подій, клавіша може відтворити не більше %3</translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
+        <source>Download refused: the macro &quot;%1&quot; a key plays is missing from the profile; assign the macro to the key again</source>
         <translation>Завантаження відхилено: макросу «%1», який відтворює клавіша, немає в профілі; призначте макрос клавіші знову</translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <source>Download refused: the macro &quot;%1&quot; has a delay of %2 ms, the keyboard holds at most %3 ms</source>
         <translation>Завантаження відхилено: макрос «%1» має затримку %2 мс, клавіатура зберігає не більше %3 мс</translation>
     </message>
     <message>
-        <source>A macro named "%1" exists already</source>
+        <source>A macro named &quot;%1&quot; exists already</source>
         <translation>Макрос з назвою «%1» вже існує</translation>
     </message>
     <message>
@@ -2654,7 +2645,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Не вдалося додати макрос: уже збережено %1 макросів</translation>
     </message>
     <message>
-        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
+        <source>Keys that play the macro &quot;%1&quot;: %2. Delete the macro? Those keys get their default function back.</source>
         <translation>Клавіш, що відтворюють макрос «%1»: %2. Видалити макрос? Ці клавіші повернуться до типових функцій.</translation>
     </message>
     <message>
@@ -2694,16 +2685,16 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Розширену клавішу тим часом видалено, виберіть іншу</translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
+        <source>Download refused: the macro &quot;%1&quot; a key plays has no events; record it or assign another macro to the key</source>
         <translation>Завантаження відхилено: у макросі «%1», який відтворює клавіша, немає подій; запишіть його або призначте клавіші інший макрос</translation>
     </message>
     <message>
         <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
-        <translation>Завантаження відхилено: %1 клавіш прив'язано до розширених клавіш, яких більше немає</translation>
+        <translation>Завантаження відхилено: %1 клавіш прив&apos;язано до розширених клавіш, яких більше немає</translation>
     </message>
     <message>
         <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
-        <translation>Завантаження відхилено: %1 клавіш прив'язано до розширених клавіш, а ця клавіатура їх не має</translation>
+        <translation>Завантаження відхилено: %1 клавіш прив&apos;язано до розширених клавіш, а ця клавіатура їх не має</translation>
     </message>
     <message>
         <source>%1 (cannot be downloaded)</source>
@@ -2854,24 +2845,6 @@ Its content cannot be shown. Keep the file as it is (the page stays empty), or m
     <message>
         <source>Modify Name</source>
         <translation>Перейменувати</translation>
-    </message>
-</context>
-<context>
-    <name>DMessageBar</name>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-</context>
-<context>
-    <name>DDeviceListItem</name>
-    <message>
-        <source>(asleep)</source>
-        <translation>(спить)</translation>
-    </message>
-    <message>
-        <source>Its memory holds a partly written layout: a Download was cut off. Download the profile again.</source>
-        <translation>У її пам'яті частково записана розкладка: завантаження було перервано. Завантажте профіль ще раз.</translation>
     </message>
 </context>
 </TS>

@@ -246,8 +246,19 @@
         <translation>文本已复制到剪贴板：请按 Ctrl+V 粘贴</translation>
     </message>
     <message>
-        <source>The keyboard's settings could not be saved</source>
+        <source>The keyboard&apos;s settings could not be saved</source>
         <translation>无法保存键盘的设置</translation>
+    </message>
+</context>
+<context>
+    <name>DDeviceListItem</name>
+    <message>
+        <source>(asleep)</source>
+        <translation>(休眠)</translation>
+    </message>
+    <message>
+        <source>Its memory holds a partly written layout: a Download was cut off. Download the profile again.</source>
+        <translation>其内存中保存的是写入不完整的布局：一次下载被中断。请重新下载配置文件。</translation>
     </message>
 </context>
 <context>
@@ -277,7 +288,7 @@
         <translation>%1 尚未就绪：其配置文件尚未创建。</translation>
     </message>
     <message>
-        <source>A layer file of %1's profile cannot be read.</source>
+        <source>A layer file of %1&apos;s profile cannot be read.</source>
         <translation>无法读取 %1 配置文件中的一个层文件。</translation>
     </message>
     <message>
@@ -373,14 +384,6 @@ Press a key on it to wake it.</source>
     <message>
         <source>Whether to reset the current profile?</source>
         <translation>是否重置当前配置？</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
     </message>
     <message>
         <source>Please switch to key calibration mode first</source>
@@ -563,13 +566,6 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
     </message>
 </context>
 <context>
-    <name>DMacroListItem</name>
-    <message>
-        <source>Binding</source>
-        <translation>已绑定</translation>
-    </message>
-</context>
-<context>
     <name>DMacroPage</name>
     <message>
         <source>Macro Record</source>
@@ -721,6 +717,13 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
     <message>
         <source>The device library could not be started: no keyboard can be found.</source>
         <translation>无法启动设备库：无法查找任何键盘。</translation>
+    </message>
+</context>
+<context>
+    <name>DMessageBar</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -883,8 +886,8 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>DSeniorKeysRecordExplainDia</translation>
     </message>
     <message>
-        <source>When "Single Key" is selected, simply click a certain key to complete key configuration; 
-When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration; 
+When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
         <translation>选择“单键”时，只需点击某个按键即可完成按键配置； 
 选择“组合键”时，至少需要选择一个组合键和一个其他按键才能完成组合键的输入，例如 L_Shift+A 或 L_Shift+L_Ctrl+A；</translation>
     </message>
@@ -975,8 +978,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>其他</translation>
     </message>
     <message>
-        <source>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
-        <translation>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
+        <source>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -1271,7 +1274,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>导入配置文件成功</translation>
     </message>
     <message>
-        <source>Profile name can't empty</source>
+        <source>Profile name can&apos;t empty</source>
         <translation>配置文件名称不能为空</translation>
     </message>
     <message>
@@ -1311,7 +1314,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>休眠时间已设置</translation>
     </message>
     <message>
-        <source>Import profile successful, as "%1": the name "%2" is taken</source>
+        <source>Import profile successful, as &quot;%1&quot;: the name &quot;%2&quot; is taken</source>
         <translation>导入配置文件成功，名称为“%1”：名称“%2”已被占用</translation>
     </message>
     <message>
@@ -1327,7 +1330,7 @@ When "Key Combination" is selected, at least one combination key and one other k
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -1830,10 +1833,6 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>设置成功</translation>
     </message>
     <message>
-        <source>Set config failed</source>
-        <translation>设置失败</translation>
-    </message>
-    <message>
         <source>Firmware Info</source>
         <translation>固件信息</translation>
     </message>
@@ -1978,7 +1977,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>保存 Win 锁设置失败</translation>
     </message>
     <message>
-        <source>The desktop's keyboard settings could not be opened</source>
+        <source>The desktop&apos;s keyboard settings could not be opened</source>
         <translation>无法打开桌面的键盘设置</translation>
     </message>
     <message>
@@ -2062,10 +2061,6 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>右键单击</translation>
     </message>
     <message>
-        <source>Menu</source>
-        <translation>菜单</translation>
-    </message>
-    <message>
         <source>Clear</source>
         <translation>清空</translation>
     </message>
@@ -2098,7 +2093,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>删除宏成功</translation>
     </message>
     <message>
-        <source>Macro name can't be empty</source>
+        <source>Macro name can&apos;t be empty</source>
         <translation>宏名称不能为空</translation>
     </message>
     <message>
@@ -2258,7 +2253,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>波浪</translation>
     </message>
     <message>
-        <source>Custom light name can't be empty</source>
+        <source>Custom light name can&apos;t be empty</source>
         <translation>自定义灯光名称不能为空</translation>
     </message>
     <message>
@@ -2338,7 +2333,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>2.选择一个按键；</translation>
     </message>
     <message>
-        <source>3.Clicked "Start calibration";</source>
+        <source>3.Clicked &quot;Start calibration&quot;;</source>
         <translation>3.点击“开始校准”；</translation>
     </message>
     <message>
@@ -2398,11 +2393,11 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>可分别设置快速触发按下（触发）和松开（复位）的行程值。</translation>
     </message>
     <message>
-        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
+        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
         <translation>选择“单键”时，只需点击某个按键即可完成按键配置；</translation>
     </message>
     <message>
-        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
         <translation>选择“组合键”时，至少需要选择一个组合键和一个其他按键才能完成组合键的输入，例如 L_Shift+A 或 L_Shift+L_Ctrl+A；</translation>
     </message>
     <message>
@@ -2570,10 +2565,6 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>宏名称不能用作文件名</translation>
     </message>
     <message>
-        <source>Export macro failed: the file %1 cannot be written</source>
-        <translation>导出宏失败：无法写入文件 %1</translation>
-    </message>
-    <message>
         <source>Import macro failed: the file %1 cannot be opened</source>
         <translation>导入宏失败：无法打开文件 %1</translation>
     </message>
@@ -2626,19 +2617,19 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>请先新建或选择一个宏</translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
+        <source>Download refused: the macro &quot;%1&quot; has %2 events, a key can play at most %3</source>
         <translation>下载被拒绝：宏“%1”有 %2 个事件，一个按键最多可播放 %3 个</translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
+        <source>Download refused: the macro &quot;%1&quot; a key plays is missing from the profile; assign the macro to the key again</source>
         <translation>下载被拒绝：某个按键播放的宏“%1”不在配置文件中；请重新将该宏分配给此按键</translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <source>Download refused: the macro &quot;%1&quot; has a delay of %2 ms, the keyboard holds at most %3 ms</source>
         <translation>下载被拒绝：宏“%1”有 %2 毫秒的延时，键盘最多可保存 %3 毫秒</translation>
     </message>
     <message>
-        <source>A macro named "%1" exists already</source>
+        <source>A macro named &quot;%1&quot; exists already</source>
         <translation>名为“%1”的宏已存在</translation>
     </message>
     <message>
@@ -2654,7 +2645,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>添加宏失败：已保存 %1 个宏</translation>
     </message>
     <message>
-        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
+        <source>Keys that play the macro &quot;%1&quot;: %2. Delete the macro? Those keys get their default function back.</source>
         <translation>播放宏“%1”的按键数：%2。要删除该宏吗？这些按键将恢复默认功能。</translation>
     </message>
     <message>
@@ -2694,7 +2685,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>该高级按键已被删除，请选择其他高级按键</translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
+        <source>Download refused: the macro &quot;%1&quot; a key plays has no events; record it or assign another macro to the key</source>
         <translation>下载被拒绝：某个按键播放的宏“%1”没有任何事件；请录制该宏，或为此按键分配其他宏</translation>
     </message>
     <message>
@@ -2854,24 +2845,6 @@ Its content cannot be shown. Keep the file as it is (the page stays empty), or m
     <message>
         <source>Modify Name</source>
         <translation>修改名称</translation>
-    </message>
-</context>
-<context>
-    <name>DMessageBar</name>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-</context>
-<context>
-    <name>DDeviceListItem</name>
-    <message>
-        <source>(asleep)</source>
-        <translation>(休眠)</translation>
-    </message>
-    <message>
-        <source>Its memory holds a partly written layout: a Download was cut off. Download the profile again.</source>
-        <translation>其内存中保存的是写入不完整的布局：一次下载被中断。请重新下载配置文件。</translation>
     </message>
 </context>
 </TS>
