@@ -91,7 +91,7 @@ void DMainWidget::ontheHidIntoFirmwareUpgradeWait()
         return;
     // No dialog to show it in: the main window tells it, until it was read.
     if (m_devicePage && m_devicePage->pageNotice())
-        m_devicePage->pageNotice()->showLastingMessageAt(FirmwareUpdate::unknownBootloaderText(),
+        m_devicePage->pageNotice()->showLastingMessageAt(m_firmwareUpdate->unknownBootloadersNotice(),
                                                          m_devicePage->tipPosition(),
                                                          qMax(300, m_devicePage->width() * 2 / 3));
 }
@@ -101,13 +101,15 @@ void DMainWidget::onFirmwareUpgradeCheck()
     // Asked for now: an unasked offer still waiting has nothing more to say.
     m_unaskedOfferPending = false;
     m_unaskedOfferWaiting = false;
+    const bool opened = checkUpgradeableDevices(true);
+    // After the check: a keyboard the user has just named is no longer unknown.
     const bool unknownWaiting = !m_firmwareUpdate->unknownBootloaders().isEmpty();
-    if (checkUpgradeableDevices(true)) {
+    if (opened) {
         // A keyboard whose image was refused is not in the list; say why. So is one
         // that waits in its update mode without a record of its update.
         if (m_pUpdateFirmwareDia) {
             if (unknownWaiting)
-                m_pUpdateFirmwareDia->upgradeRefused(FirmwareUpdate::unknownBootloaderText());
+                m_pUpdateFirmwareDia->upgradeRefused(m_firmwareUpdate->unknownBootloadersNotice());
             else if (m_imageRefused)
                 m_pUpdateFirmwareDia->showImageRefused();
         }
@@ -117,7 +119,7 @@ void DMainWidget::onFirmwareUpgradeCheck()
     if (!dialog)
         return;
     if (unknownWaiting)
-        dialog->notice()->showLastingMessageAt(FirmwareUpdate::unknownBootloaderText(), dialog->rect().center(),
+        dialog->notice()->showLastingMessageAt(m_firmwareUpdate->unknownBootloadersNotice(), dialog->rect().center(),
                                                dialog->width() - 40);
     else if (m_imageRefused)
         dialog->notice()->showMessageAt(FirmwareImageCheck::imageRefusedText(), dialog->rect().center());
@@ -195,9 +197,13 @@ bool DMainWidget::checkUpgradeableDevices(bool manual)
     }
     // A keyboard back as a keyboard no longer waits to be finished.
     m_firmwareUpdate->dropRecordsOf(devices);
-    // A recorded keyboard's bootloader that its port cannot tell is the user's to name.
-    if (!isUpgradeRunning())
+    // A recorded keyboard's bootloader that its port cannot tell is the user's to name;
+    // a check the user asked for asks again what an earlier "No" left open.
+    if (!isUpgradeRunning()) {
+        if (manual)
+            m_firmwareUpdate->forgetDeclinedAnswers();
         m_firmwareUpdate->tieBootloadersByAsking();
+    }
     // A keyboard that waits in its update mode for an unfinished update is offered
     // with the image that update was writing.
     for (const FirmwareUpdateRecord &record : m_firmwareUpdate->waitingRecords()) {
@@ -293,7 +299,9 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
         dialog->showWaitingInUpdateMode(path);
     // A keyboard in update mode that no record accounts for is named, not offered.
     if (!m_bManualUpgradeCheck && !isUpgradeRunning() && !m_firmwareUpdate->unknownBootloaders().isEmpty())
-        QTimer::singleShot(0, dialog, [dialog] { dialog->showMessage(FirmwareUpdate::unknownBootloaderText()); });
+        QTimer::singleShot(0, dialog, [this, dialog] {
+            dialog->showMessage(m_firmwareUpdate->unknownBootloadersNotice());
+        });
     connect(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this, &DMainWidget::onUpdateFirmwareWindowClose);
     connect(dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &DMainWidget::onStartHidUpgrade);
     connect(dialog, &DUpdateFirmwareDia::sigAboutToRequestUpdateMode, this, &DMainWidget::onAboutToRequestUpdateMode);
@@ -375,11 +383,12 @@ void DMainWidget::ontheHidIntoFirmwareUpgrade()
         m_firmwareUpdate->onBootloaderHandOff();
         return;
     }
-    // A keyboard back in its update mode with an update to finish is offered it.
+    // A keyboard back in its update mode with an update to finish is offered it; one
+    // the user says is not the recorded keyboard is named, with the record kept.
     if (!m_pUpdateFirmwareDia
         && (!m_firmwareUpdate->waitingRecords().isEmpty()
             || (!m_firmwareUpdate->records().isEmpty() && !m_firmwareUpdate->unknownBootloaders().isEmpty())))
-        checkUpgradeableDevices(false);
+        ontheHidIntoFirmwareUpgradeWait();
 }
 
 void DMainWidget::noteBootloaderArrival()

@@ -2,6 +2,7 @@
 // upgrade library and its registration for device-change notices.
 #include "app/dmainwidget.h"
 #include "appcore/ddatamanager.h"
+#include "firmware/firmwareupdate.h"
 #include "keys/macrocopies.h"
 #include "model/logcategories.h"
 #include "platform/hotplugsource.h"
@@ -124,7 +125,13 @@ bool DMainWidget::loadChipUpgradeLibrary(const QString &path)
         JL_loadUfwData = JL_getUfwCrc = JL_getUfwPidVid = JL_upgradeDevice = JL_queryDevicePidVid = nullptr;
         qCDebug(lcFirmware)
             << "The chip vendor's upgrade library could not be loaded: chip keyboards cannot be updated";
-        return false;
     }
-    return true;
+    // The update knows the library from the start: a chip keyboard left in its update
+    // mode by a cut update is found before any update starts.
+    FirmwareUpdate::ChipCalls chip;
+    chip.loadUfwData = reinterpret_cast<JlLoadUfwDataFn>(JL_loadUfwData);
+    chip.queryDevicePidVid = reinterpret_cast<JlQueryDevicePidVidFn>(JL_queryDevicePidVid);
+    chip.upgradeDevice = reinterpret_cast<JlUpgradeDeviceFn>(JL_upgradeDevice);
+    m_firmwareUpdate->setChipCalls(chip);
+    return JL_loadUfwData != nullptr;
 }

@@ -76,8 +76,10 @@ QString FirmwareUpdateRecord::modelName() const
     return recordText(device.hidName, sizeof device.hidName);
 }
 
-QList<FirmwareUpdateRecord> FirmwareUpdateRecords::load(const QString &file)
+QList<FirmwareUpdateRecord> FirmwareUpdateRecords::load(const QString &file, QHash<QString, QString> *servedModels)
 {
+    if (servedModels)
+        servedModels->clear();
     QList<FirmwareUpdateRecord> records;
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
@@ -124,10 +126,17 @@ QList<FirmwareUpdateRecord> FirmwareUpdateRecords::load(const QString &file)
         if (record.port.isEmpty())
             record.port = DevicePort::of(record.keyboardPath());
     }
+    // After the ports, for the same reason: the models the bootloaders said they serve.
+    QHash<QString, QString> served;
+    if (portsRead && !stream.atEnd())
+        stream >> served;
+    if (servedModels && stream.status() == QDataStream::Ok)
+        *servedModels = served;
     return records;
 }
 
-bool FirmwareUpdateRecords::save(const QString &file, const QList<FirmwareUpdateRecord> &records, QString *failure)
+bool FirmwareUpdateRecords::save(const QString &file, const QList<FirmwareUpdateRecord> &records, QString *failure,
+                                 const QHash<QString, QString> &servedModels)
 {
     if (records.isEmpty())
         return !QFileInfo::exists(file) || QFile::remove(file);
@@ -144,6 +153,8 @@ bool FirmwareUpdateRecords::save(const QString &file, const QList<FirmwareUpdate
     for (const FirmwareUpdateRecord &record : records)
         ports << record.port;
     stream << ports;
+    if (!servedModels.isEmpty())
+        stream << servedModels;
     if (stream.status() != QDataStream::Ok)
         return false;
     // Whole or not at all, as the store saves: a record cut short by a full disk
@@ -167,7 +178,7 @@ FirmwareUpdate::~FirmwareUpdate()
 void FirmwareUpdate::setRecordFile(const QString &file)
 {
     m_recordFile = file;
-    m_records = FirmwareUpdateRecords::load(file);
+    m_records = FirmwareUpdateRecords::load(file, &m_servedModels);
 }
 
 QStringList FirmwareUpdate::bootloaderPaths()
@@ -198,6 +209,22 @@ QString FirmwareUpdate::wrongModelText(const QString &expected, const QString &s
     return QObject::tr("The keyboard in update mode is a %1, not the %2: nothing was written to it. Plug the %2 "
                        "in to finish its update.")
         .arg(served, expected);
+}
+
+QString FirmwareUpdate::recordKeptText(const QString &keyboards)
+{
+    return QObject::tr("A keyboard waits in its update mode, but it is not known to be the %1 whose update was cut, "
+                       "so nothing is written to it. The record of that update is kept: the update is finished "
+                       "when the %1 waits in its update mode where it was plugged in, or when you answer Yes to "
+                       "the question that Settings > Firmware upgrade check asks.")
+        .arg(keyboards);
+}
+
+QString FirmwareUpdate::recordNotWrittenText(const QString &failure)
+{
+    return QObject::tr("The update did not start and nothing was sent to the keyboard: the record that lets a cut "
+                       "update be finished cannot be written. %1")
+        .arg(failure);
 }
 
 void FirmwareUpdate::aboutToRequestUpdateMode(const QString &keyboardPath)
@@ -239,6 +266,14 @@ FirmwareUpdate::Start FirmwareUpdate::start(const hidStructInfoAll &device, cons
     if (kind == FirmwareImageCheck::ImageKind::ChipVendor) {
         if (!m_chip.isLoaded() || m_image.isEmpty())
             return Start::NoImage;
+        // As for a bootloader: a keyboard sent into its update mode without its record
+        // could not be finished after a cut. One already there has its record on disk.
+        QString failure;
+        if (!keepRecord(&failure) && isKeyboardPresent(path)) {
+            if (reason)
+                *reason = recordNotWrittenText(failure);
+            return Start::Refused;
+        }
         // The keyboard needs a moment to show up in its update mode; the event
         // loop keeps running meanwhile.
         m_stage = Stage::WaitingForChipDrive;
@@ -252,9 +287,10 @@ FirmwareUpdate::Start FirmwareUpdate::start(const hidStructInfoAll &device, cons
         return Start::NoImage;
     if (m_requestedKeyboardPath != path)
         aboutToRequestUpdateMode(path);
-    // A bootloader unplugged since it said it serves another model may be another now.
+    // A bootloader unplugged since it said which model it serves may be another now.
     const QStringList present = bootloaderPaths();
-    m_otherModelBootloaders.intersect(QSet<QString>(present.begin(), present.end()));
+    for (auto it = m_servedModels.begin(); it != m_servedModels.end();)
+        it = present.contains(it.key()) ? std::next(it) : m_servedModels.erase(it);
     m_requestedKeyboardPath.clear();
     m_bootloaderPath.clear();
     if (!isKeyboardPresent(path)) {
@@ -277,8 +313,14 @@ FirmwareUpdate::Start FirmwareUpdate::start(const hidStructInfoAll &device, cons
         return Start::Started;
     }
     // From here on the keyboard may be on its way into its update mode: what it
-    // takes to finish the update is kept until it was flashed.
-    keepRecord();
+    // takes to finish the update is kept until it was flashed. Without it a cut
+    // update could never be finished: the keyboard is not sent.
+    QString failure;
+    if (!keepRecord(&failure)) {
+        if (reason)
+            *reason = recordNotWrittenText(failure);
+        return Start::Refused;
+    }
     m_attemptRunning.storeRelease(1);
     // The keyboard leaves for its bootloader; if none arrives in time the attempt
     // has failed and the retries look for it again.
@@ -481,7 +523,14 @@ void FirmwareUpdate::onBootloaderAttemptEnded(int result, const QString &servedM
         // Another keyboard's bootloader: no retry writes it, and the record waits
         // for its own keyboard.
         qCDebug(lcFirmware) << "Firmware update: the bootloader serves" << servedModel << "not" << m_modelName;
-        m_otherModelBootloaders.insert(m_bootloaderPath);
+        // Kept on disk: the record is no longer tied to it, and a restart does not
+        // take it for the record's keyboard again (at the record's port neither).
+        m_servedModels.insert(m_bootloaderPath, servedModel);
+        for (FirmwareUpdateRecord &record : m_records) {
+            if (record.bootloaderPath == m_bootloaderPath)
+                record.bootloaderPath.clear();
+        }
+        saveRecords();
         finish(false, wrongModelText(m_modelName, servedModel));
         return;
     }
@@ -618,17 +667,41 @@ bool FirmwareUpdate::isRunningRecord(const FirmwareUpdateRecord &record) const
     return isRunning() && record.keyboardPath() == m_keyboardPath;
 }
 
+bool FirmwareUpdate::mayServe(const QString &bootloaderPath, const FirmwareUpdateRecord &record) const
+{
+    // A chip keyboard never comes back in a USB bootloader.
+    if (FirmwareImageCheck::imageKindOf(record.modelName()) != FirmwareImageCheck::ImageKind::Bootloader)
+        return false;
+    const QString served = m_servedModels.value(bootloaderPath);
+    return served.isEmpty() || served.compare(record.modelName(), Qt::CaseInsensitive) == 0;
+}
+
+bool FirmwareUpdate::chipKeyboardWaits() const
+{
+    if (!m_chip.queryDevicePidVid)
+        return false;
+    for (char drive = 'A'; drive <= 'Z'; ++drive) {
+        char pidVid[16] = {};
+        char version[8] = {};
+        const int result = m_chip.queryDevicePidVid(drive, pidVid, sizeof pidVid, version, sizeof version);
+        if (result == 0)
+            return true;
+        if (result != ChipUpgradeLibrary::kResultNoDevice)
+            return false;
+    }
+    return false;
+}
+
 QHash<QString, int> FirmwareUpdate::certainBootloaders(const QStringList &present) const
 {
     QHash<QString, int> claims;
-    const auto usable = [&](const QString &path) {
-        return present.contains(path) && !m_otherModelBootloaders.contains(path)
-            && !(isRunning() && path == m_bootloaderPath);
+    const auto usable = [&](const QString &path, const FirmwareUpdateRecord &record) {
+        return present.contains(path) && mayServe(path, record) && !(isRunning() && path == m_bootloaderPath);
     };
     // The path a bootloader was seen under is its until it is unplugged.
     for (int i = 0; i < m_records.size(); ++i) {
         const FirmwareUpdateRecord &record = m_records.at(i);
-        if (!isRunningRecord(record) && !record.bootloaderPath.isEmpty() && usable(record.bootloaderPath))
+        if (!isRunningRecord(record) && !record.bootloaderPath.isEmpty() && usable(record.bootloaderPath, record))
             claims.insert(record.bootloaderPath, i);
     }
     // Back under a new path, it is the only one at the record's port that no
@@ -641,7 +714,7 @@ QHash<QString, int> FirmwareUpdate::certainBootloaders(const QStringList &presen
             continue;
         QStringList atPort;
         for (const QString &path : present) {
-            if (usable(path) && !claims.contains(path) && DevicePort::of(path) == record.port)
+            if (usable(path, record) && !claims.contains(path) && DevicePort::of(path) == record.port)
                 atPort << path;
         }
         if (atPort.size() != 1)
@@ -676,7 +749,7 @@ bool FirmwareUpdate::tieBootloadersByAsking(const QString &keyboardPath)
         for (const QString &path : present) {
             const QString pair = record.keyboardPath() + QLatin1Char('\n') + path;
             if (certain.contains(path) || taken.contains(path) || m_declined.contains(pair)
-                || m_otherModelBootloaders.contains(path) || (isRunning() && path == m_bootloaderPath))
+                || !mayServe(path, record) || (isRunning() && path == m_bootloaderPath))
                 continue;
             const QString question
                 = QObject::tr("A keyboard waits in its update mode, but not where the %1 %2 was when its update "
@@ -710,12 +783,12 @@ QByteArray FirmwareUpdate::recordedImage(const QString &keyboardPath) const
     return QByteArray();
 }
 
-void FirmwareUpdate::keepRecord()
+bool FirmwareUpdate::keepRecord(QString *failure)
 {
-    // Chip keyboards are found by the vendor's library on their own; only a
-    // bootloader needs to be told from another keyboard's.
-    if (FirmwareImageCheck::imageKindOf(m_modelName) != FirmwareImageCheck::ImageKind::Bootloader)
-        return;
+    // Every update keeps its record, a chip keyboard's too: the vendor's library
+    // finds a keyboard in its update mode, but only the record knows which keyboard
+    // it is and which image it was being written.
+    const QList<FirmwareUpdateRecord> before = m_records;
     FirmwareUpdateRecord record;
     record.device = m_device;
     record.image = m_image;
@@ -729,7 +802,11 @@ void FirmwareUpdate::keepRecord()
             m_records.removeAt(i);
     }
     m_records.append(record);
-    saveRecords();
+    if (saveRecords(failure))
+        return true;
+    // Not on disk, not kept: what the program holds is what a restart would find.
+    m_records = before;
+    return false;
 }
 
 void FirmwareUpdate::dropRecord(const QString &keyboardPath)
@@ -767,25 +844,65 @@ void FirmwareUpdate::dropRecordsOf(const QStringList &keyboardPaths)
         saveRecords();
 }
 
-void FirmwareUpdate::saveRecords()
+bool FirmwareUpdate::saveRecords(QString *failure)
 {
     if (m_recordFile.isEmpty())
-        return;
-    QString failure;
-    if (!FirmwareUpdateRecords::save(m_recordFile, m_records, &failure))
-        qCWarning(lcFirmware).noquote() << "The record of the unfinished firmware update could not be written:"
-                                        << failure;
+        return true;
+    // What an unplugged bootloader said is over: its path does not come back.
+    if (!m_servedModels.isEmpty()) {
+        const QStringList present = bootloaderPaths();
+        for (auto it = m_servedModels.begin(); it != m_servedModels.end();)
+            it = present.contains(it.key()) ? std::next(it) : m_servedModels.erase(it);
+    }
+    QString why;
+    if (FirmwareUpdateRecords::save(m_recordFile, m_records, &why, m_servedModels))
+        return true;
+    qCWarning(lcFirmware).noquote() << "The record of the unfinished firmware update could not be written:" << why;
+    if (failure)
+        *failure = why;
+    return false;
 }
 
 QList<FirmwareUpdateRecord> FirmwareUpdate::waitingRecords() const
 {
     const QHash<QString, int> certain = certainBootloaders(bootloaderPaths());
     QList<FirmwareUpdateRecord> waiting;
+    QList<FirmwareUpdateRecord> chip;
     for (int i = 0; i < m_records.size(); ++i) {
+        const FirmwareUpdateRecord &record = m_records.at(i);
         if (certain.values().contains(i))
-            waiting.append(m_records.at(i));
+            waiting.append(record);
+        else if (FirmwareImageCheck::imageKindOf(record.modelName()) == FirmwareImageCheck::ImageKind::ChipVendor
+                 && !isRunningRecord(record) && !isKeyboardPresent(record.keyboardPath()))
+            chip.append(record);
     }
+    // The vendor's library does not say whose keyboard waits in its update mode: only
+    // the one chip record can be its.
+    if (chip.size() == 1 && !(isRunning() && FirmwareImageCheck::imageKindOf(m_modelName)
+                                                 == FirmwareImageCheck::ImageKind::ChipVendor)
+        && chipKeyboardWaits())
+        waiting.append(chip.first());
     return waiting;
+}
+
+QString FirmwareUpdate::unknownBootloadersNotice() const
+{
+    // A record whose bootloader is not certainly there waits for it; the bootloaders
+    // there are not known to be its (the user said no, or one said it serves another
+    // model), and saying that no update left them there would be false.
+    const QHash<QString, int> certain = certainBootloaders(bootloaderPaths());
+    QStringList keyboards;
+    for (int i = 0; i < m_records.size(); ++i) {
+        const FirmwareUpdateRecord &record = m_records.at(i);
+        if (certain.values().contains(i) || isRunningRecord(record)
+            || FirmwareImageCheck::imageKindOf(record.modelName()) != FirmwareImageCheck::ImageKind::Bootloader)
+            continue;
+        const QString name = record.modelName()
+            + (record.connection() == 0 ? QStringLiteral(" (USB)") : QStringLiteral(" (2.4G)"));
+        if (!keyboards.contains(name))
+            keyboards << name;
+    }
+    return keyboards.isEmpty() ? unknownBootloaderText() : recordKeptText(keyboards.join(QStringLiteral(", ")));
 }
 
 QStringList FirmwareUpdate::unknownBootloaders() const

@@ -38,11 +38,15 @@ struct FirmwareUpdateRecord
 
 // The records of unfinished updates, one per keyboard path, in one file written whole
 // (as the store saves its files). A file that cannot be read as records counts as none.
+// Beside them the file keeps which model each bootloader there said it serves (by
+// its path, which a replug changes): a bootloader of another model stays told apart
+// from a record's keyboard after a restart.
 namespace FirmwareUpdateRecords {
-QList<FirmwareUpdateRecord> load(const QString &file);
+QList<FirmwareUpdateRecord> load(const QString &file, QHash<QString, QString> *servedModels = nullptr);
 // False when the file could not be written; *failure then names it and the reason,
 // and the file holds what it held.
-bool save(const QString &file, const QList<FirmwareUpdateRecord> &records, QString *failure = nullptr);
+bool save(const QString &file, const QList<FirmwareUpdateRecord> &records, QString *failure = nullptr,
+          const QHash<QString, QString> &servedModels = {});
 }  // namespace FirmwareUpdateRecords
 
 // One firmware update at a time, from the keyboard sent into its update mode to the
@@ -117,7 +121,9 @@ public:
     hidStructInfoAll device() const { return m_device; }
     int percent() const { return m_percent; }
 
-    // Records of unfinished updates whose bootloader is there now, except the running one's.
+    // Records of unfinished updates whose keyboard waits in its update mode now (a
+    // chip keyboard: the only one recorded, found by the vendor's library), except
+    // the running one's.
     QList<FirmwareUpdateRecord> waitingRecords() const;
     // Bootloaders there now that no record (nor the running update) accounts for.
     QStringList unknownBootloaders() const;
@@ -125,8 +131,14 @@ public:
     // port, or without one, or two are at its port), asks the user whether a
     // bootloader that no record accounts for is the recorded keyboard; a "Yes" ties
     // the two. Only the record of this keyboard path, or all with an empty one; a
-    // pair once answered "No" is not asked again. True when any was tied.
+    // pair once answered "No" is not asked again until forgetDeclinedAnswers(). True
+    // when any was tied.
     bool tieBootloadersByAsking(const QString &keyboardPath = QString());
+    // The user asks for a new check: the pairs answered "No" may be asked again.
+    void forgetDeclinedAnswers() { m_declined.clear(); }
+    // What the user is told of bootloaders no record accounts for: whether a record
+    // that waits for its keyboard's bootloader is kept meanwhile, or none is.
+    QString unknownBootloadersNotice() const;
     // Records of keyboards that are back as keyboards at these paths are over.
     void dropRecordsOf(const QStringList &keyboardPaths);
     // So are those of keyboards back at their record's port as the same model on the
@@ -145,6 +157,8 @@ public:
     static QString otherKeyboardInUpdateModeText();
     static QString unknownBootloaderText();
     static QString wrongModelText(const QString &expected, const QString &served);
+    static QString recordKeptText(const QString &keyboards);
+    static QString recordNotWrittenText(const QString &failure);
 
 Q_SIGNALS:
     // GUI thread.
@@ -180,11 +194,17 @@ private:
     void finish(bool succeeded, const QString &reason = QString());
     void holdQuits();
     void startWorker(QThread *worker);
-    // The record of this update: kept, updated or dropped, and written at once.
-    void keepRecord();
+    // The record of this update: kept, updated or dropped, and written at once. False
+    // (the records as they were, *failure the reason) when the file cannot be written.
+    bool keepRecord(QString *failure = nullptr);
     void dropRecord(const QString &keyboardPath);
     QString knownBootloaderOf(const QString &keyboardPath) const;
-    void saveRecords();
+    bool saveRecords(QString *failure = nullptr);
+    // Whether this bootloader may be the record's keyboard's: not one that said it
+    // serves another model.
+    bool mayServe(const QString &bootloaderPath, const FirmwareUpdateRecord &record) const;
+    // Whether a keyboard waits in the chip vendor's update mode (on any drive).
+    bool chipKeyboardWaits() const;
     // The bootloaders there now that certainly belong to a record (by the path it
     // was seen under, or as the only one at the record's port), each with its
     // record's index; the running update's keyboard and bootloader left out.
@@ -228,8 +248,8 @@ private:
     std::function<bool(const QString &)> m_asker;
     // "<keyboard path>\n<bootloader path>" pairs the user said are not one keyboard.
     QSet<QString> m_declined;
-    // Bootloaders that said they serve another model than their record's.
-    QSet<QString> m_otherModelBootloaders;
+    // The model each bootloader there said it serves, by its path.
+    QHash<QString, QString> m_servedModels;
     // The bootloader the user allowed to be written though it cannot say its model.
     QString m_modelConfirmedFor;
     bool m_asking = false;

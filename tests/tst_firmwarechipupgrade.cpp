@@ -3,12 +3,14 @@
 // flashing with its progress, every outcome's debug text, and no offer at all
 // without the library.
 #include "app/dmainwidget.h"
+#include "appcore/ddatamanager.h"
 #include "devicepage/ddevicepage.h"
 #include "emubootloader.h"
 #include "emudevice.h"
 #include "emufirmware.h"
 #include "emumodel.h"
 #include "firmware/dupdatefirmwaredia.h"
+#include "firmware/firmwareupdate.h"
 #include "firmware/updatefirmwareinfoitem.h"
 #include "sdk/chipupgradelibrary.h"
 #include "support/testmain.h"
@@ -56,6 +58,11 @@ struct Stub
     }
 };
 
+QString recordFile()
+{
+    return DDataManager::getInstance()->getUserConfigDir() + QStringLiteral("/FirmwareUpdate.dat");
+}
+
 struct ChipFixture
 {
     QTemporaryDir emu;
@@ -63,7 +70,12 @@ struct ChipFixture
     EmuFirmwareCycle cycle {&keyboard};
     std::unique_ptr<DMainWidget> window;
 
-    ChipFixture() { qputenv("TAVRIX_EMU_DIR", emu.path().toLocal8Bit()); }
+    ChipFixture()
+    {
+        qputenv("TAVRIX_EMU_DIR", emu.path().toLocal8Bit());
+        // An update an earlier test left unfinished is another emulator's.
+        QFile::remove(recordFile());
+    }
     ~ChipFixture()
     {
         if (window) {
@@ -79,6 +91,10 @@ struct ChipFixture
     {
         if (!EmuFirmwareImages::write(emu.path(), keyboard) || !keyboard.start())
             return false;
+        return startWindow(withLibrary, keyboards);
+    }
+    bool startWindow(bool withLibrary, int keyboards)
+    {
         window = std::make_unique<DMainWidget>();
         if (withLibrary && !window->loadChipUpgradeLibrary(qEnvironmentVariable("TAVRIX_CHIPSTUB")))
             return false;
@@ -130,6 +146,8 @@ private Q_SLOTS:
     void errorTexts_data();
     void errorTexts();
     void checkWhileFlashingLeavesTheImage();
+    void cutUpdateIsOfferedAfterRestart_data();
+    void cutUpdateIsOfferedAfterRestart();
 
 private:
     Stub m_stub;
@@ -323,6 +341,82 @@ void TestFirmwareChipUpgrade::checkWhileFlashingLeavesTheImage()
     QCOMPARE(f.notice(), QStringLiteral("Update successful"));
     QCOMPARE(m_stub.get("loadsWhileFlashing"), 0);
     QTRY_COMPARE_WITH_TIMEOUT(cable->currentVersion(), QStringLiteral("V1.1"), 30000);
+}
+
+// A QB84 whose update was cut once it had switched into the chip vendor's update
+// mode (unplugged and plugged back in that mode, its flashing failing at 20 %, the
+// program killed right after the switch) was offered nothing after a restart. Its
+// record is on disk from before the switch; the next start offers the keyboard that
+// waits in its update mode, and Update finishes it with the recorded image.
+void TestFirmwareChipUpgrade::cutUpdateIsOfferedAfterRestart_data()
+{
+    QTest::addColumn<QString>("cut");
+    QTest::newRow("unplugged, back in its update mode") << "unplugged";
+    QTest::newRow("flashing fails at 20 %") << "failed";
+    QTest::newRow("program killed after the switch") << "killed";
+}
+
+void TestFirmwareChipUpgrade::cutUpdateIsOfferedAfterRestart()
+{
+    QFETCH(QString, cut);
+    ChipFixture f;
+    QVERIFY(f.start(true));
+    QVERIFY(f.window->checkUpgradeableDevices(true));
+    QTRY_VERIFY(f.row()->getDeviceLink());
+    const QString keyboardPath = f.row()->getHidPath();
+    const QString file = recordFile();
+    QSignalSpy switched(&f.cycle, &EmuFirmwareCycle::sigEnteredBootloader);
+    f.row()->findChild<QPushButton *>("pushButton_Update")->click();
+    QVERIFY(switched.wait(30000));
+    // What a kill at this moment leaves.
+    QFile record(file);
+    QVERIFY(record.open(QIODevice::ReadOnly));
+    const QByteArray leftByAKill = record.readAll();
+    record.close();
+    const QList<FirmwareUpdateRecord> kept = FirmwareUpdateRecords::load(file);
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(kept.first().keyboardPath(), keyboardPath);
+    QCOMPARE(kept.first().modelName(), QStringLiteral("QB84"));
+    QVERIFY(kept.first().image == EmuFirmwareImages::chipImage(QStringLiteral("QB84")));
+
+    if (cut == QLatin1String("unplugged"))
+        f.cycle.bootloader()->stop();
+    if (cut == QLatin1String("failed")) {
+        m_stub.set("upgrade", -10);
+        m_stub.set("failAt", 20);
+    }
+    if (cut == QLatin1String("killed"))
+        m_stub.set("query", -9);
+    QVERIFY(f.scanNow());
+    QTRY_VERIFY_WITH_TIMEOUT(!f.row()->isBusy(), 30000);
+    QCOMPARE(f.notice(), QStringLiteral("Update failed"));
+    QCOMPARE(m_stub.get("upgrades"), cut == QLatin1String("failed") ? 1 : 0);
+    m_stub.set("upgrade", 0);
+    m_stub.set("query", 0);
+    f.window->devicePage()->closeAllLinks();
+    f.window.reset();
+    if (cut == QLatin1String("unplugged"))
+        QVERIFY(f.cycle.bootloader()->start());
+    if (cut == QLatin1String("killed")) {
+        QVERIFY(record.open(QIODevice::WriteOnly));
+        record.write(leftByAKill);
+        record.close();
+    }
+
+    QVERIFY(f.startWindow(true, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(f.dialog(), 20000);
+    QCOMPARE(f.dialog()->rows().size(), 1);
+    QCOMPARE(f.row()->getHidName(), QStringLiteral("QB84"));
+    QCOMPARE(f.row()->stateText(), QStringLiteral("Waits in its update mode: press Update to finish the update"));
+    f.row()->findChild<QPushButton *>("pushButton_Update")->click();
+    QVERIFY(f.scanNow());
+    QTRY_VERIFY_WITH_TIMEOUT(!f.row()->isBusy(), 30000);
+    QCOMPARE(f.notice(), QStringLiteral("Update successful"));
+    QCOMPARE(m_stub.get("upgrades"), cut == QLatin1String("failed") ? 2 : 1);
+    QCOMPARE(char(m_stub.get("flashedIdentity")), 'Q');
+    QVERIFY(!QFile::exists(file));
+    // The keyboard comes back from its update mode with the new version.
+    QTRY_COMPARE_WITH_TIMEOUT(f.row()->currentVersion(), QStringLiteral("V1.1"), 30000);
 }
 
 TAVRIX_TEST_MAIN(TestFirmwareChipUpgrade)

@@ -1,6 +1,7 @@
 // Bootloader flashing: the protocol against the emulated bootloader, and the
 // engine's whole road from the Update button to the result, with its retries.
 #include "app/dmainwidget.h"
+#include "app/dsettingsdia.h"
 #include "appcore/ddatamanager.h"
 #include "devicelink/ddevicekeyboardlink.h"
 #include "devicelink/deviceoperations.h"
@@ -18,6 +19,7 @@
 #include "sdk/tavrixfirmware.h"
 #include "sdk/tavrixhid.h"
 #include "support/clickwhereshown.h"
+#include "support/fullvolume.h"
 #include "support/questionanswerer.h"
 #include "support/testmain.h"
 #include "widgets/cbnotice.h"
@@ -32,6 +34,7 @@
 #include <QMutex>
 #include <QScopeGuard>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -44,6 +47,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -196,6 +200,24 @@ struct UpdateFixture
     UpdateFirmwareInfoItem *row() const { return dialog()->rows().first(); }
     UpdateFirmwareInfoItem *otherRow() const { return dialog()->rows().last(); }
     QString notice() const { return dialog()->findChild<CbNotice *>()->text(); }
+    // The main window's notice shows this text (the firmware dialog is not open).
+    bool pageNoticeShows(const QString &text, int timeoutMs) const
+    {
+        CbNotice *shown = window->devicePage()->pageNotice();
+        return serveUntil([&] { return shown->isVisible() && shown->text() == text; }, timeoutMs);
+    }
+    // A new start of the program over what the last one left (and what happened
+    // while it was not running).
+    void restart(const DMainWidget::FirmwareUpgradeBounds &bounds, const std::function<void()> &meanwhile = {})
+    {
+        window->devicePage()->closeAllLinks();
+        window.reset();
+        if (meanwhile)
+            meanwhile();
+        window = std::make_unique<DMainWidget>();
+        window->setFirmwareUpgradeBounds(bounds);
+        window->show();
+    }
     // Presses Update and serves the emulators until the dialog shows a result.
     bool updateAndWait(int timeoutMs) { return updateAndWait(row(), timeoutMs); }
     bool updateAndWait(UpdateFirmwareInfoItem *item, int timeoutMs)
@@ -243,6 +265,11 @@ private Q_SLOTS:
     void recordOutlivesTwoBootloadersAtOnce();
     void escapeClosesTheDialogFromAnyWindow();
     void alikeKeyboardsRowsAreNumberedAsTheirCards();
+    void updateWithoutItsRecordDoesNotStart();
+    void declinedBootloaderKeepsTheRecordAndIsAskedAgain_data();
+    void declinedBootloaderKeepsTheRecordAndIsAskedAgain();
+    void refusedModelIsNotTakenForTheRecord_data();
+    void refusedModelIsNotTakenForTheRecord();
 };
 
 void TestFirmwareFlashing::protocolWritesTheWholeImage()
@@ -1217,6 +1244,185 @@ void TestFirmwareFlashing::alikeKeyboardsRowsAreNumberedAsTheirCards()
         const QString name = TextFit::fullText(row->findChild<QLabel *>(QStringLiteral("label_HidLikeName")));
         QVERIFY2(name.startsWith(card->productText() + ' '), qPrintable(name + " / " + card->productText()));
     }
+}
+
+// Without room for its record a cut update could never be finished: the update does
+// not start, the row and the notice say why, and the QM68 is not sent into its
+// update mode. With room again the same Update goes through.
+void TestFirmwareFlashing::updateWithoutItsRecordDoesNotStart()
+{
+    UpdateFixture f;
+    DMainWidget::FirmwareUpgradeBounds bounds;
+    bounds.openPauseMs = 50;
+    QVERIFY(f.offer(bounds, true));
+    UpdateFirmwareInfoItem *row = f.otherRow();
+    QCOMPARE(row->getHidName(), QStringLiteral("QM68"));
+    int updateModeRequests = 0;
+    connect(&f.other, &EmuDevice::sigReportReceived, this, [&](const HidReport &report) {
+        if (report.bytes[1] == uint8_t(HidCmd::IntoFirmware))
+            ++updateModeRequests;
+    });
+    FullVolume volume;
+    if (!volume.isMounted())
+        qInfo().noquote() << volume.whyNotMounted();
+    const QString file = volume.path() + QStringLiteral("/FirmwareUpdate.dat");
+    f.window->firmwareUpdate()->setRecordFile(file);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(volume.reasonWords())));
+    volume.whileFull([&] { updateButton(row)->click(); });
+    QVERIFY(!row->isBusy());
+    QVERIFY(!f.window->isUpgradeRunning());
+    const QString reason = row->stateText();
+    QVERIFY2(reason.startsWith(QLatin1String("The update did not start and nothing was sent to the keyboard")),
+             qPrintable(reason));
+    QVERIFY2(reason.contains(volume.reasonWords()), qPrintable(reason));
+    QCOMPARE(f.notice(), reason);
+    QVERIFY(updateButton(row)->isEnabled());
+    QVERIFY(!QFile::exists(file));
+    QVERIFY(f.window->firmwareUpdate()->records().isEmpty());
+
+    QVERIFY(f.updateAndWait(row, 30000));
+    QCOMPARE(f.notice(), QStringLiteral("Update successful"));
+    QCOMPARE(f.otherCycle.bootloader()->flashedImage(), EmuFirmwareImages::bootloaderImage(f.other));
+    QCOMPARE(updateModeRequests, 1);
+    QVERIFY(serveUntil([&] { return row->currentVersion() == QLatin1String("V1.01"); }, 10000));
+    QVERIFY(!QFile::exists(file));
+}
+
+// The cut QR108 update's bootloader comes back at another port and the user says it
+// is not that keyboard: nothing is written, and the window says the record is kept
+// (not that no update left the keyboard there). A Firmware upgrade check asks again;
+// a Yes there finishes the update, a No keeps the record as it was.
+void TestFirmwareFlashing::declinedBootloaderKeepsTheRecordAndIsAskedAgain_data()
+{
+    QTest::addColumn<bool>("restart");
+    QTest::addColumn<bool>("secondAnswer");
+    QTest::newRow("after a restart, then yes") << true << true;
+    QTest::newRow("after a restart, then no") << true << false;
+    QTest::newRow("in the same run, then yes") << false << true;
+}
+
+void TestFirmwareFlashing::declinedBootloaderKeepsTheRecordAndIsAskedAgain()
+{
+    QFETCH(bool, restart);
+    QFETCH(bool, secondAnswer);
+
+    UpdateFixture f;
+    // Only what the bootloader's return brings opens a dialog here.
+    f.unaskedOffer = false;
+    EmuBootloader *bootloader = f.cycle.bootloader();
+    bootloader->failNextSessions(4);
+    DMainWidget::FirmwareUpgradeBounds bounds;
+    bounds.openPauseMs = 50;
+    QVERIFY(f.offer(bounds));
+    QVERIFY(f.updateAndWait(30000));
+    QCOMPARE(f.notice(), QStringLiteral("Update failed"));
+    const int sessions = bootloader->sessionsStarted();
+    f.dialog()->close();
+    QVERIFY(serveUntil([&] { return !f.window->updateFirmwareDialog(); }, 5000));
+
+    QuestionAnswerer answerer(false);
+    bool replugged = false;
+    const auto replugElsewhere = [&] { replugged = replug(bootloader, QStringLiteral("b")); };
+    if (restart)
+        f.restart(bounds, replugElsewhere);
+    else
+        replugElsewhere();
+    QVERIFY(replugged);
+    const QString kept = FirmwareUpdate::recordKeptText(QStringLiteral("QR108 (USB)"));
+    QVERIFY(f.pageNoticeShows(kept, 20000));
+    QCOMPARE(answerer.asked.size(), 1);
+    QVERIFY2(answerer.asked.first().contains(QLatin1String("QR108")), qPrintable(answerer.asked.first()));
+    QVERIFY(!f.window->updateFirmwareDialog());
+    QCOMPARE(bootloader->sessionsStarted(), sessions);
+    QCOMPARE(FirmwareUpdateRecords::load(recordFile()).size(), 1);
+
+    answerer.setAnswer(secondAnswer);
+    DSettingsDia settings(f.window.get());
+    connect(&settings, &DSettingsDia::sigFirmwareUpgradeCheck, f.window.get(), &DMainWidget::onFirmwareUpgradeCheck);
+    Q_EMIT settings.sigFirmwareUpgradeCheck();
+    QCOMPARE(answerer.asked.size(), 2);
+    if (!secondAnswer) {
+        QCOMPARE(settings.notice()->text(), kept);
+        QVERIFY(!f.window->updateFirmwareDialog());
+        QCOMPARE(bootloader->sessionsStarted(), sessions);
+        const QList<FirmwareUpdateRecord> left = FirmwareUpdateRecords::load(recordFile());
+        QCOMPARE(left.size(), 1);
+        QCOMPARE(left.first().keyboardPath(), f.keyboard.socketPath());
+        QVERIFY(left.first().bootloaderPath != bootloader->socketPath());
+        return;
+    }
+    QVERIFY(f.window->updateFirmwareDialog());
+    QCOMPARE(f.dialog()->rows().size(), 1);
+    QCOMPARE(f.row()->stateText(), QStringLiteral("Waits in its update mode: press Update to finish the update"));
+    QVERIFY(f.updateAndWait(30000));
+    QCOMPARE(f.notice(), QStringLiteral("Update successful"));
+    QCOMPARE(bootloader->flashedImage(), EmuFirmwareImages::bootloaderImage(f.keyboard));
+    QVERIFY(serveUntil([&] { return f.row()->currentVersion() == QLatin1String("V1.01"); }, 10000));
+    QVERIFY(!QFile::exists(recordFile()));
+}
+
+// A QM68's bootloader is refused for the cut QR108 update (nothing written): the
+// record is not tied to it, in this run or the next, at the QR108's own port too. A
+// restart offers no "waits in its update mode" row and asks nothing; the window says
+// the record is kept, and the QR108 back in its bootloader is finished.
+void TestFirmwareFlashing::refusedModelIsNotTakenForTheRecord_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("at the QR108's port") << "a";
+    QTest::newRow("at another port, the user says it is the QR108") << "b";
+}
+
+void TestFirmwareFlashing::refusedModelIsNotTakenForTheRecord()
+{
+    QFETCH(QString, tag);
+
+    UpdateFixture f;
+    f.unaskedOffer = false;
+    EmuBootloader *own = f.cycle.bootloader();
+    own->failNextSessions(4);
+    DMainWidget::FirmwareUpgradeBounds bounds;
+    bounds.openPauseMs = 50;
+    QVERIFY(f.offer(bounds));
+    QVERIFY(f.updateAndWait(30000));
+    QCOMPARE(f.notice(), QStringLiteral("Update failed"));
+    own->stop();
+    EmuBootloader qm68(f.emu.path(), tag);
+    qm68.setModel(QStringLiteral("QM68"));
+    QVERIFY(qm68.start());
+    QVERIFY(serveUntil([&] { return FirmwareUpdate::bootloaderPaths() == QStringList {qm68.socketPath()}; }, 5000));
+
+    QuestionAnswerer answerer(true);
+    QVERIFY(f.updateAndWait(30000));
+    const int questions = tag == QLatin1String("a") ? 0 : 1;
+    QCOMPARE(answerer.asked.size(), questions);
+    QCOMPARE(f.notice(), FirmwareUpdate::wrongModelText(QStringLiteral("QR108"), QStringLiteral("QM68")));
+    QCOMPARE(qm68.sessionsStarted(), 0);
+    QHash<QString, QString> served;
+    const QList<FirmwareUpdateRecord> left = FirmwareUpdateRecords::load(recordFile(), &served);
+    QCOMPARE(left.size(), 1);
+    QVERIFY(left.first().bootloaderPath.isEmpty());
+    QCOMPARE(served.value(qm68.socketPath()), QStringLiteral("QM68"));
+
+    f.restart(bounds);
+    QVERIFY(f.pageNoticeShows(FirmwareUpdate::recordKeptText(QStringLiteral("QR108 (USB)")), 20000));
+    QVERIFY(!f.window->updateFirmwareDialog());
+    QVERIFY(!f.window->checkUpgradeableDevices(true));
+    QCOMPARE(answerer.asked.size(), questions);
+    QCOMPARE(qm68.modelQueries(), 1);
+    QCOMPARE(qm68.sessionsStarted(), 0);
+
+    // The QR108 comes back in its bootloader at its port: it is offered and finished.
+    qm68.stop();
+    QVERIFY(replug(own, QStringLiteral("a")));
+    QVERIFY(serveUntil([&] { return f.window->updateFirmwareDialog() != nullptr; }, 20000));
+    QCOMPARE(f.dialog()->rows().size(), 1);
+    QCOMPARE(f.row()->stateText(), QStringLiteral("Waits in its update mode: press Update to finish the update"));
+    QVERIFY(f.updateAndWait(30000));
+    QCOMPARE(f.notice(), QStringLiteral("Update successful"));
+    QCOMPARE(own->flashedImage(), EmuFirmwareImages::bootloaderImage(f.keyboard));
+    QVERIFY(serveUntil([&] { return f.row()->currentVersion() == QLatin1String("V1.01"); }, 10000));
+    QVERIFY(!QFile::exists(recordFile()));
 }
 
 #include "tst_firmwareflashing.moc"

@@ -2700,6 +2700,14 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>%1 (cannot be downloaded)</source>
         <translation>%1 (لا يمكن تنزيله)</translation>
     </message>
+    <message>
+        <source>A keyboard waits in its update mode, but it is not known to be the %1 whose update was cut, so nothing is written to it. The record of that update is kept: the update is finished when the %1 waits in its update mode where it was plugged in, or when you answer Yes to the question that Settings &gt; Firmware upgrade check asks.</source>
+        <translation>توجد لوحة مفاتيح تنتظر في وضع التحديث، لكن لا يُعرف أنها %1 التي انقطع تحديثها، لذا لن يُكتب إليها شيء. سجل ذلك التحديث محفوظ: يكتمل التحديث عندما تنتظر %1 في وضع التحديث حيث كانت موصولة، أو عندما تجيب بـ «نعم» على السؤال الذي يطرحه «الإعدادات &gt; التحقق من ترقية البرنامج الثابت».</translation>
+    </message>
+    <message>
+        <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
+        <translation>لم يبدأ التحديث ولم يُرسل شيء إلى لوحة المفاتيح: لا يمكن كتابة السجل الذي يتيح إكمال تحديث منقطع. %1</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

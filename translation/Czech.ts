@@ -2700,6 +2700,14 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <source>%1 (cannot be downloaded)</source>
         <translation>%1 (nelze nahrát)</translation>
     </message>
+    <message>
+        <source>A keyboard waits in its update mode, but it is not known to be the %1 whose update was cut, so nothing is written to it. The record of that update is kept: the update is finished when the %1 waits in its update mode where it was plugged in, or when you answer Yes to the question that Settings &gt; Firmware upgrade check asks.</source>
+        <translation>Klávesnice čeká v režimu aktualizace, ale není známo, zda je to %1, jejíž aktualizace byla přerušena, proto se do ní nic nezapisuje. Záznam o této aktualizaci je zachován: aktualizace se dokončí, až %1 bude čekat v režimu aktualizace tam, kde byla připojena, nebo až odpovíte Ano na otázku, kterou položí Nastavení &gt; Zkontrolovat aktualizaci firmwaru.</translation>
+    </message>
+    <message>
+        <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
+        <translation>Aktualizace nebyla zahájena a do klávesnice nebylo nic odesláno: nelze zapsat záznam, který umožňuje dokončit přerušenou aktualizaci. %1</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

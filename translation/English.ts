@@ -2700,6 +2700,14 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>%1 (cannot be downloaded)</source>
         <translation>%1 (cannot be downloaded)</translation>
     </message>
+    <message>
+        <source>A keyboard waits in its update mode, but it is not known to be the %1 whose update was cut, so nothing is written to it. The record of that update is kept: the update is finished when the %1 waits in its update mode where it was plugged in, or when you answer Yes to the question that Settings &gt; Firmware upgrade check asks.</source>
+        <translation>A keyboard waits in its update mode, but it is not known to be the %1 whose update was cut, so nothing is written to it. The record of that update is kept: the update is finished when the %1 waits in its update mode where it was plugged in, or when you answer Yes to the question that Settings &gt; Firmware upgrade check asks.</translation>
+    </message>
+    <message>
+        <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
+        <translation>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

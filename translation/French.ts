@@ -2700,6 +2700,14 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
         <source>%1 (cannot be downloaded)</source>
         <translation>%1 (ne peut pas être téléchargée)</translation>
     </message>
+    <message>
+        <source>A keyboard waits in its update mode, but it is not known to be the %1 whose update was cut, so nothing is written to it. The record of that update is kept: the update is finished when the %1 waits in its update mode where it was plugged in, or when you answer Yes to the question that Settings &gt; Firmware upgrade check asks.</source>
+        <translation>Un clavier attend en mode de mise à jour, mais on ne sait pas s&apos;il s&apos;agit du %1 dont la mise à jour a été interrompue : rien n&apos;y est donc écrit. L&apos;enregistrement de cette mise à jour est conservé : la mise à jour se termine quand le %1 attend en mode de mise à jour là où il était branché, ou quand vous répondez Oui à la question posée par Paramètres &gt; Vérifier la mise à jour du micrologiciel.</translation>
+    </message>
+    <message>
+        <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
+        <translation>La mise à jour n&apos;a pas démarré et rien n&apos;a été envoyé au clavier : l&apos;enregistrement qui permet de terminer une mise à jour interrompue ne peut pas être écrit. %1</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2700,6 +2700,14 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <source>%1 (cannot be downloaded)</source>
         <translation>%1 (nicht übertragbar)</translation>
     </message>
+    <message>
+        <source>A keyboard waits in its update mode, but it is not known to be the %1 whose update was cut, so nothing is written to it. The record of that update is kept: the update is finished when the %1 waits in its update mode where it was plugged in, or when you answer Yes to the question that Settings &gt; Firmware upgrade check asks.</source>
+        <translation>Eine Tastatur wartet im Aktualisierungsmodus, aber es ist nicht bekannt, ob es die %1 ist, deren Aktualisierung abgebrochen wurde; daher wird nichts auf sie geschrieben. Der Eintrag dieser Aktualisierung bleibt erhalten: Die Aktualisierung wird abgeschlossen, wenn die %1 dort im Aktualisierungsmodus wartet, wo sie angeschlossen war, oder wenn Sie die Frage von Einstellungen &gt; Firmware-Aktualisierung prüfen mit Ja beantworten.</translation>
+    </message>
+    <message>
+        <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
+        <translation>Die Aktualisierung wurde nicht gestartet und nichts an die Tastatur gesendet: Der Eintrag, mit dem sich eine abgebrochene Aktualisierung abschließen lässt, kann nicht geschrieben werden. %1</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2700,6 +2700,14 @@ Con &quot;Combinazione di tasti&quot; selezionata, occorre scegliere almeno un t
         <source>%1 (cannot be downloaded)</source>
         <translation>%1 (non scaricabile)</translation>
     </message>
+    <message>
+        <source>A keyboard waits in its update mode, but it is not known to be the %1 whose update was cut, so nothing is written to it. The record of that update is kept: the update is finished when the %1 waits in its update mode where it was plugged in, or when you answer Yes to the question that Settings &gt; Firmware upgrade check asks.</source>
+        <translation>Una tastiera attende in modalità di aggiornamento, ma non si sa se sia la %1 il cui aggiornamento è stato interrotto, quindi non vi viene scritto nulla. Il registro di quell&apos;aggiornamento è conservato: l&apos;aggiornamento viene completato quando la %1 attende in modalità di aggiornamento dove era collegata, o quando rispondi Sì alla domanda posta da Impostazioni &gt; Verifica aggiornamento firmware.</translation>
+    </message>
+    <message>
+        <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
+        <translation>L&apos;aggiornamento non è stato avviato e nulla è stato inviato alla tastiera: non è possibile scrivere il registro che permette di completare un aggiornamento interrotto. %1</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2700,6 +2700,14 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>%1 (cannot be downloaded)</source>
         <translation>%1（ダウンロードできません）</translation>
     </message>
+    <message>
+        <source>A keyboard waits in its update mode, but it is not known to be the %1 whose update was cut, so nothing is written to it. The record of that update is kept: the update is finished when the %1 waits in its update mode where it was plugged in, or when you answer Yes to the question that Settings &gt; Firmware upgrade check asks.</source>
+        <translation>アップデートモードのキーボードがありますが、アップデートが中断された %1 であるかどうか分からないため、何も書き込みません。そのアップデートの記録は保持されています。%1 が接続されていた場所でアップデートモードになったとき、または「設定 &gt; ファームウェアの更新を確認」の質問に「はい」と答えたときに、アップデートが完了します。</translation>
+    </message>
+    <message>
+        <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
+        <translation>アップデートは開始されず、キーボードには何も送信されていません。中断したアップデートを完了するための記録を書き込めません。%1</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

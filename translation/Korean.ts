@@ -2700,6 +2700,14 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>%1 (cannot be downloaded)</source>
         <translation>%1 (다운로드할 수 없음)</translation>
     </message>
+    <message>
+        <source>A keyboard waits in its update mode, but it is not known to be the %1 whose update was cut, so nothing is written to it. The record of that update is kept: the update is finished when the %1 waits in its update mode where it was plugged in, or when you answer Yes to the question that Settings &gt; Firmware upgrade check asks.</source>
+        <translation>업데이트 모드에 있는 키보드가 있지만 업데이트가 중단된 %1인지 알 수 없으므로 아무것도 기록하지 않습니다. 해당 업데이트의 기록은 유지됩니다. %1이(가) 연결되어 있던 곳에서 업데이트 모드로 대기하거나 &quot;설정 &gt; 펌웨어 업그레이드 확인&quot;의 질문에 &quot;예&quot;라고 답하면 업데이트가 완료됩니다.</translation>
+    </message>
+    <message>
+        <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
+        <translation>업데이트가 시작되지 않았으며 키보드에 아무것도 전송되지 않았습니다. 중단된 업데이트를 마칠 수 있게 하는 기록을 쓸 수 없습니다. %1</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2700,6 +2700,14 @@ Gdy wybrano „Kombinacja klawiszy”, trzeba wybrać co najmniej jeden modyfika
         <source>%1 (cannot be downloaded)</source>
         <translation>%1 (nie można przesłać)</translation>
     </message>
+    <message>
+        <source>A keyboard waits in its update mode, but it is not known to be the %1 whose update was cut, so nothing is written to it. The record of that update is kept: the update is finished when the %1 waits in its update mode where it was plugged in, or when you answer Yes to the question that Settings &gt; Firmware upgrade check asks.</source>
+        <translation>Klawiatura czeka w trybie aktualizacji, ale nie wiadomo, czy jest to %1, której aktualizacja została przerwana, więc nic nie jest do niej zapisywane. Zapis tej aktualizacji zostaje zachowany: aktualizacja zostanie dokończona, gdy %1 będzie czekać w trybie aktualizacji tam, gdzie była podłączona, lub gdy odpowiesz Tak na pytanie zadane przez Ustawienia &gt; Sprawdź aktualizację oprogramowania układowego.</translation>
+    </message>
+    <message>
+        <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
+        <translation>Aktualizacja nie została rozpoczęta i nic nie wysłano do klawiatury: nie można zapisać danych, które pozwalają dokończyć przerwaną aktualizację. %1</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2700,6 +2700,14 @@ Com &quot;Combinação de teclas&quot; selecionada, é preciso escolher pelo men
         <source>%1 (cannot be downloaded)</source>
         <translation>%1 (não pode ser transferida)</translation>
     </message>
+    <message>
+        <source>A keyboard waits in its update mode, but it is not known to be the %1 whose update was cut, so nothing is written to it. The record of that update is kept: the update is finished when the %1 waits in its update mode where it was plugged in, or when you answer Yes to the question that Settings &gt; Firmware upgrade check asks.</source>
+        <translation>Um teclado aguarda no modo de atualização, mas não se sabe se é o %1 cuja atualização foi interrompida, por isso nada é escrito nele. O registo dessa atualização é mantido: a atualização é concluída quando o %1 aguardar no modo de atualização onde estava ligado, ou quando responder Sim à pergunta feita por Configurações &gt; Verificar atualização de firmware.</translation>
+    </message>
+    <message>
+        <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
+        <translation>A atualização não começou e nada foi enviado ao teclado: não é possível escrever o registo que permite concluir uma atualização interrompida. %1</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2700,6 +2700,14 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>%1 (cannot be downloaded)</source>
         <translation>%1 (нельзя загрузить)</translation>
     </message>
+    <message>
+        <source>A keyboard waits in its update mode, but it is not known to be the %1 whose update was cut, so nothing is written to it. The record of that update is kept: the update is finished when the %1 waits in its update mode where it was plugged in, or when you answer Yes to the question that Settings &gt; Firmware upgrade check asks.</source>
+        <translation>Клавиатура ожидает в режиме обновления, но неизвестно, является ли она той %1, обновление которой было прервано, поэтому в неё ничего не записывается. Запись об этом обновлении сохранена: обновление будет завершено, когда %1 окажется в режиме обновления там, где она была подключена, или когда вы ответите «Да» на вопрос, который задаёт «Настройки &gt; Проверить обновление прошивки».</translation>
+    </message>
+    <message>
+        <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
+        <translation>Обновление не начато, и на клавиатуру ничего не отправлено: невозможно записать данные, позволяющие завершить прерванное обновление. %1</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

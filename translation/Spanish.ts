@@ -2700,6 +2700,14 @@ Con &quot;Combinación de teclas&quot; seleccionada, hay que elegir al menos una
         <source>%1 (cannot be downloaded)</source>
         <translation>%1 (no se puede descargar)</translation>
     </message>
+    <message>
+        <source>A keyboard waits in its update mode, but it is not known to be the %1 whose update was cut, so nothing is written to it. The record of that update is kept: the update is finished when the %1 waits in its update mode where it was plugged in, or when you answer Yes to the question that Settings &gt; Firmware upgrade check asks.</source>
+        <translation>Hay un teclado esperando en su modo de actualización, pero no se sabe si es el %1 cuya actualización se interrumpió, así que no se escribe nada en él. El registro de esa actualización se conserva: la actualización se completa cuando el %1 espere en su modo de actualización donde estaba conectado, o cuando responda Sí a la pregunta que hace Configuración &gt; Buscar actualización de firmware.</translation>
+    </message>
+    <message>
+        <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
+        <translation>La actualización no se inició y no se envió nada al teclado: no se puede escribir el registro que permite completar una actualización interrumpida. %1</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2700,6 +2700,14 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>%1 (cannot be downloaded)</source>
         <translation>%1 (не можна завантажити)</translation>
     </message>
+    <message>
+        <source>A keyboard waits in its update mode, but it is not known to be the %1 whose update was cut, so nothing is written to it. The record of that update is kept: the update is finished when the %1 waits in its update mode where it was plugged in, or when you answer Yes to the question that Settings &gt; Firmware upgrade check asks.</source>
+        <translation>Клавіатура очікує в режимі оновлення, але невідомо, чи це та %1, оновлення якої було перервано, тому в неї нічого не записується. Запис про це оновлення збережено: оновлення буде завершено, коли %1 очікуватиме в режимі оновлення там, де її було підключено, або коли ви відповісте «Так» на запитання, яке ставить «Налаштування &gt; Перевірити оновлення прошивки».</translation>
+    </message>
+    <message>
+        <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
+        <translation>Оновлення не розпочато, і на клавіатуру нічого не надіслано: неможливо записати дані, що дозволяють завершити перерване оновлення. %1</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

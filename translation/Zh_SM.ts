@@ -2700,6 +2700,14 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>%1 (cannot be downloaded)</source>
         <translation>%1（无法下载）</translation>
     </message>
+    <message>
+        <source>A keyboard waits in its update mode, but it is not known to be the %1 whose update was cut, so nothing is written to it. The record of that update is kept: the update is finished when the %1 waits in its update mode where it was plugged in, or when you answer Yes to the question that Settings &gt; Firmware upgrade check asks.</source>
+        <translation>有一个键盘处于升级模式，但无法确认它就是升级被中断的 %1，因此不会向它写入任何内容。该次升级的记录已保留：当 %1 在原来插入的位置处于升级模式时，或当您在“设置 &gt; 检查固件升级”提出的问题中回答“是”时，升级将完成。</translation>
+    </message>
+    <message>
+        <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
+        <translation>升级未开始，也没有向键盘发送任何内容：无法写入用于完成中断升级的记录。%1</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

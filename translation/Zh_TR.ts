@@ -2700,6 +2700,14 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>%1 (cannot be downloaded)</source>
         <translation>%1（無法下載）</translation>
     </message>
+    <message>
+        <source>A keyboard waits in its update mode, but it is not known to be the %1 whose update was cut, so nothing is written to it. The record of that update is kept: the update is finished when the %1 waits in its update mode where it was plugged in, or when you answer Yes to the question that Settings &gt; Firmware upgrade check asks.</source>
+        <translation>有一個鍵盤處於升級模式，但無法確認它就是升級被中斷的 %1，因此不會向它寫入任何內容。該次升級的記錄已保留：當 %1 在原來插入的位置處於升級模式時，或當您在「設定 &gt; 檢查韌體升級」提出的問題中回答「是」時，升級將完成。</translation>
+    </message>
+    <message>
+        <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
+        <translation>升級未開始，也沒有向鍵盤傳送任何內容：無法寫入用於完成中斷升級的記錄。%1</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>
