@@ -4,6 +4,8 @@
 // without the library.
 #include "app/dmainwidget.h"
 #include "appcore/ddatamanager.h"
+#include "devicelink/ddevicekeyboardlink.h"
+#include "devicelink/hidreport.h"
 #include "devicepage/ddevicepage.h"
 #include "emubootloader.h"
 #include "emudevice.h"
@@ -13,12 +15,14 @@
 #include "firmware/firmwareupdate.h"
 #include "firmware/updatefirmwareinfoitem.h"
 #include "sdk/chipupgradelibrary.h"
+#include "support/fullvolume.h"
 #include "support/testmain.h"
 #include "widgets/cbnotice.h"
 
 #include <QFile>
 #include <QLibrary>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -148,6 +152,7 @@ private Q_SLOTS:
     void checkWhileFlashingLeavesTheImage();
     void cutUpdateIsOfferedAfterRestart_data();
     void cutUpdateIsOfferedAfterRestart();
+    void updateWithoutItsRecordDoesNotStart();
 
 private:
     Stub m_stub;
@@ -417,6 +422,39 @@ void TestFirmwareChipUpgrade::cutUpdateIsOfferedAfterRestart()
     QVERIFY(!QFile::exists(file));
     // The keyboard comes back from its update mode with the new version.
     QTRY_COMPARE_WITH_TIMEOUT(f.row()->currentVersion(), QStringLiteral("V1.1"), 30000);
+}
+
+// As for a bootloader keyboard: without room for the record the QB84 is not sent into
+// its update mode, and the row says why.
+void TestFirmwareChipUpgrade::updateWithoutItsRecordDoesNotStart()
+{
+    ChipFixture f;
+    QVERIFY(f.start(true));
+    QVERIFY(f.window->checkUpgradeableDevices(true));
+    QTRY_VERIFY(f.row()->getDeviceLink());
+    FullVolume volume;
+    const QString file = volume.path() + QStringLiteral("/FirmwareUpdate.dat");
+    f.window->firmwareUpdate()->setRecordFile(file);
+    QList<int> commands;
+    connect(&f.keyboard, &EmuDevice::sigReportReceived, this,
+            [&commands](const HidReport &report) { commands << report.bytes[1]; });
+    QSignalSpy switched(&f.cycle, &EmuFirmwareCycle::sigEnteredBootloader);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(volume.reasonWords())));
+    volume.whileFull([&] { f.row()->findChild<QPushButton *>("pushButton_Update")->click(); });
+    QVERIFY(!f.row()->isBusy());
+    QVERIFY(!f.window->isUpgradeRunning());
+    QVERIFY2(f.row()->stateText().contains(volume.reasonWords()), qPrintable(f.row()->stateText()));
+    QCOMPARE(f.notice(), f.row()->stateText());
+    QVERIFY(!QFile::exists(file));
+    // A report sent after the refusal reaches the keyboard: one queued before it
+    // would have come first.
+    const int before = commands.size();
+    f.row()->getDeviceLink()->checkSleepTime();
+    QTRY_VERIFY(commands.size() > before);
+    QVERIFY(!commands.contains(int(HidCmd::IntoFirmware)));
+    QCOMPARE(switched.count(), 0);
+    QVERIFY(!f.cycle.isInBootloader());
+    QCOMPARE(QString::fromLatin1(m_stub.queried()), QString());
 }
 
 TAVRIX_TEST_MAIN(TestFirmwareChipUpgrade)

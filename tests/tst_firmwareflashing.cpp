@@ -1278,6 +1278,10 @@ void TestFirmwareFlashing::updateWithoutItsRecordDoesNotStart()
     QVERIFY2(reason.contains(volume.reasonWords()), qPrintable(reason));
     QCOMPARE(f.notice(), reason);
     QVERIFY(updateButton(row)->isEnabled());
+    const QString shots = QCoreApplication::applicationDirPath() + "/screenshots";
+    QDir().mkpath(shots);
+    QTest::qWait(100);  // the dialog fits its grown row first
+    QVERIFY(f.dialog()->grab().save(shots + "/firmware_record_not_written.png"));
     QVERIFY(!QFile::exists(file));
     QVERIFY(f.window->firmwareUpdate()->records().isEmpty());
 
@@ -1331,6 +1335,11 @@ void TestFirmwareFlashing::declinedBootloaderKeepsTheRecordAndIsAskedAgain()
     QVERIFY(replugged);
     const QString kept = FirmwareUpdate::recordKeptText(QStringLiteral("QR108 (USB)"));
     QVERIFY(f.pageNoticeShows(kept, 20000));
+    if (restart) {
+        const QString shots = QCoreApplication::applicationDirPath() + "/screenshots";
+        QDir().mkpath(shots);
+        QVERIFY(f.window->grab().save(shots + "/firmware_declined_record_kept.png"));
+    }
     QCOMPARE(answerer.asked.size(), 1);
     QVERIFY2(answerer.asked.first().contains(QLatin1String("QR108")), qPrintable(answerer.asked.first()));
     QVERIFY(!f.window->updateFirmwareDialog());

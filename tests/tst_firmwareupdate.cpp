@@ -489,17 +489,21 @@ void TestFirmwareUpdate::rowStateFollowsItsKeyboard()
 
 // The record of an unfinished update keeps the USB port its keyboard was plugged
 // into. A file written before records had ports is still read, each record with
-// the port of its keyboard's path.
+// the port of its keyboard's path. The models bootloaders said they serve follow the
+// ports, and a file without them reads as none said.
 void TestFirmwareUpdate::recordsKeepTheirPort_data()
 {
     QTest::addColumn<bool>("withPorts");
-    QTest::newRow("written with ports") << true;
-    QTest::newRow("written before ports") << false;
+    QTest::addColumn<bool>("withServedModels");
+    QTest::newRow("written with ports") << true << false;
+    QTest::newRow("written with ports and served models") << true << true;
+    QTest::newRow("written before ports") << false << false;
 }
 
 void TestFirmwareUpdate::recordsKeepTheirPort()
 {
     QFETCH(bool, withPorts);
+    QFETCH(bool, withServedModels);
     const QString keyboardPath = QStringLiteral(
         "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.0/0003:1209:0001.0007/hidraw/hidraw3");
     FirmwareUpdateRecord record;
@@ -511,8 +515,11 @@ void TestFirmwareUpdate::recordsKeepTheirPort()
     record.port = QStringLiteral("a port of its own");
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("FirmwareUpdate.dat"));
+    QHash<QString, QString> served;
+    if (withServedModels)
+        served.insert(QStringLiteral("/dev/hidraw9"), QStringLiteral("QM68"));
     if (withPorts) {
-        QVERIFY(FirmwareUpdateRecords::save(file, {record}));
+        QVERIFY(FirmwareUpdateRecords::save(file, {record}, nullptr, served));
     } else {
         QFile out(file);
         QVERIFY(out.open(QIODevice::WriteOnly));
@@ -522,7 +529,9 @@ void TestFirmwareUpdate::recordsKeepTheirPort()
                << QByteArray(reinterpret_cast<const char *>(&record.device), int(sizeof record.device)) << record.image
                << record.bootloaderPath;
     }
-    const QList<FirmwareUpdateRecord> read = FirmwareUpdateRecords::load(file);
+    QHash<QString, QString> readServed {{QStringLiteral("left"), QStringLiteral("over")}};
+    const QList<FirmwareUpdateRecord> read = FirmwareUpdateRecords::load(file, &readServed);
+    QCOMPARE(readServed, served);
     QCOMPARE(read.size(), 1);
     QCOMPARE(read.first().keyboardPath(), keyboardPath);
     QCOMPARE(read.first().bootloaderPath, record.bootloaderPath);
