@@ -437,6 +437,10 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>لا يستجيب %1 بعد.
 انتظر قليلًا، أو افصله ثم أعد توصيله؛ تستيقظ لوحة المفاتيح اللاسلكية عند ضغط مفتاح.</translation>
     </message>
+    <message>
+        <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
+        <translation>لم يبدأ التنزيل: لم يُرسَل أي شيء إلى %1. لا يمكن كتابة الملاحظة التي تفيد بأن تنزيلًا قيد التنفيذ، والتي تتيح العثور لاحقًا على تنزيل مقطوع:</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

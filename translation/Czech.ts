@@ -437,6 +437,10 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>%1 zatím neodpovídá.
 Chvíli počkejte, nebo ji odpojte a znovu připojte; bezdrátová klávesnice se probudí stiskem klávesy.</translation>
     </message>
+    <message>
+        <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
+        <translation>Nahrávání nebylo zahájeno: do %1 nebylo nic odesláno. Poznámku, že probíhá nahrávání, podle které lze později najít přerušené nahrávání, nelze zapsat:</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

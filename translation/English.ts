@@ -437,6 +437,10 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>%1 does not answer yet.
 Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a key press.</translation>
     </message>
+    <message>
+        <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
+        <translation>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

@@ -437,6 +437,10 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>%1 ne répond pas encore.
 Patientez un instant, ou débranchez-le puis rebranchez-le ; un clavier sans fil se réveille à l&apos;appui d&apos;une touche.</translation>
     </message>
+    <message>
+        <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
+        <translation>Téléchargement non démarré : rien n&apos;a été envoyé à %1. La note indiquant qu&apos;un téléchargement est en cours, qui permet de retrouver plus tard un téléchargement interrompu, ne peut pas être écrite :</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

@@ -437,6 +437,10 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>%1 antwortet noch nicht.
 Warten Sie einen Moment, oder trennen Sie sie und schließen Sie sie wieder an; eine Funktastatur wacht bei einem Tastendruck auf.</translation>
     </message>
+    <message>
+        <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
+        <translation>Übertragung nicht gestartet: An %1 wurde nichts gesendet. Der Vermerk, dass eine Übertragung läuft, mit dem sich eine abgebrochene Übertragung später erkennen lässt, kann nicht geschrieben werden:</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

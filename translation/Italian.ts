@@ -437,6 +437,10 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>%1 non risponde ancora.
 Attendi un momento, oppure scollegala e ricollegala; una tastiera wireless si risveglia premendo un tasto.</translation>
     </message>
+    <message>
+        <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
+        <translation>Download non avviato: nulla è stato inviato a %1. Non è possibile scrivere la nota che un download è in corso, che permette di trovare in seguito un download interrotto:</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

@@ -437,6 +437,10 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>%1 はまだ応答しません。
 しばらく待つか、抜いてもう一度接続してください。ワイヤレスキーボードはキーを押すと復帰します。</translation>
     </message>
+    <message>
+        <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
+        <translation>ダウンロードは開始されませんでした：%1 には何も送信されていません。中断されたダウンロードを後で見つけるための「ダウンロード実行中」の記録を書き込めません：</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

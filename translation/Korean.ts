@@ -437,6 +437,10 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>%1 이(가) 아직 응답하지 않습니다.
 잠시 기다리거나 뽑았다가 다시 연결하십시오. 무선 키보드는 키를 누르면 깨어납니다.</translation>
     </message>
+    <message>
+        <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
+        <translation>다운로드가 시작되지 않았습니다: %1에 아무것도 보내지 않았습니다. 중단된 다운로드를 나중에 찾을 수 있게 하는 &apos;다운로드 진행 중&apos; 기록을 쓸 수 없습니다:</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

@@ -437,6 +437,10 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>%1 jeszcze nie odpowiada.
 Poczekaj chwilę albo odłącz ją i podłącz ponownie; klawiatura bezprzewodowa budzi się po naciśnięciu klawisza.</translation>
     </message>
+    <message>
+        <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
+        <translation>Przesyłanie nie zostało rozpoczęte: do %1 nic nie wysłano. Nie można zapisać notatki, że trwa przesyłanie, dzięki której przerwane przesyłanie da się później wykryć:</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

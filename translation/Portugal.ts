@@ -437,6 +437,10 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>%1 ainda não responde.
 Aguarde um momento, ou desligue-o e volte a ligá-lo; um teclado sem fios acorda ao premir uma tecla.</translation>
     </message>
+    <message>
+        <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
+        <translation>A transferência não foi iniciada: nada foi enviado para %1. Não é possível escrever a nota de que uma transferência está em curso, que permite encontrar mais tarde uma transferência interrompida:</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

@@ -437,6 +437,10 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>%1 пока не отвечает.
 Подождите немного или отключите её и подключите снова; беспроводная клавиатура просыпается при нажатии клавиши.</translation>
     </message>
+    <message>
+        <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
+        <translation>Загрузка не начата: на %1 ничего не отправлено. Не удаётся записать отметку о том, что идёт загрузка, по которой позже можно найти прерванную загрузку:</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

@@ -437,6 +437,10 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>%1 aún no responde.
 Espere un momento, o desconéctelo y vuelva a conectarlo; un teclado inalámbrico se despierta al pulsar una tecla.</translation>
     </message>
+    <message>
+        <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
+        <translation>La descarga no se ha iniciado: no se ha enviado nada a %1. No se puede escribir la nota de que hay una descarga en curso, que permite detectar más tarde una descarga interrumpida:</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

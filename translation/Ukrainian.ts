@@ -437,6 +437,10 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>%1 ще не відповідає.
 Зачекайте трохи або від&apos;єднайте її й під&apos;єднайте знову; бездротова клавіатура прокидається від натискання клавіші.</translation>
     </message>
+    <message>
+        <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
+        <translation>Завантаження не розпочато: на %1 нічого не надіслано. Не вдається записати позначку про те, що триває завантаження, за якою пізніше можна знайти перерване завантаження:</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

@@ -437,6 +437,10 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>%1 尚未响应。
 请稍候，或拔下后重新插入；无线键盘按任意键即可唤醒。</translation>
     </message>
+    <message>
+        <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
+        <translation>下载未开始：没有向 %1 发送任何内容。用于记录下载正在进行（以便日后发现被中断的下载）的标记无法写入：</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>

@@ -437,6 +437,10 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>%1 尚未回應。
 請稍候，或拔下後重新插入；無線鍵盤按任意鍵即可喚醒。</translation>
     </message>
+    <message>
+        <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
+        <translation>下載未開始：沒有向 %1 傳送任何內容。用於記錄下載正在進行（以便日後發現被中斷的下載）的標記無法寫入：</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>
