@@ -341,8 +341,24 @@ void DeviceRegistry::clearCurrentDevice()
     clearCurrentLink();
 }
 
+void DeviceRegistry::holdPlaceFor(const QString &path, const QString &profileFolder)
+{
+    m_heldPlace = HeldPlace {path, profileFolder};
+}
+
+bool DeviceRegistry::holdsPlace(const QString &path) const
+{
+    if (!isPlaceHeld() || path.isEmpty())
+        return false;
+    // Plugged in again it has a new path; its serial number names the same folder.
+    return path == m_heldPlace.path
+        || (!m_heldPlace.profileFolder.isEmpty() && profileFolderOf(path) == m_heldPlace.profileFolder);
+}
+
 void DeviceRegistry::switchTo(Choice why, const QString &path, int place, std::function<void()> done)
 {
+    // Only the keyboard the place is held for is let through (mayTakePlace): it is back.
+    releasePlace();
     if (m_switcher) {
         m_switcher(why, path, place, std::move(done));
         return;
@@ -412,7 +428,7 @@ void DeviceRegistry::takeArrival(const QString &path, std::function<void()> done
     openLink(record, [this, path, done](DDeviceKeyboardLink *ready) {
         // The device may have gone, or come again with a link of its own, meanwhile; and
         // another one may have become current.
-        if (ready && link(path) == ready && opensOnArrival(path))
+        if (ready && link(path) == ready && opensOnArrival(path) && mayTakePlace(path))
             switchTo(Choice::Arrival, path, -1, done);
         else
             done();
@@ -450,7 +466,7 @@ void DeviceRegistry::keyboardAwake(const QString &path, std::function<void()> do
     // The keyboard that slept while current is returned to though another one took its
     // place meanwhile; the user's own choice since then stands.
     const bool returnTo = woke && path == m_sleptPlace.path;
-    if ((!m_currentLink || returnTo) && dongleState(path, 0) == 0 && link(path)) {
+    if ((!m_currentLink || returnTo) && dongleState(path, 0) == 0 && link(path) && mayTakePlace(path)) {
         const int place = returnTo ? m_sleptPlace.place : -1;
         m_sleptPlace = SleptPlace();
         switchTo(Choice::Wake, path, place, [this, path, done] {
@@ -544,8 +560,8 @@ void DeviceRegistry::recordDownloadEnd(const QString &profileFolder, bool comple
         return;
     if (completed)
         PartialLayoutMark::set(profileFolder, false);
-    else if (wroteKeyboard)
-        PartialLayoutMark::set(profileFolder, true);
+    else if (wroteKeyboard && !PartialLayoutMark::isSet(profileFolder))
+        PartialLayoutMark::set(profileFolder, true);  // put down before the first packet; gone since
 }
 
 void DeviceRegistry::tellPartialLayout(const QString &path)

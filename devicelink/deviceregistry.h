@@ -165,8 +165,24 @@ public:
     // other was chosen since, or makes it current when none is; then tells a partly
     // written layout in it. done runs once that is over.
     void keyboardAwake(const QString &path, std::function<void()> done);
-    // The user chose a device: no keyboard that slept while current is returned to.
-    void userChoseDevice() { m_sleptPlace = SleptPlace(); }
+    // The user chose a device: no keyboard that slept while current is returned to, and
+    // a place held for a keyboard whose Download was cut is given up.
+    void userChoseDevice()
+    {
+        m_sleptPlace = SleptPlace();
+        releasePlace();
+    }
+
+    // The keyboard at path left (unplugged, asleep) during its Download, whose profiles are
+    // in profileFolder: it keeps the current keyboard's place. Until it returns (at path, or
+    // at a new path with that folder once its serial number is known) or the user chooses,
+    // no other keyboard becomes current by itself, on arrival or on a wake, so that a
+    // "try again" never writes a keyboard that merely came meanwhile.
+    void holdPlaceFor(const QString &path, const QString &profileFolder);
+    void releasePlace() { m_heldPlace = HeldPlace(); }
+    bool isPlaceHeld() const { return !m_heldPlace.path.isEmpty(); }
+    // Whether the keyboard at path is the one the place is held for (false when none is).
+    bool holdsPlace(const QString &path) const;
 
     // The folder that holds a folder per model with one per serial number; a keyboard's
     // profiles, and the mark of a cut Download to it, are in the latter.
@@ -295,6 +311,9 @@ private:
     void endHotPlug();
     void runDeferredWork();
     void switchTo(Choice why, const QString &path, int place, std::function<void()> done);
+    // Whether the keyboard at path may become current without a click: no place is held,
+    // or it is held for this keyboard.
+    bool mayTakePlace(const QString &path) const { return !isPlaceHeld() || holdsPlace(path); }
     void tellPartialLayout(const QString &path);
 
     QMap<QString, Entry> m_entries;
@@ -316,6 +335,12 @@ private:
         int place = -1;
     };
     SleptPlace m_sleptPlace;
+    struct HeldPlace
+    {
+        QString path;
+        QString profileFolder;
+    };
+    HeldPlace m_heldPlace;
     QString m_profileRoot;
     // The folders handed out this run that did not exist then, by model and port.
     mutable QHash<QString, QString> m_newFolderOfPort;

@@ -6,7 +6,10 @@
 
 #include "sdk/tavrixxml.h"
 
+#include <QThread>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -30,6 +33,14 @@ OnboardDownload::OnboardDownload(QObject *parent)
     connect(m_ackTimer, &QTimer::timeout, this, &OnboardDownload::onAckTimeout);
     connect(m_pauseTimer, &QTimer::timeout, this, &OnboardDownload::onPauseOver);
     connect(m_statusTimer, &QTimer::timeout, this, &OnboardDownload::onStatusTimeout);
+}
+
+OnboardDownload::~OnboardDownload()
+{
+    if (m_markWriter) {
+        m_markWriter->wait();
+        delete m_markWriter;
+    }
 }
 
 void OnboardDownload::setWaits(const Waits &waits)
@@ -62,6 +73,8 @@ bool OnboardDownload::start(const OnboardDownloadTarget &target)
     m_active = true;
     m_attempt = 0;
     m_wrote = false;
+    m_markFailure.clear();
+    m_pendingEnd = PendingEnd();
     m_markedBefore = true;  // a refusal leaves any mark as it is
     // Without an open keyboard or its profile files there is nothing to write, or nothing to write it from.
     if (!targetOpen() || m_target.profileFolder.isEmpty()) {
@@ -134,14 +147,49 @@ bool OnboardDownload::start(const OnboardDownloadTarget &target)
     // From the first packet on, the keyboard's memory is being rewritten: a quit waits
     // for the end instead of leaving a half-written profile in it.
     DeviceOperations::instance()->begin(this, QStringLiteral("Download"));
-    // The mark goes on disk before the first packet leaves: a kill between two packets
-    // leaves the memory half written with no chance to say so later. A Download that ends
-    // having sent nothing takes away a mark it put down itself.
-    m_markedBefore = PartialLayoutMark::isSet(m_target.profileFolder);
-    if (!m_markedBefore && !PartialLayoutMark::set(m_target.profileFolder, true))
-        qCDebug(lcDevice) << "Download: going on without the mark of a partly written layout";
-    startAttempt();
+    writeMark();
     return true;
+}
+
+// The mark goes on disk before the first packet leaves: a kill between two packets
+// leaves the memory half written with no chance to say so later. Its synced write takes
+// a while on a slow disk, so it is made on a thread of its own and the packets leave when
+// it reports; a mark that cannot be written means nothing is sent. A Download that ends
+// having sent nothing takes away a mark it put down itself.
+void OnboardDownload::writeMark()
+{
+    auto write = std::make_shared<MarkWrite>();
+    write->folder = m_target.profileFolder;
+    m_markWrite = write;
+    m_markWriter = QThread::create([write] {
+        write->markedBefore = PartialLayoutMark::isSet(write->folder);
+        write->written = write->markedBefore || PartialLayoutMark::set(write->folder, true, &write->failure);
+    });
+    connect(m_markWriter, &QThread::finished, this, &OnboardDownload::onMarkWritten);
+    m_markWriter->start();
+}
+
+void OnboardDownload::onMarkWritten()
+{
+    // Its finished signal comes just before the thread ends.
+    QThread *writer = std::exchange(m_markWriter, nullptr);
+    writer->wait();
+    delete writer;
+    const std::shared_ptr<MarkWrite> write = std::move(m_markWrite);
+    m_markedBefore = write->markedBefore;
+    if (m_pendingEnd.due) {
+        // The keyboard went meanwhile: nothing was sent, and a mark written meanwhile goes.
+        const PendingEnd pending = std::exchange(m_pendingEnd, PendingEnd());
+        finish(pending.success, pending.notice, pending.failure);
+        return;
+    }
+    if (!write->written) {
+        m_markFailure = write->failure;
+        qCDebug(lcDevice) << "Download: not started, the mark of a Download under way cannot be written";
+        finish(false, failureNotice() + QLatin1Char('\n') + m_markFailure, Failure::MarkUnwritten);
+        return;
+    }
+    startAttempt();
 }
 
 void OnboardDownload::loadSeniorKeys()
@@ -313,6 +361,12 @@ void OnboardDownload::endAttempt(bool statusOk)
 void OnboardDownload::finish(bool success, const QString &notice, Failure failure)
 {
     stopTimers();
+    if (m_markWriter) {
+        // Ended before anything was sent; the end is made when the mark's write is over.
+        if (!m_pendingEnd.due)
+            m_pendingEnd = PendingEnd {true, success, notice, failure};
+        return;
+    }
     disconnect(m_targetGone);
     m_active = false;
     m_failure = success ? Failure::None : failure;

@@ -12,6 +12,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
+class QThread;
 class QTimer;
 
 // The keyboard a download writes to, fixed when it starts: a device switch during the
@@ -44,6 +47,8 @@ public:
     static constexpr int Attempts = 2;
 
     explicit OnboardDownload(QObject *parent = nullptr);
+    // Waits for the mark's write under way, so no thread of ours outlives the download.
+    ~OnboardDownload() override;
 
     // The bounded waits, in milliseconds. Tests set other times so that what they check
     // does not depend on how fast the machine is; set them before a download starts.
@@ -60,7 +65,10 @@ public:
     // ends with exactly one sigDownloadFinished, at once when it is refused (more macro
     // keys or advanced-key bindings than the keyboard has slots, or a macro that a slot
     // cannot hold whole: nothing is sent) or when there is no open target or no profile
-    // folder.
+    // folder. Before the first packet the keyboard's folder is marked as holding a partly
+    // written layout, on a thread of its own so that a slow disk holds no window; the
+    // packets leave once the mark is on disk, and a mark that cannot be written ends the
+    // download with nothing sent (MarkUnwritten, markFailureText says why).
     bool start(const OnboardDownloadTarget &target);
     bool isRunning() const { return m_active; }
     QString targetPath() const { return m_target.devicePath; }
@@ -79,9 +87,12 @@ public:
         Gone,        // the keyboard went away or its connection failed
         NoAnswer,    // the keyboard did not acknowledge or report the result
         Rejected,    // the keyboard reported a failed download
-        Unreadable,  // a layer file holds no profile index
+        Unreadable,     // a layer file holds no profile index
+        MarkUnwritten,  // the mark of a Download under way cannot be written: nothing was sent
     };
     Failure failure() const { return m_failure; }
+    // The file and the reason when the last download's mark could not be written.
+    QString markFailureText() const { return m_markFailure; }
     // Whether the last download sent the keyboard anything: a download that did and
     // failed leaves a partly written layout in the keyboard's memory.
     bool wroteKeyboard() const { return m_wrote; }
@@ -107,6 +118,8 @@ private:
     };
 
     void loadSeniorKeys();
+    void writeMark();
+    void onMarkWritten();
     void startAttempt();
     // Goes through the attempt's steps until one has to wait.
     void run();
@@ -125,6 +138,28 @@ private:
     // The advanced keys by id, loaded on magnetic keyboards and kept between downloads.
     QMap<int, SeniorKeyInfo> m_seniorKeys;
     QMetaObject::Connection m_targetGone;
+
+    // The mark's write under way, and what it found and did.
+    struct MarkWrite
+    {
+        QString folder;
+        bool markedBefore = false;
+        bool written = false;
+        QString failure;
+    };
+    QThread *m_markWriter = nullptr;
+    std::shared_ptr<MarkWrite> m_markWrite;
+    // An end that came while the mark was being written (the keyboard went): it is made
+    // once the write is over, so that a mark written meanwhile is taken away again.
+    struct PendingEnd
+    {
+        bool due = false;
+        bool success = false;
+        QString notice;
+        Failure failure = Failure::None;
+    };
+    PendingEnd m_pendingEnd;
+    QString m_markFailure;
 
     bool m_active = false;
     Failure m_failure = Failure::None;

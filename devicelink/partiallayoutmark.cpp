@@ -27,7 +27,7 @@ bool isSet(const QString &profileFolder)
     return true;
 }
 
-bool set(const QString &profileFolder, bool partial)
+bool set(const QString &profileFolder, bool partial, QString *failure)
 {
     if (profileFolder.isEmpty())
         return false;
@@ -47,7 +47,10 @@ bool set(const QString &profileFolder, bool partial)
         local, "A Download to this keyboard was cut off: its memory holds a partly written layout.\n");
     if (saved.ok)
         return true;
-    qCWarning(lcDevice).noquote() << CTavrixXML_FailureText(xmlstore::failureOfSave(local, saved));
+    const QString text = CTavrixXML_FailureText(xmlstore::failureOfSave(local, saved));
+    qCWarning(lcDevice).noquote() << text;
+    if (failure)
+        *failure = text;
     return false;
 }
 

@@ -13,7 +13,9 @@ constexpr char FileName[] = "DownloadIncomplete.txt";
 QString pathIn(const QString &profileFolder);
 bool isSet(const QString &profileFolder);
 // Writes (partial) or removes the mark; false, with the reason logged, when that
-// failed. Removing leaves anything that is no mark of ours alone.
-bool set(const QString &profileFolder, bool partial);
+// failed. Removing leaves anything that is no mark of ours alone. A failed write
+// tells the user's words for it (the file and the reason) in *failure. Safe to call
+// from any thread.
+bool set(const QString &profileFolder, bool partial, QString *failure = nullptr);
 
 }  // namespace PartialLayoutMark

@@ -504,8 +504,8 @@ void DDevicePage::retranslateTexts()
         ui->label_Tip->setText(asleepText(registry->info(asleepTipPath)));
     else if (waitingForSerial)
         ui->label_Tip->setText(notReadyText());
-    else if (!cutDownloadPath.isEmpty() && !currentCard)
-        showCutDownloadHold();
+    else if (registry->isPlaceHeld() && !currentCard)
+        ui->label_Tip->setText(cutDownloadHoldText());
     else
         ui->label_Tip->setText(tr("Device not connected"));
     if (currentCard) {

@@ -337,6 +337,10 @@ private:
     // The user-visible name of a keyboard: product name (with its number among alike
     // keyboards) and second name.
     QString keyboardName(const hidStructInfoAll &info, int number) const;
+    // The product name with the number among alike keyboards its card shows (none alone).
+    static QString numberedProduct(const hidStructInfoAll &info, int number);
+    // Names the keyboard at the top of the window as its card does: alike keyboards by number.
+    void announceHeader(const hidStructInfoAll &info);
     // How the keyboard is connected, in the user's words: alike keyboards on a cable and
     // behind a receiver look the same otherwise.
     QString connectionName(const hidStructInfoAll &info) const;
@@ -418,6 +422,19 @@ private:
 
     OnboardDownload *onboardDownload = nullptr;
     DMessageBar *stickyNotice = nullptr;
+    // The keyboard the message bar speaks of: a Download that completes to it takes the
+    // message away, one to another keyboard leaves it.
+    struct NoticeSubject
+    {
+        QString path;
+        QString profileFolder;
+    };
+    NoticeSubject stickyNoticeAbout;
+    void showStickyNotice(const QString &text, const QString &path, const QString &profileFolder);
+    bool isStickyNoticeAbout(const QString &path, const QString &profileFolder) const;
+    // The keyboard and number the window's header names now (empty path: none).
+    QString headerPath;
+    int headerNumber = 0;
     // The keyboard being written, as it was when its Download started, and what took it away.
     struct DownloadTarget
     {
@@ -433,14 +450,12 @@ private:
         Asleep
     };
     TargetLoss downloadTargetLoss = TargetLoss::None;
-    // The keyboard whose Download was cut by its leaving (unplugged, asleep): while no
-    // other is chosen, none takes its place, so a "try again" under the failure never
-    // writes another keyboard. It comes back current on its return; a click on a card
-    // is the user's choice.
-    QString cutDownloadPath;
-    // No other keyboard takes path's place now that it left.
+    // The keyboard whose Download was cut by its leaving (unplugged, asleep) holds the
+    // current keyboard's place in the registry: while no other is chosen, none takes it,
+    // so a "try again" under the failure never writes another keyboard. It comes back
+    // current on its return; a click on a card is the user's choice.
     bool holdsCutDownloadPlace(const QString &path) const;
-    void showCutDownloadHold();
+    QString cutDownloadHoldText() const;
     // The current keyboard has not told its serial number yet: what the user can do.
     QString notReadyText() const;
     // The receiver whose sleeping keyboard the tip names.

@@ -160,8 +160,10 @@ void DDevicePage::showNoDevice()
     serialPollTimer->stop();
     deniedPath.clear();
     openRetryTimer->stop();
-    ui->label_Tip->setText(tr("Device not connected"));
+    // A keyboard whose Download was cut holds the place: the tip says where to go on.
+    ui->label_Tip->setText(registry->isPlaceHeld() ? cutDownloadHoldText() : tr("Device not connected"));
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+    headerPath.clear();
     Q_EMIT sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
 }
 
@@ -174,6 +176,7 @@ void DDevicePage::showAsleep(const hidStructInfoAll &info)
     asleepTipPath = latin1Field(info.hidPath, sizeof info.hidPath);
     ui->label_Tip->setText(asleepText(info));
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+    headerPath.clear();
     Q_EMIT sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
 }
 
@@ -224,6 +227,16 @@ void DDevicePage::refreshCardMarks()
         card->setPartialLayout(present && hasPartialLayout(it.key()));
         card->setClickable(!downloading);
     }
+    // A keyboard alike to the one named came or went: the header's number follows the card's.
+    if (!headerPath.isEmpty() && registry->contains(headerPath) && numbers.value(headerPath, 0) != headerNumber)
+        announceHeader(registry->info(headerPath));
+}
+
+void DDevicePage::announceHeader(const hidStructInfoAll &info)
+{
+    headerPath = pathField(info.hidPath, sizeof info.hidPath);
+    headerNumber = cardNumbers().value(headerPath, 0);
+    Q_EMIT sigReturnHidLikeName(numberedProduct(info, headerNumber), headerName(info));
 }
 
 void DDevicePage::showOpenDenied(const QString &path)
@@ -348,8 +361,7 @@ void DDevicePage::openDevice(hidStructInfoAll info, std::function<void()> done)
     registry->setBusy(DeviceRegistry::Switching, true);
     if (firstOpen) {
         firstOpen = false;
-        Q_EMIT sigReturnHidLikeName(utf8Field(info.productName, sizeof info.productName),
-                                    headerName(info));
+        announceHeader(info);
         selectCard(deviceCards.value(path));
     }
     if (registry->currentLink() != link)
@@ -429,7 +441,6 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll info)
         notice->showMessageAt(tr("The device has been turned on"), tipPosition());
         return;
     }
-    cutDownloadPath.clear();
     // The user chose: a keyboard that slept while current is not returned to on its wake.
     registry->userChoseDevice();
     switchToDevice(info, fromCard, {});
@@ -460,8 +471,7 @@ void DDevicePage::switchToDevice(const hidStructInfoAll &info, DDeviceListItem *
     registry->clearCurrentDevice();
     waitingForSerial = false;
     serialPollTimer->stop();
-    Q_EMIT sigReturnHidLikeName(utf8Field(info.productName, sizeof info.productName),
-                                headerName(info));
+    announceHeader(info);
     selectCard(card);
     openDevice(info, std::move(done));
 }

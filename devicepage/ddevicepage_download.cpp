@@ -59,7 +59,7 @@ void DDevicePage::onTheKeyboardIntoDownloading()
     if (currentCard)
         downloadTarget.name = keyboardName(currentCard->hidInfo(), currentCard->number());
     downloadTargetLoss = TargetLoss::None;
-    cutDownloadPath.clear();
+    registry->releasePlace();
     // Until it ends no other keyboard becomes current and device changes wait.
     registry->setBusy(DeviceRegistry::Download, true);
     onboardDownload->start(target);
@@ -77,12 +77,16 @@ void DDevicePage::onOnboardDownloadFinished(bool success, const QString &noticeT
     if (success || failure == OnboardDownload::Failure::Refused) {
         // A refusal says its reason and changed nothing on the keyboard.
         notice->showMessageAt(noticeText, tipPosition());
+        // What the message bar says of this keyboard is over now; of another one, it is not.
+        if (success && isStickyNoticeAbout(downloadTarget.path, downloadTarget.profileFolder))
+            stickyNotice->hide();
     } else {
-        stickyNotice->showMessage(downloadFailureText());
+        showStickyNotice(downloadFailureText(), downloadTarget.path, downloadTarget.profileFolder);
         // The keyboard's memory is told as it is now: no need to tell it again on its return.
-        registry->setPartialLayoutTold(downloadTarget.path, true);
+        if (failure != OnboardDownload::Failure::MarkUnwritten)
+            registry->setPartialLayoutTold(downloadTarget.path, true);
         if (downloadTargetLoss != TargetLoss::None || failure == OnboardDownload::Failure::Gone)
-            cutDownloadPath = downloadTarget.path;
+            registry->holdPlaceFor(downloadTarget.path, downloadTarget.profileFolder);
     }
     refreshCardMarks();
     scheduleDeferredWork();
@@ -91,6 +95,13 @@ void DDevicePage::onOnboardDownloadFinished(bool success, const QString &noticeT
 QString DDevicePage::downloadFailureText() const
 {
     const QString name = downloadTarget.name.isEmpty() ? tr("The keyboard") : downloadTarget.name;
+    if (onboardDownload->failure() == OnboardDownload::Failure::MarkUnwritten) {
+        // Without the mark a Download cut later could not be told: none is started.
+        return tr("Download not started: nothing was sent to %1. The note that a Download is under way, which lets "
+                  "a cut one be found later, cannot be written:")
+                   .arg(name)
+            + QLatin1Char('\n') + onboardDownload->markFailureText();
+    }
     QString cause;
     if (downloadTargetLoss == TargetLoss::Unplugged) {
         cause = tr("%1 was unplugged during the download.").arg(name);
@@ -117,11 +128,17 @@ QString DDevicePage::downloadFailureText() const
     return text;
 }
 
-QString DDevicePage::keyboardName(const hidStructInfoAll &info, int number) const
+QString DDevicePage::numberedProduct(const hidStructInfoAll &info, int number)
 {
     QString product = recordText(info.productName, sizeof info.productName);
-    if (number > 0)
+    if (number > 0 && !product.isEmpty())
         product += QStringLiteral(" #") + QString::number(number);
+    return product;
+}
+
+QString DDevicePage::keyboardName(const hidStructInfoAll &info, int number) const
+{
+    const QString product = numberedProduct(info, number);
     const QString second = headerName(info);
     if (product.isEmpty())
         return second;
@@ -148,16 +165,29 @@ QString DDevicePage::notReadyText() const
 
 bool DDevicePage::holdsCutDownloadPlace(const QString &path) const
 {
-    return !path.isEmpty() && path == cutDownloadPath;
+    return registry->holdsPlace(path);
 }
 
-void DDevicePage::showCutDownloadHold()
+QString DDevicePage::cutDownloadHoldText() const
 {
-    showNoDevice();
-    // A sleeping keyboard's tip says how to wake it; one that left, where to go on.
-    if (asleepTipPath.isEmpty())
-        ui->label_Tip->setText(tr("%1 left during the Download.\nPlug it in again, or choose a keyboard in the list.")
-                                   .arg(downloadTarget.name.isEmpty() ? tr("The keyboard") : downloadTarget.name));
+    return tr("%1 left during the Download.\nPlug it in again, or choose a keyboard in the list.")
+        .arg(downloadTarget.name.isEmpty() ? tr("The keyboard") : downloadTarget.name);
+}
+
+void DDevicePage::showStickyNotice(const QString &text, const QString &path, const QString &profileFolder)
+{
+    stickyNoticeAbout = {path, profileFolder};
+    stickyNotice->showMessage(text);
+}
+
+bool DDevicePage::isStickyNoticeAbout(const QString &path, const QString &profileFolder) const
+{
+    if (stickyNotice->isHidden())
+        return false;
+    // A keyboard plugged in again has a new path; its folder stays.
+    if (!profileFolder.isEmpty() && !stickyNoticeAbout.profileFolder.isEmpty())
+        return profileFolder == stickyNoticeAbout.profileFolder;
+    return !path.isEmpty() && path == stickyNoticeAbout.path;
 }
 
 // The target's departure ends its download at once; any other change waits for the end.
@@ -182,9 +212,10 @@ void DDevicePage::tellPartialLayout(const QString &path)
 {
     const DDeviceListItem *card = deviceCards.value(path);
     const QString name = card ? keyboardName(card->hidInfo(), card->number()) : tr("The keyboard");
-    stickyNotice->showMessage(tr("%1 holds a partly written layout: a Download to it was cut off. Download the "
-                                 "profile again.")
-                                  .arg(name));
+    showStickyNotice(tr("%1 holds a partly written layout: a Download to it was cut off. Download the "
+                        "profile again.")
+                         .arg(name),
+                     path, registry->profileFolderOf(path));
 }
 
 // Acknowledgements and status count only from the keyboard being written.

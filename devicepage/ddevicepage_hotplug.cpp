@@ -131,7 +131,7 @@ void DDevicePage::handleRemoval(const QString &oldPath, const QMap<QString, hidS
     qCDebug(lcDevice) << "The removal is handled";
     // Another device takes the current one's place, unless a cut Download holds it.
     if (wasCurrent && holdsCutDownloadPlace(oldPath)) {
-        showCutDownloadHold();
+        showNoDevice();
         done();
         return;
     }
@@ -155,7 +155,6 @@ bool DDevicePage::selectFallbackDevice(const QMap<QString, hidStructInfoAll> *pr
 void DDevicePage::followChoice(DeviceRegistry::Choice why, const QString &path, int tab, std::function<void()> done)
 {
     hidStructInfoAll record = registry->info(path);
-    cutDownloadPath.clear();
     if (why == DeviceRegistry::Choice::StartUp) {
         // Nothing is current yet: the device is opened without a switch.
         ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);

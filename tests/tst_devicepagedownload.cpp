@@ -20,6 +20,7 @@
 #include "keys/dcustomkeyspage.h"
 #include "sdk/tavrixxml.h"
 #include "support/devicepagerig.h"
+#include "support/storefixture.h"
 #include "support/testmain.h"
 #include "support/waituntil.h"
 #include "widgets/cbnotice.h"
@@ -27,6 +28,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -60,6 +62,32 @@ public:
     void download() const { Q_EMIT page->customKeysTab()->sigTheKeyboardIntoDownloading(); }
     bool waitFinished(int ms) const { return finished->count() > 0 || finished->wait(ms); }
     QString noticeText() const { return page->pageNotice()->text(); }
+    DDeviceListItem *card(const EmuDevice *device) const { return page->deviceCardMap().value(device->socketPath()); }
+    // Makes the keyboard current, with a click on its card when it is not.
+    bool makeCurrent(const EmuDevice *device) const
+    {
+        if (!waitUntil([&] { return card(device) && card(device)->onlineStatus() == 1 && !page->isBusy(); }, 30000))
+            return false;
+        if (currentPath() != device->socketPath())
+            QTest::mouseClick(card(device), Qt::LeftButton);
+        return waitUntil(
+            [&] {
+                return currentPath() == device->socketPath() && !page->isBusy()
+                    && QFile::exists(page->currentProfileDir() + "/appProfile_Default.xml");
+            },
+            30000);
+    }
+    // The header's two names, as the window shows them last.
+    QStringList header() const
+    {
+        return names->isEmpty() ? QStringList()
+                                : QStringList {names->last().at(0).toString(), names->last().at(1).toString()};
+    }
+    int downloadPackets(EmuDevice *device) const
+    {
+        const EmuKeyboard *k = device->keyboard();
+        return k->receivedCount(0x17) + k->receivedCount(0x18) + k->receivedCount(0x2A);
+    }
 
     std::unique_ptr<QSignalSpy> finished;
 };
@@ -85,6 +113,9 @@ private Q_SLOTS:
     void killedDownloadIsMarked();
     void killedDownloadChild();
     void twinsWithOneSerialKeepTheirFilesApart();
+    void markThatCannotBeWrittenIsTold_data();
+    void markThatCannotBeWrittenIsTold();
+    void keyboardArrivingUnderACutFailureWaitsForAChoice();
 };
 
 void TestDevicePageDownload::init()
@@ -580,6 +611,153 @@ void TestDevicePageDownload::twinsWithOneSerialKeepTheirFilesApart()
     page->hidDeviceConnectChanging(DDevicePage::kChangeArrival, "hidPath");
     QVERIFY(makeCurrent(second));
     QCOMPARE(page->currentProfileDir(), secondFolder);
+}
+
+void TestDevicePageDownload::markThatCannotBeWrittenIsTold_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no byte may be written") << "full"
+                                            << "cannot be saved: the file-size limit of the program is reached";
+    QTest::newRow("a folder in the mark's place") << "folder"
+                                                  << "cannot be written: it is a folder";
+}
+
+// The mark of a Download under way cannot be written: the Download does not start, the
+// window says why in words, and neither keyboard gets a packet or a mark.
+void TestDevicePageDownload::markThatCannotBeWrittenIsTold()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, reason);
+
+    Rig rig;
+    EmuDevice *keyboard = rig.add("QM68", "m");
+    EmuDevice *other = rig.add("QR108", "o");
+    DDevicePage *page = rig.open();
+    QVERIFY(rig.makeCurrent(keyboard));
+    const QString mark = page->currentProfileDir() + "/DownloadIncomplete.txt";
+    if (how == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(mark));
+    const auto attempt = [&] {
+        rig.download();
+        QVERIFY(rig.waitFinished(30000));
+    };
+    if (how == QLatin1String("full"))
+        StoreFixture::withFileSizeLimit(0, attempt);
+    else
+        attempt();
+    QCOMPARE(rig.finished->first().at(0).toBool(), false);
+    QVERIFY(waitUntil([&] { return !page->isBusy(); }, 30000));
+
+    DMessageBar *bar = page->messageBar();
+    QVERIFY(bar->isVisible());
+    QVERIFY2(bar->text().startsWith("Download not started: nothing was sent to Quorin QM68 (Magnetic 68, cable)."),
+             qPrintable(bar->text()));
+    QVERIFY2(bar->text().contains(QDir::toNativeSeparators(mark) + " " + reason), qPrintable(bar->text()));
+    QDir().mkpath(QCoreApplication::applicationDirPath() + "/screenshots");
+    QCoreApplication::processEvents();
+    QVERIFY(page->grab().save(QCoreApplication::applicationDirPath() + "/screenshots/download_mark_unwritten_"
+                              + QTest::currentDataTag() + ".png"));
+    QCOMPARE(rig.downloadPackets(keyboard), 0);
+    QCOMPARE(rig.downloadPackets(other), 0);
+    QCOMPARE(QFileInfo(mark).isDir(), how == QLatin1String("folder"));
+    QCOMPARE(QFileInfo::exists(mark), how == QLatin1String("folder"));
+    QVERIFY(!rig.card(keyboard)->hasPartialLayout());
+    // Nothing was cut: the keyboard stays current and takes the next Download.
+    QCOMPARE(rig.currentPath(), keyboard->socketPath());
+    if (how == QLatin1String("full")) {
+        rig.finished->clear();
+        attempt();
+        QCOMPARE(rig.finished->first().at(0).toBool(), true);
+        QVERIFY(rig.downloadPackets(keyboard) > 0);
+        QVERIFY(!bar->isVisible());  // its own failure is over
+        QVERIFY(!QFileInfo::exists(mark));
+    }
+}
+
+// A QM68 is unplugged during its Download beside a QR108; another QM68 (another port,
+// its own serial) is plugged in under the failure. It does not take the page by itself;
+// chosen, it takes its own Download and leaves the first one's failure on show. With
+// both QM68 there the header numbers them as the cards do, and a completed Download to
+// the first one takes its failure away.
+void TestDevicePageDownload::keyboardArrivingUnderACutFailureWaitsForAChoice()
+{
+    Rig rig;
+    EmuDevice *cut = rig.add("QM68", "first");
+    EmuDevice *other = rig.add("QR108", "other");
+    DDevicePage *page = rig.open();
+    QVERIFY(rig.makeCurrent(cut));
+    const QString cutFolder = page->currentProfileDir();
+    QVERIFY(EmuScript(cut).run("after 0x17 5 vanish"));
+    page->onboardDownloader()->setWaits({600000, OnboardDownload::PauseMs, 600000});
+    rig.download();
+    QVERIFY(waitUntil([&] { return !cut->isPresent(); }, 30000));
+    page->hidDeviceConnectChanging(DDevicePage::kChangeRemoval, "hidPath");
+    QVERIFY(rig.waitFinished(60000));
+    QCOMPARE(rig.finished->first().at(0).toBool(), false);
+    QVERIFY(waitUntil([&] { return !page->isBusy(); }, 30000));
+    DMessageBar *bar = page->messageBar();
+    const QString failure = bar->text();
+    QVERIFY2(failure.contains("\nQuorin QM68 (Magnetic 68, cable) was unplugged"), qPrintable(failure));
+
+    EmuDevice *second = rig.add("QM68", "second");
+    page->hidDeviceConnectChanging(DDevicePage::kChangeArrival, "hidPath");
+    QVERIFY(waitUntil(
+        [&] {
+            return rig.card(second) && !page->isBusy()
+                && !page->deviceRegistry()->profileFolderOf(second->socketPath()).isEmpty();
+        },
+        30000));
+    QVERIFY2(rig.currentPath().isEmpty(), qPrintable(rig.currentPath()));
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->text(), failure);
+    const QLabel *tip = page->findChild<QLabel *>("label_Tip");
+    QVERIFY(tip && tip->isVisible());
+    QCOMPARE(tip->text(), QStringLiteral("Quorin QM68 (Magnetic 68, cable) left during the Download.\nPlug it in "
+                                         "again, or choose a keyboard in the list."));
+    QDir().mkpath(QCoreApplication::applicationDirPath() + "/screenshots");
+    QVERIFY(page->grab().save(QCoreApplication::applicationDirPath() + "/screenshots/download_cut_arrival.png"));
+
+    // The user's choice: it takes the Download, the first one's failure and mark stay.
+    QVERIFY(rig.makeCurrent(second));
+    QCOMPARE(rig.header(), (QStringList {"Quorin QM68", "Magnetic 68, cable"}));
+    QVERIFY(page->currentProfileDir() != cutFolder);
+    rig.finished->clear();
+    rig.download();
+    QVERIFY(rig.waitFinished(60000));
+    QCOMPARE(rig.finished->first().at(0).toBool(), true);
+    QVERIFY(rig.downloadPackets(second) > 0);
+    QCOMPARE(rig.downloadPackets(other), 0);
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->text(), failure);
+    QVERIFY(PartialLayoutMark::isSet(cutFolder));
+
+    // The first one back beside it: the current one stays, and the header names it by
+    // its card's number.
+    QVERIFY(cut->comeBack());
+    page->hidDeviceConnectChanging(DDevicePage::kChangeArrival, "hidPath");
+    QVERIFY(waitUntil(
+        [&] { return rig.card(cut) && rig.card(cut)->hasPartialLayout() && !page->isBusy(); }, 30000));
+    QCOMPARE(rig.currentPath(), second->socketPath());
+    const int secondNumber = rig.card(second)->number();
+    const int cutNumber = rig.card(cut)->number();
+    QVERIFY(secondNumber > 0 && cutNumber > 0 && secondNumber != cutNumber);
+    QCOMPARE(rig.header(), (QStringList {"Quorin QM68 #" + QString::number(secondNumber), "Magnetic 68, cable"}));
+    QVERIFY2(bar->text().startsWith("Quorin QM68 #" + QString::number(cutNumber)
+                                    + " (Magnetic 68, cable) holds a partly written layout"),
+             qPrintable(bar->text()));
+    QVERIFY(page->grab().save(QCoreApplication::applicationDirPath() + "/screenshots/download_alike_numbered.png"));
+
+    // Chosen and written whole, the first one's failure goes.
+    QVERIFY(rig.makeCurrent(cut));
+    QCOMPARE(rig.header(), (QStringList {"Quorin QM68 #" + QString::number(cutNumber), "Magnetic 68, cable"}));
+    QCOMPARE(page->currentProfileDir(), cutFolder);
+    rig.finished->clear();
+    rig.download();
+    QVERIFY(rig.waitFinished(60000));
+    QCOMPARE(rig.finished->first().at(0).toBool(), true);
+    QVERIFY(!bar->isVisible());
+    QVERIFY(!PartialLayoutMark::isSet(cutFolder));
 }
 
 TAVRIX_TEST_MAIN(TestDevicePageDownload)

@@ -82,7 +82,8 @@ public:
         registry.setHotPlugHandlers(handlers);
     }
 
-    // "start", "arrive X", "wake X", "sleep X" or "click X"; false when it did not end.
+    // "start", "arrive X", "wake X", "sleep X", "cut X" (the current X sleeps during its
+    // Download, which holds its place) or "click X"; false when it did not end.
     bool run(const QString &step)
     {
         const QString action = step.section(QLatin1Char(' '), 0, 0);
@@ -110,6 +111,12 @@ public:
                 registry.clearCurrentLink();
                 registry.chooseFallback(nullptr, [] {});
             }
+            done = true;
+        } else if (action == QLatin1String("cut")) {
+            registry.setDongleState(path, 1);
+            registry.keyboardAsleep(path, kPlace);
+            registry.holdPlaceFor(path, QString());
+            registry.clearCurrentLink();
             done = true;
         } else if (action == QLatin1String("click")) {
             registry.userChoseDevice();
@@ -544,6 +551,14 @@ void TestDeviceRegistry::currentDeviceChoice_data()
         << QStringList {"w"} << QStringList {"start = -", "arrive c = c", "wake w = c"} << QStringList {"arrival c -1"};
     QTest::newRow("a receiver arrives") << QStringList {} << QStringList {"start = -", "arrive w = -", "wake w = w"}
                                         << QStringList {"wake w -1"};
+    // Under a cut Download's failure neither an arrival nor another keyboard's wake takes
+    // the page; the keyboard itself does when it wakes.
+    QTest::newRow("a cut Download holds its place")
+        << QStringList {"w1", "w2", "c1"}
+        << QStringList {"start = c1",  "wake w1 = c1", "wake w2 = c1",   "click w1 = w1",
+                        "cut w1 = -",  "sleep w2 = -", "wake w2 = -",    "arrive c2 = -",
+                        "wake w1 = w1", "sleep w2 = w1", "cut w1 = -",   "click c1 = c1"}
+        << QStringList {"start c1 -1", "wake w1 7"};
 }
 
 void TestDeviceRegistry::currentDeviceChoice()

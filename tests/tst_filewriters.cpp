@@ -228,7 +228,7 @@ void TestFileWriters::fullDiskLeavesTheOldFileWhole()
         break;
     case Writer::DownloadMark:
         target = PartialLayoutMark::pathIn(dir);
-        write = [&dir](QString *) { return PartialLayoutMark::set(dir, true); };
+        write = [&dir](QString *failure) { return PartialLayoutMark::set(dir, true, failure); };
         logsItsFailure = true;
         break;
     case Writer::FirmwareRecords:
@@ -274,7 +274,7 @@ void TestFileWriters::fullDiskLeavesTheOldFileWhole()
     QStringList entriesAfter = entriesOf(folder);
     entriesAfter.removeAll(".filler");
     QCOMPARE(entriesAfter, entriesBefore);
-    if (writer != Writer::CopiesPending && writer != Writer::DownloadMark) {
+    if (writer != Writer::CopiesPending) {
         QVERIFY2(failure.contains(QDir::toNativeSeparators(target)), qPrintable(failure));
         QVERIFY2(failure.contains(volume.reasonWords()), qPrintable(failure));
     }

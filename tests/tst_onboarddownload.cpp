@@ -1,15 +1,25 @@
 // The download against the emulated keyboard through the real I/O thread: what goes on
 // the wire and in which order, the waits, and what the keyboard's memory holds afterwards.
 
+#include "devicelink/deviceoperations.h"
+#include "devicelink/partiallayoutmark.h"
 #include "emuonboardview.h"
+#include "sdk/xmlstore/savefile.h"
 #include "support/downloadrig.h"
+#include "support/fullvolume.h"
 #include "support/testmain.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSet>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -179,6 +189,10 @@ private Q_SLOTS:
     void keyboardGoingAwayEndsTheDownload();
     void nothingToWriteFailsAtOnce_data();
     void nothingToWriteFailsAtOnce();
+    void markThatCannotBeWrittenSendsNothing_data();
+    void markThatCannotBeWrittenSendsNothing();
+    void markIsWrittenAsideBeforeTheFirstPacket_data();
+    void markIsWrittenAsideBeforeTheFirstPacket();
 };
 
 void TestOnboardDownload::profileWithoutMacros()
@@ -696,6 +710,138 @@ void TestOnboardDownload::nothingToWriteFailsAtOnce()
     QCOMPARE(finished.first().at(1).toString(), QStringLiteral("Download config failed, Please try again"));
     QCOMPARE(rig.queuedNames(), QStringList());  // nothing queued, nothing on its way
     QCOMPARE(rig.wire(), QStringList());
+}
+
+void TestOnboardDownload::markThatCannotBeWrittenSendsNothing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("no byte left on the disk") << "full";
+    QTest::newRow("a folder in the mark's place") << "folder";
+}
+
+// Without its mark a Download cut later could not be told, so none starts: nothing
+// reaches the keyboard, the reason names the file, and nothing is left on disk. With
+// room again the same Download writes the keyboard and leaves no mark.
+void TestOnboardDownload::markThatCannotBeWrittenSendsNothing()
+{
+    QFETCH(QString, how);
+
+    Rig rig("QR108");
+    const int k = rig.keyAt(40);
+    rig.setItem(rig.defaultLayer, k, "0", "5");
+    OnboardDownloadTarget target = rig.target();
+    FullVolume volume;
+    QString reason = QStringLiteral("it is a folder");
+    if (how == QLatin1String("full")) {
+        // The profile's files on a disk of their own, which is filled up.
+        for (const QString &name : QDir(target.profileFolder).entryList(QDir::Files))
+            QVERIFY(QFile::copy(target.profileFolder + '/' + name, volume.path() + '/' + name));
+        target.profileFolder = volume.path();
+        reason = volume.reasonWords();
+    } else {
+        QVERIFY(QDir(target.profileFolder).mkdir(PartialLayoutMark::FileName));
+    }
+    const QString mark = PartialLayoutMark::pathIn(target.profileFolder);
+
+    QSignalSpy finished(&rig.download, &OnboardDownload::sigDownloadFinished);
+    const auto attempt = [&] {
+        QVERIFY(rig.download.start(target));
+        QVERIFY(finished.count() > 0 || finished.wait(30000));
+    };
+    if (how == QLatin1String("full"))
+        volume.whileFull(attempt);
+    else
+        attempt();
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().at(0).toBool(), false);
+    QCOMPARE(rig.download.failure(), OnboardDownload::Failure::MarkUnwritten);
+    QVERIFY(!rig.download.wroteKeyboard());
+    const QString told = rig.download.markFailureText();
+    QVERIFY2(told.contains(QDir::toNativeSeparators(mark)) && told.contains(reason), qPrintable(told));
+    QVERIFY2(finished.first().at(1).toString().endsWith(told), qPrintable(finished.first().at(1).toString()));
+    QCOMPARE(rig.queuedNames(), QStringList());
+    QCOMPARE(rig.wire(), QStringList());
+    QVERIFY(!DeviceOperations::instance()->isBusy());
+    QCOMPARE(QFileInfo(mark).isDir(), how == QLatin1String("folder"));
+    if (how == QLatin1String("folder"))
+        return;  // the user's folder stays as it is
+    QVERIFY(!QFileInfo::exists(mark));
+
+    finished.clear();
+    attempt();
+    QCOMPARE(finished.first().at(0).toBool(), true);
+    QVERIFY(!rig.wire().isEmpty());
+    QCOMPARE(EmuOnboardView(rig.device->keyboard()->state().memory).keyItem(0, k, rig.codes.at(k)).value,
+             QByteArray("5"));
+    QVERIFY(!QFileInfo::exists(mark));
+}
+
+void TestOnboardDownload::markIsWrittenAsideBeforeTheFirstPacket_data()
+{
+    QTest::addColumn<bool>("keyboardLeaves");
+    QTest::newRow("the packets follow the mark") << false;
+    QTest::newRow("the keyboard leaves while the mark is written") << true;
+}
+
+// The mark's synced write is held up (a slow disk): meanwhile the window's thread runs
+// on, and no packet leaves before the mark is on disk. A keyboard that leaves meanwhile
+// ends the Download once the write is over, with nothing sent and the mark taken away.
+void TestOnboardDownload::markIsWrittenAsideBeforeTheFirstPacket()
+{
+    QFETCH(bool, keyboardLeaves);
+
+    Rig rig("QR108");
+    const OnboardDownloadTarget target = rig.target();
+    const QByteArray mark = QFile::encodeName(PartialLayoutMark::pathIn(target.profileFolder));
+    QSemaphore release;
+    std::atomic<bool> held {false};
+    std::atomic<bool> onWindowThread {false};
+    xmlstore::setSaveStepHook([&](const QByteArray &path, xmlstore::SaveStep step) {
+        if (path != mark || step != xmlstore::SaveStep::Synced)
+            return;
+        onWindowThread = QThread::currentThread() == qApp->thread();
+        held = true;
+        release.tryAcquire(1, 60000);
+    });
+    const auto unhook = qScopeGuard([] { xmlstore::setSaveStepHook(nullptr); });
+    bool markAtFirstPacket = false;
+    int packets = 0;
+    rig.hid->setCommandObserver([&](MainHidInterFace::CommandStage stage, const HidReport &r) {
+        if (stage == MainHidInterFace::CommandStage::Queued && !wireName(r).isEmpty() && packets++ == 0)
+            markAtFirstPacket = PartialLayoutMark::isSet(target.profileFolder);
+    });
+
+    QSignalSpy finished(&rig.download, &OnboardDownload::sigDownloadFinished);
+    QVERIFY(rig.download.start(target));
+    QVERIFY(rig.download.isRunning());
+    QVERIFY(DeviceOperations::instance()->isBusy());
+    // The window's thread turns while the write is held.
+    // A failure below must not leave the write held for its whole minute.
+    const auto releaseAtEnd = qScopeGuard([&] { release.release(); });
+    QTRY_VERIFY_WITH_TIMEOUT(held, 30000);
+    QVERIFY(!onWindowThread);
+    QTest::qWait(100);
+    QCOMPARE(packets, 0);
+    QVERIFY(!PartialLayoutMark::isSet(target.profileFolder));
+    if (keyboardLeaves) {
+        rig.download.onDeviceRemoved(rig.path);
+        QVERIFY(finished.isEmpty());  // told once the write is over
+    }
+    release.release();
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().at(0).toBool(), !keyboardLeaves);
+    QVERIFY(!rig.download.isRunning());
+    QVERIFY(!DeviceOperations::instance()->isBusy());
+    QVERIFY(!PartialLayoutMark::isSet(target.profileFolder));
+    if (keyboardLeaves) {
+        QCOMPARE(rig.download.failure(), OnboardDownload::Failure::Gone);
+        QCOMPARE(packets, 0);
+        QCOMPARE(rig.wire(), QStringList());
+    } else {
+        QVERIFY(packets > 0);
+        QVERIFY(markAtFirstPacket);
+    }
 }
 
 TAVRIX_TEST_MAIN(TestOnboardDownload)

@@ -246,7 +246,7 @@
         <translation>Text je ve schránce: stiskněte Ctrl+V pro jeho vložení</translation>
     </message>
     <message>
-        <source>The keyboard&apos;s settings could not be saved</source>
+        <source>The keyboard's settings could not be saved</source>
         <translation>Nastavení klávesnice se nepodařilo uložit</translation>
     </message>
 </context>
@@ -288,7 +288,7 @@
         <translation>%1 nebyla připravena: soubory jejího profilu ještě nejsou vytvořeny.</translation>
     </message>
     <message>
-        <source>A layer file of %1&apos;s profile cannot be read.</source>
+        <source>A layer file of %1's profile cannot be read.</source>
         <translation>Soubor vrstvy profilu %1 nelze přečíst.</translation>
     </message>
     <message>
@@ -436,6 +436,10 @@ Znovu ji připojte nebo vyberte klávesnici v seznamu.</translation>
 Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a key press.</source>
         <translation>%1 zatím neodpovídá.
 Chvíli počkejte, nebo ji odpojte a znovu připojte; bezdrátová klávesnice se probudí stiskem klávesy.</translation>
+    </message>
+    <message>
+        <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
+        <translation>Nahrávání nebylo zahájeno: do %1 nebylo nic odesláno. Poznámku, že probíhá nahrávání, podle které lze později najít přerušené nahrávání, nelze zapsat:</translation>
     </message>
 </context>
 <context>
@@ -886,8 +890,8 @@ Chvíli počkejte, nebo ji odpojte a znovu připojte; bezdrátová klávesnice s
         <translation>DSeniorKeysRecordExplainDia</translation>
     </message>
     <message>
-        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration; 
-When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration; 
+When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
         <translation>Je-li zvolena „Jedna klávesa“, stačí kliknout na klávesu a nastavení je hotové; 
 Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifikátor a jednu další klávesu, například L_Shift+A nebo L_Shift+L_Ctrl+A;</translation>
     </message>
@@ -978,8 +982,8 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <translation>Jiný</translation>
     </message>
     <message>
-        <source>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
-        <translation>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
+        <source>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -1274,7 +1278,7 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <translation>Profil byl importován</translation>
     </message>
     <message>
-        <source>Profile name can&apos;t empty</source>
+        <source>Profile name can't empty</source>
         <translation>Název profilu nesmí být prázdný</translation>
     </message>
     <message>
@@ -1314,7 +1318,7 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <translation>Doba uspání byla nastavena</translation>
     </message>
     <message>
-        <source>Import profile successful, as &quot;%1&quot;: the name &quot;%2&quot; is taken</source>
+        <source>Import profile successful, as "%1": the name "%2" is taken</source>
         <translation>Profil importován jako „%1“: název „%2“ je obsazen</translation>
     </message>
     <message>
@@ -1330,7 +1334,7 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -1977,7 +1981,7 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <translation>Uložení nastavení zámku Win se nezdařilo</translation>
     </message>
     <message>
-        <source>The desktop&apos;s keyboard settings could not be opened</source>
+        <source>The desktop's keyboard settings could not be opened</source>
         <translation>Nastavení klávesnice pracovního prostředí se nepodařilo otevřít</translation>
     </message>
     <message>
@@ -2093,7 +2097,7 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <translation>Makro smazáno</translation>
     </message>
     <message>
-        <source>Macro name can&apos;t be empty</source>
+        <source>Macro name can't be empty</source>
         <translation>Název makra nesmí být prázdný</translation>
     </message>
     <message>
@@ -2253,7 +2257,7 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <translation>Vlna</translation>
     </message>
     <message>
-        <source>Custom light name can&apos;t be empty</source>
+        <source>Custom light name can't be empty</source>
         <translation>Název vlastního osvětlení nesmí být prázdný</translation>
     </message>
     <message>
@@ -2333,7 +2337,7 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <translation>2.Vyberte jednu klávesu;</translation>
     </message>
     <message>
-        <source>3.Clicked &quot;Start calibration&quot;;</source>
+        <source>3.Clicked "Start calibration";</source>
         <translation>3.Klikněte na „Spustit kalibraci“;</translation>
     </message>
     <message>
@@ -2393,11 +2397,11 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <translation>Dráhu rychlé spouště lze nastavit zvlášť pro stisk (sepnutí) a uvolnění (reset).</translation>
     </message>
     <message>
-        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
         <translation>Je-li zvolena „Jedna klávesa“, stačí kliknout na klávesu a nastavení je hotové;</translation>
     </message>
     <message>
-        <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
         <translation>Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifikátor a jednu další klávesu, například L_Shift+A nebo L_Shift+L_Ctrl+A;</translation>
     </message>
     <message>
@@ -2617,19 +2621,19 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <translation>Nejprve vytvořte nebo vyberte makro</translation>
     </message>
     <message>
-        <source>Download refused: the macro &quot;%1&quot; has %2 events, a key can play at most %3</source>
+        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
         <translation>Stažení odmítnuto: makro „%1“ má %2 událostí, klávesa může přehrát nejvýše %3</translation>
     </message>
     <message>
-        <source>Download refused: the macro &quot;%1&quot; a key plays is missing from the profile; assign the macro to the key again</source>
+        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
         <translation>Stažení odmítnuto: makro „%1“, které klávesa přehrává, v profilu chybí; přiřaďte makro klávese znovu</translation>
     </message>
     <message>
-        <source>Download refused: the macro &quot;%1&quot; has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
         <translation>Stažení odmítnuto: makro „%1“ má prodlevu %2 ms, klávesnice uloží nejvýše %3 ms</translation>
     </message>
     <message>
-        <source>A macro named &quot;%1&quot; exists already</source>
+        <source>A macro named "%1" exists already</source>
         <translation>Makro s názvem „%1“ již existuje</translation>
     </message>
     <message>
@@ -2645,7 +2649,7 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <translation>Přidání makra selhalo: je již uloženo %1 maker</translation>
     </message>
     <message>
-        <source>Keys that play the macro &quot;%1&quot;: %2. Delete the macro? Those keys get their default function back.</source>
+        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
         <translation>Klávesy, které přehrávají makro „%1“: %2. Smazat makro? Tyto klávesy získají zpět výchozí funkci.</translation>
     </message>
     <message>
@@ -2685,7 +2689,7 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <translation>Pokročilá klávesa byla mezitím odstraněna, vyberte jinou</translation>
     </message>
     <message>
-        <source>Download refused: the macro &quot;%1&quot; a key plays has no events; record it or assign another macro to the key</source>
+        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
         <translation>Nahrání odmítnuto: makro „%1“, které klávesa přehrává, nemá žádné události; nahrajte ho nebo klávese přiřaďte jiné makro</translation>
     </message>
     <message>

@@ -246,8 +246,8 @@
         <translation>The text is on the clipboard: press Ctrl+V to paste it</translation>
     </message>
     <message>
-        <source>The keyboard&apos;s settings could not be saved</source>
-        <translation>The keyboard&apos;s settings could not be saved</translation>
+        <source>The keyboard's settings could not be saved</source>
+        <translation>The keyboard's settings could not be saved</translation>
     </message>
 </context>
 <context>
@@ -288,8 +288,8 @@
         <translation>%1 was not ready: its profile files are not made yet.</translation>
     </message>
     <message>
-        <source>A layer file of %1&apos;s profile cannot be read.</source>
-        <translation>A layer file of %1&apos;s profile cannot be read.</translation>
+        <source>A layer file of %1's profile cannot be read.</source>
+        <translation>A layer file of %1's profile cannot be read.</translation>
     </message>
     <message>
         <source>%1 did not confirm the download.</source>
@@ -436,6 +436,10 @@ Plug it in again, or choose a keyboard in the list.</translation>
 Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a key press.</source>
         <translation>%1 does not answer yet.
 Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a key press.</translation>
+    </message>
+    <message>
+        <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
+        <translation>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</translation>
     </message>
 </context>
 <context>
@@ -886,10 +890,10 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>DSeniorKeysRecordExplainDia</translation>
     </message>
     <message>
-        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration; 
-When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration; 
-When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</translation>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration; 
+When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>When "Single Key" is selected, simply click a certain key to complete key configuration; 
+When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</translation>
     </message>
 </context>
 <context>
@@ -978,8 +982,8 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Other</translation>
     </message>
     <message>
-        <source>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
-        <translation>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
+        <source>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -1274,8 +1278,8 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Import profile successful</translation>
     </message>
     <message>
-        <source>Profile name can&apos;t empty</source>
-        <translation>Profile name can&apos;t empty</translation>
+        <source>Profile name can't empty</source>
+        <translation>Profile name can't empty</translation>
     </message>
     <message>
         <source>Modify profile info failed</source>
@@ -1314,8 +1318,8 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Sleep time has been set</translation>
     </message>
     <message>
-        <source>Import profile successful, as &quot;%1&quot;: the name &quot;%2&quot; is taken</source>
-        <translation>Import profile successful, as &quot;%1&quot;: the name &quot;%2&quot; is taken</translation>
+        <source>Import profile successful, as "%1": the name "%2" is taken</source>
+        <translation>Import profile successful, as "%1": the name "%2" is taken</translation>
     </message>
     <message>
         <source>The profile name is unchanged</source>
@@ -1330,7 +1334,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -1977,8 +1981,8 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Saving the Win lock choices failed</translation>
     </message>
     <message>
-        <source>The desktop&apos;s keyboard settings could not be opened</source>
-        <translation>The desktop&apos;s keyboard settings could not be opened</translation>
+        <source>The desktop's keyboard settings could not be opened</source>
+        <translation>The desktop's keyboard settings could not be opened</translation>
     </message>
     <message>
         <source>Create</source>
@@ -2093,8 +2097,8 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Delete macro successful</translation>
     </message>
     <message>
-        <source>Macro name can&apos;t be empty</source>
-        <translation>Macro name can&apos;t be empty</translation>
+        <source>Macro name can't be empty</source>
+        <translation>Macro name can't be empty</translation>
     </message>
     <message>
         <source>Modify macro name successful</source>
@@ -2253,8 +2257,8 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Wave</translation>
     </message>
     <message>
-        <source>Custom light name can&apos;t be empty</source>
-        <translation>Custom light name can&apos;t be empty</translation>
+        <source>Custom light name can't be empty</source>
+        <translation>Custom light name can't be empty</translation>
     </message>
     <message>
         <source>Modify custom light name successful</source>
@@ -2333,8 +2337,8 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>2.Select one key;</translation>
     </message>
     <message>
-        <source>3.Clicked &quot;Start calibration&quot;;</source>
-        <translation>3.Clicked &quot;Start calibration&quot;;</translation>
+        <source>3.Clicked "Start calibration";</source>
+        <translation>3.Clicked "Start calibration";</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
@@ -2393,12 +2397,12 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</translation>
     </message>
     <message>
-        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
-        <translation>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</translation>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
+        <translation>When "Single Key" is selected, simply click a certain key to complete key configuration;</translation>
     </message>
     <message>
-        <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</translation>
+        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</translation>
     </message>
     <message>
         <source>Trigger points for DKS actions</source>
@@ -2617,20 +2621,20 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Another keyboard is in update mode: finish or unplug it, then try again</translation>
     </message>
     <message>
-        <source>Download refused: the macro &quot;%1&quot; has %2 events, a key can play at most %3</source>
-        <translation>Download refused: the macro &quot;%1&quot; has %2 events, a key can play at most %3</translation>
+        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
+        <translation>Download refused: the macro "%1" has %2 events, a key can play at most %3</translation>
     </message>
     <message>
-        <source>Download refused: the macro &quot;%1&quot; a key plays is missing from the profile; assign the macro to the key again</source>
-        <translation>Download refused: the macro &quot;%1&quot; a key plays is missing from the profile; assign the macro to the key again</translation>
+        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
+        <translation>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</translation>
     </message>
     <message>
-        <source>Download refused: the macro &quot;%1&quot; has a delay of %2 ms, the keyboard holds at most %3 ms</source>
-        <translation>Download refused: the macro &quot;%1&quot; has a delay of %2 ms, the keyboard holds at most %3 ms</translation>
+        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <translation>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</translation>
     </message>
     <message>
-        <source>A macro named &quot;%1&quot; exists already</source>
-        <translation>A macro named &quot;%1&quot; exists already</translation>
+        <source>A macro named "%1" exists already</source>
+        <translation>A macro named "%1" exists already</translation>
     </message>
     <message>
         <source>This macro has %1 events: it can be stored, but not downloaded, since a key can play at most %2 events</source>
@@ -2645,8 +2649,8 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Add macro failed: the store already holds %1 macros</translation>
     </message>
     <message>
-        <source>Keys that play the macro &quot;%1&quot;: %2. Delete the macro? Those keys get their default function back.</source>
-        <translation>Keys that play the macro &quot;%1&quot;: %2. Delete the macro? Those keys get their default function back.</translation>
+        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
+        <translation>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</translation>
     </message>
     <message>
         <source>Delete macro failed: the keys that play it could not be changed</source>
@@ -2685,8 +2689,8 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>The advanced key was deleted meanwhile, please choose another one</translation>
     </message>
     <message>
-        <source>Download refused: the macro &quot;%1&quot; a key plays has no events; record it or assign another macro to the key</source>
-        <translation>Download refused: the macro &quot;%1&quot; a key plays has no events; record it or assign another macro to the key</translation>
+        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
+        <translation>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</translation>
     </message>
     <message>
         <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>

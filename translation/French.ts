@@ -5,19 +5,19 @@
     <name>CTavrixXML</name>
     <message>
         <source>The file %1 does not exist</source>
-        <translation>Le fichier %1 n&apos;existe pas</translation>
+        <translation>Le fichier %1 n'existe pas</translation>
     </message>
     <message>
         <source>The file %1 cannot be opened</source>
-        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
+        <translation>Impossible d'ouvrir le fichier %1</translation>
     </message>
     <message>
         <source>The file %1 cannot be written</source>
-        <translation>Impossible d&apos;écrire le fichier %1</translation>
+        <translation>Impossible d'écrire le fichier %1</translation>
     </message>
     <message>
         <source>The file %1 cannot be saved: the disk is full</source>
-        <translation>Impossible d&apos;enregistrer le fichier %1 : le disque est plein</translation>
+        <translation>Impossible d'enregistrer le fichier %1 : le disque est plein</translation>
     </message>
     <message>
         <source>The file %1 is damaged (line %2)</source>
@@ -29,15 +29,15 @@
     </message>
     <message>
         <source>The file %1 is damaged (line %2): it holds a text longer than %3 KiB, more than any settings file holds</source>
-        <translation>Le fichier %1 est endommagé (ligne %2) : il contient un texte de plus de %3 Kio, plus qu&apos;aucun fichier de paramètres n&apos;en contient</translation>
+        <translation>Le fichier %1 est endommagé (ligne %2) : il contient un texte de plus de %3 Kio, plus qu'aucun fichier de paramètres n'en contient</translation>
     </message>
     <message>
         <source>The file %1 is damaged: it is larger than %2 MiB, more than any settings file holds</source>
-        <translation>Le fichier %1 est endommagé : il dépasse %2 Mio, plus qu&apos;aucun fichier de paramètres</translation>
+        <translation>Le fichier %1 est endommagé : il dépasse %2 Mio, plus qu'aucun fichier de paramètres</translation>
     </message>
     <message>
         <source>its text is not well-formed XML</source>
-        <translation>son texte n&apos;est pas du XML bien formé</translation>
+        <translation>son texte n'est pas du XML bien formé</translation>
     </message>
     <message>
         <source>it ends too early, as if its writing was cut short</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>it holds a document type declaration, which no settings file of this program holds</source>
-        <translation>il contient une déclaration de type de document, qu&apos;aucun fichier de paramètres de ce programme ne contient</translation>
+        <translation>il contient une déclaration de type de document, qu'aucun fichier de paramètres de ce programme ne contient</translation>
     </message>
     <message>
         <source>it holds NUL bytes, as binary data does, not text</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>it is no settings file of this program</source>
-        <translation>ce n&apos;est pas un fichier de paramètres de ce programme</translation>
+        <translation>ce n'est pas un fichier de paramètres de ce programme</translation>
     </message>
     <message>
         <source>it was written by a newer version of this program</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>it holds an element this program does not know, or one nested where it does not belong</source>
-        <translation>il contient un élément que ce programme ne connaît pas, ou un élément imbriqué là où il n&apos;a pas sa place</translation>
+        <translation>il contient un élément que ce programme ne connaît pas, ou un élément imbriqué là où il n'a pas sa place</translation>
     </message>
     <message>
         <source>a value is missing or cannot be read</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>a value is not a number or is out of its range</source>
-        <translation>une valeur n&apos;est pas un nombre ou sort de sa plage</translation>
+        <translation>une valeur n'est pas un nombre ou sort de sa plage</translation>
     </message>
     <message>
         <source>an entry that must be unique appears twice</source>
@@ -81,11 +81,11 @@
     </message>
     <message>
         <source>it holds more profiles or advanced keys than this program allows</source>
-        <translation>il contient plus de profils ou de touches avancées que ce programme n&apos;en permet</translation>
+        <translation>il contient plus de profils ou de touches avancées que ce programme n'en permet</translation>
     </message>
     <message>
         <source>you have no permission for it or its folder</source>
-        <translation>vous n&apos;avez pas les droits sur ce fichier ou son dossier</translation>
+        <translation>vous n'avez pas les droits sur ce fichier ou son dossier</translation>
     </message>
     <message>
         <source>it is on a read-only disk</source>
@@ -93,15 +93,15 @@
     </message>
     <message>
         <source>it is a folder</source>
-        <translation>c&apos;est un dossier</translation>
+        <translation>c'est un dossier</translation>
     </message>
     <message>
         <source>it is no regular file</source>
-        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+        <translation>ce n'est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>a part of its path is no folder</source>
-        <translation>une partie de son chemin n&apos;est pas un dossier</translation>
+        <translation>une partie de son chemin n'est pas un dossier</translation>
     </message>
     <message>
         <source>the file-size limit of the program is reached</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>the disk reports an input/output error</source>
-        <translation>le disque signale une erreur d&apos;entrée/sortie</translation>
+        <translation>le disque signale une erreur d'entrée/sortie</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: %2</source>
@@ -117,11 +117,11 @@
     </message>
     <message>
         <source>The file %1 cannot be written: %2</source>
-        <translation>Impossible d&apos;écrire le fichier %1 : %2</translation>
+        <translation>Impossible d'écrire le fichier %1 : %2</translation>
     </message>
     <message>
         <source>The file %1 cannot be saved: %2</source>
-        <translation>Impossible d&apos;enregistrer le fichier %1 : %2</translation>
+        <translation>Impossible d'enregistrer le fichier %1 : %2</translation>
     </message>
     <message>
         <source>The file %1 is damaged (line %2): %3</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>Renaming the custom light failed</source>
-        <translation>Impossible de renommer l&apos;éclairage personnalisé</translation>
+        <translation>Impossible de renommer l'éclairage personnalisé</translation>
     </message>
 </context>
 <context>
@@ -246,8 +246,8 @@
         <translation>Le texte est dans le presse-papiers : appuyez sur Ctrl+V pour le coller</translation>
     </message>
     <message>
-        <source>The keyboard&apos;s settings could not be saved</source>
-        <translation>Impossible d&apos;enregistrer les réglages du clavier</translation>
+        <source>The keyboard's settings could not be saved</source>
+        <translation>Impossible d'enregistrer les réglages du clavier</translation>
     </message>
 </context>
 <context>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>%1 went to sleep or out of range of its receiver during the download.</source>
-        <translation>%1 s&apos;est mis en veille ou hors de portée de son récepteur pendant le téléchargement.</translation>
+        <translation>%1 s'est mis en veille ou hors de portée de son récepteur pendant le téléchargement.</translation>
     </message>
     <message>
         <source>%1 was unplugged or lost its connection during the download.</source>
@@ -281,23 +281,23 @@
     </message>
     <message>
         <source>%1 reported that the download failed.</source>
-        <translation>%1 a signalé l&apos;échec du téléchargement.</translation>
+        <translation>%1 a signalé l'échec du téléchargement.</translation>
     </message>
     <message>
         <source>%1 was not ready: its profile files are not made yet.</source>
-        <translation>%1 n&apos;était pas prêt : ses fichiers de profil ne sont pas encore créés.</translation>
+        <translation>%1 n'était pas prêt : ses fichiers de profil ne sont pas encore créés.</translation>
     </message>
     <message>
-        <source>A layer file of %1&apos;s profile cannot be read.</source>
+        <source>A layer file of %1's profile cannot be read.</source>
         <translation>Un fichier de couche du profil de %1 est illisible.</translation>
     </message>
     <message>
         <source>%1 did not confirm the download.</source>
-        <translation>%1 n&apos;a pas confirmé le téléchargement.</translation>
+        <translation>%1 n'a pas confirmé le téléchargement.</translation>
     </message>
     <message>
         <source>Its memory holds a partly written layout until a Download completes.</source>
-        <translation>Sa mémoire contient une disposition écrite en partie jusqu&apos;à ce qu&apos;un téléchargement aboutisse.</translation>
+        <translation>Sa mémoire contient une disposition écrite en partie jusqu'à ce qu'un téléchargement aboutisse.</translation>
     </message>
     <message>
         <source>%1 holds a partly written layout: a Download to it was cut off. Download the profile again.</source>
@@ -343,7 +343,7 @@ Appuyez sur une touche pour le réveiller.</translation>
     </message>
     <message>
         <source>Light Setting</source>
-        <translation>Réglages de l&apos;éclairage</translation>
+        <translation>Réglages de l'éclairage</translation>
     </message>
     <message>
         <source>Macro</source>
@@ -363,7 +363,7 @@ Appuyez sur une touche pour le réveiller.</translation>
     </message>
     <message>
         <source>The device is not ready</source>
-        <translation>Le périphérique n&apos;est pas encore prêt</translation>
+        <translation>Le périphérique n'est pas encore prêt</translation>
     </message>
     <message>
         <source>The device is offline</source>
@@ -375,7 +375,7 @@ Appuyez sur une touche pour le réveiller.</translation>
     </message>
     <message>
         <source>Please select one Key first</source>
-        <translation>Veuillez d&apos;abord sélectionner une touche</translation>
+        <translation>Veuillez d'abord sélectionner une touche</translation>
     </message>
     <message>
         <source>Tip</source>
@@ -387,7 +387,7 @@ Appuyez sur une touche pour le réveiller.</translation>
     </message>
     <message>
         <source>Please switch to key calibration mode first</source>
-        <translation>Veuillez d&apos;abord passer en mode de calibrage des touches</translation>
+        <translation>Veuillez d'abord passer en mode de calibrage des touches</translation>
     </message>
     <message>
         <source>The key calibration successful</source>
@@ -414,7 +414,7 @@ Débranchez-le puis rebranchez-le, ou rechargez les règles des périphériques 
     <message>
         <source>The keyboard was found but cannot be opened: the device rule is not installed.
 Install the package, or from the source folder the rule alone:</source>
-        <translation>Le clavier a été trouvé mais ne peut pas être ouvert : la règle de périphérique n&apos;est pas installée.
+        <translation>Le clavier a été trouvé mais ne peut pas être ouvert : la règle de périphérique n'est pas installée.
 Installez le paquet, ou depuis le dossier des sources la règle seule :</translation>
     </message>
     <message>
@@ -428,14 +428,18 @@ Installez le paquet, ou depuis le dossier des sources la règle seule :</transla
     <message>
         <source>%1 left during the Download.
 Plug it in again, or choose a keyboard in the list.</source>
-        <translation>%1 s&apos;est déconnecté pendant le téléchargement.
+        <translation>%1 s'est déconnecté pendant le téléchargement.
 Rebranchez-le ou choisissez un clavier dans la liste.</translation>
     </message>
     <message>
         <source>%1 does not answer yet.
 Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a key press.</source>
         <translation>%1 ne répond pas encore.
-Patientez un instant, ou débranchez-le puis rebranchez-le ; un clavier sans fil se réveille à l&apos;appui d&apos;une touche.</translation>
+Patientez un instant, ou débranchez-le puis rebranchez-le ; un clavier sans fil se réveille à l'appui d'une touche.</translation>
+    </message>
+    <message>
+        <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
+        <translation>Téléchargement non démarré : rien n'a été envoyé à %1. La note indiquant qu'un téléchargement est en cours, qui permet de retrouver plus tard un téléchargement interrompu, ne peut pas être écrite :</translation>
     </message>
 </context>
 <context>
@@ -526,7 +530,7 @@ Patientez un instant, ou débranchez-le puis rebranchez-le ; un clavier sans fil
     </message>
     <message>
         <source>Light mode</source>
-        <translation>Mode d&apos;éclairage</translation>
+        <translation>Mode d'éclairage</translation>
     </message>
     <message>
         <source>Full color</source>
@@ -712,11 +716,11 @@ Patientez un instant, ou débranchez-le puis rebranchez-le ; un clavier sans fil
     </message>
     <message>
         <source>The program ended unexpectedly last time. A report was saved in %1</source>
-        <translation>Le programme s&apos;est arrêté de manière inattendue la dernière fois. Un rapport a été enregistré dans %1</translation>
+        <translation>Le programme s'est arrêté de manière inattendue la dernière fois. Un rapport a été enregistré dans %1</translation>
     </message>
     <message>
         <source>The device library could not be started: no keyboard can be found.</source>
-        <translation>La bibliothèque des périphériques n&apos;a pas pu démarrer : aucun clavier ne peut être trouvé.</translation>
+        <translation>La bibliothèque des périphériques n'a pas pu démarrer : aucun clavier ne peut être trouvé.</translation>
     </message>
 </context>
 <context>
@@ -886,8 +890,8 @@ Patientez un instant, ou débranchez-le puis rebranchez-le ; un clavier sans fil
         <translation>DSeniorKeysRecordExplainDia</translation>
     </message>
     <message>
-        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration; 
-When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration; 
+When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
         <translation>Avec « Touche unique », il suffit de cliquer sur une touche pour terminer la configuration ; 
 Avec « Combinaison de touches », choisissez au moins une touche de modification et une autre touche pour terminer la combinaison, par exemple L_Shift+A ou L_Shift+L_Ctrl+A ;</translation>
     </message>
@@ -927,7 +931,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Background image</source>
-        <translation>Image d&apos;arrière-plan</translation>
+        <translation>Image d'arrière-plan</translation>
     </message>
     <message>
         <source>Auto start</source>
@@ -935,7 +939,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Launch applications when the system starts (Minimized)</source>
-        <translation>Lancer l&apos;application au démarrage du système (réduite)</translation>
+        <translation>Lancer l'application au démarrage du système (réduite)</translation>
     </message>
     <message>
         <source>Close startup to tray</source>
@@ -951,7 +955,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Application software</source>
-        <translation>Logiciel d&apos;application</translation>
+        <translation>Logiciel d'application</translation>
     </message>
     <message>
         <source>Check Update</source>
@@ -978,8 +982,8 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
         <translation>Autre</translation>
     </message>
     <message>
-        <source>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
-        <translation>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
+        <source>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -1020,7 +1024,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>Personnalisez la course de déclenchement et la course de réinitialisation selon votre intention d&apos;appuyer sur la touche ou de la relâcher.</translation>
+        <translation>Personnalisez la course de déclenchement et la course de réinitialisation selon votre intention d'appuyer sur la touche ou de la relâcher.</translation>
     </message>
     <message>
         <source>Secondary sensitivity</source>
@@ -1028,7 +1032,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Vous pouvez régler séparément la course du déclenchement rapide à l&apos;appui (déclenchement) et au relâchement (réinitialisation).</translation>
+        <translation>Vous pouvez régler séparément la course du déclenchement rapide à l'appui (déclenchement) et au relâchement (réinitialisation).</translation>
     </message>
     <message>
         <source>Press/Release</source>
@@ -1080,7 +1084,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Intensity tracking</source>
-        <translation>Suivi de l&apos;intensité</translation>
+        <translation>Suivi de l'intensité</translation>
     </message>
     <message>
         <source>Report rate</source>
@@ -1092,7 +1096,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>About the travel scale</source>
-        <translation>À propos de l&apos;échelle de course</translation>
+        <translation>À propos de l'échelle de course</translation>
     </message>
 </context>
 <context>
@@ -1208,7 +1212,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Operate failed: the keyboard is not connected</source>
-        <translation>Échec de l&apos;opération : le clavier n&apos;est pas connecté</translation>
+        <translation>Échec de l'opération : le clavier n'est pas connecté</translation>
     </message>
 </context>
 <context>
@@ -1243,11 +1247,11 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Please select save directory first</source>
-        <translation>Veuillez d&apos;abord choisir le dossier de destination</translation>
+        <translation>Veuillez d'abord choisir le dossier de destination</translation>
     </message>
     <message>
         <source>This index node non-existent</source>
-        <translation>Aucun profil n&apos;existe pour cet index</translation>
+        <translation>Aucun profil n'existe pour cet index</translation>
     </message>
     <message>
         <source>The profile name cannot be used as a file name</source>
@@ -1259,22 +1263,22 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Export profile failed</source>
-        <translation>Échec de l&apos;exportation du profil</translation>
+        <translation>Échec de l'exportation du profil</translation>
     </message>
     <message>
         <source>Please select import file first</source>
-        <translation>Veuillez d&apos;abord choisir le fichier à importer</translation>
+        <translation>Veuillez d'abord choisir le fichier à importer</translation>
     </message>
     <message>
         <source>Import profile failed</source>
-        <translation>Échec de l&apos;importation du profil</translation>
+        <translation>Échec de l'importation du profil</translation>
     </message>
     <message>
         <source>Import profile successful</source>
         <translation>Profil importé avec succès</translation>
     </message>
     <message>
-        <source>Profile name can&apos;t empty</source>
+        <source>Profile name can't empty</source>
         <translation>Le nom du profil ne peut pas être vide</translation>
     </message>
     <message>
@@ -1295,7 +1299,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>The time when the light enters sleep cannot be longer than the keyboard enters sleep</source>
-        <translation>La mise en veille de l&apos;éclairage ne peut pas être plus tardive que celle du clavier</translation>
+        <translation>La mise en veille de l'éclairage ne peut pas être plus tardive que celle du clavier</translation>
     </message>
     <message>
         <source>Keyboard enters sleep time is too short</source>
@@ -1307,19 +1311,19 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Saving the sleep time failed</source>
-        <translation>Échec de l&apos;enregistrement du délai de veille</translation>
+        <translation>Échec de l'enregistrement du délai de veille</translation>
     </message>
     <message>
         <source>Sleep time has been set</source>
         <translation>Le délai de veille a été réglé</translation>
     </message>
     <message>
-        <source>Import profile successful, as &quot;%1&quot;: the name &quot;%2&quot; is taken</source>
+        <source>Import profile successful, as "%1": the name "%2" is taken</source>
         <translation>Profil importé sous le nom « %1 » : le nom « %2 » est déjà pris</translation>
     </message>
     <message>
         <source>The profile name is unchanged</source>
-        <translation>Le nom du profil n&apos;a pas changé</translation>
+        <translation>Le nom du profil n'a pas changé</translation>
     </message>
     <message>
         <source>Left at their own function, as this keyboard cannot hold what the profile gives them: %1</source>
@@ -1330,7 +1334,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -1338,7 +1342,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     <name>QObject</name>
     <message>
         <source>Press Esc to stop recording</source>
-        <translation>Appuyez sur Échap pour arrêter l&apos;enregistrement</translation>
+        <translation>Appuyez sur Échap pour arrêter l'enregistrement</translation>
     </message>
     <message>
         <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
@@ -1350,7 +1354,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>The keyboard cannot be opened: install the udev rule (see the README), then reload the rules:</source>
-        <translation>Impossible d&apos;ouvrir le clavier : installez la règle udev (voir le README), puis rechargez les règles :</translation>
+        <translation>Impossible d'ouvrir le clavier : installez la règle udev (voir le README), puis rechargez les règles :</translation>
     </message>
     <message>
         <source>Waits in its update mode: press Update to finish the update</source>
@@ -1358,7 +1362,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>
-        <translation>Un clavier attend en mode de mise à jour, mais aucune mise à jour de ce programme ne l&apos;y a laissé : rien n&apos;y est donc écrit. Débranchez-le puis rebranchez-le ; s&apos;il reste en mode de mise à jour, terminez la mise à jour avec le programme qui l&apos;a lancée.</translation>
+        <translation>Un clavier attend en mode de mise à jour, mais aucune mise à jour de ce programme ne l'y a laissé : rien n'y est donc écrit. Débranchez-le puis rebranchez-le ; s'il reste en mode de mise à jour, terminez la mise à jour avec le programme qui l'a lancée.</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -1430,7 +1434,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Atmosphere Light</source>
-        <translation>Éclairage d&apos;ambiance</translation>
+        <translation>Éclairage d'ambiance</translation>
     </message>
     <message>
         <source>Senior Keys</source>
@@ -1486,11 +1490,11 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Screen brightness+</source>
-        <translation>Luminosité de l&apos;écran+</translation>
+        <translation>Luminosité de l'écran+</translation>
     </message>
     <message>
         <source>Screen brightness-</source>
-        <translation>Luminosité de l&apos;écran-</translation>
+        <translation>Luminosité de l'écran-</translation>
     </message>
     <message>
         <source>Search</source>
@@ -1546,7 +1550,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Lock computer</source>
-        <translation>Verrouiller l&apos;ordinateur</translation>
+        <translation>Verrouiller l'ordinateur</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1638,7 +1642,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>All light</source>
-        <translation>Tout l&apos;éclairage</translation>
+        <translation>Tout l'éclairage</translation>
     </message>
     <message>
         <source>Static</source>
@@ -1706,15 +1710,15 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Light recording</source>
-        <translation>Enregistrement de l&apos;éclairage</translation>
+        <translation>Enregistrement de l'éclairage</translation>
     </message>
     <message>
         <source>Close side light</source>
-        <translation>Éteindre l&apos;éclairage latéral</translation>
+        <translation>Éteindre l'éclairage latéral</translation>
     </message>
     <message>
         <source>Stop side light</source>
-        <translation>Figer l&apos;éclairage latéral</translation>
+        <translation>Figer l'éclairage latéral</translation>
     </message>
     <message>
         <source>Default</source>
@@ -1806,7 +1810,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Background image</source>
-        <translation>Image d&apos;arrière-plan</translation>
+        <translation>Image d'arrière-plan</translation>
     </message>
     <message>
         <source>Auto start</source>
@@ -1814,7 +1818,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Launch applications when the system starts (Minimized)</source>
-        <translation>Lancer l&apos;application au démarrage du système (réduite)</translation>
+        <translation>Lancer l'application au démarrage du système (réduite)</translation>
     </message>
     <message>
         <source>Close startup to tray</source>
@@ -1854,7 +1858,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Select application</source>
-        <translation>Choisir l&apos;application</translation>
+        <translation>Choisir l'application</translation>
     </message>
     <message>
         <source>Applications (*.desktop)</source>
@@ -1890,7 +1894,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Please select one Key first</source>
-        <translation>Veuillez d&apos;abord sélectionner une touche</translation>
+        <translation>Veuillez d'abord sélectionner une touche</translation>
     </message>
     <message>
         <source>Operate successful</source>
@@ -1898,7 +1902,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Operate failed, the profile could not be saved</source>
-        <translation>Échec de l&apos;opération, le profil n&apos;a pas pu être enregistré</translation>
+        <translation>Échec de l'opération, le profil n'a pas pu être enregistré</translation>
     </message>
     <message>
         <source>Setting failed because the text is empty</source>
@@ -1942,7 +1946,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Light into sleep:</source>
-        <translation>Veille de l&apos;éclairage :</translation>
+        <translation>Veille de l'éclairage :</translation>
     </message>
     <message>
         <source>Second</source>
@@ -1974,11 +1978,11 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Saving the Win lock choices failed</source>
-        <translation>Échec de l&apos;enregistrement des options du verrouillage Win</translation>
+        <translation>Échec de l'enregistrement des options du verrouillage Win</translation>
     </message>
     <message>
-        <source>The desktop&apos;s keyboard settings could not be opened</source>
-        <translation>Impossible d&apos;ouvrir les paramètres du clavier du bureau</translation>
+        <source>The desktop's keyboard settings could not be opened</source>
+        <translation>Impossible d'ouvrir les paramètres du clavier du bureau</translation>
     </message>
     <message>
         <source>Create</source>
@@ -2078,11 +2082,11 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Start record</source>
-        <translation>Démarrer l&apos;enregistrement</translation>
+        <translation>Démarrer l'enregistrement</translation>
     </message>
     <message>
         <source>Stop record</source>
-        <translation>Arrêter l&apos;enregistrement</translation>
+        <translation>Arrêter l'enregistrement</translation>
     </message>
     <message>
         <source>Add macro successful</source>
@@ -2093,7 +2097,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
         <translation>Macro supprimée</translation>
     </message>
     <message>
-        <source>Macro name can&apos;t be empty</source>
+        <source>Macro name can't be empty</source>
         <translation>Le nom de la macro ne peut pas être vide</translation>
     </message>
     <message>
@@ -2102,7 +2106,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Please select a specific location first</source>
-        <translation>Veuillez d&apos;abord choisir une position</translation>
+        <translation>Veuillez d'abord choisir une position</translation>
     </message>
     <message>
         <source>Please enter a key</source>
@@ -2110,7 +2114,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>The record of events has reached the limit</source>
-        <translation>Le nombre maximal d&apos;événements est atteint</translation>
+        <translation>Le nombre maximal d'événements est atteint</translation>
     </message>
     <message>
         <source>Insert successful</source>
@@ -2122,7 +2126,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Please select a macro first</source>
-        <translation>Veuillez d&apos;abord choisir une macro</translation>
+        <translation>Veuillez d'abord choisir une macro</translation>
     </message>
     <message>
         <source>Clear record macro successful</source>
@@ -2130,7 +2134,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Please select save directory first</source>
-        <translation>Veuillez d&apos;abord choisir un dossier</translation>
+        <translation>Veuillez d'abord choisir un dossier</translation>
     </message>
     <message>
         <source>Export macro successful</source>
@@ -2146,7 +2150,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Import macro failed: the file is damaged</source>
-        <translation>Échec de l&apos;importation : le fichier est endommagé</translation>
+        <translation>Échec de l'importation : le fichier est endommagé</translation>
     </message>
     <message>
         <source>Import macro successful</source>
@@ -2198,7 +2202,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>There is no macro to assign, please record a macro first</source>
-        <translation>Aucune macro à attribuer, veuillez d&apos;abord enregistrer une macro</translation>
+        <translation>Aucune macro à attribuer, veuillez d'abord enregistrer une macro</translation>
     </message>
     <message>
         <source>Brightness:</source>
@@ -2242,7 +2246,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>The device has no atmosphere lamp</source>
-        <translation>L&apos;appareil n&apos;a pas d&apos;éclairage d&apos;ambiance</translation>
+        <translation>L'appareil n'a pas d'éclairage d'ambiance</translation>
     </message>
     <message>
         <source>DPI</source>
@@ -2253,12 +2257,12 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
         <translation>Vague</translation>
     </message>
     <message>
-        <source>Custom light name can&apos;t be empty</source>
-        <translation>Le nom de l&apos;éclairage personnalisé ne peut pas être vide</translation>
+        <source>Custom light name can't be empty</source>
+        <translation>Le nom de l'éclairage personnalisé ne peut pas être vide</translation>
     </message>
     <message>
         <source>Modify custom light name successful</source>
-        <translation>Nom de l&apos;éclairage personnalisé modifié</translation>
+        <translation>Nom de l'éclairage personnalisé modifié</translation>
     </message>
     <message>
         <source>Breath</source>
@@ -2314,7 +2318,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Fireworks</source>
-        <translation>Feux d&apos;artifice</translation>
+        <translation>Feux d'artifice</translation>
     </message>
     <message>
         <source>Musical Rhythm</source>
@@ -2326,14 +2330,14 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1.Entrez d&apos;abord en mode de calibrage des touches ;</translation>
+        <translation>1.Entrez d'abord en mode de calibrage des touches ;</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
         <translation>2.Sélectionnez une touche ;</translation>
     </message>
     <message>
-        <source>3.Clicked &quot;Start calibration&quot;;</source>
+        <source>3.Clicked "Start calibration";</source>
         <translation>3.Cliquez sur « Démarrer le calibrage » ;</translation>
     </message>
     <message>
@@ -2342,11 +2346,11 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5.Le résultat du calibrage s&apos;affiche ;</translation>
+        <translation>5.Le résultat du calibrage s'affiche ;</translation>
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
-        <translation>Réglez la course d&apos;appui nécessaire au déclenchement.</translation>
+        <translation>Réglez la course d'appui nécessaire au déclenchement.</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -2358,7 +2362,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Sensitivity of pressing and releasing</source>
-        <translation>Sensibilité à l&apos;appui et au relâchement</translation>
+        <translation>Sensibilité à l'appui et au relâchement</translation>
     </message>
     <message>
         <source>Reset sensitivity</source>
@@ -2386,18 +2390,18 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>Personnalisez la course de déclenchement et la course de réinitialisation selon votre intention d&apos;appuyer sur la touche ou de la relâcher.</translation>
+        <translation>Personnalisez la course de déclenchement et la course de réinitialisation selon votre intention d'appuyer sur la touche ou de la relâcher.</translation>
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Vous pouvez régler séparément la course du déclenchement rapide à l&apos;appui (déclenchement) et au relâchement (réinitialisation).</translation>
+        <translation>Vous pouvez régler séparément la course du déclenchement rapide à l'appui (déclenchement) et au relâchement (réinitialisation).</translation>
     </message>
     <message>
-        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
         <translation>Avec « Touche unique », il suffit de cliquer sur une touche pour terminer la configuration ;</translation>
     </message>
     <message>
-        <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
         <translation>Avec « Combinaison de touches », choisissez au moins une touche de modification et une autre touche pour terminer la combinaison, par exemple L_Shift+A ou L_Shift+L_Ctrl+A ;</translation>
     </message>
     <message>
@@ -2450,7 +2454,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>If the firmware is being updated, do not unplug the device!</source>
-        <translation>Ne débranchez pas l&apos;appareil pendant la mise à jour du micrologiciel !</translation>
+        <translation>Ne débranchez pas l'appareil pendant la mise à jour du micrologiciel !</translation>
     </message>
     <message>
         <source>Update successful</source>
@@ -2546,7 +2550,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>The firmware image is not valid for this keyboard</source>
-        <translation>L&apos;image du micrologiciel n&apos;est pas valide pour ce clavier</translation>
+        <translation>L'image du micrologiciel n'est pas valide pour ce clavier</translation>
     </message>
     <message>
         <source>Reconnect the keyboard</source>
@@ -2558,7 +2562,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Saving the macro failed</source>
-        <translation>Impossible d&apos;enregistrer la macro</translation>
+        <translation>Impossible d'enregistrer la macro</translation>
     </message>
     <message>
         <source>The macro name cannot be used as a file name</source>
@@ -2566,27 +2570,27 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Import macro failed: the file %1 cannot be opened</source>
-        <translation>Échec de l&apos;importation de la macro : impossible d&apos;ouvrir le fichier %1</translation>
+        <translation>Échec de l'importation de la macro : impossible d'ouvrir le fichier %1</translation>
     </message>
     <message>
         <source>Import macro failed: the file is larger than %1 KiB</source>
-        <translation>Échec de l&apos;importation de la macro : le fichier dépasse %1 Kio</translation>
+        <translation>Échec de l'importation de la macro : le fichier dépasse %1 Kio</translation>
     </message>
     <message>
         <source>Import macro failed: the file holds more than %1 events</source>
-        <translation>Échec de l&apos;importation de la macro : le fichier contient plus de %1 événements</translation>
+        <translation>Échec de l'importation de la macro : le fichier contient plus de %1 événements</translation>
     </message>
     <message>
         <source>Import macro failed: the store already holds %1 macros</source>
-        <translation>Échec de l&apos;importation de la macro : %1 macros sont déjà enregistrées</translation>
+        <translation>Échec de l'importation de la macro : %1 macros sont déjà enregistrées</translation>
     </message>
     <message>
         <source>Saving the advanced key failed</source>
-        <translation>Impossible d&apos;enregistrer la touche avancée</translation>
+        <translation>Impossible d'enregistrer la touche avancée</translation>
     </message>
     <message>
         <source>Saving the light settings failed</source>
-        <translation>Échec de l&apos;enregistrement des réglages d&apos;éclairage</translation>
+        <translation>Échec de l'enregistrement des réglages d'éclairage</translation>
     </message>
     <message>
         <source>Key %1, point %2</source>
@@ -2614,22 +2618,22 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Please create or select a macro first</source>
-        <translation>Veuillez d&apos;abord créer ou choisir une macro</translation>
+        <translation>Veuillez d'abord créer ou choisir une macro</translation>
     </message>
     <message>
-        <source>Download refused: the macro &quot;%1&quot; has %2 events, a key can play at most %3</source>
+        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
         <translation>Téléchargement refusé : la macro « %1 » comporte %2 événements, une touche peut en jouer au plus %3</translation>
     </message>
     <message>
-        <source>Download refused: the macro &quot;%1&quot; a key plays is missing from the profile; assign the macro to the key again</source>
+        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
         <translation>Téléchargement refusé : la macro « %1 » jouée par une touche est absente du profil ; attribuez de nouveau la macro à la touche</translation>
     </message>
     <message>
-        <source>Download refused: the macro &quot;%1&quot; has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
         <translation>Téléchargement refusé : la macro « %1 » a un délai de %2 ms, le clavier en conserve au plus %3 ms</translation>
     </message>
     <message>
-        <source>A macro named &quot;%1&quot; exists already</source>
+        <source>A macro named "%1" exists already</source>
         <translation>Une macro nommée « %1 » existe déjà</translation>
     </message>
     <message>
@@ -2642,15 +2646,15 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Add macro failed: the store already holds %1 macros</source>
-        <translation>Échec de l&apos;ajout de la macro : %1 macros sont déjà enregistrées</translation>
+        <translation>Échec de l'ajout de la macro : %1 macros sont déjà enregistrées</translation>
     </message>
     <message>
-        <source>Keys that play the macro &quot;%1&quot;: %2. Delete the macro? Those keys get their default function back.</source>
+        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
         <translation>Touches qui jouent la macro « %1 » : %2. Supprimer la macro ? Ces touches retrouvent leur fonction par défaut.</translation>
     </message>
     <message>
         <source>Delete macro failed: the keys that play it could not be changed</source>
-        <translation>Échec de la suppression de la macro : les touches qui la jouent n&apos;ont pas pu être modifiées</translation>
+        <translation>Échec de la suppression de la macro : les touches qui la jouent n'ont pas pu être modifiées</translation>
     </message>
     <message>
         <source>The delay can be at most %1 ms</source>
@@ -2658,23 +2662,23 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Import macro failed: the file holds no macro events</source>
-        <translation>Échec de l&apos;importation de la macro : le fichier ne contient aucun événement de macro</translation>
+        <translation>Échec de l'importation de la macro : le fichier ne contient aucun événement de macro</translation>
     </message>
     <message>
         <source>The keyboard in update mode is a %1, not the %2: nothing was written to it. Plug the %2 in to finish its update.</source>
-        <translation>Le clavier en mode de mise à jour est un %1, pas le %2 : rien n&apos;y a été écrit. Branchez le %2 pour terminer sa mise à jour.</translation>
+        <translation>Le clavier en mode de mise à jour est un %1, pas le %2 : rien n'y a été écrit. Branchez le %2 pour terminer sa mise à jour.</translation>
     </message>
     <message>
         <source>The keyboard in update mode does not say which model it is. Is it the %1 %2? Only then may the %1 firmware be written into it.</source>
-        <translation>Le clavier en mode de mise à jour n&apos;indique pas son modèle. Est-ce le %1 %2 ? Seulement dans ce cas le micrologiciel du %1 peut y être écrit.</translation>
+        <translation>Le clavier en mode de mise à jour n'indique pas son modèle. Est-ce le %1 %2 ? Seulement dans ce cas le micrologiciel du %1 peut y être écrit.</translation>
     </message>
     <message>
         <source>Nothing was written to the keyboard in update mode.</source>
-        <translation>Rien n&apos;a été écrit sur le clavier en mode de mise à jour.</translation>
+        <translation>Rien n'a été écrit sur le clavier en mode de mise à jour.</translation>
     </message>
     <message>
         <source>A keyboard waits in its update mode, but not where the %1 %2 was when its update was cut. Is it that %1? Answer Yes only if no other keyboard is in update mode: its update then goes on there.</source>
-        <translation>Un clavier attend dans son mode de mise à jour, mais pas là où se trouvait le %1 %2 quand sa mise à jour a été coupée. Est-ce ce %1 ? Répondez Oui seulement si aucun autre clavier n&apos;est en mode de mise à jour : sa mise à jour se poursuivra alors là.</translation>
+        <translation>Un clavier attend dans son mode de mise à jour, mais pas là où se trouvait le %1 %2 quand sa mise à jour a été coupée. Est-ce ce %1 ? Répondez Oui seulement si aucun autre clavier n'est en mode de mise à jour : sa mise à jour se poursuivra alors là.</translation>
     </message>
     <message>
         <source>The macro was deleted meanwhile, please choose another one</source>
@@ -2685,16 +2689,16 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
         <translation>La touche avancée a été supprimée entre-temps, veuillez en choisir une autre</translation>
     </message>
     <message>
-        <source>Download refused: the macro &quot;%1&quot; a key plays has no events; record it or assign another macro to the key</source>
+        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
         <translation>Téléchargement refusé : la macro « %1 » jouée par une touche ne contient aucun événement ; enregistrez-la ou attribuez une autre macro à la touche</translation>
     </message>
     <message>
         <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
-        <translation>Téléchargement refusé : %1 touches sont liées à des touches avancées qui n&apos;existent plus</translation>
+        <translation>Téléchargement refusé : %1 touches sont liées à des touches avancées qui n'existent plus</translation>
     </message>
     <message>
         <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
-        <translation>Téléchargement refusé : %1 touches sont liées à des touches avancées, ce clavier n&apos;en a aucune</translation>
+        <translation>Téléchargement refusé : %1 touches sont liées à des touches avancées, ce clavier n'en a aucune</translation>
     </message>
     <message>
         <source>%1 (cannot be downloaded)</source>
@@ -2702,11 +2706,11 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>A keyboard waits in its update mode, but it is not known to be the %1 whose update was cut, so nothing is written to it. The record of that update is kept: the update is finished when the %1 waits in its update mode where it was plugged in, or when you answer Yes to the question that Settings &gt; Firmware upgrade check asks.</source>
-        <translation>Un clavier attend en mode de mise à jour, mais on ne sait pas s&apos;il s&apos;agit du %1 dont la mise à jour a été interrompue : rien n&apos;y est donc écrit. L&apos;enregistrement de cette mise à jour est conservé : la mise à jour se termine quand le %1 attend en mode de mise à jour là où il était branché, ou quand vous répondez Oui à la question posée par Paramètres &gt; Vérifier la mise à jour du micrologiciel.</translation>
+        <translation>Un clavier attend en mode de mise à jour, mais on ne sait pas s'il s'agit du %1 dont la mise à jour a été interrompue : rien n'y est donc écrit. L'enregistrement de cette mise à jour est conservé : la mise à jour se termine quand le %1 attend en mode de mise à jour là où il était branché, ou quand vous répondez Oui à la question posée par Paramètres &gt; Vérifier la mise à jour du micrologiciel.</translation>
     </message>
     <message>
         <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
-        <translation>La mise à jour n&apos;a pas démarré et rien n&apos;a été envoyé au clavier : l&apos;enregistrement qui permet de terminer une mise à jour interrompue ne peut pas être écrit. %1</translation>
+        <translation>La mise à jour n'a pas démarré et rien n'a été envoyé au clavier : l'enregistrement qui permet de terminer une mise à jour interrompue ne peut pas être écrit. %1</translation>
     </message>
 </context>
 <context>
@@ -2732,15 +2736,15 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>The settings file %1 cannot be written: it is read-only</source>
-        <translation>Impossible d&apos;écrire le fichier de paramètres %1 : il est en lecture seule</translation>
+        <translation>Impossible d'écrire le fichier de paramètres %1 : il est en lecture seule</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be written: %2</source>
-        <translation>Impossible d&apos;écrire le fichier de paramètres %1 : %2</translation>
+        <translation>Impossible d'écrire le fichier de paramètres %1 : %2</translation>
     </message>
     <message>
         <source>The program uses the settings it holds, but changes of the settings are not kept.</source>
-        <translation>Le programme utilise les paramètres qu&apos;il contient, mais les modifications des paramètres ne sont pas conservées.</translation>
+        <translation>Le programme utilise les paramètres qu'il contient, mais les modifications des paramètres ne sont pas conservées.</translation>
     </message>
     <message>
         <source>The program starts with its default settings, and changes of the settings are not kept.</source>

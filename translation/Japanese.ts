@@ -246,7 +246,7 @@
         <translation>テキストはクリップボードにあります。Ctrl+V を押して貼り付けてください</translation>
     </message>
     <message>
-        <source>The keyboard&apos;s settings could not be saved</source>
+        <source>The keyboard's settings could not be saved</source>
         <translation>キーボードの設定を保存できませんでした</translation>
     </message>
 </context>
@@ -288,7 +288,7 @@
         <translation>%1 の準備ができていません。プロファイルのファイルがまだ作成されていません。</translation>
     </message>
     <message>
-        <source>A layer file of %1&apos;s profile cannot be read.</source>
+        <source>A layer file of %1's profile cannot be read.</source>
         <translation>%1 のプロファイルのレイヤーファイルを読み取れません。</translation>
     </message>
     <message>
@@ -436,6 +436,10 @@ Plug it in again, or choose a keyboard in the list.</source>
 Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a key press.</source>
         <translation>%1 はまだ応答しません。
 しばらく待つか、抜いてもう一度接続してください。ワイヤレスキーボードはキーを押すと復帰します。</translation>
+    </message>
+    <message>
+        <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
+        <translation>ダウンロードは開始されませんでした：%1 には何も送信されていません。中断されたダウンロードを後で見つけるための「ダウンロード実行中」の記録を書き込めません：</translation>
     </message>
 </context>
 <context>
@@ -886,8 +890,8 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>DSeniorKeysRecordExplainDia</translation>
     </message>
     <message>
-        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration; 
-When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration; 
+When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
         <translation>「シングルキー」を選んだ場合は、キーを1つクリックするだけで設定が完了します； 
 「キーの組み合わせ」を選んだ場合は、修飾キーを1つ以上と他のキーを1つ選ぶと入力が完了します（例：L_Shift+A、L_Shift+L_Ctrl+A）；</translation>
     </message>
@@ -978,8 +982,8 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>その他</translation>
     </message>
     <message>
-        <source>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
-        <translation>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
+        <source>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -1274,7 +1278,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>プロファイルをインポートしました</translation>
     </message>
     <message>
-        <source>Profile name can&apos;t empty</source>
+        <source>Profile name can't empty</source>
         <translation>プロファイル名を空にすることはできません</translation>
     </message>
     <message>
@@ -1314,7 +1318,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>スリープ時間を設定しました</translation>
     </message>
     <message>
-        <source>Import profile successful, as &quot;%1&quot;: the name &quot;%2&quot; is taken</source>
+        <source>Import profile successful, as "%1": the name "%2" is taken</source>
         <translation>プロファイルを「%1」としてインポートしました：名前「%2」は使用中です</translation>
     </message>
     <message>
@@ -1330,7 +1334,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -1977,7 +1981,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Win ロックの設定の保存に失敗しました</translation>
     </message>
     <message>
-        <source>The desktop&apos;s keyboard settings could not be opened</source>
+        <source>The desktop's keyboard settings could not be opened</source>
         <translation>デスクトップのキーボード設定を開けませんでした</translation>
     </message>
     <message>
@@ -2093,7 +2097,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>マクロを削除しました</translation>
     </message>
     <message>
-        <source>Macro name can&apos;t be empty</source>
+        <source>Macro name can't be empty</source>
         <translation>マクロ名を空にはできません</translation>
     </message>
     <message>
@@ -2253,7 +2257,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>ウェーブ</translation>
     </message>
     <message>
-        <source>Custom light name can&apos;t be empty</source>
+        <source>Custom light name can't be empty</source>
         <translation>カスタムライトの名前は空にできません</translation>
     </message>
     <message>
@@ -2333,7 +2337,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>2.キーを1つ選択します；</translation>
     </message>
     <message>
-        <source>3.Clicked &quot;Start calibration&quot;;</source>
+        <source>3.Clicked "Start calibration";</source>
         <translation>3.「キャリブレーション開始」をクリックします；</translation>
     </message>
     <message>
@@ -2393,11 +2397,11 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>ラピッドトリガーの押下（トリガー）と解放（リセット）のストローク値を個別に設定できます。</translation>
     </message>
     <message>
-        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
         <translation>「シングルキー」を選んだ場合は、キーを1つクリックするだけで設定が完了します；</translation>
     </message>
     <message>
-        <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
         <translation>「キーの組み合わせ」を選んだ場合は、修飾キーを1つ以上と他のキーを1つ選ぶと入力が完了します（例：L_Shift+A、L_Shift+L_Ctrl+A）；</translation>
     </message>
     <message>
@@ -2617,19 +2621,19 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>先にマクロを作成するか選択してください</translation>
     </message>
     <message>
-        <source>Download refused: the macro &quot;%1&quot; has %2 events, a key can play at most %3</source>
+        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
         <translation>ダウンロードを拒否しました：マクロ「%1」には %2 個のイベントがあります。1 つのキーで再生できるのは最大 %3 個です</translation>
     </message>
     <message>
-        <source>Download refused: the macro &quot;%1&quot; a key plays is missing from the profile; assign the macro to the key again</source>
+        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
         <translation>ダウンロードを拒否しました：キーが再生するマクロ「%1」がプロファイルにありません。マクロをキーに割り当て直してください</translation>
     </message>
     <message>
-        <source>Download refused: the macro &quot;%1&quot; has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
         <translation>ダウンロードを拒否しました：マクロ「%1」には %2 ms の遅延があります。キーボードが保持できるのは最大 %3 ms です</translation>
     </message>
     <message>
-        <source>A macro named &quot;%1&quot; exists already</source>
+        <source>A macro named "%1" exists already</source>
         <translation>「%1」という名前のマクロは既に存在します</translation>
     </message>
     <message>
@@ -2645,7 +2649,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>マクロの追加に失敗しました：既に %1 個のマクロが保存されています</translation>
     </message>
     <message>
-        <source>Keys that play the macro &quot;%1&quot;: %2. Delete the macro? Those keys get their default function back.</source>
+        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
         <translation>マクロ「%1」を再生するキー：%2 個。マクロを削除しますか？これらのキーは既定の機能に戻ります。</translation>
     </message>
     <message>
@@ -2685,7 +2689,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>この高度なキーはすでに削除されています。別の高度なキーを選択してください</translation>
     </message>
     <message>
-        <source>Download refused: the macro &quot;%1&quot; a key plays has no events; record it or assign another macro to the key</source>
+        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
         <translation>ダウンロードを拒否しました：キーが再生するマクロ「%1」にイベントがありません。マクロを記録するか、キーに別のマクロを割り当ててください</translation>
     </message>
     <message>

@@ -246,7 +246,7 @@
         <translation>O texto está na área de transferência: prima Ctrl+V para o colar</translation>
     </message>
     <message>
-        <source>The keyboard&apos;s settings could not be saved</source>
+        <source>The keyboard's settings could not be saved</source>
         <translation>Não foi possível salvar as configurações do teclado</translation>
     </message>
 </context>
@@ -288,7 +288,7 @@
         <translation>%1 não estava pronto: os seus ficheiros de perfil ainda não foram criados.</translation>
     </message>
     <message>
-        <source>A layer file of %1&apos;s profile cannot be read.</source>
+        <source>A layer file of %1's profile cannot be read.</source>
         <translation>Não é possível ler um ficheiro de camada do perfil de %1.</translation>
     </message>
     <message>
@@ -436,6 +436,10 @@ Ligue-o novamente ou escolha um teclado na lista.</translation>
 Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a key press.</source>
         <translation>%1 ainda não responde.
 Aguarde um momento, ou desligue-o e volte a ligá-lo; um teclado sem fios acorda ao premir uma tecla.</translation>
+    </message>
+    <message>
+        <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
+        <translation>A transferência não foi iniciada: nada foi enviado para %1. Não é possível escrever a nota de que uma transferência está em curso, que permite encontrar mais tarde uma transferência interrompida:</translation>
     </message>
 </context>
 <context>
@@ -886,10 +890,10 @@ Aguarde um momento, ou desligue-o e volte a ligá-lo; um teclado sem fios acorda
         <translation>DSeniorKeysRecordExplainDia</translation>
     </message>
     <message>
-        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration; 
-When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>Com &quot;Tecla única&quot; selecionada, basta clicar numa tecla para concluir a configuração; 
-Com &quot;Combinação de teclas&quot; selecionada, é preciso escolher pelo menos uma tecla modificadora e outra tecla para concluir a combinação, por exemplo L_Shift+A ou L_Shift+L_Ctrl+A;</translation>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration; 
+When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>Com "Tecla única" selecionada, basta clicar numa tecla para concluir a configuração; 
+Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tecla modificadora e outra tecla para concluir a combinação, por exemplo L_Shift+A ou L_Shift+L_Ctrl+A;</translation>
     </message>
 </context>
 <context>
@@ -978,8 +982,8 @@ Com &quot;Combinação de teclas&quot; selecionada, é preciso escolher pelo men
         <translation>Outro</translation>
     </message>
     <message>
-        <source>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
-        <translation>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
+        <source>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -1274,7 +1278,7 @@ Com &quot;Combinação de teclas&quot; selecionada, é preciso escolher pelo men
         <translation>Perfil importado com sucesso</translation>
     </message>
     <message>
-        <source>Profile name can&apos;t empty</source>
+        <source>Profile name can't empty</source>
         <translation>O nome do perfil não pode ficar vazio</translation>
     </message>
     <message>
@@ -1314,8 +1318,8 @@ Com &quot;Combinação de teclas&quot; selecionada, é preciso escolher pelo men
         <translation>O tempo de repouso foi definido</translation>
     </message>
     <message>
-        <source>Import profile successful, as &quot;%1&quot;: the name &quot;%2&quot; is taken</source>
-        <translation>Perfil importado como &quot;%1&quot;: o nome &quot;%2&quot; já existe</translation>
+        <source>Import profile successful, as "%1": the name "%2" is taken</source>
+        <translation>Perfil importado como "%1": o nome "%2" já existe</translation>
     </message>
     <message>
         <source>The profile name is unchanged</source>
@@ -1330,7 +1334,7 @@ Com &quot;Combinação de teclas&quot; selecionada, é preciso escolher pelo men
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -1977,7 +1981,7 @@ Com &quot;Combinação de teclas&quot; selecionada, é preciso escolher pelo men
         <translation>Falha ao salvar as opções do bloqueio do Win</translation>
     </message>
     <message>
-        <source>The desktop&apos;s keyboard settings could not be opened</source>
+        <source>The desktop's keyboard settings could not be opened</source>
         <translation>Não foi possível abrir as configurações de teclado da área de trabalho</translation>
     </message>
     <message>
@@ -2093,7 +2097,7 @@ Com &quot;Combinação de teclas&quot; selecionada, é preciso escolher pelo men
         <translation>Macro eliminada</translation>
     </message>
     <message>
-        <source>Macro name can&apos;t be empty</source>
+        <source>Macro name can't be empty</source>
         <translation>O nome da macro não pode estar vazio</translation>
     </message>
     <message>
@@ -2253,7 +2257,7 @@ Com &quot;Combinação de teclas&quot; selecionada, é preciso escolher pelo men
         <translation>Onda</translation>
     </message>
     <message>
-        <source>Custom light name can&apos;t be empty</source>
+        <source>Custom light name can't be empty</source>
         <translation>O nome da iluminação personalizada não pode estar vazio</translation>
     </message>
     <message>
@@ -2333,8 +2337,8 @@ Com &quot;Combinação de teclas&quot; selecionada, é preciso escolher pelo men
         <translation>2.Selecione uma tecla;</translation>
     </message>
     <message>
-        <source>3.Clicked &quot;Start calibration&quot;;</source>
-        <translation>3.Clique em &quot;Iniciar calibração&quot;;</translation>
+        <source>3.Clicked "Start calibration";</source>
+        <translation>3.Clique em "Iniciar calibração";</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
@@ -2393,12 +2397,12 @@ Com &quot;Combinação de teclas&quot; selecionada, é preciso escolher pelo men
         <translation>Pode definir separadamente o curso do disparo rápido ao premir (acionamento) e ao soltar (reinício).</translation>
     </message>
     <message>
-        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
-        <translation>Com &quot;Tecla única&quot; selecionada, basta clicar numa tecla para concluir a configuração;</translation>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
+        <translation>Com "Tecla única" selecionada, basta clicar numa tecla para concluir a configuração;</translation>
     </message>
     <message>
-        <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>Com &quot;Combinação de teclas&quot; selecionada, é preciso escolher pelo menos uma tecla modificadora e outra tecla para concluir a combinação, por exemplo L_Shift+A ou L_Shift+L_Ctrl+A;</translation>
+        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tecla modificadora e outra tecla para concluir a combinação, por exemplo L_Shift+A ou L_Shift+L_Ctrl+A;</translation>
     </message>
     <message>
         <source>Trigger points for DKS actions</source>
@@ -2617,20 +2621,20 @@ Com &quot;Combinação de teclas&quot; selecionada, é preciso escolher pelo men
         <translation>Crie ou selecione primeiro uma macro</translation>
     </message>
     <message>
-        <source>Download refused: the macro &quot;%1&quot; has %2 events, a key can play at most %3</source>
-        <translation>Transferência recusada: a macro &quot;%1&quot; tem %2 eventos, uma tecla pode reproduzir no máximo %3</translation>
+        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
+        <translation>Transferência recusada: a macro "%1" tem %2 eventos, uma tecla pode reproduzir no máximo %3</translation>
     </message>
     <message>
-        <source>Download refused: the macro &quot;%1&quot; a key plays is missing from the profile; assign the macro to the key again</source>
-        <translation>Transferência recusada: a macro &quot;%1&quot; que uma tecla reproduz não está no perfil; atribua novamente a macro à tecla</translation>
+        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
+        <translation>Transferência recusada: a macro "%1" que uma tecla reproduz não está no perfil; atribua novamente a macro à tecla</translation>
     </message>
     <message>
-        <source>Download refused: the macro &quot;%1&quot; has a delay of %2 ms, the keyboard holds at most %3 ms</source>
-        <translation>Transferência recusada: a macro &quot;%1&quot; tem um atraso de %2 ms, o teclado guarda no máximo %3 ms</translation>
+        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <translation>Transferência recusada: a macro "%1" tem um atraso de %2 ms, o teclado guarda no máximo %3 ms</translation>
     </message>
     <message>
-        <source>A macro named &quot;%1&quot; exists already</source>
-        <translation>Já existe uma macro com o nome &quot;%1&quot;</translation>
+        <source>A macro named "%1" exists already</source>
+        <translation>Já existe uma macro com o nome "%1"</translation>
     </message>
     <message>
         <source>This macro has %1 events: it can be stored, but not downloaded, since a key can play at most %2 events</source>
@@ -2645,8 +2649,8 @@ Com &quot;Combinação de teclas&quot; selecionada, é preciso escolher pelo men
         <translation>Falha ao adicionar a macro: já existem %1 macros guardadas</translation>
     </message>
     <message>
-        <source>Keys that play the macro &quot;%1&quot;: %2. Delete the macro? Those keys get their default function back.</source>
-        <translation>Teclas que reproduzem a macro &quot;%1&quot;: %2. Eliminar a macro? Essas teclas voltam à sua função predefinida.</translation>
+        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
+        <translation>Teclas que reproduzem a macro "%1": %2. Eliminar a macro? Essas teclas voltam à sua função predefinida.</translation>
     </message>
     <message>
         <source>Delete macro failed: the keys that play it could not be changed</source>
@@ -2685,8 +2689,8 @@ Com &quot;Combinação de teclas&quot; selecionada, é preciso escolher pelo men
         <translation>A tecla avançada foi eliminada entretanto; escolha outra</translation>
     </message>
     <message>
-        <source>Download refused: the macro &quot;%1&quot; a key plays has no events; record it or assign another macro to the key</source>
-        <translation>Transferência recusada: a macro &quot;%1&quot; que uma tecla reproduz não tem eventos; grave-a ou atribua outra macro à tecla</translation>
+        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
+        <translation>Transferência recusada: a macro "%1" que uma tecla reproduz não tem eventos; grave-a ou atribua outra macro à tecla</translation>
     </message>
     <message>
         <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>

@@ -246,7 +246,7 @@
         <translation>Текст скопирован в буфер обмена: нажмите Ctrl+V, чтобы вставить его</translation>
     </message>
     <message>
-        <source>The keyboard&apos;s settings could not be saved</source>
+        <source>The keyboard's settings could not be saved</source>
         <translation>Не удалось сохранить настройки клавиатуры</translation>
     </message>
 </context>
@@ -288,7 +288,7 @@
         <translation>%1 не готова: файлы её профиля ещё не созданы.</translation>
     </message>
     <message>
-        <source>A layer file of %1&apos;s profile cannot be read.</source>
+        <source>A layer file of %1's profile cannot be read.</source>
         <translation>Не удаётся прочитать файл слоя профиля %1.</translation>
     </message>
     <message>
@@ -436,6 +436,10 @@ Plug it in again, or choose a keyboard in the list.</source>
 Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a key press.</source>
         <translation>%1 пока не отвечает.
 Подождите немного или отключите её и подключите снова; беспроводная клавиатура просыпается при нажатии клавиши.</translation>
+    </message>
+    <message>
+        <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
+        <translation>Загрузка не начата: на %1 ничего не отправлено. Не удаётся записать отметку о том, что идёт загрузка, по которой позже можно найти прерванную загрузку:</translation>
     </message>
 </context>
 <context>
@@ -886,8 +890,8 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>DSeniorKeysRecordExplainDia</translation>
     </message>
     <message>
-        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration; 
-When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration; 
+When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
         <translation>Если выбрана «Одна клавиша», достаточно щёлкнуть нужную клавишу, чтобы завершить настройку; 
 Если выбрано «Сочетание клавиш», для ввода сочетания нужно выбрать хотя бы одну клавишу-модификатор и ещё одну клавишу, например L_Shift+A или L_Shift+L_Ctrl+A;</translation>
     </message>
@@ -978,8 +982,8 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Другая</translation>
     </message>
     <message>
-        <source>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
-        <translation>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
+        <source>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -1274,7 +1278,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Профиль импортирован</translation>
     </message>
     <message>
-        <source>Profile name can&apos;t empty</source>
+        <source>Profile name can't empty</source>
         <translation>Имя профиля не может быть пустым</translation>
     </message>
     <message>
@@ -1314,7 +1318,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Время сна задано</translation>
     </message>
     <message>
-        <source>Import profile successful, as &quot;%1&quot;: the name &quot;%2&quot; is taken</source>
+        <source>Import profile successful, as "%1": the name "%2" is taken</source>
         <translation>Профиль импортирован как «%1»: имя «%2» уже занято</translation>
     </message>
     <message>
@@ -1330,7 +1334,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -1977,7 +1981,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Не удалось сохранить настройки блокировки Win</translation>
     </message>
     <message>
-        <source>The desktop&apos;s keyboard settings could not be opened</source>
+        <source>The desktop's keyboard settings could not be opened</source>
         <translation>Не удалось открыть настройки клавиатуры рабочего стола</translation>
     </message>
     <message>
@@ -2093,7 +2097,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Макрос удалён</translation>
     </message>
     <message>
-        <source>Macro name can&apos;t be empty</source>
+        <source>Macro name can't be empty</source>
         <translation>Имя макроса не может быть пустым</translation>
     </message>
     <message>
@@ -2253,7 +2257,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Волна</translation>
     </message>
     <message>
-        <source>Custom light name can&apos;t be empty</source>
+        <source>Custom light name can't be empty</source>
         <translation>Имя своей подсветки не может быть пустым</translation>
     </message>
     <message>
@@ -2333,7 +2337,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>2.Выберите одну клавишу;</translation>
     </message>
     <message>
-        <source>3.Clicked &quot;Start calibration&quot;;</source>
+        <source>3.Clicked "Start calibration";</source>
         <translation>3.Нажмите «Начать калибровку»;</translation>
     </message>
     <message>
@@ -2393,11 +2397,11 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Можно отдельно задать ход быстрого триггера для нажатия (срабатывание) и отпускания (сброс).</translation>
     </message>
     <message>
-        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
         <translation>Если выбрана «Одна клавиша», достаточно щёлкнуть нужную клавишу, чтобы завершить настройку;</translation>
     </message>
     <message>
-        <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
         <translation>Если выбрано «Сочетание клавиш», для ввода сочетания нужно выбрать хотя бы одну клавишу-модификатор и ещё одну клавишу, например L_Shift+A или L_Shift+L_Ctrl+A;</translation>
     </message>
     <message>
@@ -2617,19 +2621,19 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Сначала создайте или выберите макрос</translation>
     </message>
     <message>
-        <source>Download refused: the macro &quot;%1&quot; has %2 events, a key can play at most %3</source>
+        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
         <translation>Загрузка отклонена: в макросе «%1» %2 событий, клавиша может воспроизвести не более %3</translation>
     </message>
     <message>
-        <source>Download refused: the macro &quot;%1&quot; a key plays is missing from the profile; assign the macro to the key again</source>
+        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
         <translation>Загрузка отклонена: макроса «%1», который воспроизводит клавиша, нет в профиле; назначьте макрос клавише заново</translation>
     </message>
     <message>
-        <source>Download refused: the macro &quot;%1&quot; has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
         <translation>Загрузка отклонена: в макросе «%1» задержка %2 мс, клавиатура хранит не более %3 мс</translation>
     </message>
     <message>
-        <source>A macro named &quot;%1&quot; exists already</source>
+        <source>A macro named "%1" exists already</source>
         <translation>Макрос с именем «%1» уже существует</translation>
     </message>
     <message>
@@ -2645,7 +2649,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Не удалось добавить макрос: уже сохранено %1 макросов</translation>
     </message>
     <message>
-        <source>Keys that play the macro &quot;%1&quot;: %2. Delete the macro? Those keys get their default function back.</source>
+        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
         <translation>Клавиш, воспроизводящих макрос «%1»: %2. Удалить макрос? Эти клавиши вернутся к функциям по умолчанию.</translation>
     </message>
     <message>
@@ -2685,7 +2689,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Эта расширенная клавиша уже удалена, выберите другую</translation>
     </message>
     <message>
-        <source>Download refused: the macro &quot;%1&quot; a key plays has no events; record it or assign another macro to the key</source>
+        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
         <translation>Загрузка отклонена: в макросе «%1», который воспроизводит клавиша, нет событий; запишите его или назначьте клавише другой макрос</translation>
     </message>
     <message>

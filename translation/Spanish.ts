@@ -246,7 +246,7 @@
         <translation>El texto está en el portapapeles: pulse Ctrl+V para pegarlo</translation>
     </message>
     <message>
-        <source>The keyboard&apos;s settings could not be saved</source>
+        <source>The keyboard's settings could not be saved</source>
         <translation>No se pudieron guardar los ajustes del teclado</translation>
     </message>
 </context>
@@ -288,7 +288,7 @@
         <translation>%1 no estaba lista: sus archivos de perfil aún no se han creado.</translation>
     </message>
     <message>
-        <source>A layer file of %1&apos;s profile cannot be read.</source>
+        <source>A layer file of %1's profile cannot be read.</source>
         <translation>No se puede leer un archivo de capa del perfil de %1.</translation>
     </message>
     <message>
@@ -436,6 +436,10 @@ Vuelva a conectarlo o elija un teclado de la lista.</translation>
 Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a key press.</source>
         <translation>%1 aún no responde.
 Espere un momento, o desconéctelo y vuelva a conectarlo; un teclado inalámbrico se despierta al pulsar una tecla.</translation>
+    </message>
+    <message>
+        <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
+        <translation>La descarga no se ha iniciado: no se ha enviado nada a %1. No se puede escribir la nota de que hay una descarga en curso, que permite detectar más tarde una descarga interrumpida:</translation>
     </message>
 </context>
 <context>
@@ -886,10 +890,10 @@ Espere un momento, o desconéctelo y vuelva a conectarlo; un teclado inalámbric
         <translation>DSeniorKeysRecordExplainDia</translation>
     </message>
     <message>
-        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration; 
-When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>Con &quot;Tecla única&quot; seleccionada, basta con hacer clic en una tecla para completar la configuración; 
-Con &quot;Combinación de teclas&quot; seleccionada, hay que elegir al menos una tecla modificadora y otra tecla para completar la combinación, por ejemplo L_Shift+A o L_Shift+L_Ctrl+A;</translation>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration; 
+When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>Con "Tecla única" seleccionada, basta con hacer clic en una tecla para completar la configuración; 
+Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla modificadora y otra tecla para completar la combinación, por ejemplo L_Shift+A o L_Shift+L_Ctrl+A;</translation>
     </message>
 </context>
 <context>
@@ -978,8 +982,8 @@ Con &quot;Combinación de teclas&quot; seleccionada, hay que elegir al menos una
         <translation>Otro</translation>
     </message>
     <message>
-        <source>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
-        <translation>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
+        <source>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -1274,7 +1278,7 @@ Con &quot;Combinación de teclas&quot; seleccionada, hay que elegir al menos una
         <translation>Perfil importado correctamente</translation>
     </message>
     <message>
-        <source>Profile name can&apos;t empty</source>
+        <source>Profile name can't empty</source>
         <translation>El nombre del perfil no puede estar vacío</translation>
     </message>
     <message>
@@ -1314,8 +1318,8 @@ Con &quot;Combinación de teclas&quot; seleccionada, hay que elegir al menos una
         <translation>Se ha configurado el tiempo de reposo</translation>
     </message>
     <message>
-        <source>Import profile successful, as &quot;%1&quot;: the name &quot;%2&quot; is taken</source>
-        <translation>Perfil importado como &quot;%1&quot;: el nombre &quot;%2&quot; ya existe</translation>
+        <source>Import profile successful, as "%1": the name "%2" is taken</source>
+        <translation>Perfil importado como "%1": el nombre "%2" ya existe</translation>
     </message>
     <message>
         <source>The profile name is unchanged</source>
@@ -1330,7 +1334,7 @@ Con &quot;Combinación de teclas&quot; seleccionada, hay que elegir al menos una
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -1977,7 +1981,7 @@ Con &quot;Combinación de teclas&quot; seleccionada, hay que elegir al menos una
         <translation>Error al guardar las opciones del bloqueo de Win</translation>
     </message>
     <message>
-        <source>The desktop&apos;s keyboard settings could not be opened</source>
+        <source>The desktop's keyboard settings could not be opened</source>
         <translation>No se pudo abrir la configuración del teclado del escritorio</translation>
     </message>
     <message>
@@ -2093,7 +2097,7 @@ Con &quot;Combinación de teclas&quot; seleccionada, hay que elegir al menos una
         <translation>Macro eliminada</translation>
     </message>
     <message>
-        <source>Macro name can&apos;t be empty</source>
+        <source>Macro name can't be empty</source>
         <translation>El nombre de la macro no puede estar vacío</translation>
     </message>
     <message>
@@ -2253,7 +2257,7 @@ Con &quot;Combinación de teclas&quot; seleccionada, hay que elegir al menos una
         <translation>Ola</translation>
     </message>
     <message>
-        <source>Custom light name can&apos;t be empty</source>
+        <source>Custom light name can't be empty</source>
         <translation>El nombre de la iluminación personalizada no puede estar vacío</translation>
     </message>
     <message>
@@ -2333,8 +2337,8 @@ Con &quot;Combinación de teclas&quot; seleccionada, hay que elegir al menos una
         <translation>2.Selecciona una tecla;</translation>
     </message>
     <message>
-        <source>3.Clicked &quot;Start calibration&quot;;</source>
-        <translation>3.Haz clic en &quot;Iniciar calibración&quot;;</translation>
+        <source>3.Clicked "Start calibration";</source>
+        <translation>3.Haz clic en "Iniciar calibración";</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
@@ -2393,12 +2397,12 @@ Con &quot;Combinación de teclas&quot; seleccionada, hay que elegir al menos una
         <translation>Puedes ajustar por separado el recorrido del disparo rápido al pulsar (activación) y al soltar (reinicio).</translation>
     </message>
     <message>
-        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
-        <translation>Con &quot;Tecla única&quot; seleccionada, basta con hacer clic en una tecla para completar la configuración;</translation>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
+        <translation>Con "Tecla única" seleccionada, basta con hacer clic en una tecla para completar la configuración;</translation>
     </message>
     <message>
-        <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>Con &quot;Combinación de teclas&quot; seleccionada, hay que elegir al menos una tecla modificadora y otra tecla para completar la combinación, por ejemplo L_Shift+A o L_Shift+L_Ctrl+A;</translation>
+        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla modificadora y otra tecla para completar la combinación, por ejemplo L_Shift+A o L_Shift+L_Ctrl+A;</translation>
     </message>
     <message>
         <source>Trigger points for DKS actions</source>
@@ -2617,20 +2621,20 @@ Con &quot;Combinación de teclas&quot; seleccionada, hay que elegir al menos una
         <translation>Primero cree o seleccione una macro</translation>
     </message>
     <message>
-        <source>Download refused: the macro &quot;%1&quot; has %2 events, a key can play at most %3</source>
-        <translation>Descarga rechazada: la macro &quot;%1&quot; tiene %2 eventos, una tecla puede reproducir como máximo %3</translation>
+        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
+        <translation>Descarga rechazada: la macro "%1" tiene %2 eventos, una tecla puede reproducir como máximo %3</translation>
     </message>
     <message>
-        <source>Download refused: the macro &quot;%1&quot; a key plays is missing from the profile; assign the macro to the key again</source>
-        <translation>Descarga rechazada: la macro &quot;%1&quot; que reproduce una tecla falta en el perfil; vuelva a asignar la macro a la tecla</translation>
+        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
+        <translation>Descarga rechazada: la macro "%1" que reproduce una tecla falta en el perfil; vuelva a asignar la macro a la tecla</translation>
     </message>
     <message>
-        <source>Download refused: the macro &quot;%1&quot; has a delay of %2 ms, the keyboard holds at most %3 ms</source>
-        <translation>Descarga rechazada: la macro &quot;%1&quot; tiene un retardo de %2 ms, el teclado admite como máximo %3 ms</translation>
+        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <translation>Descarga rechazada: la macro "%1" tiene un retardo de %2 ms, el teclado admite como máximo %3 ms</translation>
     </message>
     <message>
-        <source>A macro named &quot;%1&quot; exists already</source>
-        <translation>Ya existe una macro llamada &quot;%1&quot;</translation>
+        <source>A macro named "%1" exists already</source>
+        <translation>Ya existe una macro llamada "%1"</translation>
     </message>
     <message>
         <source>This macro has %1 events: it can be stored, but not downloaded, since a key can play at most %2 events</source>
@@ -2645,8 +2649,8 @@ Con &quot;Combinación de teclas&quot; seleccionada, hay que elegir al menos una
         <translation>No se pudo añadir la macro: ya hay %1 macros guardadas</translation>
     </message>
     <message>
-        <source>Keys that play the macro &quot;%1&quot;: %2. Delete the macro? Those keys get their default function back.</source>
-        <translation>Teclas que reproducen la macro &quot;%1&quot;: %2. ¿Eliminar la macro? Esas teclas recuperan su función predeterminada.</translation>
+        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
+        <translation>Teclas que reproducen la macro "%1": %2. ¿Eliminar la macro? Esas teclas recuperan su función predeterminada.</translation>
     </message>
     <message>
         <source>Delete macro failed: the keys that play it could not be changed</source>
@@ -2685,8 +2689,8 @@ Con &quot;Combinación de teclas&quot; seleccionada, hay que elegir al menos una
         <translation>La tecla avanzada se eliminó mientras tanto; elija otra</translation>
     </message>
     <message>
-        <source>Download refused: the macro &quot;%1&quot; a key plays has no events; record it or assign another macro to the key</source>
-        <translation>Descarga rechazada: la macro &quot;%1&quot; que reproduce una tecla no tiene eventos; grábela o asigne otra macro a la tecla</translation>
+        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
+        <translation>Descarga rechazada: la macro "%1" que reproduce una tecla no tiene eventos; grábela o asigne otra macro a la tecla</translation>
     </message>
     <message>
         <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>

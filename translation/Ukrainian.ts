@@ -246,7 +246,7 @@
         <translation>Текст у буфері обміну: натисніть Ctrl+V, щоб вставити його</translation>
     </message>
     <message>
-        <source>The keyboard&apos;s settings could not be saved</source>
+        <source>The keyboard's settings could not be saved</source>
         <translation>Не вдалося зберегти налаштування клавіатури</translation>
     </message>
 </context>
@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>Its memory holds a partly written layout: a Download was cut off. Download the profile again.</source>
-        <translation>У її пам&apos;яті частково записана розкладка: завантаження було перервано. Завантажте профіль ще раз.</translation>
+        <translation>У її пам'яті частково записана розкладка: завантаження було перервано. Завантажте профіль ще раз.</translation>
     </message>
 </context>
 <context>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>%1 was unplugged during the download.</source>
-        <translation>%1 було від&apos;єднано під час завантаження.</translation>
+        <translation>%1 було від'єднано під час завантаження.</translation>
     </message>
     <message>
         <source>%1 went to sleep or out of range of its receiver during the download.</source>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>%1 was unplugged or lost its connection during the download.</source>
-        <translation>%1 було від&apos;єднано або втрачено з&apos;єднання під час завантаження.</translation>
+        <translation>%1 було від'єднано або втрачено з'єднання під час завантаження.</translation>
     </message>
     <message>
         <source>%1 reported that the download failed.</source>
@@ -288,7 +288,7 @@
         <translation>%1 не готова: файли її профілю ще не створено.</translation>
     </message>
     <message>
-        <source>A layer file of %1&apos;s profile cannot be read.</source>
+        <source>A layer file of %1's profile cannot be read.</source>
         <translation>Не вдається прочитати файл шару профілю %1.</translation>
     </message>
     <message>
@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>Its memory holds a partly written layout until a Download completes.</source>
-        <translation>Доки завантаження не завершиться, у її пам&apos;яті частково записана розкладка.</translation>
+        <translation>Доки завантаження не завершиться, у її пам'яті частково записана розкладка.</translation>
     </message>
     <message>
         <source>%1 holds a partly written layout: a Download to it was cut off. Download the profile again.</source>
@@ -428,14 +428,18 @@ Install the package, or from the source folder the rule alone:</source>
     <message>
         <source>%1 left during the Download.
 Plug it in again, or choose a keyboard in the list.</source>
-        <translation>%1 від&apos;єдналася під час завантаження.
-Під&apos;єднайте її знову або виберіть клавіатуру в списку.</translation>
+        <translation>%1 від'єдналася під час завантаження.
+Під'єднайте її знову або виберіть клавіатуру в списку.</translation>
     </message>
     <message>
         <source>%1 does not answer yet.
 Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a key press.</source>
         <translation>%1 ще не відповідає.
-Зачекайте трохи або від&apos;єднайте її й під&apos;єднайте знову; бездротова клавіатура прокидається від натискання клавіші.</translation>
+Зачекайте трохи або від'єднайте її й під'єднайте знову; бездротова клавіатура прокидається від натискання клавіші.</translation>
+    </message>
+    <message>
+        <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
+        <translation>Завантаження не розпочато: на %1 нічого не надіслано. Не вдається записати позначку про те, що триває завантаження, за якою пізніше можна знайти перерване завантаження:</translation>
     </message>
 </context>
 <context>
@@ -886,8 +890,8 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>DSeniorKeysRecordExplainDia</translation>
     </message>
     <message>
-        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration; 
-When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration; 
+When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
         <translation>Якщо вибрано «Одна клавіша», достатньо клацнути потрібну клавішу, щоб завершити налаштування; 
 Якщо вибрано «Комбінація клавіш», для введення комбінації потрібно вибрати щонайменше одну клавішу-модифікатор і ще одну клавішу, наприклад L_Shift+A або L_Shift+L_Ctrl+A;</translation>
     </message>
@@ -978,8 +982,8 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Інша</translation>
     </message>
     <message>
-        <source>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
-        <translation>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
+        <source>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -1274,7 +1278,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Профіль імпортовано</translation>
     </message>
     <message>
-        <source>Profile name can&apos;t empty</source>
+        <source>Profile name can't empty</source>
         <translation>Назва профілю не може бути порожньою</translation>
     </message>
     <message>
@@ -1314,7 +1318,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Час сну встановлено</translation>
     </message>
     <message>
-        <source>Import profile successful, as &quot;%1&quot;: the name &quot;%2&quot; is taken</source>
+        <source>Import profile successful, as "%1": the name "%2" is taken</source>
         <translation>Профіль імпортовано як «%1»: назва «%2» вже зайнята</translation>
     </message>
     <message>
@@ -1330,7 +1334,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -1358,7 +1362,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     </message>
     <message>
         <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>
-        <translation>Клавіатура очікує в режимі оновлення, але її залишило там не оновлення цієї програми, тому на неї нічого не записується. Від&apos;єднайте її та під&apos;єднайте знову; якщо вона залишиться в режимі оновлення, завершіть оновлення програмою, яка його почала.</translation>
+        <translation>Клавіатура очікує в режимі оновлення, але її залишило там не оновлення цієї програми, тому на неї нічого не записується. Від'єднайте її та під'єднайте знову; якщо вона залишиться в режимі оновлення, завершіть оновлення програмою, яка його почала.</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -1474,7 +1478,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     </message>
     <message>
         <source>Computer</source>
-        <translation>Комп&apos;ютер</translation>
+        <translation>Комп'ютер</translation>
     </message>
     <message>
         <source>Browser</source>
@@ -1542,11 +1546,11 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     </message>
     <message>
         <source>My computer</source>
-        <translation>Мій комп&apos;ютер</translation>
+        <translation>Мій комп'ютер</translation>
     </message>
     <message>
         <source>Lock computer</source>
-        <translation>Заблокувати комп&apos;ютер</translation>
+        <translation>Заблокувати комп'ютер</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1977,7 +1981,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Не вдалося зберегти налаштування блокування Win</translation>
     </message>
     <message>
-        <source>The desktop&apos;s keyboard settings could not be opened</source>
+        <source>The desktop's keyboard settings could not be opened</source>
         <translation>Не вдалося відкрити налаштування клавіатури робочого столу</translation>
     </message>
     <message>
@@ -2046,7 +2050,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     </message>
     <message>
         <source>Download refused: %1 keys are bound to advanced keys, the keyboard holds %2 advanced keys</source>
-        <translation>Завантаження відхилено: %1 клавіш прив&apos;язано до розширених клавіш, клавіатура вміщує не більше %2 розширених клавіш</translation>
+        <translation>Завантаження відхилено: %1 клавіш прив'язано до розширених клавіш, клавіатура вміщує не більше %2 розширених клавіш</translation>
     </message>
     <message>
         <source>Left Click</source>
@@ -2093,7 +2097,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Макрос видалено</translation>
     </message>
     <message>
-        <source>Macro name can&apos;t be empty</source>
+        <source>Macro name can't be empty</source>
         <translation>Назва макросу не може бути порожньою</translation>
     </message>
     <message>
@@ -2253,7 +2257,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Хвиля</translation>
     </message>
     <message>
-        <source>Custom light name can&apos;t be empty</source>
+        <source>Custom light name can't be empty</source>
         <translation>Назва власного підсвічування не може бути порожньою</translation>
     </message>
     <message>
@@ -2333,7 +2337,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>2.Виберіть одну клавішу;</translation>
     </message>
     <message>
-        <source>3.Clicked &quot;Start calibration&quot;;</source>
+        <source>3.Clicked "Start calibration";</source>
         <translation>3.Натисніть «Почати калібрування»;</translation>
     </message>
     <message>
@@ -2393,11 +2397,11 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Можна окремо задати хід швидкого тригера для натискання (спрацювання) і відпускання (скидання).</translation>
     </message>
     <message>
-        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
         <translation>Якщо вибрано «Одна клавіша», достатньо клацнути потрібну клавішу, щоб завершити налаштування;</translation>
     </message>
     <message>
-        <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
         <translation>Якщо вибрано «Комбінація клавіш», для введення комбінації потрібно вибрати щонайменше одну клавішу-модифікатор і ще одну клавішу, наприклад L_Shift+A або L_Shift+L_Ctrl+A;</translation>
     </message>
     <message>
@@ -2450,7 +2454,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     </message>
     <message>
         <source>If the firmware is being updated, do not unplug the device!</source>
-        <translation>Під час оновлення прошивки не від&apos;єднуйте пристрій!</translation>
+        <translation>Під час оновлення прошивки не від'єднуйте пристрій!</translation>
     </message>
     <message>
         <source>Update successful</source>
@@ -2562,7 +2566,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     </message>
     <message>
         <source>The macro name cannot be used as a file name</source>
-        <translation>Ім&apos;я макросу не можна використати як ім&apos;я файлу</translation>
+        <translation>Ім'я макросу не можна використати як ім'я файлу</translation>
     </message>
     <message>
         <source>Import macro failed: the file %1 cannot be opened</source>
@@ -2602,7 +2606,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     </message>
     <message>
         <source>Another keyboard is in update mode: finish or unplug it, then try again</source>
-        <translation>Інша клавіатура в режимі оновлення: завершіть оновлення або від&apos;єднайте її, потім повторіть</translation>
+        <translation>Інша клавіатура в режимі оновлення: завершіть оновлення або від'єднайте її, потім повторіть</translation>
     </message>
     <message>
         <source>Select a macro</source>
@@ -2617,19 +2621,19 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Спочатку створіть або виберіть макрос</translation>
     </message>
     <message>
-        <source>Download refused: the macro &quot;%1&quot; has %2 events, a key can play at most %3</source>
+        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
         <translation>Завантаження відхилено: макрос «%1» має %2 подій, клавіша може відтворити не більше %3</translation>
     </message>
     <message>
-        <source>Download refused: the macro &quot;%1&quot; a key plays is missing from the profile; assign the macro to the key again</source>
+        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
         <translation>Завантаження відхилено: макросу «%1», який відтворює клавіша, немає в профілі; призначте макрос клавіші знову</translation>
     </message>
     <message>
-        <source>Download refused: the macro &quot;%1&quot; has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
         <translation>Завантаження відхилено: макрос «%1» має затримку %2 мс, клавіатура зберігає не більше %3 мс</translation>
     </message>
     <message>
-        <source>A macro named &quot;%1&quot; exists already</source>
+        <source>A macro named "%1" exists already</source>
         <translation>Макрос з назвою «%1» вже існує</translation>
     </message>
     <message>
@@ -2645,7 +2649,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Не вдалося додати макрос: уже збережено %1 макросів</translation>
     </message>
     <message>
-        <source>Keys that play the macro &quot;%1&quot;: %2. Delete the macro? Those keys get their default function back.</source>
+        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
         <translation>Клавіш, що відтворюють макрос «%1»: %2. Видалити макрос? Ці клавіші повернуться до типових функцій.</translation>
     </message>
     <message>
@@ -2685,16 +2689,16 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Розширену клавішу тим часом видалено, виберіть іншу</translation>
     </message>
     <message>
-        <source>Download refused: the macro &quot;%1&quot; a key plays has no events; record it or assign another macro to the key</source>
+        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
         <translation>Завантаження відхилено: у макросі «%1», який відтворює клавіша, немає подій; запишіть його або призначте клавіші інший макрос</translation>
     </message>
     <message>
         <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
-        <translation>Завантаження відхилено: %1 клавіш прив&apos;язано до розширених клавіш, яких більше немає</translation>
+        <translation>Завантаження відхилено: %1 клавіш прив'язано до розширених клавіш, яких більше немає</translation>
     </message>
     <message>
         <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
-        <translation>Завантаження відхилено: %1 клавіш прив&apos;язано до розширених клавіш, а ця клавіатура їх не має</translation>
+        <translation>Завантаження відхилено: %1 клавіш прив'язано до розширених клавіш, а ця клавіатура їх не має</translation>
     </message>
     <message>
         <source>%1 (cannot be downloaded)</source>

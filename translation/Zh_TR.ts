@@ -246,7 +246,7 @@
         <translation>文字已複製到剪貼簿：請按 Ctrl+V 貼上</translation>
     </message>
     <message>
-        <source>The keyboard&apos;s settings could not be saved</source>
+        <source>The keyboard's settings could not be saved</source>
         <translation>無法儲存鍵盤的設定</translation>
     </message>
 </context>
@@ -288,7 +288,7 @@
         <translation>%1 尚未就緒：其設定檔尚未建立。</translation>
     </message>
     <message>
-        <source>A layer file of %1&apos;s profile cannot be read.</source>
+        <source>A layer file of %1's profile cannot be read.</source>
         <translation>無法讀取 %1 設定檔中的一個層檔案。</translation>
     </message>
     <message>
@@ -436,6 +436,10 @@ Plug it in again, or choose a keyboard in the list.</source>
 Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a key press.</source>
         <translation>%1 尚未回應。
 請稍候，或拔下後重新插入；無線鍵盤按任意鍵即可喚醒。</translation>
+    </message>
+    <message>
+        <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
+        <translation>下載未開始：沒有向 %1 傳送任何內容。用於記錄下載正在進行（以便日後發現被中斷的下載）的標記無法寫入：</translation>
     </message>
 </context>
 <context>
@@ -886,8 +890,8 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>DSeniorKeysRecordExplainDia</translation>
     </message>
     <message>
-        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration; 
-When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration; 
+When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
         <translation>選擇「單鍵」時，只需點擊某個按鍵即可完成按鍵設定； 
 選擇「組合鍵」時，至少需要選擇一個組合鍵和一個其他按鍵才能完成組合鍵的輸入，例如 L_Shift+A 或 L_Shift+L_Ctrl+A；</translation>
     </message>
@@ -978,8 +982,8 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>其他</translation>
     </message>
     <message>
-        <source>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
-        <translation>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
+        <source>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -1274,7 +1278,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>匯入設定檔成功</translation>
     </message>
     <message>
-        <source>Profile name can&apos;t empty</source>
+        <source>Profile name can't empty</source>
         <translation>設定檔名稱不能為空</translation>
     </message>
     <message>
@@ -1314,7 +1318,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>休眠時間已設定</translation>
     </message>
     <message>
-        <source>Import profile successful, as &quot;%1&quot;: the name &quot;%2&quot; is taken</source>
+        <source>Import profile successful, as "%1": the name "%2" is taken</source>
         <translation>匯入設定檔成功，名稱為「%1」：名稱「%2」已被使用</translation>
     </message>
     <message>
@@ -1330,7 +1334,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -1977,7 +1981,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>儲存 Win 鎖設定失敗</translation>
     </message>
     <message>
-        <source>The desktop&apos;s keyboard settings could not be opened</source>
+        <source>The desktop's keyboard settings could not be opened</source>
         <translation>無法開啟桌面的鍵盤設定</translation>
     </message>
     <message>
@@ -2093,7 +2097,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>刪除巨集成功</translation>
     </message>
     <message>
-        <source>Macro name can&apos;t be empty</source>
+        <source>Macro name can't be empty</source>
         <translation>巨集名稱不能為空</translation>
     </message>
     <message>
@@ -2253,7 +2257,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>波浪</translation>
     </message>
     <message>
-        <source>Custom light name can&apos;t be empty</source>
+        <source>Custom light name can't be empty</source>
         <translation>自訂燈光名稱不能為空</translation>
     </message>
     <message>
@@ -2333,7 +2337,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>2.選擇一個按鍵；</translation>
     </message>
     <message>
-        <source>3.Clicked &quot;Start calibration&quot;;</source>
+        <source>3.Clicked "Start calibration";</source>
         <translation>3.點擊「開始校準」；</translation>
     </message>
     <message>
@@ -2393,11 +2397,11 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>可分別設定快速觸發按下（觸發）和放開（復位）的行程值。</translation>
     </message>
     <message>
-        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
         <translation>選擇「單鍵」時，只需點擊某個按鍵即可完成按鍵設定；</translation>
     </message>
     <message>
-        <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
         <translation>選擇「組合鍵」時，至少需要選擇一個組合鍵和一個其他按鍵才能完成組合鍵的輸入，例如 L_Shift+A 或 L_Shift+L_Ctrl+A；</translation>
     </message>
     <message>
@@ -2617,19 +2621,19 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>請先新增或選擇一個巨集</translation>
     </message>
     <message>
-        <source>Download refused: the macro &quot;%1&quot; has %2 events, a key can play at most %3</source>
+        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
         <translation>下載被拒絕：巨集「%1」有 %2 個事件，一個按鍵最多可播放 %3 個</translation>
     </message>
     <message>
-        <source>Download refused: the macro &quot;%1&quot; a key plays is missing from the profile; assign the macro to the key again</source>
+        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
         <translation>下載被拒絕：某個按鍵播放的巨集「%1」不在設定檔中；請重新將該巨集指派給此按鍵</translation>
     </message>
     <message>
-        <source>Download refused: the macro &quot;%1&quot; has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
         <translation>下載被拒絕：巨集「%1」有 %2 毫秒的延遲，鍵盤最多可儲存 %3 毫秒</translation>
     </message>
     <message>
-        <source>A macro named &quot;%1&quot; exists already</source>
+        <source>A macro named "%1" exists already</source>
         <translation>名為「%1」的巨集已存在</translation>
     </message>
     <message>
@@ -2645,7 +2649,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>新增巨集失敗：已儲存 %1 個巨集</translation>
     </message>
     <message>
-        <source>Keys that play the macro &quot;%1&quot;: %2. Delete the macro? Those keys get their default function back.</source>
+        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
         <translation>播放巨集「%1」的按鍵數：%2。要刪除該巨集嗎？這些按鍵將恢復預設功能。</translation>
     </message>
     <message>
@@ -2685,7 +2689,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>該進階按鍵已被刪除，請選擇其他進階按鍵</translation>
     </message>
     <message>
-        <source>Download refused: the macro &quot;%1&quot; a key plays has no events; record it or assign another macro to the key</source>
+        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
         <translation>下載被拒絕：某個按鍵播放的巨集「%1」沒有任何事件；請錄製該巨集，或為此按鍵指派其他巨集</translation>
     </message>
     <message>
