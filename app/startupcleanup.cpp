@@ -1,6 +1,5 @@
 #include "app/startupcleanup.h"
 
-#include "appcore/settingsfile.h"
 #include "model/logcategories.h"
 #include "sdk/xmlstore/savefile.h"
 
@@ -8,9 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHostInfo>
-#include <QRegularExpression>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace StartupCleanup {
 
@@ -20,31 +19,41 @@ namespace {
 const char *const kConfigFolderFiles[] = {"TavrixConfig.ini", "appMacro.xml.copies-pending", "FirmwareUpdate.dat"};
 const char kKeyboardFolderFile[] = "DownloadIncomplete.txt";
 
-bool isRegularFile(const QString &path)
+bool isRegularFile(const QString &path, bool ownOnly = false)
 {
     struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode)
+        && (!ownOnly || st.st_uid == ::geteuid());
 }
 
-// The store's temporary files of path's own name (the store removes those of its
-// files itself).
-int removeNewStyleSaves(const QString &path)
+// The temporary files of saves of path: ".<name>.quorin-save-XXXXXX", a name only
+// the program's own save makes. "<name>.XXXXXX" is left alone: "TavrixConfig.ini.myCopy"
+// may be a copy a person made, and no writer of the program makes that form.
+int removeSavesBeside(const QString &path)
 {
     const QFileInfo info(path);
     const QString prefix = QLatin1Char('.') + info.fileName() + QLatin1Char('.');
     const QDir folder(info.absolutePath());
     int removed = 0;
     for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
-        if (!name.startsWith(prefix) || !xmlstore::isSaveTempName(name) || !isRegularFile(folder.filePath(name)))
+        if (!name.startsWith(prefix) || !xmlstore::isSaveTempName(name) || !isRegularFile(folder.filePath(name), true))
             continue;
-        removed += QFile::remove(folder.filePath(name)) ? 1 : 0;
+        if (QFile::remove(folder.filePath(name)))
+            ++removed;
+        else
+            qCDebug(lcApp).noquote() << "Leftover save" << folder.filePath(name) << "cannot be removed";
     }
     return removed;
 }
 
+// A file reached through links is saved at the end of their chain: its temporaries are there.
 int removeSavesOf(const QString &path)
 {
-    return SettingsFile::removeLeftoverSaves(path) + removeNewStyleSaves(path);
+    int removed = removeSavesBeside(path);
+    QByteArray end;
+    if (xmlstore::endOfLinks(QFile::encodeName(path), &end) && end != QFile::encodeName(path))
+        removed += removeSavesBeside(QFile::decodeName(end));
+    return removed;
 }
 
 }  // namespace
@@ -82,9 +91,9 @@ int removeQtSettingsLeftovers(const QString &qtSettingsFile, const QString &appN
     if (lines.size() < 3 || QString::fromUtf8(lines.at(1)) != appName
         || QString::fromUtf8(lines.at(2)) != QHostInfo::localHostName())
         return 0;
-    int removed = SettingsFile::removeLeftoverSaves(qtSettingsFile);
-    removed += QFile::remove(lock) ? 1 : 0;
-    return removed;
+    // Only the lock: the temporary files of Qt's save carry no mark of this program,
+    // and "QtProject.conf.myCopy" may be a person's.
+    return QFile::remove(lock) ? 1 : 0;
 }
 
 }  // namespace StartupCleanup

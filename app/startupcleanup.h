@@ -3,10 +3,9 @@
 #include <QString>
 
 // What saves of earlier runs, cut short by a kill, left beside the small files the
-// program writes: "<name>.XXXXXX" (six random letters) of the saves earlier versions
-// made, and ".<name>.quorin-save-XXXXXX" of the store's saves. Only those names of
-// the program's own files go; a name a person gives a copy ("<name>.backup") stays.
-// Only for the running instance that holds the single-instance lock.
+// program writes: ".<name>.quorin-save-XXXXXX", a name only the program's own save
+// makes. Every name a person could give a copy ("<name>.backup", "<name>.myCopy")
+// stays. Only for the running instance that holds the single-instance lock.
 namespace StartupCleanup {
 
 // The leftovers beside the files of the user configuration folder and of each
@@ -16,9 +15,9 @@ namespace StartupCleanup {
 int removeLeftovers(const QString &userConfigDir, const QString &autoStartEntry);
 
 // Qt's own settings file (its file dialogs' folders): a lock that an earlier run of
-// this program (appName) left on this host, and the temporary files made while it
-// was held. A lock of another program, and temporaries without such a lock, stay:
-// the file is shared by every Qt program of the user. Returns how many were removed.
+// this program (appName) left on this host. A lock of another program stays, and so
+// does every other file beside it: the file is shared by every Qt program of the user,
+// and its saves' temporaries bear no mark of this program. Returns how many were removed.
 int removeQtSettingsLeftovers(const QString &qtSettingsFile, const QString &appName);
 
 }  // namespace StartupCleanup

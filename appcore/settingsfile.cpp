@@ -2,7 +2,9 @@
 #include "model/logcategories.h"
 
 #include "appcore/settingsinitext.h"
+#include "platform/runtempdir.h"
 #include "sdk/regularfile.h"
+#include "sdk/xmlstore/savefile.h"
 #include "sdk/xmlstore/storefiles.h"
 
 #include <QCoreApplication>
@@ -12,8 +14,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
-#include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstring>
@@ -91,16 +94,25 @@ void noteVersion(Copy &copy, const QString &path)
     copy.present = statOf(path, &copy.stamp);
 }
 
-// Fills the copy with what the file at path holds now.
-void readInto(Copy &copy, const QString &path)
+// What the file at path held when it was read once, through the checks of a start.
+struct Reading
+{
+    SettingsFile::Check check;
+    bool present = false;
+    struct stat stamp = {};
+    QMap<QString, QVariant> keys;  // as QSettings reads them: a good or read-only file
+};
+
+Reading readChecked(const QString &path);
+
+// Fills the copy with what reading found in the file.
+void fill(Copy &copy, const Reading &reading)
 {
     copy.settings->clear();
-    noteVersion(copy, path);
-    if (copy.present) {
-        const QSettings onDisk(path, QSettings::IniFormat);
-        for (const QString &key : onDisk.allKeys())
-            copy.settings->setValue(key, onDisk.value(key));
-    }
+    copy.present = reading.present;
+    copy.stamp = reading.stamp;
+    for (auto it = reading.keys.cbegin(); it != reading.keys.cend(); ++it)
+        copy.settings->setValue(it.key(), it.value());
     copy.savedText = SettingsIniText::write(keysOf(*copy.settings));
 }
 
@@ -114,21 +126,46 @@ Copy &makeCopy(const QString &path, bool kept)
     return copy;
 }
 
+bool askAbout(const QString &path, const SettingsFile::Check &found, bool running);
+
+// The file changed on disk while the program runs: read through the same checks as at
+// start. A bad file is never read in nor written over: the program goes on with the
+// settings it holds, and the user is asked as at start.
+void takeChangedFile(Copy &copy, const QString &path)
+{
+    const Reading reading = readChecked(path);
+    if (reading.check.problem == SettingsFile::Problem::None) {
+        fill(copy, reading);
+        return;
+    }
+    if (reading.check.problem == SettingsFile::Problem::ReadOnly)
+        fill(copy, reading);
+    // Kept while the question is open: a save meanwhile writes nothing.
+    copy.kept = true;
+    if (!askAbout(path, reading.check, true))
+        return;
+    // Moved aside: the settings the program holds go into a new file at the next save.
+    Copy &now = copies()[path];
+    now.kept = false;
+    noteVersion(now, path);
+    now.savedText.clear();
+}
+
 // The copy of path, made on first use (a good file read into it; a bad one, without
 // a question, kept as it is) and read anew when the file changed on disk since.
 Copy &copyOf(const QString &path)
 {
     auto it = copies().find(path);
     if (it == copies().end()) {
-        const SettingsFile::Check found = SettingsFile::check(path);
-        const bool kept = found.problem != SettingsFile::Problem::None;
+        const Reading reading = readChecked(path);
+        const bool kept = reading.check.problem != SettingsFile::Problem::None;
         Copy &copy = makeCopy(path, kept);
-        if (!kept || found.problem == SettingsFile::Problem::ReadOnly)
-            readInto(copy, path);
+        if (!kept || reading.check.problem == SettingsFile::Problem::ReadOnly)
+            fill(copy, reading);
         return copy;
     }
     if (!it->kept && !sameVersion(*it, path))
-        readInto(*it, path);
+        takeChangedFile(*it, path);
     return *it;
 }
 
@@ -159,51 +196,235 @@ int firstDamagedLine(const QByteArray &text)
     return 0;
 }
 
-// A name a person gives a copy ("backup", "BEFORE", "Backup") rather than the six
-// random letters of a save's temporary file.
-bool looksTyped(const QString &letters)
+bool isQtSpace(char ch)
 {
-    const QString rest = letters.mid(1);
-    return letters == letters.toLower() || letters == letters.toUpper()
-        || (letters.at(0).isUpper() && rest == rest.toLower());
+    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f';
+}
+
+// A key or section name of the text as QSettings' reader takes it: '\\' for '/',
+// %XX and %UXXXX escapes, every other byte as Latin-1.
+QString unescapedKey(const QByteArray &raw)
+{
+    QString key;
+    for (int i = 0; i < raw.size(); ++i) {
+        const char ch = raw.at(i);
+        if (ch == '\\') {
+            key += QLatin1Char('/');
+            continue;
+        }
+        const int digits = i + 1 < raw.size() && raw.at(i + 1) == 'U' ? 4 : 2;
+        const int first = i + 1 + (digits == 4 ? 1 : 0);
+        bool ok = false;
+        const ushort code = ch == '%' && first + digits <= raw.size() ? raw.mid(first, digits).toUShort(&ok, 16) : 0;
+        if (ok) {
+            key += QChar(code);
+            i = first + digits - 1;
+        } else {
+            key += QChar(uchar(ch));
+        }
+    }
+    return key;
+}
+
+// Keys compare as QSettings looks them up: without empty parts between slashes.
+QString normalizedKey(const QString &key)
+{
+    return key.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+}
+
+// The line (from 1) at which text stops reading back as written by QSettings' reader,
+// 0 when it does not. The reader takes a line break inside double quotes into the
+// value (one unbalanced quote takes every later line with it), and skips what follows
+// a ';' outside quotes; a key line whose key the reader did not give back (read) is
+// lost at the next save.
+int firstLineNotReadBack(const QByteArray &text, const QSet<QString> &read)
+{
+    const int size = text.size();
+    int pos = text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    int line = 1;
+    QString section;
+    while (pos < size) {
+        if (isQtSpace(text.at(pos))) {
+            line += text.at(pos++) == '\n' ? 1 : 0;
+            continue;
+        }
+        const int start = pos;
+        const int startLine = line;
+        if (text.at(pos) == ';') {
+            while (pos < size && text.at(pos) != '\n' && text.at(pos) != '\r')
+                ++pos;
+            continue;
+        }
+        int equals = -1;
+        bool inQuotes = false;
+        int quoteLine = 0;
+        while (pos < size) {
+            const char ch = text.at(pos);
+            if (ch == '\n' || ch == '\r') {
+                if (inQuotes)
+                    return quoteLine;
+                break;
+            }
+            ++pos;
+            if (ch == '\\' && pos < size) {
+                const char escaped = text.at(pos++);
+                line += escaped == '\n' ? 1 : 0;
+                if (pos < size && ((escaped == '\n' && text.at(pos) == '\r') || (escaped == '\r' && text.at(pos) == '\n')))
+                    line += text.at(pos++) == '\n' ? 1 : 0;
+            } else if (ch == '"') {
+                inQuotes = !inQuotes;
+                quoteLine = line;
+            } else if (ch == '=' && !inQuotes && equals < 0) {
+                equals = pos - 1;
+            } else if (ch == ';' && !inQuotes) {
+                --pos;
+                break;
+            }
+        }
+        if (inQuotes)
+            return quoteLine;
+        if (text.at(start) == '[') {
+            const int close = text.indexOf(']', start);
+            const QByteArray name = text.mid(start + 1, (close >= 0 && close < pos ? close : pos) - start - 1).trimmed();
+            if (qstricmp(name.constData(), "general") == 0)
+                section.clear();
+            else if (qstricmp(name.constData(), "%general") == 0)
+                section = QString::fromLatin1(name.mid(1)) + QLatin1Char('/');
+            else
+                section = unescapedKey(name) + QLatin1Char('/');
+            continue;
+        }
+        if (equals < 0 || text.at(start) == '#')
+            continue;
+        int keyEnd = equals;
+        while (keyEnd > start && (text.at(keyEnd - 1) == ' ' || text.at(keyEnd - 1) == '\t'))
+            --keyEnd;
+        const QString key = normalizedKey(section + unescapedKey(text.mid(start, keyEnd - start)));
+        if (!key.isEmpty() && !read.contains(key))
+            return startLine;
+    }
+    return 0;
+}
+
+// The keys and values QSettings reads from text, read from a private copy of the
+// bytes already checked: the file itself is never opened by name again, as it may
+// have been replaced meanwhile (a FIFO would hold the read up for ever).
+bool readBack(const QByteArray &text, QMap<QString, QVariant> *keys)
+{
+    QTemporaryDir folder(RunTempDir::templatePath());
+    QFile copy(folder.filePath(QStringLiteral("settings.ini")));
+    if (!folder.isValid() || !copy.open(QIODevice::WriteOnly) || copy.write(text) != text.size() || !copy.flush())
+        return false;
+    copy.close();
+    const QSettings read(copy.fileName(), QSettings::IniFormat);
+    for (const QString &key : read.allKeys())
+        keys->insert(key, read.value(key));
+    return true;
+}
+
+Reading readChecked(const QString &path)
+{
+    using Problem = SettingsFile::Problem;
+    using Check = SettingsFile::Check;
+    Reading reading;
+    const QByteArray local = QFile::encodeName(path);
+    // A save replaces the file at the end of its links, through that file's folder.
+    QByteArray end;
+    if (!xmlstore::endOfLinks(local, &end))
+        end = local;
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(end)).absolutePath());
+    struct stat st;
+    if (::stat(local.constData(), &st) != 0) {
+        if (errno != ENOENT)
+            reading.check = Check {Problem::Unreadable, errno, 0};
+        else if (::access(folder.constData(), F_OK) == 0 && ::access(folder.constData(), W_OK) != 0)
+            reading.check = Check {Problem::ReadOnly, errno, 0};  // no file, and none can be made
+        return reading;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        reading.check = Check {Problem::NoFile, S_ISDIR(st.st_mode) ? EISDIR : EINVAL, 0};
+        return reading;
+    }
+    if (st.st_size > SettingsFile::kMaxBytes) {
+        reading.check = Check {Problem::TooLarge, 0, 0};
+        return reading;
+    }
+    QFile file;
+    const int openError = RegularFile::open(&file, path);
+    if (openError != 0 || ::fstat(file.handle(), &reading.stamp) != 0) {
+        const int error = openError != 0 ? openError : errno;
+        reading.check
+            = Check {error == EISDIR || error == EINVAL ? Problem::NoFile : Problem::Unreadable, error, 0};
+        return reading;
+    }
+    reading.present = true;
+    const QByteArray text = file.read(SettingsFile::kMaxBytes + 1);
+    if (text.size() > SettingsFile::kMaxBytes) {
+        reading.check = Check {Problem::TooLarge, 0, 0};
+        return reading;
+    }
+    int damaged = firstDamagedLine(text);
+    if (damaged == 0) {
+        if (!readBack(text, &reading.keys)) {
+            // No private copy can be made (the temporary folder is full): the file is
+            // read by name, a regular file a moment ago.
+            const QSettings onDisk(path, QSettings::IniFormat);
+            for (const QString &key : onDisk.allKeys())
+                reading.keys.insert(key, onDisk.value(key));
+        }
+        QSet<QString> read;
+        for (auto it = reading.keys.cbegin(); it != reading.keys.cend(); ++it)
+            read.insert(normalizedKey(it.key()));
+        damaged = firstLineNotReadBack(text, read);
+    }
+    if (damaged > 0) {
+        reading.keys.clear();
+        reading.check = Check {Problem::Damaged, 0, damaged};
+        return reading;
+    }
+    // The mode is what the user set; the system's answer alone always says yes to root.
+    // A save replaces the file through its folder, which must take the new one.
+    if ((reading.stamp.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        reading.check = Check {Problem::ReadOnly, 0, 0};
+    else if (::access(local.constData(), W_OK) != 0 || ::access(folder.constData(), W_OK) != 0)
+        reading.check = Check {Problem::ReadOnly, errno, 0};
+    return reading;
+}
+
+bool askAbout(const QString &path, const SettingsFile::Check &found, bool running)
+{
+    const QString reason = SettingsFile::problemText(path, found);
+    qCWarning(lcApp).noquote() << reason;
+    // A file that changed while the program runs leaves it with the settings it holds.
+    const QString consequence = running || found.problem == SettingsFile::Problem::ReadOnly
+        ? QCoreApplication::translate("SettingsFile",
+                                      "The program uses the settings it holds, but changes of the settings are not "
+                                      "kept.")
+        : QCoreApplication::translate("SettingsFile",
+                                      "The program starts with its default settings, and changes of the settings are "
+                                      "not kept.");
+    const QString text
+        = QCoreApplication::translate("SettingsFile",
+                                      "%1.\n%2 Keep the file as it is, or move it aside with the date in "
+                                      "its name and start a new one?")
+              .arg(reason, consequence);
+    // Without anyone to ask, the file is kept as it is, which never loses anything.
+    if (!asker()) {
+        qCWarning(lcApp) << "The settings file is not usable and no question can be asked:" << text;
+        return false;
+    }
+    QString movedTo;
+    if (!asker()(text) || !SettingsFile::moveAside(path, &movedTo))
+        return false;
+    qCDebug(lcApp).noquote() << "Settings file moved aside to" << movedTo;
+    return true;
 }
 
 }  // namespace
 
 SettingsFile::Check SettingsFile::check(const QString &path)
 {
-    Check result;
-    const QByteArray local = QFile::encodeName(path);
-    struct stat st;
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    if (::stat(local.constData(), &st) != 0) {
-        if (errno != ENOENT)
-            result = Check {Problem::Unreadable, errno, 0};
-        else if (::access(folder.constData(), F_OK) == 0 && ::access(folder.constData(), W_OK) != 0)
-            result = Check {Problem::ReadOnly, errno, 0};  // no file, and none can be made
-        return result;
-    }
-    if (!S_ISREG(st.st_mode))
-        return Check {Problem::NoFile, S_ISDIR(st.st_mode) ? EISDIR : EINVAL, 0};
-    if (st.st_size > kMaxBytes)
-        return Check {Problem::TooLarge, 0, 0};
-    QFile file;
-    const int openError = RegularFile::open(&file, path);
-    if (openError != 0)
-        return Check {openError == EISDIR || openError == EINVAL ? Problem::NoFile : Problem::Unreadable, openError, 0};
-    const QByteArray text = file.read(kMaxBytes + 1);
-    if (text.size() > kMaxBytes)
-        return Check {Problem::TooLarge, 0, 0};
-    const int damaged = firstDamagedLine(text);
-    if (damaged > 0)
-        return Check {Problem::Damaged, 0, damaged};
-    // The mode is what the user set; the system's answer alone always says yes to root.
-    // A save replaces the file through its folder, which must take the new one.
-    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-        return Check {Problem::ReadOnly, 0, 0};
-    if (::access(local.constData(), W_OK) != 0 || ::access(folder.constData(), W_OK) != 0)
-        return Check {Problem::ReadOnly, errno, 0};
-    return result;
+    return readChecked(path).check;
 }
 
 QString SettingsFile::problemText(const QString &path, const Check &check)
@@ -211,7 +432,8 @@ QString SettingsFile::problemText(const QString &path, const Check &check)
     const QString file = QDir::toNativeSeparators(path);
     const QString cause = check.error == EACCES || check.error == EPERM
         ? QCoreApplication::translate("CTavrixXML", "you have no permission for it or its folder")
-        : RegularFile::reasonText(check.error);
+        : check.error == ELOOP ? QCoreApplication::translate("CTavrixXML", "its symbolic links lead round in a loop")
+                               : RegularFile::reasonText(check.error);
     switch (check.problem) {
     case Problem::None: break;
     case Problem::NoFile:
@@ -245,7 +467,8 @@ void SettingsFile::setAsker(Asker replacement)
 
 SettingsFile::Check SettingsFile::prepare(const QString &path)
 {
-    const Check found = check(path);
+    const Reading reading = readChecked(path);
+    const Check &found = reading.check;
     if (found.problem == Problem::None) {
         if (copies().value(path).kept)
             makeCopy(path, false);
@@ -254,26 +477,7 @@ SettingsFile::Check SettingsFile::prepare(const QString &path)
     }
     if (copies().value(path).kept)
         return found;
-    const QString reason = problemText(path, found);
-    qCWarning(lcApp).noquote() << reason;
-    const QString consequence = found.problem == Problem::ReadOnly
-        ? QCoreApplication::translate("SettingsFile",
-                                      "The program uses the settings it holds, but changes of the settings are not "
-                                      "kept.")
-        : QCoreApplication::translate("SettingsFile",
-                                      "The program starts with its default settings, and changes of the settings are "
-                                      "not kept.");
-    const QString text
-        = QCoreApplication::translate("SettingsFile",
-                                      "%1.\n%2 Keep the file as it is, or move it aside with the date in "
-                                      "its name and start a new one?")
-              .arg(reason, consequence);
-    // Without anyone to ask, the file is kept as it is, which never loses anything.
-    if (!asker())
-        qCWarning(lcApp) << "The settings file is not usable and no question can be asked:" << text;
-    QString movedTo;
-    if (asker() && asker()(text) && moveAside(path, &movedTo)) {
-        qCDebug(lcApp).noquote() << "Settings file moved aside to" << movedTo;
+    if (askAbout(path, found, false)) {
         const Check now = check(path);
         makeCopy(path, now.problem != Problem::None);
         copyOf(path);
@@ -282,7 +486,7 @@ SettingsFile::Check SettingsFile::prepare(const QString &path)
 
     Copy &copy = makeCopy(path, true);
     if (found.problem == Problem::ReadOnly)
-        readInto(copy, path);
+        fill(copy, reading);
     return found;
 }
 
@@ -366,29 +570,6 @@ bool SettingsFile::moveAside(const QString &path, QString *movedTo)
     if (movedTo)
         *movedTo = target;
     return true;
-}
-
-int SettingsFile::removeLeftoverSaves(const QString &path)
-{
-    const QFileInfo info(path);
-    const QRegularExpression pattern(
-        QStringLiteral("^%1\\.([A-Za-z]{6})$").arg(QRegularExpression::escape(info.fileName())));
-    const QDir folder(info.absolutePath());
-    int removed = 0;
-    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
-        const QRegularExpressionMatch match = pattern.match(name);
-        if (!match.hasMatch() || looksTyped(match.captured(1)))
-            continue;
-        struct stat st;
-        const QString file = folder.filePath(name);
-        if (::lstat(QFile::encodeName(file).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-            continue;
-        if (QFile::remove(file))
-            ++removed;
-        else
-            qCDebug(lcApp).noquote() << "Leftover settings save" << file << "cannot be removed";
-    }
-    return removed;
 }
 
 void SettingsFile::reset()

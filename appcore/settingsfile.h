@@ -72,12 +72,6 @@ public:
     // cannot be renamed.
     static bool moveAside(const QString &path, QString *movedTo = nullptr);
 
-    // Removes the temporary files that settings saves cut short by a kill left beside
-    // the file at path ("<name>.XXXXXX", six random letters), never a name a person
-    // would give a copy ("<name>.backup", "<name>.Before"). Only for the running
-    // instance that holds the single-instance lock. Returns how many were removed.
-    static int removeLeftoverSaves(const QString &path);
-
     // Forgets kept files and the asker (tests).
     static void reset();
 };

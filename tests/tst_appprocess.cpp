@@ -356,9 +356,10 @@ void TestAppProcess::startAfterHardKillComesUp()
     // the dead run. Next to them what is not the dead run's: a copy the user made, the
     // folder of a live process, another program's.
     const QString config = QFileInfo(home.settingsFile()).path();
-    const QStringList leftovers {config + "/TavrixConfig.ini.dDaFxt",
+    const QStringList leftovers {config + "/.TavrixConfig.ini.quorin-save-dDaFx1",
                                  home.path() + QString("/quorin-driver-%1-AbC1x9").arg(deadPid)};
-    const QStringList kept {config + "/TavrixConfig.ini.backup", home.path() + "/other-AbC1x9",
+    const QStringList kept {config + "/TavrixConfig.ini.backup", config + "/TavrixConfig.ini.dDaFxt",
+                            home.path() + "/other-AbC1x9",
                             home.path() + QString("/quorin-driver-%1-AbC1x9").arg(QCoreApplication::applicationPid())};
     for (const QString &path : leftovers + kept) {
         if (path.startsWith(config))
@@ -420,7 +421,8 @@ void TestAppProcess::firstStartWritesSettingsSecondRewritesNothing()
 }
 
 // Saves an earlier run lost to a kill left temporary files beside the small files; the
-// next start removes those and nothing else, and makes what it writes private.
+// next start removes those (the save's own mark) and this program's lock on Qt's settings
+// file, nothing a person could have named, and makes what it writes private.
 void TestAppProcess::startRemovesWhatEarlierRunsLeft()
 {
     UserHome home;
@@ -429,13 +431,18 @@ void TestAppProcess::startRemovesWhatEarlierRunsLeft()
     const QString qtSettings = home.path() + "/.config/QtProject.conf";
     QVERIFY(QDir().mkpath(keyboard));
     QVERIFY(QDir().mkpath(QFileInfo(qtSettings).path()));
-    const QStringList leftovers {config + "/TavrixConfig.ini.dDaFxt",
-                                 config + "/FirmwareUpdate.dat.QwErTy",
-                                 config + "/appMacro.xml.copies-pending.xYzAbC",
-                                 keyboard + "/DownloadIncomplete.txt.AbCdEf",
-                                 qtSettings + ".gHiJkL",
+    const QStringList leftovers {config + "/.TavrixConfig.ini.quorin-save-dDaFx1",
+                                 config + "/.FirmwareUpdate.dat.quorin-save-QwErTy",
+                                 config + "/.appMacro.xml.copies-pending.quorin-save-xYzAbC",
+                                 keyboard + "/.DownloadIncomplete.txt.quorin-save-AbCdEf",
                                  qtSettings + ".lock"};
-    const QStringList kept {config + "/FirmwareUpdate.dat.backup", keyboard + "/DownloadIncomplete.txt.Before",
+    const QStringList kept {config + "/TavrixConfig.ini.myCopy",
+                            config + "/TavrixConfig.ini.dDaFxt",
+                            config + "/FirmwareUpdate.dat.QwErTy",
+                            config + "/appMacro.xml.copies-pending.keepMe",
+                            keyboard + "/DownloadIncomplete.txt.myNote",
+                            keyboard + "/DownloadIncomplete.txt.Before",
+                            qtSettings + ".gHiJkL",
                             qtSettings};
     for (const QString &file : leftovers + kept) {
         QFile f(file);

@@ -13,6 +13,7 @@
 #include "keys/macrocopies.h"
 #include "platform/xdgautostart.h"
 #include "sdk/tavrixxml.h"
+#include "sdk/xmlstore/savefile.h"
 #include "sdk/xmlstore/storefiles.h"
 #include "support/fullvolume.h"
 #include "support/storefixture.h"
@@ -29,6 +30,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <memory>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -56,6 +58,14 @@ mode_t modeOf(const QString &path)
 {
     struct stat st;
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 07777) : mode_t(0);
+}
+
+// What a symbolic link holds; empty when path is none.
+QByteArray linkText(const QString &path)
+{
+    char text[4096];
+    const ssize_t length = ::readlink(QFile::encodeName(path).constData(), text, sizeof text);
+    return length > 0 ? QByteArray(text, int(length)) : QByteArray();
 }
 
 QStringList entriesOf(const QString &folder)
@@ -91,6 +101,7 @@ enum class Writer
     FirmwareRecords,
     AutoStartEntry,
     ProfileExport,
+    StoreLayer,
 };
 
 }  // namespace
@@ -113,6 +124,9 @@ private Q_SLOTS:
     void qtSettingsLeftoversOnlyOfThisProgram_data();
     void qtSettingsLeftoversOnlyOfThisProgram();
     void madeFilesArePrivate();
+    void linkChainsKeptTheFileAtTheirEndSaved_data();
+    void linkChainsKeptTheFileAtTheirEndSaved();
+    void linkLoopToldNotFollowed();
     void readOnlyFileToldAlikeToRootAndUser();
 };
 
@@ -246,6 +260,7 @@ void TestFileWriters::fullDiskLeavesTheOldFileWhole()
             QVERIFY(XdgAutoStart::write(kApp, "Quorin", "/opt/old/quorin-driver"));
         write = [](QString *failure) { return XdgAutoStart::write(kApp, "Quorin", kProgram, failure); };
         break;
+    case Writer::StoreLayer: QSKIP("the store's own files have full-disk tests of their own");
     case Writer::ProfileExport:
         target = dir + "/Profile1.xml";
         QVERIFY(CTavrixXML_ProFileExport(layer, QFile::encodeName(target), "1", 0));
@@ -360,40 +375,75 @@ void TestFileWriters::autoStartAgreesAfterAKillAtEachStep()
 }
 
 // Saves cut short by a kill in an earlier run left temporary files beside the small
-// files: those of the program's own files go, nothing else does.
+// files. Only the name the program's own save makes goes (".<name>.quorin-save-" and
+// six letters or digits); every name a person could give a copy stays, whatever its
+// letters, and so do folders and links that carry the program's name.
 void TestFileWriters::leftoversOfEarlierRunsRemoved()
 {
     QTemporaryDir root;
     const QString config = root.filePath("UserConfig");
     const QString keyboard = config + "/QR108/0123456789abcdef0123456789abcdef";
     const QString autostart = root.filePath("config/autostart");
-    QVERIFY(QDir().mkpath(keyboard));
-    QVERIFY(QDir().mkpath(autostart));
-    const QStringList leftovers {config + "/TavrixConfig.ini.dDaFxt",
-                                 config + "/FirmwareUpdate.dat.QwErTy",
-                                 config + "/appMacro.xml.copies-pending.xYzAbC",
-                                 config + "/.FirmwareUpdate.dat.quorin-save-a1B2c3",
-                                 keyboard + "/DownloadIncomplete.txt.AbCdEf",
-                                 keyboard + "/.DownloadIncomplete.txt.quorin-save-Zz9Yy8",
-                                 autostart + "/quorin-driver.desktop.kLmNoP",
-                                 autostart + "/.quorin-driver.desktop.quorin-save-q1w2e3"};
-    const QStringList kept {config + "/FirmwareUpdate.dat",
-                            config + "/FirmwareUpdate.dat.backup",
-                            config + "/notes.txt.AbCdEf",
-                            keyboard + "/DownloadIncomplete.txt",
-                            keyboard + "/DownloadIncomplete.txt.Before",
-                            keyboard + "/appProfile_Default.xml",
-                            autostart + "/other-program.desktop.kLmNoP",
-                            autostart + "/quorin-driver.desktop"};
-    for (const QString &file : leftovers + kept)
-        writeFile(file, "x");
-    QVERIFY(QDir().mkpath(keyboard + "/DownloadIncomplete.txt.FoLder"));
+    const QString elsewhere = root.filePath("elsewhere");
+    for (const QString &folder : {keyboard, autostart, elsewhere})
+        QVERIFY(QDir().mkpath(folder));
+    const QList<QPair<QString, bool>> planted {
+        // The files themselves.
+        {config + "/TavrixConfig.ini", false},
+        {config + "/FirmwareUpdate.dat", false},
+        {config + "/appMacro.xml.copies-pending", false},
+        {keyboard + "/DownloadIncomplete.txt", false},
+        {autostart + "/quorin-driver.desktop", false},
+        // Copies a person named.
+        {config + "/TavrixConfig.ini.myCopy", false},
+        {config + "/TavrixConfig.ini.oldOne", false},
+        {config + "/TavrixConfig.ini.backup", false},
+        {config + "/TavrixConfig.ini.BACKUP", false},
+        {config + "/TavrixConfig.ini.dDaFxt", false},
+        {config + "/FirmwareUpdate.dat.myCopy", false},
+        {config + "/FirmwareUpdate.dat.QwErTy", false},
+        {config + "/appMacro.xml.copies-pending.keepMe", false},
+        {keyboard + "/DownloadIncomplete.txt.myNote", false},
+        {autostart + "/quorin-driver.desktop.myCopy", false},
+        {autostart + "/other-program.desktop.kLmNoP", false},
+        {config + "/notes.txt.AbCdEf", false},
+        // Almost the program's mark.
+        {config + "/TavrixConfig.ini.quorin-save-a1B2c3", false},
+        {config + "/.TavrixConfig.ini.quorin-save-a1B2", false},
+        {config + "/.TavrixConfig.ini.quorin-save-a1B2c3d", false},
+        {config + "/.TavrixConfig.ini.quorin-save-a1B2c!", false},
+        {config + "/.Other.ini.quorin-save-a1B2c3", false},
+        // The program's own temporaries.
+        {config + "/.TavrixConfig.ini.quorin-save-a1B2c3", true},
+        {config + "/.FirmwareUpdate.dat.quorin-save-QwErTy", true},
+        {config + "/.appMacro.xml.copies-pending.quorin-save-xYz012", true},
+        {keyboard + "/.DownloadIncomplete.txt.quorin-save-Zz9Yy8", true},
+        {autostart + "/.quorin-driver.desktop.quorin-save-q1w2e3", true},
+    };
+    for (const auto &file : planted)
+        writeFile(file.first, "x");
+    // The settings reached through a link are saved at the link's end.
+    QVERIFY(QFile::rename(config + "/TavrixConfig.ini", elsewhere + "/real.ini"));
+    QCOMPARE(::symlink("../elsewhere/real.ini", QFile::encodeName(config + "/TavrixConfig.ini").constData()), 0);
+    writeFile(elsewhere + "/.real.ini.quorin-save-LiNk01", "x");
+    writeFile(elsewhere + "/real.ini.myCopy", "x");
+    // A folder and a link of the mark's name are no temporary file.
+    QVERIFY(QDir().mkpath(keyboard + "/.DownloadIncomplete.txt.quorin-save-FoLd3r"));
+    QCOMPARE(::symlink(QFile::encodeName(elsewhere + "/real.ini.myCopy").constData(),
+                       QFile::encodeName(config + "/.TavrixConfig.ini.quorin-save-L1nk3d").constData()),
+             0);
 
-    QCOMPARE(StartupCleanup::removeLeftovers(config, autostart + "/quorin-driver.desktop"), leftovers.size());
-    for (const QString &file : leftovers)
-        QVERIFY2(!QFileInfo::exists(file), qPrintable(file));
-    for (const QString &file : kept + QStringList {keyboard + "/DownloadIncomplete.txt.FoLder"})
-        QVERIFY2(QFileInfo::exists(file), qPrintable(file));
+    QCOMPARE(StartupCleanup::removeLeftovers(config, autostart + "/quorin-driver.desktop"), 6);
+    for (const auto &file : planted) {
+        const QString path = file.first == config + "/TavrixConfig.ini" ? elsewhere + "/real.ini" : file.first;
+        QVERIFY2(QFileInfo::exists(path) != file.second,
+                 qPrintable(QString("%1 %2").arg(path, file.second ? "stayed" : "was removed")));
+    }
+    QVERIFY(!QFileInfo::exists(elsewhere + "/.real.ini.quorin-save-LiNk01"));
+    QVERIFY(QFileInfo(config + "/TavrixConfig.ini").isSymLink());
+    QVERIFY(QFileInfo::exists(elsewhere + "/real.ini.myCopy"));
+    QVERIFY(QFileInfo(keyboard + "/.DownloadIncomplete.txt.quorin-save-FoLd3r").isDir());
+    QVERIFY(QFileInfo(config + "/.TavrixConfig.ini.quorin-save-L1nk3d").isSymLink());
 }
 
 void TestFileWriters::qtSettingsLeftoversOnlyOfThisProgram_data()
@@ -407,8 +457,9 @@ void TestFileWriters::qtSettingsLeftoversOnlyOfThisProgram_data()
     QTest::newRow("no lock") << QByteArray() << false;
 }
 
-// Qt's settings file is shared by every Qt program of the user: its temporary files go
-// only with a lock an earlier run of this program left on this host.
+// Qt's settings file is shared by every Qt program of the user: only a lock an earlier
+// run of this program left on this host goes. Qt's temporaries bear no mark of this
+// program: "QtProject.conf.gHiJkL" may as well be a person's copy, and stays.
 void TestFileWriters::qtSettingsLeftoversOnlyOfThisProgram()
 {
     QFETCH(QByteArray, lock);
@@ -421,8 +472,8 @@ void TestFileWriters::qtSettingsLeftoversOnlyOfThisProgram()
     if (!lock.isEmpty())
         writeFile(file + ".lock", lock);
 
-    QCOMPARE(StartupCleanup::removeQtSettingsLeftovers(file, kApp), removed ? 2 : 0);
-    QCOMPARE(QFileInfo::exists(file + ".gHiJkL"), !removed);
+    QCOMPARE(StartupCleanup::removeQtSettingsLeftovers(file, kApp), removed ? 1 : 0);
+    QVERIFY(QFileInfo::exists(file + ".gHiJkL"));
     QCOMPARE(QFileInfo::exists(file + ".lock"), !lock.isEmpty() && !removed);
     QVERIFY(QFileInfo::exists(file));
     QVERIFY(QFileInfo::exists(file + ".backup"));
@@ -462,6 +513,135 @@ void TestFileWriters::madeFilesArePrivate()
     for (const auto &file : expected)
         QVERIFY2(modeOf(file.first) == file.second,
                  qPrintable(QString("%1: %2").arg(file.first).arg(modeOf(file.first), 0, 8)));
+}
+
+void TestFileWriters::linkChainsKeptTheFileAtTheirEndSaved_data()
+{
+    QTest::addColumn<Writer>("writer");
+    QTest::addColumn<int>("mode");  // the mode the file at the end had and keeps
+    QTest::newRow("settings file") << Writer::Settings << 0600;
+    QTest::newRow("macro copies' mark") << Writer::CopiesPending << 0600;
+    QTest::newRow("mark of a cut Download") << Writer::DownloadMark << 0600;
+    QTest::newRow("firmware update record") << Writer::FirmwareRecords << 0600;
+    QTest::newRow("auto-start entry") << Writer::AutoStartEntry << 0600;
+    QTest::newRow("store file") << Writer::StoreLayer << 0600;
+    QTest::newRow("profile export") << Writer::ProfileExport << 0640;
+}
+
+// A file the user made a chain of links of (name -> a/hop -> ../b/real, each relative
+// to its own link's folder): a save replaces the file at the chain's end, which keeps
+// its mode, and leaves every link as it was.
+void TestFileWriters::linkChainsKeptTheFileAtTheirEndSaved()
+{
+    QFETCH(Writer, writer);
+    QFETCH(int, mode);
+    QTemporaryDir dir;
+    const ConfigHome configHome(dir.filePath("config"));
+    StoreFixture store;
+    const QByteArray layer = store.newLayerFile("appProfile_Default.xml");
+    QString target;
+    std::function<bool()> write;  // called twice: before the chain is made and through it
+    int writes = 0;
+    switch (writer) {
+    case Writer::Settings:
+        target = dir.filePath("TavrixConfig.ini");
+        write = [&] {
+            SettingsFile::reset();
+            SettingsFile::prepare(target);
+            return SettingsFile::setValues(target, {{"Theme/selectThemeIndex", ++writes}}).isEmpty();
+        };
+        break;
+    case Writer::CopiesPending:
+        target = dir.filePath("appMacro.xml.copies-pending");
+        write = [&] {
+            return MacroCopies::markPending(QFile::encodeName(dir.filePath("appMacro.xml")), ++writes == 1 ? "3" : "5");
+        };
+        break;
+    case Writer::DownloadMark:
+        target = PartialLayoutMark::pathIn(dir.path());
+        write = [&] { return PartialLayoutMark::set(dir.path(), true); };
+        break;
+    case Writer::FirmwareRecords:
+        target = dir.filePath("FirmwareUpdate.dat");
+        write = [&] {
+            return FirmwareUpdateRecords::save(target, ++writes == 1 ? QList<FirmwareUpdateRecord> {recordOf("/dev/one")}
+                                                                     : QList<FirmwareUpdateRecord> {recordOf("/dev/one"),
+                                                                                                    recordOf("/dev/two")});
+        };
+        break;
+    case Writer::AutoStartEntry:
+        target = XdgAutoStart::entryPath(kApp);
+        write = [&] { return XdgAutoStart::write(kApp, "Quorin", ++writes == 1 ? "/opt/old/quorin-driver" : kProgram); };
+        break;
+    case Writer::StoreLayer:
+        target = QFile::decodeName(layer);
+        write = [&] { return ++writes == 1 || CTavrixXML_ModifyProfileNodeInfo(layer, "1", "Renamed"); };
+        break;
+    case Writer::ProfileExport:
+        target = dir.filePath("Profile1.xml");
+        write = [&] {
+            return CTavrixXML_ProFileExport(layer, QFile::encodeName(target), "1", 0)
+                && CTavrixXML_ModifyProfileNodeInfo(layer, "1", "Renamed");
+        };
+        break;
+    }
+    QVERIFY(write());
+    const QString folder = QFileInfo(target).absolutePath();
+    const QString name = QFileInfo(target).fileName();
+    const QString end = folder + "/b/" + name;
+    QVERIFY(QDir(folder).mkpath("a") && QDir(folder).mkpath("b"));
+    QVERIFY(QFile::rename(target, end));
+    QCOMPARE(::chmod(QFile::encodeName(end).constData(), mode_t(mode)), 0);
+    QCOMPARE(::symlink("a/hop", QFile::encodeName(target).constData()), 0);
+    const QByteArray hopTarget = QFile::encodeName("../b/" + name);
+    QCOMPARE(::symlink(hopTarget.constData(), QFile::encodeName(folder + "/a/hop").constData()), 0);
+    const QByteArray before = readFile(end);
+    struct stat old;
+    QCOMPARE(::stat(QFile::encodeName(end).constData(), &old), 0);
+    const QStringList entriesBefore = entriesOf(folder);
+
+    QVERIFY(write());
+    QCOMPARE(linkText(target), QByteArray("a/hop"));
+    QCOMPARE(linkText(folder + "/a/hop"), hopTarget);
+    QVERIFY(QFileInfo(end).isFile() && !QFileInfo(end).isSymLink());
+    struct stat now;
+    QCOMPARE(::stat(QFile::encodeName(end).constData(), &now), 0);
+    QVERIFY2(now.st_ino != old.st_ino, "the file at the end was not replaced");
+    QCOMPARE(modeOf(end), mode_t(mode));
+    if (writer != Writer::DownloadMark)
+        QVERIFY(readFile(end) != before);
+    if (writer == Writer::Settings)
+        QCOMPARE(QSettings(end, QSettings::IniFormat).value("Theme/selectThemeIndex").toInt(), 2);
+    // No temporary file stays anywhere on the way.
+    QCOMPARE(entriesOf(folder), entriesBefore);
+    QCOMPARE(entriesOf(folder + "/a"), QStringList {"hop"});
+    QCOMPARE(entriesOf(folder + "/b"), QStringList {name});
+}
+
+// A loop of links is refused at once and told; nothing is made anywhere on the way.
+void TestFileWriters::linkLoopToldNotFollowed()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("a"));
+    const QString record = dir.filePath("FirmwareUpdate.dat");
+    const QString settings = dir.filePath("TavrixConfig.ini");
+    QCOMPARE(::symlink("a/hop", QFile::encodeName(record).constData()), 0);
+    QCOMPARE(::symlink("../FirmwareUpdate.dat", QFile::encodeName(dir.filePath("a/hop")).constData()), 0);
+    QCOMPARE(::symlink("TavrixConfig.ini", QFile::encodeName(settings).constData()), 0);
+    const QString loopWords = QStringLiteral("its symbolic links lead round in a loop");
+
+    QString failure;
+    QVERIFY(!FirmwareUpdateRecords::save(record, {recordOf("/dev/one")}, &failure));
+    QVERIFY2(failure.contains(QDir::toNativeSeparators(record)) && failure.contains(loopWords), qPrintable(failure));
+    const xmlstore::SaveResult saved = xmlstore::saveWhole(QFile::encodeName(settings), "x");
+    QVERIFY(!saved.ok);
+    QCOMPARE(saved.error, ELOOP);
+    const SettingsFile::Check check = SettingsFile::check(settings);
+    QCOMPARE(check.problem, SettingsFile::Problem::Unreadable);
+    QVERIFY2(SettingsFile::problemText(settings, check).contains(loopWords),
+             qPrintable(SettingsFile::problemText(settings, check)));
+    QCOMPARE(entriesOf(dir.path()), (QStringList {"FirmwareUpdate.dat", "TavrixConfig.ini", "a"}));
+    QCOMPARE(entriesOf(dir.filePath("a")), QStringList {"hop"});
 }
 
 // A file whose mode allows no writing is refused with the same words whoever runs the

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
@@ -31,6 +32,16 @@ enum class Bad
     Folder,
     Fifo,
     ReadOnly,
+    OpenQuote,
+};
+
+// What replaces the settings file while the program runs.
+enum class Change
+{
+    Fifo,
+    RandomBytes,
+    Grown,
+    OpenQuote,
 };
 
 QByteArray readFile(const QString &path)
@@ -89,6 +100,12 @@ QString placeBad(Bad bad, const QString &appData)
         writeFile(path, "[Theme]\nselectThemeIndex=2\n");
         ::chmod(QFile::encodeName(path).constData(), 0444);
         break;
+    case Bad::OpenQuote:
+        // Every line looks like settings, but QSettings reads the rest of the file
+        // after the quote as the value of screen.
+        writeFile(path, "[Display]\nscreen=my 27\" monitor\n[Language]\nselectLanguageIndex=5\n[Theme]\n"
+                        "selectThemeIndex=2\n[MinimizeToTray]\nisMinimizeToTray=false\n");
+        break;
     }
     return path;
 }
@@ -96,6 +113,7 @@ QString placeBad(Bad bad, const QString &appData)
 }  // namespace
 
 Q_DECLARE_METATYPE(Bad)
+Q_DECLARE_METATYPE(Change)
 
 class TestSettingsFile : public QObject
 {
@@ -110,7 +128,8 @@ private Q_SLOTS:
     void askedWithTheProgramsBoxOrNotAtAll();
     void goodFilesAskNothing_data();
     void goodFilesAskNothing();
-    void leftoverSavesOfTheSettingsRemoved();
+    void changedOnDiskCheckedAsAtStart_data();
+    void changedOnDiskCheckedAsAtStart();
     void leftoverFoldersOfEndedRunsRemoved();
 };
 
@@ -126,6 +145,7 @@ void TestSettingsFile::badFileIsNamedAndKeptUntouched_data()
     QTest::newRow("FIFO") << Bad::Fifo << "cannot be read: it is no regular file" << 0;
     // The mode counts also for root, whom the system would let write.
     QTest::newRow("read-only") << Bad::ReadOnly << "cannot be written: it is read-only" << 2;
+    QTest::newRow("unbalanced double quote") << Bad::OpenQuote << "is damaged (line 2)" << 0;
 }
 
 // Never waited on, never replaced: the user is told which file and why, and a kept file
@@ -176,6 +196,7 @@ void TestSettingsFile::badFileMovedAsideOnRequest_data()
     QTest::newRow("folder") << Bad::Folder;
     QTest::newRow("FIFO") << Bad::Fifo;
     QTest::newRow("read-only") << Bad::ReadOnly;
+    QTest::newRow("unbalanced double quote") << Bad::OpenQuote;
 }
 
 // Moved aside, the file keeps its content under a dated name and a new one starts.
@@ -264,6 +285,10 @@ void TestSettingsFile::goodFilesAskNothing_data()
     QTest::newRow("settings with comments and a BOM")
         << QByteArray("\xEF\xBB\xBF; note\n# note\n\n[Theme]\nselectThemeIndex=1\r\n[Language]\n"
                       "selectLanguageIndex=2\nlong=a\\\n  continued\n");
+    // What QSettings reads back as written, quotes and escapes included.
+    QTest::newRow("quotes, escapes and odd names")
+        << QByteArray("[General]\nloose=1\n[%General]\nx=2\n[a%20b]\nsub\\key=3\nsay=\"a; b\" ; note\n"
+                      "inch=27\\\" monitor\ntwice=1\ntwice=2\n  spaced key  = 4\n# it\\'s \"fine\"\n");
 }
 
 void TestSettingsFile::goodFilesAskNothing()
@@ -287,31 +312,100 @@ void TestSettingsFile::goodFilesAskNothing()
     QCOMPARE(QSettings(path, QSettings::IniFormat).value("oldVersion/VersionInfo").toString(), data.getAppVersion());
 }
 
-// A save of the settings killed at its rename leaves "<name>.XXXXXX" (six random
-// letters); the next start removes those and nothing a person or program named.
-void TestSettingsFile::leftoverSavesOfTheSettingsRemoved()
+void TestSettingsFile::changedOnDiskCheckedAsAtStart_data()
 {
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("moveAside");
+    QTest::addColumn<QString>("reason");
+    const QList<QPair<const char *, Change>> changes {{"random bytes", Change::RandomBytes},
+                                                      {"grown past the limit", Change::Grown},
+                                                      {"unbalanced double quote", Change::OpenQuote},
+                                                      {"FIFO", Change::Fifo}};
+    const QStringList reasons {"is damaged (line", "is damaged: it is larger than 256 KiB", "is damaged (line 4)",
+                               "cannot be read: it is no regular file"};
+    for (int i = 0; i < changes.size(); ++i) {
+        for (const bool moveAside : {false, true})
+            QTest::addRow("%s, %s", changes.at(i).first, moveAside ? "moved aside" : "kept")
+                << changes.at(i).second << moveAside << reasons.at(i);
+    }
+}
+
+// The settings file changes on disk while the program runs. The next change of a
+// setting reads it through the checks of a start: it never waits on a special file,
+// never takes a bad file in nor writes over it unasked. Kept, the file stays as it is
+// and the program goes on with the settings it holds; moved aside, those settings
+// and the change go into a new file.
+void TestSettingsFile::changedOnDiskCheckedAsAtStart()
+{
+    QFETCH(Change, change);
+    QFETCH(bool, moveAside);
+    QFETCH(QString, reason);
+    // A read that waits on the FIFO would hold the test for ever: end it instead.
+    ::alarm(60);
+    const auto noAlarm = qScopeGuard([] { ::alarm(0); });
     QTemporaryDir dir;
     const QString path = dir.filePath("TavrixConfig.ini");
-    writeFile(path, "[Theme]\nselectThemeIndex=1\n");
-    const QStringList leftovers {"TavrixConfig.ini.dDaFxt", "TavrixConfig.ini.QwErTy", "TavrixConfig.ini.abcDef"};
-    const QStringList kept {"TavrixConfig.ini.backup", "TavrixConfig.ini.Before",  "TavrixConfig.ini.BACKUP",
-                            "TavrixConfig.ini.dDaFx",  "TavrixConfig.ini.dDaFxt1", "TavrixConfig.ini.dDa1xt",
-                            "Other.ini.dDaFxt",        "TavrixConfig.ini.lock",    "TavrixConfig.ini"};
-    for (const QString &name : leftovers + kept) {
-        if (name != "TavrixConfig.ini")
-            writeFile(dir.filePath(name), "[Theme]\n");
-    }
-    QVERIFY(QDir().mkpath(dir.filePath("TavrixConfig.ini.FoLder")));
-    QCOMPARE(::symlink("/etc/hostname", QFile::encodeName(dir.filePath("TavrixConfig.ini.LiNkEd")).constData()), 0);
+    writeFile(path, "[Language]\nselectLanguageIndex=5\n[Theme]\nselectThemeIndex=2\n");
+    QCOMPARE(SettingsFile::prepare(path).problem, SettingsFile::Problem::None);
+    QStringList asked;
+    SettingsFile::setAsker([&asked, moveAside](const QString &text) {
+        asked.append(text);
+        return moveAside;
+    });
 
-    QCOMPARE(SettingsFile::removeLeftoverSaves(path), leftovers.size());
-    QStringList expected = kept + QStringList {"TavrixConfig.ini.FoLder", "TavrixConfig.ini.LiNkEd"};
-    expected.sort();
-    QCOMPARE(
-        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
-        expected);
-    QCOMPARE(readFile(path), QByteArray("[Theme]\nselectThemeIndex=1\n"));
+    const QString changed = dir.filePath("changed");
+    switch (change) {
+    case Change::Fifo: QCOMPARE(::mkfifo(QFile::encodeName(changed).constData(), 0600), 0); break;
+    case Change::RandomBytes: {
+        QByteArray bytes(3000, '\0');
+        QRandomGenerator random(62);
+        for (char &byte : bytes)
+            byte = char(random.bounded(256));
+        bytes[0] = '\x01';
+        writeFile(changed, bytes);
+        break;
+    }
+    case Change::Grown: {
+        QByteArray text("[Language]\nselectLanguageIndex=5\n[Many]\n");
+        for (int i = 0; text.size() < 484 * 1024; ++i)
+            text += "key" + QByteArray::number(i) + "=value\n";
+        writeFile(changed, text);
+        break;
+    }
+    case Change::OpenQuote:
+        writeFile(changed, "[Language]\nselectLanguageIndex=4\n[Display]\nscreen=my 27\" monitor\n[Theme]\n"
+                           "selectThemeIndex=3\n");
+        break;
+    }
+    QCOMPARE(::rename(QFile::encodeName(changed).constData(), QFile::encodeName(path).constData()), 0);
+    const FileSnapshot before = FileSnapshot::of(path);
+
+    QCOMPARE(SettingsFile::setValues(path, {{"Theme/selectThemeIndex", 1}}), QString());
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().startsWith("The settings file " + path + " " + reason), qPrintable(asked.first()));
+    QVERIFY2(asked.first().contains("The program uses the settings it holds"), qPrintable(asked.first()));
+    // Asked once: the next change does not ask again.
+    QCOMPARE(SettingsFile::setValues(path, {{"Language/selectLanguageIndex", 6}}), QString());
+    QCOMPARE(asked.size(), 1);
+    const std::unique_ptr<QSettings> held(SettingsFile::open(path));
+    QCOMPARE(held->value("Theme/selectThemeIndex").toInt(), 1);
+    QCOMPARE(held->value("Language/selectLanguageIndex").toInt(), 6);
+    QVERIFY(!held->contains("Display/screen"));
+
+    const QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (!moveAside) {
+        QVERIFY(!SettingsFile::isWritable(path));
+        QVERIFY(FileSnapshot::of(path) == before);
+        QCOMPARE(entries, QStringList {"TavrixConfig.ini"});
+        return;
+    }
+    QVERIFY(SettingsFile::isWritable(path));
+    QCOMPARE(entries.size(), 2);
+    QVERIFY2(entries.last().startsWith("TavrixConfig.ini.damaged-"), qPrintable(entries.join(' ')));
+    QVERIFY(FileSnapshot::of(dir.filePath(entries.last())) == before);
+    const QSettings saved(path, QSettings::IniFormat);
+    QCOMPARE(saved.value("Theme/selectThemeIndex").toInt(), 1);
+    QCOMPARE(saved.value("Language/selectLanguageIndex").toInt(), 6);
 }
 
 // The temporary folders of runs that were killed go at the next start; those of a

@@ -135,6 +135,10 @@
         <source>it is read-only</source>
         <translation>إنه للقراءة فقط</translation>
     </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>روابطه الرمزية تدور في حلقة مغلقة</translation>
+    </message>
 </context>
 <context>
     <name>CustomLightName</name>

@@ -135,6 +135,10 @@
         <source>it is read-only</source>
         <translation>je jen pro čtení</translation>
     </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>jeho symbolické odkazy tvoří smyčku</translation>
+    </message>
 </context>
 <context>
     <name>CustomLightName</name>

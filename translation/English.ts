@@ -135,6 +135,10 @@
         <source>it is read-only</source>
         <translation>it is read-only</translation>
     </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>its symbolic links lead round in a loop</translation>
+    </message>
 </context>
 <context>
     <name>CustomLightName</name>

@@ -135,6 +135,10 @@
         <source>it is read-only</source>
         <translation>il est en lecture seule</translation>
     </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>ses liens symboliques forment une boucle</translation>
+    </message>
 </context>
 <context>
     <name>CustomLightName</name>

@@ -135,6 +135,10 @@
         <source>it is read-only</source>
         <translation>Sie ist schreibgeschützt</translation>
     </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>Ihre symbolischen Verknüpfungen bilden eine Schleife</translation>
+    </message>
 </context>
 <context>
     <name>CustomLightName</name>

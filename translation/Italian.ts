@@ -135,6 +135,10 @@
         <source>it is read-only</source>
         <translation>è di sola lettura</translation>
     </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>i suoi collegamenti simbolici formano un ciclo</translation>
+    </message>
 </context>
 <context>
     <name>CustomLightName</name>

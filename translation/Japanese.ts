@@ -135,6 +135,10 @@
         <source>it is read-only</source>
         <translation>読み取り専用です</translation>
     </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>シンボリックリンクが循環しています</translation>
+    </message>
 </context>
 <context>
     <name>CustomLightName</name>

@@ -135,6 +135,10 @@
         <source>it is read-only</source>
         <translation>읽기 전용입니다</translation>
     </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>심볼릭 링크가 순환 고리를 이룹니다</translation>
+    </message>
 </context>
 <context>
     <name>CustomLightName</name>

@@ -135,6 +135,10 @@
         <source>it is read-only</source>
         <translation>jest tylko do odczytu</translation>
     </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>jego dowiązania symboliczne tworzą pętlę</translation>
+    </message>
 </context>
 <context>
     <name>CustomLightName</name>

@@ -135,6 +135,10 @@
         <source>it is read-only</source>
         <translation>é só de leitura</translation>
     </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>as suas ligações simbólicas formam um ciclo</translation>
+    </message>
 </context>
 <context>
     <name>CustomLightName</name>

@@ -135,6 +135,10 @@
         <source>it is read-only</source>
         <translation>он только для чтения</translation>
     </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>его символические ссылки замыкаются в кольцо</translation>
+    </message>
 </context>
 <context>
     <name>CustomLightName</name>

@@ -135,6 +135,10 @@
         <source>it is read-only</source>
         <translation>es de solo lectura</translation>
     </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>sus enlaces simbólicos forman un bucle</translation>
+    </message>
 </context>
 <context>
     <name>CustomLightName</name>

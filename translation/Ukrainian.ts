@@ -135,6 +135,10 @@
         <source>it is read-only</source>
         <translation>він лише для читання</translation>
     </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>його символічні посилання замикаються в кільце</translation>
+    </message>
 </context>
 <context>
     <name>CustomLightName</name>

@@ -135,6 +135,10 @@
         <source>it is read-only</source>
         <translation>它是只读的</translation>
     </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>它的符号链接形成了循环</translation>
+    </message>
 </context>
 <context>
     <name>CustomLightName</name>

@@ -135,6 +135,10 @@
         <source>it is read-only</source>
         <translation>它是唯讀的</translation>
     </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>它的符號連結形成了迴圈</translation>
+    </message>
 </context>
 <context>
     <name>CustomLightName</name>

@@ -2,11 +2,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +19,8 @@ namespace {
 // file name, unlike the "<name>.XXXXXX" of a generic save (".backup", ".before").
 const char kTempTag[] = ".quorin-save-";
 constexpr int kTempSuffixLength = 6;
+// As many links as the system follows in one path (its SYMLOOP_MAX on Linux).
+constexpr int kMaxLinks = 40;
 
 QByteArray randomSuffix()
 {
@@ -75,13 +77,10 @@ void setSaveStepHook(std::function<void(const QByteArray &path, SaveStep step)> 
 SaveResult saveWhole(const QByteArray &path, const QByteArray &bytes, const std::function<void()> &beforeReplace,
                      FileAccess access)
 {
-    QByteArray target = path;
-    const QFileInfo info(QFile::decodeName(path));
-    if (info.isSymLink()) {
-        const QString resolved = info.symLinkTarget();
-        if (!resolved.isEmpty())
-            target = QFile::encodeName(resolved);
-    }
+    QByteArray target;
+    // The rename replaces the file at the end of the chain; each link stays as the user made it.
+    if (!endOfLinks(path, &target))
+        return failed("cannot follow the links to the file");
     const int slash = target.lastIndexOf('/');
     const QByteArray folder = slash >= 0 ? target.left(slash + 1) : QByteArray();
     const QByteArray name = target.mid(slash + 1);
@@ -186,6 +185,40 @@ bool makePrivateFile(const QByteArray &path)
         return true;
     }
     return errno == EEXIST && restrictToOwner(path);
+}
+
+bool endOfLinks(const QByteArray &path, QByteArray *end)
+{
+    QByteArray current = path;
+    for (int links = 0; links <= kMaxLinks; ++links) {
+        struct stat st;
+        if (::lstat(current.constData(), &st) != 0) {
+            if (errno != ENOENT)
+                return false;
+            *end = current;
+            return true;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            *end = current;
+            return true;
+        }
+        QByteArray target(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(current.constData(), target.data(), size_t(target.size()));
+        if (length < 0)
+            return false;
+        if (length >= target.size()) {
+            errno = ENAMETOOLONG;
+            return false;
+        }
+        target.truncate(int(length));
+        if (!target.startsWith('/')) {
+            const int slash = current.lastIndexOf('/');
+            target.prepend(slash >= 0 ? current.left(slash + 1) : QByteArray());
+        }
+        current = target;
+    }
+    errno = ELOOP;
+    return false;
 }
 
 bool isSaveTempName(const QString &fileName)

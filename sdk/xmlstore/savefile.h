@@ -30,9 +30,10 @@ enum class FileAccess
     UserChoice,
 };
 
-// Writes bytes as the whole content of path (local 8-bit encoding). A symbolic
-// link is followed: its target is replaced, the link stays. beforeReplace (when
-// given) runs once the temporary file holds the synced content.
+// Writes bytes as the whole content of path (local 8-bit encoding). Symbolic links
+// are followed to the end of their chain: the file there is replaced and keeps its
+// mode, every link stays; a loop fails with ELOOP. beforeReplace (when given) runs
+// once the temporary file holds the synced content.
 SaveResult saveWhole(const QByteArray &path, const QByteArray &bytes,
                      const std::function<void()> &beforeReplace = std::function<void()>(),
                      FileAccess access = FileAccess::OwnerOnly);
@@ -57,6 +58,12 @@ bool makePrivateFolder(const QByteArray &folder);
 // Leaves a file of the program to its owner only, first making it empty when it
 // is missing (a settings file, which its writer would make with the umask).
 bool makePrivateFile(const QByteArray &path);
+
+// The file at the end of path's chain of symbolic links (path itself when it is
+// none), which may not exist yet. A relative link is read from its own folder. False
+// with errno set when a link cannot be read, or ELOOP for a chain longer than the
+// system follows (a loop).
+bool endOfLinks(const QByteArray &path, QByteArray *end);
 
 // True when fileName (a name without folder) is a temporary file of saveWhole.
 bool isSaveTempName(const QString &fileName);

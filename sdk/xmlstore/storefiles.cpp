@@ -416,6 +416,7 @@ QString systemErrorText(int error)
     case ENOTDIR: return QCoreApplication::translate("CTavrixXML", "a part of its path is no folder");
     case EFBIG: return QCoreApplication::translate("CTavrixXML", "the file-size limit of the program is reached");
     case EIO: return QCoreApplication::translate("CTavrixXML", "the disk reports an input/output error");
+    case ELOOP: return QCoreApplication::translate("CTavrixXML", "its symbolic links lead round in a loop");
     default: return QString();
     }
 }

@@ -40,7 +40,7 @@ enum class Change
 // Applies change to a copy of the valid store at path and writes the result back.
 // True when the change was made (or needed no write) and the file holds it.
 bool updateStore(const QByteArray &path, const std::function<Change(StoreDocument &)> &change);
-// Writes doc as the whole content of path through QSaveFile.
+// Writes doc as the whole content of path through saveWhole.
 bool writeStore(const QByteArray &path, const StoreDocument &doc);
 
 // A batch collects the writes to one file in memory: from beginBatch to
