@@ -23,6 +23,9 @@ namespace {
 // and the caption; the delete button at the right.
 constexpr int kDelayLeft = 12;
 constexpr int kDelayWidth = 75;
+// The widest delay a row shows (five digits, as its field takes), and the most its column may take.
+constexpr int kLongestDelay = 99999;
+constexpr int kWidestDelayColumn = 3 * kDelayWidth;
 constexpr int kColumnLine = 96;
 constexpr int kKindLeft = 106;
 constexpr int kKindWidth = 18;
@@ -68,12 +71,14 @@ public:
             return int(QStyle::visualAlignment(option.direction, a))
                 | (text.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
         };
-        painter->fillRect(place(QRect(r.left() + kColumnLine, r.top(), 1, r.height() - 1)), look.border);
-
         painter->setFont(look.font);
         painter->setPen(selected ? look.selectedText : look.text);
         const QFontMetrics metrics(look.font);
-        const QRect delay = place(QRect(r.left() + kDelayLeft, r.top(), kDelayWidth, r.height() - 1));
+        // The delay column grows to the longest delay the keyboard holds in this language
+        // (a unit name can be a word, as in Arabic); the parts after it move along.
+        const int shift = DMacroEventView::delayColumnWidth(look.font) - kDelayWidth;
+        painter->fillRect(place(QRect(r.left() + kColumnLine + shift, r.top(), 1, r.height() - 1)), look.border);
+        const QRect delay = place(QRect(r.left() + kDelayLeft, r.top(), kDelayWidth + shift, r.height() - 1));
         // A delay is read whole: a longer unit name, as in Arabic, gets a smaller font, not a cut.
         const QString wholeDelay = index.data(MacroEventModel::DelayTextRole).toString();
         painter->setFont(TextFit::shrunkToFit(look.font, wholeDelay, delay.width(), kSmallestDelayPoints));
@@ -82,16 +87,17 @@ public:
         painter->setFont(look.font);
         const QRect deleteButton = m_view->viewportDeleteRect(r);
         const QRect caption
-            = place(QRect(r.left() + kCaptionLeft, r.top(),
-                          r.width() - kDeleteRightGap - kDeleteSize - kCaptionGap - kCaptionLeft, r.height() - 1));
+            = place(QRect(r.left() + kCaptionLeft + shift, r.top(),
+                          r.width() - kDeleteRightGap - kDeleteSize - kCaptionGap - kCaptionLeft - shift,
+                          r.height() - 1));
         const QString captionText
             = metrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, caption.width());
         painter->drawText(caption, align(Qt::AlignLeft | Qt::AlignVCenter, captionText), captionText);
 
-        const QRect kind = place(QRect(r.left() + kKindLeft, r.top() + kPictureTop, kKindWidth, kPictureHeight));
+        const QRect kind = place(QRect(r.left() + kKindLeft + shift, r.top() + kPictureTop, kKindWidth, kPictureHeight));
         painter->drawPixmap(kind.topLeft(),
                             picture(index.data(MacroEventModel::KindPictureRole).toString(), kind.size(), ratio));
-        const QRect state = place(QRect(r.left() + kStateLeft, r.top() + kPictureTop, kStateWidth, kPictureHeight));
+        const QRect state = place(QRect(r.left() + kStateLeft + shift, r.top() + kPictureTop, kStateWidth, kPictureHeight));
         painter->drawPixmap(state.topLeft(),
                             picture(index.data(MacroEventModel::StatePictureRole).toString(), state.size(), ratio));
         if (row == m_view->m_hoverRow) {
@@ -193,6 +199,12 @@ void DMacroEventView::setCurrentEventRow(int row)
 {
     m_current
         = row >= 0 && row < m_model->count() ? QPersistentModelIndex(m_model->index(row)) : QPersistentModelIndex();
+}
+
+int DMacroEventView::delayColumnWidth(const QFont &font)
+{
+    const QString longest = MacroEventModel::delayText(QString::number(kLongestDelay));
+    return qBound(kDelayWidth, QFontMetrics(font).horizontalAdvance(longest) + 2, kWidestDelayColumn);
 }
 
 QRect DMacroEventView::rowRect(int row) const

@@ -21,6 +21,8 @@ class DMacroEventView : public QListView
 
 public:
     static constexpr int kRowHeight = 46;
+    // The delay column's width in `font`: wide enough for the longest delay with its unit.
+    static int delayColumnWidth(const QFont &font);
 
     explicit DMacroEventView(MacroEventModel *model, QWidget *parent = nullptr);
 

@@ -25,6 +25,8 @@
 namespace {
 
 constexpr int kTextLeft = 10;
+// Room between a name and the menu button's dots, so a cut name's mark stands apart.
+constexpr int kTextGapToButton = 6;
 // The dots are stretched over the button as a border image would be.
 constexpr QSize kButtonSize(30, 35);
 
@@ -68,7 +70,12 @@ public:
             painter->setFont(look.font);
             painter->setPen(look.text);
             const QString name = index.data(Qt::DisplayRole).toString();
-            painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+            // A name runs in its own direction, so a cut one ends in its mark where it
+            // is read last, not beside the button, whichever way the interface reads.
+            const Qt::TextFlag direction = name.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
+            const int alignment
+                = int(QStyle::visualAlignment(m_view->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter));
+            painter->drawText(text, alignment | direction,
                               QFontMetrics(look.font).elidedText(name, Qt::ElideRight, text.width()));
             const bool lit
                 = row == m_view->m_pressedButtonRow || (row == m_view->m_hoverRow && m_view->m_hoverOnButton);
@@ -96,8 +103,8 @@ private:
     // right-to-left language as the button is.
     QRect textRect(const QRect &row) const
     {
-        const QRect logical(row.left() + kTextLeft, row.top(), row.width() - kButtonSize.width() - kTextLeft,
-                            row.height() - 1);
+        const QRect logical(row.left() + kTextLeft, row.top(),
+                            row.width() - kButtonSize.width() - kTextGapToButton - kTextLeft, row.height() - 1);
         return QStyle::visualRect(m_view->layoutDirection(), row, logical);
     }
 

@@ -32,6 +32,8 @@ private Q_SLOTS:
     void menuEntriesTriggerOnRelease();
     void listRowsForAssistiveTools();
     void longNameShownWholeAsTip();
+    void cutNameKeepsClearOfTheButton_data();
+    void cutNameKeepsClearOfTheButton();
 };
 
 void TestMacroRows::eventRowShowsEvent_data()
@@ -404,6 +406,40 @@ void TestMacroRows::longNameShownWholeAsTip()
     };
     QCOMPARE(tipAt(f.nameAt(0)), longName);
     QCOMPARE(tipAt(f.nameAt(1)), QString());
+}
+
+void TestMacroRows::cutNameKeepsClearOfTheButton_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Arabic name, left to right")
+        << Qt::LeftToRight << QStringLiteral("ماكرو الألعاب باسم طويل جدا لا يتسع في صفه أبدا");
+    QTest::newRow("Cyrillic name, right to left")
+        << Qt::RightToLeft << QStringLiteral("Игровой макрос с очень длинным именем для строки");
+    QTest::newRow("Latin name, left to right")
+        << Qt::LeftToRight << QStringLiteral("Gaming macro with a name far too long for its row");
+}
+
+// A name cut to fit, whichever way it reads against the interface, leaves the menu
+// button and the room beside it as a short name does: its mark is never under the dots.
+void TestMacroRows::cutNameKeepsClearOfTheButton()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(QString, name);
+    // The menu button of the first row and 6 px beside it toward the name, as drawn.
+    auto besideButton = [direction](const QString &shown) {
+        MacroListFixture f(QList<MacroNode> {{"1", shown.toUtf8()}});
+        f.host.setLayoutDirection(direction);
+        f.host.show();
+        if (!QTest::qWaitForWindowExposed(&f.host))
+            return QImage();
+        const QRect button = f.list->menuButtonRect(0).translated(-f.list->viewport()->pos());
+        const QRect part = direction == Qt::LeftToRight ? button.adjusted(-6, 0, 0, 0) : button.adjusted(0, 0, 6, 0);
+        return f.list->viewport()->grab(part).toImage();
+    };
+    const QImage cut = besideButton(name);
+    QVERIFY(!cut.isNull());
+    QCOMPARE(cut, besideButton(QStringLiteral("x")));
 }
 
 TAVRIX_TEST_MAIN(TestMacroRows)

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -85,6 +86,8 @@ private Q_SLOTS:
     void marqueeWraps();
     void marqueeStopsOnHover();
     void focusRingsComeToEveryTabStop();
+    void focusRingsStayClearOfText();
+    void chosenBarStaysClearOfDescenders();
     void chosenMarkOnlyInRowsOfOneChoice();
     void controlsThatAreOffFadeAsAWhole();
 };
@@ -519,6 +522,7 @@ void TestSmallWidgets::focusRingsComeToEveryTabStop()
     auto *layout = new QVBoxLayout(&window);
     auto *first = new QPushButton(QStringLiteral("First"));
     auto *later = new QLabel(QStringLiteral("Later"));
+    later->setFixedHeight(30);  // high enough for the ring inside it
     auto *own = new QPushButton(QStringLiteral("Own"));
     own->setProperty(FocusRing::kOwnMarkProperty, true);
     auto *clickOnly = new QPushButton(QStringLiteral("Click"));
@@ -561,6 +565,104 @@ void TestSmallWidgets::focusRingsComeToEveryTabStop()
     clickOnly->setFocus(Qt::MouseFocusReason);
     QVERIFY(clickOnly->hasFocus());
     QVERIFY(!FocusRing::of(clickOnly));
+}
+
+// A control too low for a ring inside it to miss its text (a check box, a radio button,
+// a small icon) gets its ring round it, on its parent; a taller one keeps it inside.
+// The ring goes with the control and goes when the control goes.
+void TestSmallWidgets::focusRingsStayClearOfText()
+{
+    FocusRing::installEverywhere();
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *box = new QCheckBox(QStringLiteral("Launch applications when the system starts"));
+    auto *radio = new QRadioButton(QStringLiteral("Single Key"));
+    // As low as the program's style makes them.
+    box->setFixedHeight(17);
+    radio->setFixedHeight(16);
+    auto *help = new QToolButton;
+    help->setText(QStringLiteral("?"));
+    help->setFixedSize(16, 16);
+    auto *tall = new QPushButton(QStringLiteral("Download"));
+    tall->setFixedHeight(40);
+    for (QWidget *w : {static_cast<QWidget *>(box), static_cast<QWidget *>(radio), static_cast<QWidget *>(help),
+                       static_cast<QWidget *>(tall)})
+        layout->addWidget(w);
+    layout->addStretch();
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    for (QWidget *low : {static_cast<QWidget *>(box), static_cast<QWidget *>(radio), static_cast<QWidget *>(help)}) {
+        QVERIFY2(low->height() < 24, qPrintable(QStringLiteral("%1 %2").arg(low->metaObject()->className()).arg(low->height())));
+        low->setFocus(Qt::TabFocusReason);
+        FocusRing *ring = FocusRing::of(low);
+        QVERIFY(ring && ring->isVisible());
+        QCOMPARE(ring->parentWidget(), &window);
+        // The ring's line runs wholly outside the control.
+        QVERIFY(ring->geometry().adjusted(1, 1, -2, -2).contains(low->geometry().adjusted(-1, -1, 1, 1)));
+        // Its dashes are white over black: some of any six pixels of its top line are black.
+        const QImage drawn = window.grab(ring->geometry()).toImage();
+        bool black = false;
+        for (int x = drawn.width() / 2; x < drawn.width() / 2 + 6; ++x)
+            black = black || QColor(drawn.pixel(x, 0)).lightness() < 20;
+        QVERIFY(black);
+    }
+    tall->setFocus(Qt::TabFocusReason);
+    QCOMPARE(FocusRing::of(tall)->parentWidget(), tall);
+    QVERIFY(!FocusRing::of(help)->isVisible());
+
+    help->setFocus(Qt::TabFocusReason);
+    layout->insertSpacing(0, 30);
+    QTRY_VERIFY(FocusRing::of(help)->geometry().contains(help->geometry()));
+    QPointer<FocusRing> ring = FocusRing::of(help);
+    delete help;
+    QTRY_VERIFY(!ring);
+}
+
+// The bar under a chosen button as low as its line of text ("Default layer" on a
+// 25 px panel) stands clear of the letters' descenders.
+void TestSmallWidgets::chosenBarStaysClearOfDescenders()
+{
+    ChosenMark::installEverywhere();
+    QWidget window;
+    window.setStyleSheet(QStringLiteral("QWidget { background: #202030; } "
+                                        "QPushButton { border: none; padding: 0; color: white; }"));
+    auto *layout = new QVBoxLayout(&window);
+    auto *panel = new QFrame;
+    panel->setMinimumHeight(25);
+    auto *row = new QHBoxLayout(panel);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *group = new QButtonGroup(&window);
+    QPushButton *layers[2];
+    for (QPushButton *&b : layers) {
+        b = new QPushButton(QStringLiteral("Default layer"));
+        b->setCheckable(true);
+        group->addButton(b);
+        row->addWidget(b);
+    }
+    layout->addWidget(panel);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    layers[0]->setChecked(true);
+    QCoreApplication::processEvents();
+
+    // The text's lowest row, read off the unchosen twin; the bar's top off the chosen one.
+    const QImage plain = layers[1]->grab().toImage();
+    const QRgb background = plain.pixel(0, 0);
+    int lowestText = -1;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            if (plain.pixel(x, y) != background)
+                lowestText = y;
+    QVERIFY(lowestText > 0);
+    const QImage chosen = layers[0]->grab().toImage();
+    int barTop = chosen.height();
+    while (barTop > 0 && QColor(chosen.pixel(chosen.width() / 2, barTop - 1)) == ChosenMark::colour())
+        --barTop;
+    QCOMPARE(chosen.height() - barTop, ChosenMark::kThickness);
+    QVERIFY2(barTop - lowestText - 1 >= ChosenMark::kGapToText,
+             qPrintable(QStringLiteral("text ends at row %1, the bar starts at row %2").arg(lowestText).arg(barTop)));
 }
 
 // The bar under the chosen button of a row where one is chosen at a time moves with

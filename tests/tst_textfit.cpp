@@ -23,7 +23,9 @@
 #include "keyboardview/softkeyboardbutcustom.h"
 #include "keys/dcustomkeyspage.h"
 #include "keys/keyfunctionpagetable.h"
+#include "macros/dmacroeventview.h"
 #include "macros/dmacropage.h"
+#include "macros/macroeventmodel.h"
 #include "support/mainwindowrig.h"
 #include "support/screenwalk.h"
 #include "support/testmain.h"
@@ -282,6 +284,8 @@ private Q_SLOTS:
     void roomForLinesIsTheLeastThatHoldsThem();
     void softKeyCaptionsFit_data();
     void softKeyCaptionsFit();
+    void macroDelaysFitTheirColumn_data();
+    void macroDelaysFitTheirColumn();
     void chineseShowsNoLatinTimeUnit();
     void boldTextHasABoldFaceOfItsOwn();
 
@@ -558,6 +562,28 @@ void TestTextFit::softKeyCaptionsFit()
     }
     if (!problems.isEmpty())
         QFAIL(qPrintable("\n" + problems.join('\n')));
+}
+
+void TestTextFit::macroDelaysFitTheirColumn_data()
+{
+    softKeyCaptionsFit_data();
+}
+
+// The macro editor's rows show the longest delay whole, with its unit (a word in
+// Arabic), in the font the rows are drawn in, and leave the caption room.
+void TestTextFit::macroDelaysFitTheirColumn()
+{
+    QFETCH(int, language);
+    QVERIFY(m_linguist->loadLanguage(language));
+    QFont font(DDataManager::getInstance()->getThemeColorInfo().TextFont);
+    font.setPointSize(10);
+    const QString longest = MacroEventModel::delayText(QStringLiteral("99999"));
+    const int column = DMacroEventView::delayColumnWidth(font);
+    QVERIFY2(QFontMetrics(font).horizontalAdvance(longest) <= column,
+             qPrintable(QStringLiteral("\"%1\" needs %2 px, the column has %3")
+                            .arg(longest)
+                            .arg(QFontMetrics(font).horizontalAdvance(longest))
+                            .arg(column)));
 }
 
 void TestTextFit::chineseShowsNoLatinTimeUnit()

@@ -357,9 +357,11 @@ private:
         if (!w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) || w->isWindow() || w->inherits("FocusRing")
             || w->window() != QApplication::activeWindow() || w->window()->inherits("QComboBoxPrivateContainer"))
             return;
-        const QRect inWindow = shownRect(w);
-        if (inWindow.size() != w->size() || underToast(w, inWindow))
+        const QRect shown = shownRect(w);
+        if (shown.size() != w->size() || underToast(w, shown))
             return;
+        // A low control's ring goes round it, just outside its edges.
+        const QRect inWindow = shown.adjusted(-3, -3, 3, 3) & w->window()->rect();
         const QString what = describe(w) + " focus mark";
         QWidget *before = QApplication::focusWidget();
         if (before == w)

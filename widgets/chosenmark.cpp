@@ -114,7 +114,15 @@ ChosenMark::ChosenMark(QAbstractButton *button) : QWidget(button)
 
 void ChosenMark::follow()
 {
-    QWidget *button = parentWidget();
+    auto *button = static_cast<QAbstractButton *>(parentWidget());
+    // A button no higher than its line of text would have the bar on the letters'
+    // descenders: it grows just enough for a gap between them (the text stays centred).
+    if (!button->text().isEmpty() && !button->property(kOwnLookProperty).toBool()
+        && (button->autoExclusive() || (button->group() && button->group()->exclusive()))) {
+        const int needed = button->fontMetrics().height() + 2 * (kThickness + kGapToText);
+        if (button->minimumHeight() < needed && button->height() < needed && button->maximumHeight() >= needed)
+            button->setMinimumHeight(needed);
+    }
     setGeometry(0, button->height() - kThickness, button->width(), kThickness);
     show();
     raise();

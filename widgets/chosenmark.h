@@ -20,6 +20,8 @@ public:
     // Set (true) on a button whose chosen look already stands apart by itself.
     static constexpr char kOwnLookProperty[] = "chosenMarkOwnLook";
     static constexpr int kThickness = 3;
+    // The least room between the bar and the foot of the button's text.
+    static constexpr int kGapToText = 2;
 
     // Puts a mark on every checkable push or tool button of the application when it is
     // first shown; it shows while the button is checked in an exclusive row. Harmless

@@ -26,7 +26,7 @@ protected:
             if (watched->isWidgetType()) {
                 auto *control = static_cast<QWidget *>(watched);
                 if (FocusRing::wanted(control) && !FocusRing::of(control))
-                    FocusRing::attach(control, 2)->noteFocus(static_cast<QFocusEvent *>(event)->reason());
+                    FocusRing::attachClearOfText(control)->noteFocus(static_cast<QFocusEvent *>(event)->reason());
             }
             break;
         case QEvent::KeyPress:
@@ -49,18 +49,40 @@ QPointer<RingGiver> &giverRef()
     return giver;
 }
 
+// A ring inside a control this low runs through a line of text (or an icon) that
+// fills its height: such a control gets its ring just outside its edges.
+constexpr int kLowestForInside = 24;
+constexpr int kInsideInset = 2;
+constexpr int kAroundGap = 2;
+
 }  // namespace
 
 FocusRing *FocusRing::attach(QWidget *control, int inset)
 {
     if (FocusRing *existing = of(control))
         return existing;
-    return new FocusRing(control, inset);
+    return new FocusRing(control, inset, false);
+}
+
+FocusRing *FocusRing::attachClearOfText(QWidget *control)
+{
+    if (FocusRing *existing = of(control))
+        return existing;
+    const bool around = control->height() < kLowestForInside && control->parentWidget();
+    return new FocusRing(control, around ? 0 : kInsideInset, around);
 }
 
 FocusRing *FocusRing::of(const QWidget *control)
 {
-    return control ? control->findChild<FocusRing *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!control)
+        return nullptr;
+    if (auto *inside = control->findChild<FocusRing *>(QString(), Qt::FindDirectChildrenOnly))
+        return inside;
+    if (const QWidget *parent = control->parentWidget())
+        for (auto *ring : parent->findChildren<FocusRing *>(QString(), Qt::FindDirectChildrenOnly))
+            if (ring->m_around && ring->m_control == control)
+                return ring;
+    return nullptr;
 }
 
 void FocusRing::noteFocus(Qt::FocusReason reason)
@@ -100,28 +122,49 @@ bool FocusRing::wanted(const QWidget *control)
         && !control->window()->inherits("QComboBoxPrivateContainer");
 }
 
-FocusRing::FocusRing(QWidget *control, int inset) : QWidget(control), m_inset(inset)
+FocusRing::FocusRing(QWidget *control, int inset, bool around)
+    : QWidget(around ? control->parentWidget() : control), m_control(control), m_inset(inset), m_around(around)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
     AccessibleControls::hideFromTree(this);
     control->installEventFilter(this);
+    // A ring round the control lies on the parent: it goes when the control goes.
+    if (around)
+        connect(control, &QObject::destroyed, this, [this] {
+            m_control = nullptr;
+            deleteLater();
+        });
     follow();
+}
+
+QWidget *FocusRing::control() const
+{
+    return m_control;
 }
 
 void FocusRing::follow()
 {
-    QWidget *control = parentWidget();
-    setGeometry(control->rect());
-    setVisible(control->hasFocus() && shownFor(m_reason));
+    QWidget *control = this->control();
+    if (!control || (m_around && control->parentWidget() != parentWidget())) {
+        hide();
+        return;
+    }
+    // Round the control, but whole within the parent, where a control at its edge would
+    // lose a side of it.
+    setGeometry(m_around ? control->geometry().adjusted(-kAroundGap - 1, -kAroundGap - 1, kAroundGap + 1,
+                                                        kAroundGap + 1)
+                               & parentWidget()->rect()
+                         : control->rect());
+    setVisible(control->hasFocus() && control->isVisible() && shownFor(m_reason));
     if (isVisible())
         raise();
 }
 
 bool FocusRing::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == parentWidget()) {
+    if (watched == control()) {
         switch (event->type()) {
         case QEvent::FocusIn: noteFocus(static_cast<QFocusEvent *>(event)->reason()); break;
         case QEvent::KeyPress:
@@ -132,7 +175,11 @@ bool FocusRing::eventFilter(QObject *watched, QEvent *event)
             }
             break;
         case QEvent::FocusOut:
-        case QEvent::Resize: follow(); break;
+        case QEvent::Resize:
+        case QEvent::Move:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::ParentChange: follow(); break;
         default: break;
         }
     }
