@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <initializer_list>
+
 class QTimer;
 
 // The keyboard a download writes to, fixed when it starts: a device switch during the
@@ -25,6 +27,10 @@ struct OnboardDownloadTarget
     QByteArray macroPath;            // the macro file, local 8-bit: names macros in a refusal
     bool magnetic = false;
     QList<int> keyCodes;  // the keyboard picture's keys in layout order; 0 = placeholder
+    // What the keyboard can perform; its advanced keys are those of `magnetic` and of the
+    // advanced-key file, read when the download starts.
+    KeyboardAbilities abilities;
+    QMap<int, QString> keyNames;  // by key code: names the keys of a refusal
 };
 
 // Writes the current profile's key layers, the macros its keys play and the advanced
@@ -58,9 +64,9 @@ public:
 
     // Starts a download. False, with nothing done, while one runs. Otherwise the download
     // ends with exactly one sigDownloadFinished, at once when it is refused (more macro
-    // keys or advanced-key bindings than the keyboard has slots, or a macro that a slot
-    // cannot hold whole: nothing is sent) or when there is no open target or no profile
-    // folder.
+    // keys or advanced-key bindings than the keyboard has slots, a macro that a slot
+    // cannot hold whole, or a key given a function the keyboard cannot perform: nothing
+    // is sent) or when there is no open target or no profile folder.
     bool start(const OnboardDownloadTarget &target);
     bool isRunning() const { return m_active; }
     QString targetPath() const { return m_target.devicePath; }
@@ -107,6 +113,8 @@ private:
     };
 
     void loadSeniorKeys();
+    // The keys of the plan's refusal whose lack is one of `lacks`, by name.
+    QString unperformableKeyNames(std::initializer_list<KeyboardAbilities::Lack> lacks, bool others) const;
     void startAttempt();
     // Goes through the attempt's steps until one has to wait.
     void run();

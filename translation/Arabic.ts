@@ -2689,16 +2689,20 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>تم رفض التنزيل: الماكرو &quot;%1&quot; الذي يشغّله مفتاح لا يحتوي على أي أحداث؛ سجّله أو عيّن ماكرو آخر للمفتاح</translation>
     </message>
     <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
-        <translation>تم رفض التنزيل: %1 مفاتيح مرتبطة بمفاتيح متقدمة لم تعد موجودة</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
-        <translation>تم رفض التنزيل: %1 مفاتيح مرتبطة بمفاتيح متقدمة، ولوحة المفاتيح هذه لا تحتوي على أي منها</translation>
-    </message>
-    <message>
         <source>%1 (cannot be downloaded)</source>
         <translation>%1 (لا يمكن تنزيله)</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
+        <translation>تم رفض التنزيل: %1 مفاتيح مرتبطة بمفاتيح متقدمة لم تعد موجودة: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
+        <translation>تم رفض التنزيل: %1 مفاتيح مرتبطة بمفاتيح متقدمة، ولوحة المفاتيح هذه لا تحتوي على أي منها: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
+        <translation>تم رفض التنزيل: لا تستطيع لوحة المفاتيح هذه تنفيذ الوظائف المعيّنة لهذه المفاتيح: %1</translation>
     </message>
 </context>
 <context>

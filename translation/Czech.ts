@@ -2689,16 +2689,20 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <translation>Nahrání odmítnuto: makro „%1“, které klávesa přehrává, nemá žádné události; nahrajte ho nebo klávese přiřaďte jiné makro</translation>
     </message>
     <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
-        <translation>Nahrání odmítnuto: %1 kláves je přiřazeno k pokročilým klávesám, které už neexistují</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
-        <translation>Nahrání odmítnuto: %1 kláves je přiřazeno k pokročilým klávesám, tato klávesnice žádné nemá</translation>
-    </message>
-    <message>
         <source>%1 (cannot be downloaded)</source>
         <translation>%1 (nelze nahrát)</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
+        <translation>Nahrání odmítnuto: %1 kláves je přiřazeno k pokročilým klávesám, které už neexistují: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
+        <translation>Nahrání odmítnuto: %1 kláves je přiřazeno k pokročilým klávesám, tato klávesnice žádné nemá: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
+        <translation>Nahrání odmítnuto: tato klávesnice nedokáže provést to, co je přiřazeno těmto klávesám: %1</translation>
     </message>
 </context>
 <context>

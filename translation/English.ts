@@ -2689,16 +2689,20 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Download refused: the macro &quot;%1&quot; a key plays has no events; record it or assign another macro to the key</translation>
     </message>
     <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
-        <translation>Download refused: %1 keys are bound to advanced keys that no longer exist</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
-        <translation>Download refused: %1 keys are bound to advanced keys, this keyboard has none</translation>
-    </message>
-    <message>
         <source>%1 (cannot be downloaded)</source>
         <translation>%1 (cannot be downloaded)</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
+        <translation>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
+        <translation>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
+        <translation>Download refused: this keyboard cannot perform what these keys are given: %1</translation>
     </message>
 </context>
 <context>

@@ -2689,16 +2689,20 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
         <translation>Téléchargement refusé : la macro « %1 » jouée par une touche ne contient aucun événement ; enregistrez-la ou attribuez une autre macro à la touche</translation>
     </message>
     <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
-        <translation>Téléchargement refusé : %1 touches sont liées à des touches avancées qui n&apos;existent plus</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
-        <translation>Téléchargement refusé : %1 touches sont liées à des touches avancées, ce clavier n&apos;en a aucune</translation>
-    </message>
-    <message>
         <source>%1 (cannot be downloaded)</source>
         <translation>%1 (ne peut pas être téléchargée)</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
+        <translation>Téléchargement refusé : %1 touches sont liées à des touches avancées qui n&apos;existent plus : %2</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
+        <translation>Téléchargement refusé : %1 touches sont liées à des touches avancées, ce clavier n&apos;en a aucune : %2</translation>
+    </message>
+    <message>
+        <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
+        <translation>Téléchargement refusé : ce clavier ne peut pas exécuter ce qui est attribué à ces touches : %1</translation>
     </message>
 </context>
 <context>

@@ -2689,16 +2689,20 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <translation>Übertragung abgelehnt: Das Makro „%1“, das eine Taste abspielt, enthält keine Ereignisse; nehmen Sie es auf oder weisen Sie der Taste ein anderes Makro zu</translation>
     </message>
     <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
-        <translation>Übertragung abgelehnt: %1 Tasten sind an erweiterte Tasten gebunden, die es nicht mehr gibt</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
-        <translation>Übertragung abgelehnt: %1 Tasten sind an erweiterte Tasten gebunden, diese Tastatur hat keine</translation>
-    </message>
-    <message>
         <source>%1 (cannot be downloaded)</source>
         <translation>%1 (nicht übertragbar)</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
+        <translation>Übertragung abgelehnt: %1 Tasten sind an erweiterte Tasten gebunden, die es nicht mehr gibt: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
+        <translation>Übertragung abgelehnt: %1 Tasten sind an erweiterte Tasten gebunden, diese Tastatur hat keine: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
+        <translation>Übertragung abgelehnt: Diese Tastatur kann nicht ausführen, was diesen Tasten zugewiesen ist: %1</translation>
     </message>
 </context>
 <context>

@@ -2689,16 +2689,20 @@ Con &quot;Combinazione di tasti&quot; selezionata, occorre scegliere almeno un t
         <translation>Download rifiutato: la macro &quot;%1&quot; riprodotta da un tasto non ha eventi; registrala o assegna un&apos;altra macro al tasto</translation>
     </message>
     <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
-        <translation>Download rifiutato: %1 tasti sono associati a tasti avanzati che non esistono più</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
-        <translation>Download rifiutato: %1 tasti sono associati a tasti avanzati, ma questa tastiera non ne ha</translation>
-    </message>
-    <message>
         <source>%1 (cannot be downloaded)</source>
         <translation>%1 (non scaricabile)</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
+        <translation>Download rifiutato: %1 tasti sono associati a tasti avanzati che non esistono più: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
+        <translation>Download rifiutato: %1 tasti sono associati a tasti avanzati, ma questa tastiera non ne ha: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
+        <translation>Download rifiutato: questa tastiera non può eseguire ciò che è assegnato a questi tasti: %1</translation>
     </message>
 </context>
 <context>

@@ -2689,16 +2689,20 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>ダウンロードを拒否しました：キーが再生するマクロ「%1」にイベントがありません。マクロを記録するか、キーに別のマクロを割り当ててください</translation>
     </message>
     <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
-        <translation>ダウンロードを中止しました: 存在しない高度なキーに割り当てられたキーが %1 個あります</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
-        <translation>ダウンロードを中止しました: 高度なキーに割り当てられたキーが %1 個ありますが、このキーボードには高度なキーがありません</translation>
-    </message>
-    <message>
         <source>%1 (cannot be downloaded)</source>
         <translation>%1（ダウンロードできません）</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
+        <translation>ダウンロードを中止しました: 存在しない高度なキーに割り当てられたキーが %1 個あります: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
+        <translation>ダウンロードを中止しました: 高度なキーに割り当てられたキーが %1 個ありますが、このキーボードには高度なキーがありません: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
+        <translation>ダウンロードを中止しました: 次のキーに割り当てられた機能はこのキーボードでは実行できません: %1</translation>
     </message>
 </context>
 <context>

@@ -2689,16 +2689,20 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>다운로드 거부: 키가 재생하는 매크로 &quot;%1&quot;에 이벤트가 없습니다. 매크로를 녹화하거나 키에 다른 매크로를 할당하세요</translation>
     </message>
     <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
-        <translation>다운로드 거부: 더 이상 존재하지 않는 고급 키에 연결된 키가 %1개입니다</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
-        <translation>다운로드 거부: 고급 키에 연결된 키가 %1개이지만 이 키보드에는 고급 키가 없습니다</translation>
-    </message>
-    <message>
         <source>%1 (cannot be downloaded)</source>
         <translation>%1 (다운로드할 수 없음)</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
+        <translation>다운로드 거부: 더 이상 존재하지 않는 고급 키에 연결된 키가 %1개입니다: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
+        <translation>다운로드 거부: 고급 키에 연결된 키가 %1개이지만 이 키보드에는 고급 키가 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
+        <translation>다운로드 거부: 이 키보드는 다음 키에 지정된 기능을 수행할 수 없습니다: %1</translation>
     </message>
 </context>
 <context>

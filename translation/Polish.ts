@@ -2689,16 +2689,20 @@ Gdy wybrano „Kombinacja klawiszy”, trzeba wybrać co najmniej jeden modyfika
         <translation>Przesyłanie odrzucone: makro „%1” odtwarzane przez klawisz nie ma zdarzeń; nagraj je lub przypisz klawiszowi inne makro</translation>
     </message>
     <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
-        <translation>Przesyłanie odrzucone: %1 klawiszy przypisano do klawiszy zaawansowanych, które już nie istnieją</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
-        <translation>Przesyłanie odrzucone: %1 klawiszy przypisano do klawiszy zaawansowanych, a ta klawiatura ich nie ma</translation>
-    </message>
-    <message>
         <source>%1 (cannot be downloaded)</source>
         <translation>%1 (nie można przesłać)</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
+        <translation>Przesyłanie odrzucone: %1 klawiszy przypisano do klawiszy zaawansowanych, które już nie istnieją: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
+        <translation>Przesyłanie odrzucone: %1 klawiszy przypisano do klawiszy zaawansowanych, a ta klawiatura ich nie ma: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
+        <translation>Przesyłanie odrzucone: ta klawiatura nie może wykonać tego, co przypisano tym klawiszom: %1</translation>
     </message>
 </context>
 <context>

@@ -2689,16 +2689,20 @@ Com &quot;Combinação de teclas&quot; selecionada, é preciso escolher pelo men
         <translation>Transferência recusada: a macro &quot;%1&quot; que uma tecla reproduz não tem eventos; grave-a ou atribua outra macro à tecla</translation>
     </message>
     <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
-        <translation>Transferência recusada: %1 teclas estão associadas a teclas avançadas que já não existem</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
-        <translation>Transferência recusada: %1 teclas estão associadas a teclas avançadas e este teclado não tem nenhuma</translation>
-    </message>
-    <message>
         <source>%1 (cannot be downloaded)</source>
         <translation>%1 (não pode ser transferida)</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
+        <translation>Transferência recusada: %1 teclas estão associadas a teclas avançadas que já não existem: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
+        <translation>Transferência recusada: %1 teclas estão associadas a teclas avançadas e este teclado não tem nenhuma: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
+        <translation>Transferência recusada: este teclado não consegue executar o que foi atribuído a estas teclas: %1</translation>
     </message>
 </context>
 <context>

@@ -2689,16 +2689,20 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Загрузка отклонена: в макросе «%1», который воспроизводит клавиша, нет событий; запишите его или назначьте клавише другой макрос</translation>
     </message>
     <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
-        <translation>Загрузка отклонена: %1 клавиш привязаны к расширенным клавишам, которых больше нет</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
-        <translation>Загрузка отклонена: %1 клавиш привязаны к расширенным клавишам, а у этой клавиатуры их нет</translation>
-    </message>
-    <message>
         <source>%1 (cannot be downloaded)</source>
         <translation>%1 (нельзя загрузить)</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
+        <translation>Загрузка отклонена: %1 клавиш привязаны к расширенным клавишам, которых больше нет: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
+        <translation>Загрузка отклонена: %1 клавиш привязаны к расширенным клавишам, а у этой клавиатуры их нет: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
+        <translation>Загрузка отклонена: эта клавиатура не может выполнить функции, назначенные этим клавишам: %1</translation>
     </message>
 </context>
 <context>

@@ -2689,16 +2689,20 @@ Con &quot;Combinación de teclas&quot; seleccionada, hay que elegir al menos una
         <translation>Descarga rechazada: la macro &quot;%1&quot; que reproduce una tecla no tiene eventos; grábela o asigne otra macro a la tecla</translation>
     </message>
     <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
-        <translation>Descarga rechazada: %1 teclas están asignadas a teclas avanzadas que ya no existen</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
-        <translation>Descarga rechazada: %1 teclas están asignadas a teclas avanzadas y este teclado no tiene ninguna</translation>
-    </message>
-    <message>
         <source>%1 (cannot be downloaded)</source>
         <translation>%1 (no se puede descargar)</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
+        <translation>Descarga rechazada: %1 teclas están asignadas a teclas avanzadas que ya no existen: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
+        <translation>Descarga rechazada: %1 teclas están asignadas a teclas avanzadas y este teclado no tiene ninguna: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
+        <translation>Descarga rechazada: este teclado no puede realizar lo que se asignó a estas teclas: %1</translation>
     </message>
 </context>
 <context>

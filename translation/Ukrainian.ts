@@ -2689,16 +2689,20 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Завантаження відхилено: у макросі «%1», який відтворює клавіша, немає подій; запишіть його або призначте клавіші інший макрос</translation>
     </message>
     <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
-        <translation>Завантаження відхилено: %1 клавіш прив&apos;язано до розширених клавіш, яких більше немає</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
-        <translation>Завантаження відхилено: %1 клавіш прив&apos;язано до розширених клавіш, а ця клавіатура їх не має</translation>
-    </message>
-    <message>
         <source>%1 (cannot be downloaded)</source>
         <translation>%1 (не можна завантажити)</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
+        <translation>Завантаження відхилено: %1 клавіш прив&apos;язано до розширених клавіш, яких більше немає: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
+        <translation>Завантаження відхилено: %1 клавіш прив&apos;язано до розширених клавіш, а ця клавіатура їх не має: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
+        <translation>Завантаження відхилено: ця клавіатура не може виконати те, що призначено цим клавішам: %1</translation>
     </message>
 </context>
 <context>

@@ -2689,16 +2689,20 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>下载被拒绝：某个按键播放的宏“%1”没有任何事件；请录制该宏，或为此按键分配其他宏</translation>
     </message>
     <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
-        <translation>已拒绝下载：%1 个按键绑定的高级按键已不存在</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
-        <translation>已拒绝下载：%1 个按键绑定了高级按键，而此键盘没有高级按键</translation>
-    </message>
-    <message>
         <source>%1 (cannot be downloaded)</source>
         <translation>%1（无法下载）</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
+        <translation>已拒绝下载：%1 个按键绑定的高级按键已不存在：%2</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
+        <translation>已拒绝下载：%1 个按键绑定了高级按键，而此键盘没有高级按键：%2</translation>
+    </message>
+    <message>
+        <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
+        <translation>已拒绝下载：此键盘无法执行这些按键被设置的功能：%1</translation>
     </message>
 </context>
 <context>

@@ -2689,16 +2689,20 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>下載被拒絕：某個按鍵播放的巨集「%1」沒有任何事件；請錄製該巨集，或為此按鍵指派其他巨集</translation>
     </message>
     <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
-        <translation>已拒絕下載：%1 個按鍵綁定的進階按鍵已不存在</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
-        <translation>已拒絕下載：%1 個按鍵綁定了進階按鍵，而此鍵盤沒有進階按鍵</translation>
-    </message>
-    <message>
         <source>%1 (cannot be downloaded)</source>
         <translation>%1（無法下載）</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
+        <translation>已拒絕下載：%1 個按鍵綁定的進階按鍵已不存在：%2</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
+        <translation>已拒絕下載：%1 個按鍵綁定了進階按鍵，而此鍵盤沒有進階按鍵：%2</translation>
+    </message>
+    <message>
+        <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
+        <translation>已拒絕下載：此鍵盤無法執行這些按鍵被設定的功能：%1</translation>
     </message>
 </context>
 <context>
