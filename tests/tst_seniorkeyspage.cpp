@@ -144,6 +144,7 @@ private Q_SLOTS:
         open();
         page->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(page));
+        QTRY_VERIFY(page->row(3)->isVisibleTo(page));  // the layout shows new rows a moment later
         const auto tabCycle = [this] {
             QList<QWidget *> stops;
             for (int i = 0; i < 60; ++i) {
