@@ -3,14 +3,19 @@
 #include "advancedkeys/seniorkeys.h"
 #include "appcore/ddatamanager.h"
 #include "ui_dseniorkeyeventlistitem.h"
+#include "widgets/focusring.h"
 #include "widgets/textfit.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 DSeniorKeyEventListItem::DSeniorKeyEventListItem(QWidget *parent) : QWidget(parent), ui(new Ui::DSeniorKeyEventListItem)
 {
     ui->setupUi(this);
     setFixedHeight(45);
+    // The page gives the chosen row the Tab stop; the arrow keys move among the rows.
+    setFocusPolicy(Qt::ClickFocus);
+    FocusRing::attach(this, 0);
     ui->pushButton_DeleteEvent->setAccessibleName(tr("Delete"));
     const ThemeColorInfo t = DDataManager::getInstance()->getThemeColorInfo();
     ui->frame_Center->setStyleSheet(
@@ -62,6 +67,7 @@ void DSeniorKeyEventListItem::setInfo(SeniorKeyInfo info)
         label->show();
     auto caption = [&](int slot) { return SeniorKeys::keyCaption(SeniorKeys::keyString(info, slot), m_keysMap); };
     const QString name = QString::fromUtf8(info.name, int(strnlen(info.name, sizeof(info.name))));
+    setAccessibleName(name);
     switch (info.keyType) {
     case SeniorKeyType_DKS:
         ui->label_Type->setText(name);
@@ -112,6 +118,19 @@ void DSeniorKeyEventListItem::mousePressEvent(QMouseEvent *event)
 {
     Q_EMIT sigSeniorKeyEventItemClick(m_info.bindingIndex);
     QWidget::mousePressEvent(event);
+}
+
+void DSeniorKeyEventListItem::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up: Q_EMIT sigStepRequested(-1); break;
+    case Qt::Key_Down: Q_EMIT sigStepRequested(1); break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: Q_EMIT sigSeniorKeyEventItemClick(m_info.bindingIndex); break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
 }
 
 void DSeniorKeyEventListItem::on_pushButton_DeleteEvent_clicked()

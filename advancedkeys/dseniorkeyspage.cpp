@@ -349,6 +349,7 @@ void DSeniorKeysPage::loadSeniorKeyList()
                 &DSeniorKeysPage::onDeleteSeniorKeyEventItem);
         connect(row, &DSeniorKeyEventListItem::sigSeniorKeyEventItemClick, this,
                 &DSeniorKeysPage::onSeniorKeyEventItemClick);
+        connect(row, &DSeniorKeyEventListItem::sigStepRequested, this, &DSeniorKeysPage::onRowStepRequested);
         ui->verticalLayout_11->insertWidget(ui->verticalLayout_11->count() - 1, row);
         m_rows.insert(info.bindingIndex, row);
         if (!m_selectedRow)
@@ -367,8 +368,11 @@ DSeniorKeyEventListItem *DSeniorKeysPage::selectedRow() const
 
 void DSeniorKeysPage::selectSeniorKey(int id)
 {
-    for (DSeniorKeyEventListItem *row : qAsConst(m_rows))
+    for (DSeniorKeyEventListItem *row : qAsConst(m_rows)) {
         row->setSelected(row == m_selectedRow);
+        // One Tab stop for the list, on the chosen row.
+        row->setFocusPolicy(row == m_selectedRow ? Qt::StrongFocus : Qt::ClickFocus);
+    }
     for (QToolButton *button :
          {ui->toolButton_SeniorKey01, ui->toolButton_SeniorKey02, ui->toolButton_SeniorKey03,
           ui->toolButton_SeniorKey04, ui->toolButton_HoldKey, ui->toolButton_ClickKey, ui->toolButton_TglKey})
@@ -514,6 +518,22 @@ void DSeniorKeysPage::onSeniorKeyEventItemClick(int bindingIndex)
 {
     m_selectedRow = qobject_cast<DSeniorKeyEventListItem *>(sender());
     selectSeniorKey(bindingIndex);
+}
+
+void DSeniorKeysPage::onRowStepRequested(int step)
+{
+    const auto *from = qobject_cast<DSeniorKeyEventListItem *>(sender());
+    if (!from)
+        return;
+    const QList<int> ids = m_rows.keys();  // the list's order
+    const int at = ids.indexOf(from->info().bindingIndex) + step;
+    if (at < 0 || at >= ids.size())
+        return;
+    DSeniorKeyEventListItem *to = m_rows.value(ids.at(at));
+    m_selectedRow = to;
+    selectSeniorKey(ids.at(at));
+    ui->scrollArea_2->ensureWidgetVisible(to);
+    to->setFocus(Qt::OtherFocusReason);
 }
 
 void DSeniorKeysPage::onDksPageMouseMovePointXY(int, int)

@@ -60,6 +60,7 @@ public Q_SLOTS:
     void onKeyListClicked(int keyDec, QString keyCharacter);
     void onDeleteSeniorKeyEventItem(int keyType, int bindingIndex);
     void onSeniorKeyEventItemClick(int bindingIndex);
+    void onRowStepRequested(int step);
     void onSliderHoldDurationValue(int HoldDurationValue);
     void onSliderHoldDurationReleased();
     void onLinkActivated_Stroke01(QString str);

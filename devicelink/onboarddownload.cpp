@@ -6,9 +6,11 @@
 
 #include "sdk/tavrixxml.h"
 
+#include <QStringList>
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -90,6 +92,13 @@ bool OnboardDownload::start(const OnboardDownloadTarget &target)
     input.keyCodes = m_target.keyCodes;
     input.seniorKeys = m_seniorKeys;
     input.macroFile = m_target.macroPath;
+    input.abilities = m_target.abilities;
+    input.abilities.advancedKeys = m_target.magnetic;
+    input.abilities.advancedKeyIds.clear();
+    if (m_target.magnetic) {
+        for (auto it = m_seniorKeys.cbegin(); it != m_seniorKeys.cend(); ++it)
+            input.abilities.advancedKeyIds.insert(it.key());
+    }
     m_plan = OnboardDownloadPlan::build(input);
     if (!m_plan.fitsKeyboard()) {
         // Slot numbers past the keyboard's last would be written nowhere or over other slots.
@@ -105,13 +114,20 @@ bool OnboardDownload::start(const OnboardDownloadTarget &target)
                             .arg(m_plan.seniorKeys)
                             .arg(OnboardDownloadPlan::SeniorKeySlots);
         }
+        using Lack = KeyboardAbilities::Lack;
         if (m_plan.missingSeniorKeys > 0) {
             refusals << (m_target.magnetic
-                             ? QObject::tr("Download refused: %1 keys are bound to advanced keys that no longer exist")
+                             ? QObject::tr("Download refused: %1 keys are bound to advanced keys that no longer "
+                                           "exist: %2")
                              : QObject::tr("Download refused: %1 keys are bound to advanced keys, this keyboard has "
-                                           "none"))
-                            .arg(m_plan.missingSeniorKeys);
+                                           "none: %2"))
+                            .arg(m_plan.missingSeniorKeys)
+                            .arg(unperformableKeyNames({Lack::AdvancedKeys, Lack::AdvancedKeyGone}, false));
         }
+        const QString others = unperformableKeyNames({Lack::AdvancedKeys, Lack::AdvancedKeyGone}, true);
+        if (!others.isEmpty())
+            refusals << QObject::tr("Download refused: this keyboard cannot perform what these keys are given: %1")
+                            .arg(others);
         // A macro cut to its slot or with its delays clamped would play something else
         // than was recorded (a key left held down), so none of the profile is sent.
         for (const OnboardDownloadPlan::UnplayableMacro &macro : qAsConst(m_plan.unplayableMacros)) {
@@ -202,6 +218,21 @@ void OnboardDownload::loadSeniorKeys()
         return;
     for (const SeniorKeyInfo &info : items)
         m_seniorKeys.insert(info.bindingIndex, info);
+}
+
+QString OnboardDownload::unperformableKeyNames(std::initializer_list<KeyboardAbilities::Lack> lacks, bool others) const
+{
+    QStringList names;
+    for (const OnboardDownloadPlan::UnperformableKey &key : qAsConst(m_plan.unperformableKeys)) {
+        const bool listed = std::find(lacks.begin(), lacks.end(), key.lack) != lacks.end();
+        if (listed == others)
+            continue;
+        const QString name = m_target.keyNames.value(key.keyCode, QString::number(key.keyCode));
+        names << (key.layerCode == OnboardDownloadPlan::Layers[1].code
+                      ? QStringLiteral("%1 (%2)").arg(name, QObject::tr("FN layer"))
+                      : name);
+    }
+    return names.join(QStringLiteral(", "));
 }
 
 void OnboardDownload::startAttempt()

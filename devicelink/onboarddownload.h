@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <initializer_list>
 #include <memory>
 
 class QThread;
@@ -28,6 +29,10 @@ struct OnboardDownloadTarget
     QByteArray macroPath;            // the macro file, local 8-bit: names macros in a refusal
     bool magnetic = false;
     QList<int> keyCodes;  // the keyboard picture's keys in layout order; 0 = placeholder
+    // What the keyboard can perform; its advanced keys are those of `magnetic` and of the
+    // advanced-key file, read when the download starts.
+    KeyboardAbilities abilities;
+    QMap<int, QString> keyNames;  // by key code: names the keys of a refusal
 };
 
 // Writes the current profile's key layers, the macros its keys play and the advanced
@@ -63,12 +68,13 @@ public:
 
     // Starts a download. False, with nothing done, while one runs. Otherwise the download
     // ends with exactly one sigDownloadFinished, at once when it is refused (more macro
-    // keys or advanced-key bindings than the keyboard has slots, or a macro that a slot
-    // cannot hold whole: nothing is sent) or when there is no open target or no profile
-    // folder. Before the first packet the keyboard's folder is marked as holding a partly
-    // written layout, on a thread of its own so that a slow disk holds no window; the
-    // packets leave once the mark is on disk, and a mark that cannot be written ends the
-    // download with nothing sent (MarkUnwritten, markFailureText says why).
+    // keys or advanced-key bindings than the keyboard has slots, a macro that a slot
+    // cannot hold whole, or a key given a function the keyboard cannot perform: nothing
+    // is sent) or when there is no open target or no profile folder. Before the first
+    // packet the keyboard's folder is marked as holding a partly written layout, on a
+    // thread of its own so that a slow disk holds no window; the packets leave once the
+    // mark is on disk, and a mark that cannot be written ends the download with nothing
+    // sent (MarkUnwritten, markFailureText says why).
     bool start(const OnboardDownloadTarget &target);
     bool isRunning() const { return m_active; }
     QString targetPath() const { return m_target.devicePath; }
@@ -120,6 +126,8 @@ private:
     void loadSeniorKeys();
     void writeMark();
     void onMarkWritten();
+    // The keys of the plan's refusal whose lack is one of `lacks`, by name.
+    QString unperformableKeyNames(std::initializer_list<KeyboardAbilities::Lack> lacks, bool others) const;
     void startAttempt();
     // Goes through the attempt's steps until one has to wait.
     void run();

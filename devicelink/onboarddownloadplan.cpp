@@ -71,6 +71,11 @@ bool OnboardDownloadPlan::addLayer(const Input &input, const Layer &layer)
         } else {
             KeyOperateInfo item = KeyOperateInfo::empty();
             CTavrixXML_SelectProFileKeyOperateInfo(layerPath, indexText, QByteArray::number(code), &item);
+            // A function the keyboard lacks (side lights, an advanced key, a connection it does
+            // not have) would sit in its memory doing nothing.
+            const KeyboardAbilities::Lack lack = input.abilities.lack(item, code, layer.code == Layers[1].code);
+            if (lack != KeyboardAbilities::Lack::None)
+                unperformableKeys.append({layer.code, code, lack});
             int storeIndex = 0;
             if (OnboardEncoder::playsMacro(item)) {
                 storeIndex = macroKeys++;
@@ -79,7 +84,7 @@ bool OnboardDownloadPlan::addLayer(const Input &input, const Layer &layer)
                 storeIndex = seniorKeys++;
                 // Without advanced-key slots, or bound to an advanced key the file lacks, the
                 // key would get an empty one.
-                if (!input.magnetic || !input.seniorKeys.contains(keyOperateNumber(item.value)))
+                if (lack == KeyboardAbilities::Lack::AdvancedKeys || lack == KeyboardAbilities::Lack::AdvancedKeyGone)
                     ++missingSeniorKeys;
                 const SeniorKeyInfo info = input.seniorKeys.value(keyOperateNumber(item.value));
                 add(OnboardStep::SeniorKeyPacket, OnboardPackets::seniorKeyPacket(storeIndex, info));

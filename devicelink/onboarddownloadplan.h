@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devicelink/hidreport.h"
+#include "devicelink/keyboardabilities.h"
 #include "devicelink/onboardpackets.h"
 #include "model/keyoperateinfo.h"
 #include "model/seniorkeyinfo.h"
@@ -51,6 +52,7 @@ public:
         QList<int> keyCodes;                  // the keyboard picture's keys in layout order; 0 = placeholder
         QMap<int, SeniorKeyInfo> seniorKeys;  // by bindingIndex
         QByteArray macroFile;                 // the macro store: names for a refusal (may be empty)
+        KeyboardAbilities abilities;          // what the keyboard can perform; a key given more is refused
     };
 
     // A macro a key plays that a slot cannot hold whole, that the profile holds no
@@ -66,6 +68,14 @@ public:
         bool missingCopy = false;
     };
 
+    // A key whose function the keyboard cannot perform: sent, it would do nothing.
+    struct UnperformableKey
+    {
+        int layerCode = 0;  // Layer::code
+        int keyCode = 0;
+        KeyboardAbilities::Lack lack = KeyboardAbilities::Lack::None;
+    };
+
     static OnboardDownloadPlan build(const Input &input);
 
     QVector<OnboardStep> steps;
@@ -73,11 +83,12 @@ public:
     int seniorKeys = 0;                       // keys bound to an advanced key: each takes an advanced-key slot
     QList<UnplayableMacro> unplayableMacros;  // each macro once, in the order keys meet them
     int missingSeniorKeys = 0;                // keys bound to an advanced key the keyboard cannot be sent
+    QList<UnperformableKey> unperformableKeys;  // in layer and layout order, advanced-key bindings too
 
     bool fitsKeyboard() const
     {
         return macroKeys <= MacroSlots && seniorKeys <= SeniorKeySlots && unplayableMacros.isEmpty()
-            && missingSeniorKeys == 0;
+            && missingSeniorKeys == 0 && unperformableKeys.isEmpty();
     }
     // Reports the attempt writes when nothing goes wrong.
     int reportCount() const;

@@ -38,6 +38,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cstring>
+
 namespace {
 
 const char *const kDefaultCompanyLink = "https://www.quorin.example";
@@ -509,6 +511,11 @@ void DDevicePage::retranslateTexts()
     else
         ui->label_Tip->setText(tr("Device not connected"));
     if (currentCard) {
+        // The header names the keyboard's connection in words.
+        const hidStructInfoAll info = currentCard->hidInfo();
+        Q_EMIT sigReturnHidLikeName(
+            QString::fromUtf8(info.productName, int(strnlen(info.productName, sizeof info.productName))),
+            headerName(info));
         customKeysPage->retranslateTexts();
         lightsConfigPage->retranslateTexts();
         performancePage->retranslateTexts();

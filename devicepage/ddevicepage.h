@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devicelink/deviceregistry.h"
+#include "devicelink/keyboardabilities.h"
 #include "model/colorinfodata.h"
 #include "sdk/tavrixrecords.h"
 
@@ -144,6 +145,10 @@ public:
     float currentZoomFactor() const { return zoomFactor; }
     hidDeviceJoinFrame *keyboardPicture() const;
     keyboardButCustom *keyButtonAt(int row, int column) const { return keyButtons[row][column]; }
+    // What the current keyboard can perform: its catalogue entry, the picture's keys, the
+    // keys it keeps to itself on the FN layer and the advanced keys of its file. An import
+    // and a Download test a profile's functions against it.
+    KeyboardAbilities keyboardAbilities() const;
     lightDealMain *lightEngineObject() const { return lightEngine; }
     CbNotice *pageNotice() const { return notice; }
     // What stays on show until the user closes it (a failed Download, a keyboard back

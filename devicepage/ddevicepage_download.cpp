@@ -5,6 +5,7 @@
 // A failed Download stays on show, naming the keyboard and the cause; one that wrote part
 // of the layout before it was cut marks the keyboard until a Download to it completes.
 #include "appcore/ddatamanager.h"
+#include "appcore/keynametext.h"
 #include "devicelink/ddevicekeyboardlink.h"
 #include "devicelink/onboarddownload.h"
 #include "devicepage/ddevicelistitem.h"
@@ -51,8 +52,12 @@ void DDevicePage::onTheKeyboardIntoDownloading()
     target.seniorKeyPath = dm->getSeniorKeyXmlPath();
     target.macroPath = dm->getMacroXmlPath();
     target.magnetic = dm->isMagneticKeyboard();
-    for (const keyboardButCustom *key : dm->getKeyButtonList())
+    for (const keyboardButCustom *key : dm->getKeyButtonList()) {
         target.keyCodes.append(key ? key->keyDec() : 0);
+        if (key)
+            target.keyNames.insert(key->keyDec(), KeyNameText::spokenKey(key->keyDec(), key->keyCharacter()));
+    }
+    target.abilities = keyboardAbilities();
     downloadTarget = DownloadTarget();
     downloadTarget.path = target.devicePath;
     downloadTarget.profileFolder = target.profileFolder;

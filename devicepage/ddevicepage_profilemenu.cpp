@@ -9,6 +9,8 @@
 #include "devicepage/profilecontroller.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "keys/dcustomkeyspage.h"
+#include "sdk/devicecatalogue.h"
+#include "sdk/tavrixxml.h"
 #include "ui_ddevicepage.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/cbnotice.h"
@@ -19,22 +21,7 @@ void DDevicePage::initProfileController()
     profiles->setDesktopPath(desktopPath);
     profiles->setDialogParent(this);
     profiles->setLayerFileMaker([this] { return makeMissingLayerFiles(); });
-    profiles->setKeyLimits([this] {
-        const DDataManager *dm = DDataManager::getInstance();
-        ProfileController::KeyLimits limits;
-        limits.advancedKeys = dm->isMagneticKeyboard();
-        limits.seniorKeyPath = dm->getSeniorKeyXmlPath();
-        if (registry->currentLink()) {
-            for (const auto &cell : registry->currentLink()->getCustomKeyList()) {
-                if (cell.first < 0 || cell.first >= kRows || cell.second < 0 || cell.second >= kColumns)
-                    continue;
-                const keyboardButCustom *key = keyButtonAt(cell.first, cell.second);
-                if (key && key->keyDec() > 0)
-                    limits.fnReservedKeyCodes << key->keyDec();
-            }
-        }
-        return limits;
-    });
+    profiles->setAbilities([this] { return keyboardAbilities(); });
     connect(profiles, &ProfileController::sigNotice, this, [this](const QString &text, int place) {
         notice->showMessageAt(text, place == ProfileController::AtCentre ? rect().center() : tipPosition());
     });
@@ -52,6 +39,33 @@ void DDevicePage::initProfileController()
         if (registry->currentLink())
             registry->currentLink()->setSleepTime(light, keyboard, prohibit);
     });
+}
+
+KeyboardAbilities DDevicePage::keyboardAbilities() const
+{
+    const DDataManager *dm = DDataManager::getInstance();
+    const DDeviceKeyboardLink *link = registry->currentLink();
+    KeyboardAbilities abilities
+        = KeyboardAbilities::ofModel(link ? DeviceCatalogue::instance().findModel(link->getHidName()) : nullptr);
+    for (const keyboardButCustom *key : dm->getKeyButtonList()) {
+        if (key)
+            abilities.keyCodes.insert(key->keyDec());
+    }
+    if (link) {
+        for (const auto &cell : link->getCustomKeyList()) {
+            if (cell.first < 0 || cell.first >= kRows || cell.second < 0 || cell.second >= kColumns)
+                continue;
+            const keyboardButCustom *key = keyButtonAt(cell.first, cell.second);
+            if (key && key->keyDec() > 0)
+                abilities.fnReservedKeyCodes.insert(key->keyDec());
+        }
+    }
+    QList<SeniorKeyInfo> records;
+    if (abilities.advancedKeys && CTavrixXML_SeniorKey_SelectAllInfoItem(dm->getSeniorKeyXmlPath(), records)) {
+        for (const SeniorKeyInfo &record : qAsConst(records))
+            abilities.advancedKeyIds.insert(record.bindingIndex);
+    }
+    return abilities;
 }
 
 void DDevicePage::onProfileSwitched()

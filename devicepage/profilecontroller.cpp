@@ -1,12 +1,12 @@
 #include "devicepage/profilecontroller.h"
 
 #include "appcore/ddatamanager.h"
+#include "appcore/keynametext.h"
 #include "devicelink/keyboardwideprofile.h"
 #include "devicepage/profiledefaults.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "keys/macrocopies.h"
 #include "model/keyoperatetype.h"
-#include "model/seniorkeyinfo.h"
 #include "sdk/tavrixxml.h"
 
 #include <QDir>
@@ -265,8 +265,9 @@ bool ProfileController::importProfile()
         renamedFrom = name;
         break;
     }
-    // A profile made for another model may bind advanced keys this keyboard lacks, or give
-    // functions to keys it keeps to itself: those keys keep their own function.
+    // A profile made for another model may give keys functions this keyboard cannot
+    // perform (side lights, connections, advanced keys it lacks, keys it keeps to itself
+    // or does not have): those keys keep their own function.
     QList<int> leftOut;
     for (const ProfileNode &node : nodes(m_profilePath)) {
         const bool isNew = std::none_of(before.cbegin(), before.cend(),
@@ -286,9 +287,15 @@ bool ProfileController::importProfile()
         : tr("Import profile successful, as \"%1\": the name \"%2\" is taken").arg(newName, renamedFrom);
     if (!leftOut.isEmpty()) {
         QStringList keys;
-        const QMap<int, QString> captions = DDataManager::getInstance()->getKeyCharMap();
-        for (int code : qAsConst(leftOut))
-            keys << captions.value(code, QString::number(code));
+        // As the picture names the key; a key the keyboard lacks by the soft keyboard's name.
+        const DDataManager *dm = DDataManager::getInstance();
+        const QMap<int, keyboardButCustom *> buttons = dm->getKeyButtonMap();
+        const QMap<int, QString> captions = dm->getKeyCharMap();
+        for (int code : qAsConst(leftOut)) {
+            const keyboardButCustom *button = buttons.value(code);
+            const QString caption = button ? button->keyCharacter() : captions.value(code, QString::number(code));
+            keys << KeyNameText::spokenKey(code, caption);
+        }
         text += QLatin1Char('\n')
             + tr("Left at their own function, as this keyboard cannot hold what the profile "
                  "gives them: %1")
@@ -300,24 +307,16 @@ bool ProfileController::importProfile()
 
 bool ProfileController::dropWhatKeyboardCannotHold(const QByteArray &profileIndex, QList<int> *leftOut) const
 {
-    if (!m_keyLimits)
+    if (!m_abilities)
         return true;
-    const KeyLimits limits = m_keyLimits();
-    QList<int> seniorKeys;
-    QList<SeniorKeyInfo> records;
-    if (limits.advancedKeys && CTavrixXML_SeniorKey_SelectAllInfoItem(limits.seniorKeyPath, records)) {
-        for (const SeniorKeyInfo &record : qAsConst(records))
-            seniorKeys << record.bindingIndex;
-    }
+    const KeyboardAbilities abilities = m_abilities();
     QList<QByteArray> codes;
     if (!CTavrixXML_ProFileKeyInfoSelectAll(m_profilePath, profileIndex, codes))
         return false;
     for (const QByteArray &code : qAsConst(codes)) {
         KeyOperateInfo item = KeyOperateInfo::empty();
         CTavrixXML_SelectProFileKeyOperateInfo(m_profilePath, profileIndex, code, &item);
-        const bool seniorKey = keyOperateNumber(item.operateType) == KeyOperateType_SeniorKey;
-        const bool reserved = m_currentLayer == 1 && limits.fnReservedKeyCodes.contains(code.toInt());
-        if (!reserved && !(seniorKey && !seniorKeys.contains(keyOperateNumber(item.value))))
+        if (abilities.canPerform(item, code.toInt(), m_currentLayer == 1))
             continue;
         if (!MacroCopies::dropCopyLeftBy(m_profilePath, profileIndex, code, KeyOperateType_Unknown, QByteArray())
             || !CTavrixXML_DeleteProFileMacroWithKeyInfoItem(m_profilePath, profileIndex, code, QByteArray()))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devicelink/keyboardabilities.h"
 #include "devicepage/profiledialogs.h"
 #include "model/profilenode.h"
 
@@ -54,15 +55,9 @@ public:
     int currentLayer() const { return m_currentLayer; }
     // The keyboard whose custom light preset seeds new profiles.
     void setPresetDevice(int keyCount, const QString &modelName);
-    // What the current keyboard can hold of a profile made for another model.
-    struct KeyLimits
-    {
-        bool advancedKeys = true;       // the keyboard has advanced-key slots
-        QByteArray seniorKeyPath;       // its advanced keys; a binding to another one points at nothing
-        QList<int> fnReservedKeyCodes;  // keys the keyboard keeps to itself on the FN layer
-    };
-    // Asked at each import; unset: everything is taken.
-    void setKeyLimits(std::function<KeyLimits()> limits) { m_keyLimits = std::move(limits); }
+    // What the current keyboard can perform of a profile made for another model, asked
+    // at each import (the test a Download applies too); unset: everything is taken.
+    void setAbilities(std::function<KeyboardAbilities()> abilities) { m_abilities = std::move(abilities); }
     // Start folder of the file dialogs.
     void setDesktopPath(const QString &path) { m_desktopPath = path; }
     // The dialogs to ask with (not owned); null: the real dialogs over dialogParent.
@@ -173,7 +168,7 @@ private:
     int m_sleepAckWaitMs = kSleepAckWaitMs;
     QTimer *m_sleepTimer = nullptr;
     std::function<bool()> m_layerFileMaker;
-    std::function<KeyLimits()> m_keyLimits;
+    std::function<KeyboardAbilities()> m_abilities;
     // Gives the keys of the imported profile that the keyboard cannot hold their default
     // function back (in the caller's batch); their codes go to leftOut. False when the
     // store failed.

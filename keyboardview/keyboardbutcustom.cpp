@@ -71,6 +71,13 @@ void keyboardButCustom::setKeyInfo(int code, const QString &caption)
     setAccessibleName(KeyNameText::spokenKey(code, caption));
 }
 
+void keyboardButCustom::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setAccessibleName(KeyNameText::spokenKey(m_keyCode, m_caption));
+    QToolButton::changeEvent(event);
+}
+
 void keyboardButCustom::setMatrixPosition(int row, int column)
 {
     m_row = row;

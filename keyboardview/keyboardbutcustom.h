@@ -101,6 +101,8 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    // A language switch names the key anew for screen readers.
+    void changeEvent(QEvent *event) override;
 
 private:
     void paintFocusMark(QPainter &p);

@@ -1,6 +1,7 @@
 #include "keys/dkeyconfigfunctionpage.h"
 
 #include "appcore/ddatamanager.h"
+#include "devicelink/keyboardabilities.h"
 #include "ui_dkeyconfigfunctionpage.h"
 
 namespace {
@@ -24,12 +25,6 @@ const RadioFunctionEntry kFunctions[] = {
     {"radioButton_Pattern3", TEXT("Bluetooth 3"), 19, 11, "0,2", true, 2},
 };
 #undef TEXT
-
-// Keyboards of these layout types have no battery and no wireless connections.
-bool cableOnlyType(int hidDeviceType)
-{
-    return hidDeviceType == 4 || hidDeviceType == 5;
-}
 
 }  // namespace
 
@@ -66,7 +61,8 @@ void DKeyConfigFunctionPage::applyTheme()
 
 void DKeyConfigFunctionPage::loadKeyInfo()
 {
-    const bool wireless = !cableOnlyType(DDataManager::getInstance()->getHidDeviceType());
+    // The same rule an import and a Download apply to a profile made for another model.
+    const bool wireless = !KeyboardAbilities::cableOnlyType(DDataManager::getInstance()->getHidDeviceType());
     for (QWidget *button : {ui->radioButton_PowerQuery, ui->radioButton_USB, ui->radioButton_24G,
                             ui->radioButton_Pattern1, ui->radioButton_Pattern2, ui->radioButton_Pattern3})
         button->setVisible(wireless);

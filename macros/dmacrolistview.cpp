@@ -523,7 +523,8 @@ void DMacroListView::publishRows()
     rows.columns = 1;
     rows.role = QAccessible::List;
     rows.cellRole = QAccessible::ListItem;
-    rows.name = [this](int row, int) { return macroNameAt(row); };
+    // As the row shows it, with the mark of a macro that cannot be downloaded.
+    rows.name = [this](int row, int) { return m_model->index(row, 0).data(Qt::AccessibleTextRole).toString(); };
     rows.rect = [this](int row, int) { return rowRect(row); };
     // Assistive tools choose a macro as a click on its row does, and open its menu.
     rows.press = [this](int row, int) { Q_EMIT sigMacroItemMouseClicked(macroIndexAt(row), macroNameAt(row)); };

@@ -383,11 +383,13 @@ void DMacroPage::showTotalDelay()
 
 void DMacroPage::onLoadMacroList()
 {
-    loadMacroList();
+    if (!m_listLoaded)
+        loadMacroList();
 }
 
 void DMacroPage::loadMacroList(const QString &selectIndex)
 {
+    m_listLoaded = true;
     clearMacroList();
 
     QList<MacroNode> nodes;

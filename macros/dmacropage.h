@@ -199,6 +199,9 @@ private:
     QMap<int, int> pressedMarks;
     QList<MacroEventItem> recordedEvents;
     bool selectFirstOnReload = false;
+    // The list was read from the store: the deferred first load must not read it again
+    // over what an action (a new macro made in the editor's first moments) chose since.
+    bool m_listLoaded = false;
     QString selectedMark;
     QString selectedOperateExplain;
     int selectedIsUp = -1;

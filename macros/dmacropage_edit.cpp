@@ -32,6 +32,10 @@ constexpr MouseButtonCodes kRight {516, 517, "Right Click"};
 
 void DMacroPage::on_pushButton_Add_clicked()
 {
+    // Pressed before the list was first read: it is read now, so that what follows
+    // acts on the macros as they are stored.
+    if (!m_listLoaded)
+        loadMacroList();
     QList<MacroNode> nodes;
     if (!stored(CTavrixXML_SelectMacroAllNodes(m_macroXmlPath, nodes)))
         return;

@@ -13,6 +13,7 @@
 #include "keyboardview/hiddevicejoinframe.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "keys/dcustomkeyspage.h"
+#include "keys/keyfunctionpagetable.h"
 #include "lighting/dcustomlightlistitem.h"
 #include "lighting/dlightsconfigpage.h"
 #include "sdk/tavrixxml.h"
@@ -52,7 +53,7 @@ int indexOfReport(const QList<HidReport> &reports, const QString &hex, int from 
     return -1;
 }
 
-constexpr int kA = 4, kE = 8, kQ = 20, kW = 26, kEsc = 41;
+constexpr int kA = 4, kE = 8, kQ = 20, kW = 26, kEsc = 41, kKnobClockwise = 802;
 
 class YesDialogs : public ProfileDialogs
 {
@@ -85,12 +86,16 @@ class TestDevicePageProfiles : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
+    void init() { startWith("QR108"); }
+
+    // The page with an emulated keyboard of the model, which keeps Esc and the key at row
+    // 5, column 21 to itself on the FN layer.
+    void startWith(const QString &model)
     {
         QDir(DDataManager::getInstance()->getUserConfigDir()).removeRecursively();
         dir.reset(new QTemporaryDir);
         qputenv("TAVRIX_EMU_DIR", dir->path().toLocal8Bit());
-        device = std::make_unique<EmuDevice>(dir->path(), EmuModels::find("QR108"), "a");
+        device = std::make_unique<EmuDevice>(dir->path(), EmuModels::find(model), "a");
         // The keyboard reserves Esc (row 0, column 0) and the key at row 5, column 21.
         QByteArray bitmap(22, '\0');
         bitmap[0] = 0x01;
@@ -207,6 +212,106 @@ private Q_SLOTS:
         QCOMPARE(stored(0, kA), (EmuKeyItem {5, 1, 1, "-1"}));
         QCOMPARE(stored(2, kEsc), EmuKeyItem());
         QCOMPARE(stored(2, kA), (EmuKeyItem {5, 1, 1, "-1"}));
+    }
+
+    // A profile of another model gives A (or a knob turn) a function: the import takes it
+    // where the keyboard performs it, and otherwise leaves the key at its own function and
+    // names it. The file, the key page and the keyboard's memory after a Download agree.
+    void importTakesOnlyWhatTheKeyboardPerforms_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("param2");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("leftOut");  // the key the notice names; empty: taken
+
+        const QByteArray brightnessUp = "0";
+        QTest::newRow("side light into QM68") << "QM68" << kA << 33 << QByteArray("1") << brightnessUp << "A";
+        QTest::newRow("side light into QB84") << "QB84" << kA << 33 << QByteArray("1") << brightnessUp << "A";
+        QTest::newRow("side light into QR108") << "QR108" << kA << 33 << QByteArray("1") << brightnessUp << "";
+        QTest::newRow("2.4G switch into QM68") << "QM68" << kA << 19 << QByteArray("11") << QByteArray("1,0") << "A";
+        QTest::newRow("2.4G switch into QB84") << "QB84" << kA << 19 << QByteArray("11") << QByteArray("1,0") << "";
+        QTest::newRow("advanced key into QB84") << "QB84" << kA << 40 << QByteArray("1") << QByteArray("1") << "A";
+        QTest::newRow("knob turn into QM68") << "QM68" << kKnobClockwise << 3 << QByteArray("1") << QByteArray("2")
+                                             << "Knob turn clockwise";
+        QTest::newRow("knob turn into QR108") << "QR108" << kKnobClockwise << 3 << QByteArray("1") << QByteArray("2")
+                                              << "";
+        QTest::newRow("lock keyboard into QM68") << "QM68" << kA << 19 << QByteArray("0") << QByteArray("0") << "";
+    }
+
+    void importTakesOnlyWhatTheKeyboardPerforms()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, code);
+        QFETCH(int, type);
+        QFETCH(QByteArray, param2);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, leftOut);
+        if (model != QLatin1String("QR108")) {
+            cleanup();
+            startWith(model);
+        }
+        // The export of the other model: the item, and Q disabled, which every keyboard does.
+        QTemporaryDir exports;
+        const QByteArray exportLayer = QFile::encodeName(exports.filePath("other_layer.xml"));
+        CTavrixXML_CreateXMLFile(exportLayer);
+        CTavrixXML_CreateProFileXmlParentNode(exportLayer, "1", "Other", 0);
+        QVERIFY(CTavrixXML_AddProFileMacroWithKeyInfoItem(exportLayer, "1", QByteArray::number(code), "k",
+                                                          QByteArray::number(type), "1", param2, value));
+        QVERIFY(CTavrixXML_AddProFileMacroWithKeyInfoItem(exportLayer, "1", QByteArray::number(kQ), "k", "5", "1",
+                                                          "1", "-1"));
+        dialogs.importFile = exports.filePath("Other.xml");
+        QVERIFY(CTavrixXML_ProFileExport(exportLayer, QFile::encodeName(dialogs.importFile), "1", 0));
+
+        QSignalSpy notices(page->profileController(), &ProfileController::sigNotice);
+        QVERIFY(page->profileController()->importProfile());
+        const QString notice = notices.last().first().toString();
+        QCOMPARE(notice, leftOut.isEmpty() ? QString("Import profile successful")
+                                           : "Import profile successful\nLeft at their own function, as this "
+                                             "keyboard cannot hold what the profile gives them: "
+                                               + leftOut);
+
+        // The file.
+        auto stored = [&](int key) {
+            KeyOperateInfo info = KeyOperateInfo::empty();
+            CTavrixXML_SelectProFileKeyOperateInfo(layer, "2", QByteArray::number(key), &info);
+            return keyOperateNumber(info.operateType);
+        };
+        QCOMPARE(stored(code), leftOut.isEmpty() ? type : -1);
+        QCOMPARE(stored(kQ), 5);
+
+        // The window: the key's mark and the page its click shows.
+        QVERIFY(page->profileController()->selectProfile(2));
+        keyboardButCustom *key = DDataManager::getInstance()->getKeyButtonMap().value(code);
+        const bool onPicture = key != nullptr;
+        QCOMPARE(onPicture, !(code == kKnobClockwise && model == QLatin1String("QM68")));
+        if (onPicture) {
+            QCOMPARE(key->isAssigned(), leftOut.isEmpty());
+            key->click();
+            const auto *stack = page->customKeysTab()->findChild<QStackedWidget *>("stackedWidget_Customize");
+            const KeyFunctionPageEntry *entry
+                = KeyFunctionPages::entryForButton(KeyFunctionPages::buttonIdForOperateType(type));
+            QCOMPARE(stack->currentWidget()->objectName(),
+                     QString::fromLatin1(leftOut.isEmpty() ? entry->containerObject : "page_Default"));
+        }
+
+        // The keyboard's memory.
+        page->customKeysTab()->findChild<QPushButton *>("pushButton_Download")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!page->customKeysTab()->isDownloading(), 20000);
+        const EmuOnboardView view(device->keyboard()->state().memory);
+        QList<int> codes;
+        for (const keyboardButCustom *button : DDataManager::getInstance()->getKeyButtonList())
+            codes << (button ? button->keyDec() : 0);
+        QVERIFY(!device->keyboard()->state().memory.keys.isEmpty());
+        QCOMPARE(view.keyItem(0, codes.indexOf(kQ), kQ), (EmuKeyItem {5, 1, 1, "-1"}));
+        if (onPicture) {
+            const EmuKeyItem item = view.keyItem(0, codes.indexOf(code), code);
+            if (leftOut.isEmpty())
+                QCOMPARE(item.type, type);
+            else
+                QCOMPARE(item, EmuKeyItem());
+        }
     }
 
     void sleepTimes_data()

@@ -6,6 +6,7 @@
 #include "advancedkeys/dseniorkeyspage.h"
 #include "app/dmainwidget.h"
 #include "app/dsettingsdia.h"
+#include "appcore/ddatamanager.h"
 #include "appcore/qtlinguist.h"
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
@@ -25,6 +26,7 @@
 #include "widgets/myslider.h"
 #include "widgets/slidercustomwidget.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QMetaEnum>
@@ -77,6 +79,7 @@ private Q_SLOTS:
     void sheetSliderFillsFromItsMinimum();
     void paintedSliderMirrors();
     void deviceCardsKeepTheirMarginFromTheEdge();
+    void shownTextsFollowTheLanguage();
 };
 
 void TestLayoutDirection::cleanup()
@@ -519,4 +522,61 @@ void TestLayoutDirection::deviceCardsKeepTheirMarginFromTheEdge()
 }
 
 TAVRIX_TEST_MAIN(TestLayoutDirection)
+// A keyboard first shown in one language and then in others: the header's subtitle and
+// the picture's key names (what screen readers hear) follow each switch at once, also for
+// a keyboard left and come back to.
+void TestLayoutDirection::shownTextsFollowTheLanguage()
+{
+    QtLinguist linguist(builtTranslations());
+    MainWindowRig rig;
+    QVERIFY(rig.open());
+    DMainWidget *w = rig.window.get();
+    auto *subtitle = w->findChild<QLabel *>(QStringLiteral("label_DeviceName"));
+    QVERIFY(subtitle);
+    // As the settings dialog switches: the translation, then every window's texts.
+    const auto switchLanguage = [&](int language) {
+        if (!switchTo(linguist, language))
+            return false;
+        w->onUpdateAllUI();
+        return true;
+    };
+    const auto keyName = [](int code) {
+        const keyboardButCustom *key = DDataManager::getInstance()->getKeyButtonMap().value(code);
+        return key ? QAccessible::queryAccessibleInterface(const_cast<keyboardButCustom *>(key))
+                         ->text(QAccessible::Name)
+                   : QStringLiteral("no key %1").arg(code);
+    };
+    const auto expect = [&](const QString &model, const QByteArray &where) {
+        const QString second = model == QLatin1String("QM68") ? "Magnetic 68" : "RGB Full-size";
+        const QString cable = QCoreApplication::translate("DDevicePage", "cable");
+        QVERIFY2(subtitle->text() == second + ", " + cable, qPrintable(where + ": " + subtitle->text()));
+        const QList<QPair<int, const char *>> keys {{82, "Up"}, {44, "Space"}, {80, "Left"}};
+        for (const auto &key : keys) {
+            const QString wanted = QCoreApplication::translate("KeyName", key.second);
+            QVERIFY2(keyName(key.first) == wanted, qPrintable(where + ": " + keyName(key.first) + " for " + wanted));
+        }
+    };
+
+    QVERIFY(switchLanguage(QtLinguist::Japanese));
+    QVERIFY(rig.selectModel(QStringLiteral("QM68")));
+    QVERIFY(QCoreApplication::translate("KeyName", "Up") != QLatin1String("Up"));  // the translation is in
+    expect("QM68", "Japanese");
+    QVERIFY(switchLanguage(QtLinguist::Arabic));
+    expect("QM68", "Arabic");
+    QVERIFY(switchLanguage(QtLinguist::English));
+    expect("QM68", "English");
+    QCOMPARE(subtitle->text(), QString("Magnetic 68, cable"));
+
+    // Another keyboard, a switch there, and back.
+    QVERIFY(rig.selectModel(QStringLiteral("QR108")));
+    QVERIFY(switchLanguage(QtLinguist::Arabic));
+    expect("QR108", "QR108 Arabic");
+    QVERIFY(switchLanguage(QtLinguist::Japanese));
+    expect("QR108", "QR108 Japanese");
+    QVERIFY(rig.selectModel(QStringLiteral("QM68")));
+    expect("QM68", "QM68 again, Japanese");
+    QVERIFY(switchLanguage(QtLinguist::English));
+    expect("QM68", "QM68 again, English");
+}
+
 #include "tst_layoutdirection.moc"

@@ -34,6 +34,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -122,12 +123,15 @@ private:
         CTavrixXML_SelectAllKeyOrMouseEvent(m_path, index, events);
         return events;
     }
-    DMacroPage *openPage()
+    // `first` runs at once, before the list has loaded.
+    DMacroPage *openPage(const std::function<void(DMacroPage *)> &first = nullptr)
     {
         auto *page = new DMacroPage;
         page->setMacroXmlPath(m_path);
         page->setTickSource([this] { return m_now; });
         page->show();
+        if (first)
+            first(page);
         // The list loads from a 200 ms single-shot timer started in the constructor. A
         // precise one started now and due later than that timer's latest (coarse timers
         // move by up to 5%) fires after it, whatever the machine's speed: the event loop
@@ -180,6 +184,7 @@ private Q_SLOTS:
     void deleteRemovesEveryRowOfTheMark();
     void sharedMarkShowsWhatTheStoreDid();
     void addAndDeleteMacros();
+    void createSelectsTheNewMacro_data();
     void createSelectsTheNewMacro();
     void createStopsAtTheLimit();
     void insertIntoAnEmptyMacro();
@@ -870,17 +875,28 @@ void TestMacroPage::addAndDeleteMacros()
     QCOMPARE(ui->verticalLayout_17->count(), 1);
 }
 
+void TestMacroPage::createSelectsTheNewMacro_data()
+{
+    QTest::addColumn<bool>("beforeLoad");
+    QTest::newRow("list shown") << false;
+    // Create pressed in the editor's first moments, before its list was first read.
+    QTest::newRow("list not read yet") << true;
+}
+
 void TestMacroPage::createSelectsTheNewMacro()
 {
+    QFETCH(bool, beforeLoad);
     // Forty macros, more than the list shows; one already has the name a new one would get.
     for (int i = 1; i <= 40; ++i)
         addMacro(QByteArray::number(i), i == 12 ? "Macro41" : "Macro" + QByteArray::number(i),
                  {{"0", 0, "key", 4, "A", "down"}, {"0", 0, "key", 4, "A", "up"}});
-    QScopedPointer<DMacroPage> page(openPage());
+    const auto create = [](DMacroPage *page) { page->form()->pushButton_Add->click(); };
+    QScopedPointer<DMacroPage> page(beforeLoad ? openPage(create) : openPage());
     Ui::DMacroPage *ui = page->form();
     DMacroListView *list = page->macroList();
 
-    ui->pushButton_Add->click();
+    if (!beforeLoad)
+        create(page.data());
     QCOMPARE(page->currentMacroIndex(), QString("41"));
     QCOMPARE(page->currentMacroName(), QString("Macro41 (2)"));
     QCOMPARE(list->selectedRow(), 40);
@@ -976,11 +992,16 @@ void TestMacroPage::macroAKeyCannotPlayIsMarked()
                          "can play at most %2 events")
                  .arg(70)
                  .arg(62));
-    // The list marks every macro a key could not play, selected or not.
+    // The list marks every macro a key could not play, selected or not, and screen
+    // readers hear the mark with the name.
     auto shownNames = [&] {
         QStringList names;
-        for (int row = 0; row < page->macroList()->macroCount(); ++row)
-            names << page->macroList()->model()->index(row, 0).data(Qt::AccessibleTextRole).toString();
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(page->macroList());
+        for (int row = 0; row < page->macroList()->macroCount(); ++row) {
+            const QString shown = page->macroList()->model()->index(row, 0).data(Qt::DisplayRole).toString();
+            const QString heard = list->child(row)->text(QAccessible::Name);
+            names << (shown == heard ? shown : shown + " / heard: " + heard);
+        }
         return names;
     };
     QCOMPARE(shownNames(), (QStringList {"Long (cannot be downloaded)", "Slow (cannot be downloaded)", "Fits"}));

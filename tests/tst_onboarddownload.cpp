@@ -178,6 +178,8 @@ private Q_SLOTS:
     void tooManySlotsAreRefused();
     void advancedKeysTheKeyboardLacksAreRefused_data();
     void advancedKeysTheKeyboardLacksAreRefused();
+    void functionsTheKeyboardLacksAreRefused_data();
+    void functionsTheKeyboardLacksAreRefused();
     void macrosASlotCannotHoldAreRefused_data();
     void macrosASlotCannotHoldAreRefused();
     void macroWithoutItsCopyIsRefused_data();
@@ -405,13 +407,15 @@ void TestOnboardDownload::firstDownloadNeedsNoRetry()
 void TestOnboardDownload::advancedKeysTheKeyboardLacksAreRefused_data()
 {
     QTest::addColumn<QString>("model");
-    QTest::addColumn<QString>("notice");
+    QTest::addColumn<QString>("notice");  // %1, %2: the keys' names
     // A profile made for a magnetic model, on a keyboard without advanced keys.
     QTest::newRow("no advanced keys") << "QR108"
-                                      << "Download refused: 2 keys are bound to advanced keys, this keyboard has none";
+                                      << "Download refused: 2 keys are bound to advanced keys, this keyboard has none: "
+                                         "%1, %2 (FN layer)";
     // Bound to an advanced key the file no longer holds.
     QTest::newRow("advanced key gone") << "QM68"
-                                       << "Download refused: 2 keys are bound to advanced keys that no longer exist";
+                                       << "Download refused: 2 keys are bound to advanced keys that no longer exist: "
+                                          "%1, %2 (FN layer)";
 }
 
 // A key bound to an advanced key the keyboard cannot be sent would get an empty one:
@@ -421,16 +425,82 @@ void TestOnboardDownload::advancedKeysTheKeyboardLacksAreRefused()
     QFETCH(QString, model);
     QFETCH(QString, notice);
     Rig rig(model);
-    rig.setItem(rig.defaultLayer, rig.keyAt(10), "40", "3");
-    rig.setItem(rig.fnLayer, rig.keyAt(11), "40", "3");
+    const int first = rig.keyAt(10);
+    const int second = rig.keyAt(first + 1);
+    rig.setItem(rig.defaultLayer, first, "40", "3");
+    rig.setItem(rig.fnLayer, second, "40", "3");
     QSignalSpy finished(&rig.download, &OnboardDownload::sigDownloadFinished);
     QVERIFY(rig.download.start(rig.target()));
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.first().at(0).toBool(), false);
-    QCOMPARE(finished.first().at(1).toString(), notice);
+    QCOMPARE(finished.first().at(1).toString(),
+             notice.arg(rig.captions.value(rig.codes.at(first)), rig.captions.value(rig.codes.at(second))));
     QCOMPARE(rig.queuedNames(), QStringList());
     QCOMPARE(rig.wire(), QStringList());
     QVERIFY(rig.device->keyboard()->state().memory.seniorKeys.isEmpty());
+}
+
+void TestOnboardDownload::functionsTheKeyboardLacksAreRefused_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("fnLayer");
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<QByteArray>("param2");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("refused");
+
+    // Side lights: only the full-size model has them.
+    QTest::newRow("side light up, QM68") << "QM68" << false << QByteArray("33") << QByteArray("1") << QByteArray("0")
+                                         << true;
+    QTest::newRow("side light off, QB84, FN") << "QB84" << true << QByteArray("34") << QByteArray("0")
+                                              << QByteArray("0") << true;
+    QTest::newRow("side light up, QR108") << "QR108" << false << QByteArray("33") << QByteArray("1")
+                                          << QByteArray("0") << false;
+    // Connections and the battery: not on a keyboard with a cable only.
+    QTest::newRow("2.4G switch, QM68") << "QM68" << false << QByteArray("19") << QByteArray("11")
+                                       << QByteArray("1,0") << true;
+    QTest::newRow("power query, QM68, FN") << "QM68" << true << QByteArray("19") << QByteArray("10")
+                                           << QByteArray("0") << true;
+    QTest::newRow("2.4G switch, QB84") << "QB84" << false << QByteArray("19") << QByteArray("11")
+                                       << QByteArray("1,0") << false;
+    // What every keyboard performs.
+    QTest::newRow("lock keyboard, QM68") << "QM68" << false << QByteArray("19") << QByteArray("0")
+                                         << QByteArray("0") << false;
+    QTest::newRow("keyboard light, QM68") << "QM68" << false << QByteArray("20") << QByteArray("1")
+                                          << QByteArray("3") << false;
+}
+
+// A function the keyboard lacks would sit in its memory doing nothing under a Download
+// that says it succeeded: the Download is refused, naming the key, and nothing goes out.
+void TestOnboardDownload::functionsTheKeyboardLacksAreRefused()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, fnLayer);
+    QFETCH(QByteArray, type);
+    QFETCH(QByteArray, param2);
+    QFETCH(QByteArray, value);
+    QFETCH(bool, refused);
+    Rig rig(model);
+    const int k = rig.keyAt(20);
+    const QByteArray layer = fnLayer ? rig.fnLayer : rig.defaultLayer;
+    rig.setItem(layer, k, type, value, "1", param2);
+
+    QVERIFY(rig.run());
+    const EmuOnboardView view(rig.device->keyboard()->state().memory);
+    const int code = rig.codes.at(k);
+    if (refused) {
+        QVERIFY(!rig.success);
+        const QString name = rig.captions.value(code);
+        QCOMPARE(rig.notice, "Download refused: this keyboard cannot perform what these keys are given: "
+                                 + (fnLayer ? name + " (FN layer)" : name));
+        QCOMPARE(rig.wire(), QStringList());
+        QVERIFY(rig.device->keyboard()->state().memory.keys.isEmpty());
+        return;
+    }
+    QVERIFY2(rig.success, qPrintable(rig.notice));
+    KeyOperateInfo item = KeyOperateInfo::empty();
+    QVERIFY(CTavrixXML_SelectProFileKeyOperateInfo(layer, "1", QByteArray::number(code), &item));
+    QCOMPARE(view.keyItem(fnLayer ? 2 : 0, k, code), expectedItem(item));
 }
 
 void TestOnboardDownload::tooManySlotsAreRefused_data()

@@ -13,7 +13,10 @@
 #include "support/testmain.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/cbnotice.h"
+#include "widgets/focusring.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -129,6 +132,57 @@ private Q_SLOTS:
         QCOMPARE(stored(), QList<int>());
         QCOMPARE(stacked("stackedWidget_Left"), QString("page_EmptyTipAll"));
         QVERIFY(!page->hasSelection());
+    }
+
+    // With keys alone: Tab reaches the chosen row (one stop for the list), Up and Down
+    // choose the row above or below, which then holds the stop and shows the focus.
+    void rowsAreChosenByKeys()
+    {
+        add(SeniorKeyType_MT);
+        add(SeniorKeyType_DKS);
+        add(SeniorKeyType_TGL);
+        open();
+        page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        QTRY_VERIFY(page->row(3)->isVisibleTo(page));  // the layout shows new rows a moment later
+        const auto tabCycle = [this] {
+            QList<QWidget *> stops;
+            for (int i = 0; i < 60; ++i) {
+                QWidget *focus = QApplication::focusWidget();
+                if (!focus || stops.contains(focus))
+                    break;
+                stops << focus;
+                QTest::keyClick(focus, Qt::Key_Tab);
+            }
+            QList<int> rows;
+            for (QWidget *stop : qAsConst(stops)) {
+                if (auto *row = qobject_cast<DSeniorKeyEventListItem *>(stop))
+                    rows << row->info().bindingIndex;
+            }
+            return rows;
+        };
+        page->findChild<QPushButton *>("pushButton_NewCreate")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(tabCycle(), (QList<int> {1}));
+
+        page->row(1)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(page->row(1), Qt::Key_Down);
+        QCOMPARE(page->selectedRow(), page->row(2));
+        QCOMPARE(page->currentRecord().bindingIndex, 2);
+        QCOMPARE(stacked("stackedWidget_2"), QString("page_DKS"));
+        QVERIFY(page->row(2)->hasFocus());
+        QVERIFY(FocusRing::of(page->row(2))->isVisible());
+        QTest::keyClick(page->row(2), Qt::Key_Down);
+        QCOMPARE(page->currentRecord().bindingIndex, 3);
+        QCOMPARE(stacked("stackedWidget_2"), QString("page_TGL"));
+        QTest::keyClick(page->row(3), Qt::Key_Down);  // the last row stays chosen
+        QCOMPARE(page->selectedRow(), page->row(3));
+        QTest::keyClick(page->row(3), Qt::Key_Up);
+        QTest::keyClick(page->row(2), Qt::Key_Up);
+        QCOMPARE(page->currentRecord().bindingIndex, 1);
+        QCOMPARE(stacked("stackedWidget_2"), QString("page_MT"));
+        QTest::keyClick(page->row(1), Qt::Key_Down);
+        QCOMPARE(tabCycle(), (QList<int> {2}));
+        QCOMPARE(QAccessible::queryAccessibleInterface(page->row(2))->text(QAccessible::Name), QString("DKS2"));
     }
 
     void closingTellsOnlyCreatesAndDeletes_data()

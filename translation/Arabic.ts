@@ -2716,6 +2716,18 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
         <translation>لم يبدأ التحديث ولم يُرسل شيء إلى لوحة المفاتيح: لا يمكن كتابة السجل الذي يتيح إكمال تحديث منقطع. %1</translation>
     </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
+        <translation>تم رفض التنزيل: %1 مفاتيح مرتبطة بمفاتيح متقدمة لم تعد موجودة: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
+        <translation>تم رفض التنزيل: %1 مفاتيح مرتبطة بمفاتيح متقدمة، ولوحة المفاتيح هذه لا تحتوي على أي منها: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
+        <translation>تم رفض التنزيل: لا تستطيع لوحة المفاتيح هذه تنفيذ الوظائف المعيّنة لهذه المفاتيح: %1</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2716,6 +2716,18 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
         <translation>Aktualizace nebyla zahájena a do klávesnice nebylo nic odesláno: nelze zapsat záznam, který umožňuje dokončit přerušenou aktualizaci. %1</translation>
     </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
+        <translation>Nahrání odmítnuto: %1 kláves je přiřazeno k pokročilým klávesám, které už neexistují: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
+        <translation>Nahrání odmítnuto: %1 kláves je přiřazeno k pokročilým klávesám, tato klávesnice žádné nemá: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
+        <translation>Nahrání odmítnuto: tato klávesnice nedokáže provést to, co je přiřazeno těmto klávesám: %1</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2716,6 +2716,18 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
         <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
         <translation>La mise à jour n'a pas démarré et rien n'a été envoyé au clavier : l'enregistrement qui permet de terminer une mise à jour interrompue ne peut pas être écrit. %1</translation>
     </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
+        <translation>Téléchargement refusé : %1 touches sont liées à des touches avancées qui n'existent plus : %2</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
+        <translation>Téléchargement refusé : %1 touches sont liées à des touches avancées, ce clavier n'en a aucune : %2</translation>
+    </message>
+    <message>
+        <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
+        <translation>Téléchargement refusé : ce clavier ne peut pas exécuter ce qui est attribué à ces touches : %1</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2716,6 +2716,18 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
         <translation>Die Aktualisierung wurde nicht gestartet und nichts an die Tastatur gesendet: Der Eintrag, mit dem sich eine abgebrochene Aktualisierung abschließen lässt, kann nicht geschrieben werden. %1</translation>
     </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
+        <translation>Übertragung abgelehnt: %1 Tasten sind an erweiterte Tasten gebunden, die es nicht mehr gibt: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
+        <translation>Übertragung abgelehnt: %1 Tasten sind an erweiterte Tasten gebunden, diese Tastatur hat keine: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
+        <translation>Übertragung abgelehnt: Diese Tastatur kann nicht ausführen, was diesen Tasten zugewiesen ist: %1</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

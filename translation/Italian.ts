@@ -2716,6 +2716,18 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
         <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
         <translation>L'aggiornamento non è stato avviato e nulla è stato inviato alla tastiera: non è possibile scrivere il registro che permette di completare un aggiornamento interrotto. %1</translation>
     </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
+        <translation>Download rifiutato: %1 tasti sono associati a tasti avanzati che non esistono più: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
+        <translation>Download rifiutato: %1 tasti sono associati a tasti avanzati, ma questa tastiera non ne ha: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
+        <translation>Download rifiutato: questa tastiera non può eseguire ciò che è assegnato a questi tasti: %1</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2716,6 +2716,18 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
         <translation>アップデートは開始されず、キーボードには何も送信されていません。中断したアップデートを完了するための記録を書き込めません。%1</translation>
     </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
+        <translation>ダウンロードを中止しました: 存在しない高度なキーに割り当てられたキーが %1 個あります: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
+        <translation>ダウンロードを中止しました: 高度なキーに割り当てられたキーが %1 個ありますが、このキーボードには高度なキーがありません: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
+        <translation>ダウンロードを中止しました: 次のキーに割り当てられた機能はこのキーボードでは実行できません: %1</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

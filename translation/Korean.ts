@@ -2716,6 +2716,18 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
         <translation>업데이트가 시작되지 않았으며 키보드에 아무것도 전송되지 않았습니다. 중단된 업데이트를 마칠 수 있게 하는 기록을 쓸 수 없습니다. %1</translation>
     </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
+        <translation>다운로드 거부: 더 이상 존재하지 않는 고급 키에 연결된 키가 %1개입니다: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
+        <translation>다운로드 거부: 고급 키에 연결된 키가 %1개이지만 이 키보드에는 고급 키가 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
+        <translation>다운로드 거부: 이 키보드는 다음 키에 지정된 기능을 수행할 수 없습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

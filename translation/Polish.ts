@@ -2716,6 +2716,18 @@ Gdy wybrano „Kombinacja klawiszy”, trzeba wybrać co najmniej jeden modyfika
         <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
         <translation>Aktualizacja nie została rozpoczęta i nic nie wysłano do klawiatury: nie można zapisać danych, które pozwalają dokończyć przerwaną aktualizację. %1</translation>
     </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
+        <translation>Przesyłanie odrzucone: %1 klawiszy przypisano do klawiszy zaawansowanych, które już nie istnieją: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
+        <translation>Przesyłanie odrzucone: %1 klawiszy przypisano do klawiszy zaawansowanych, a ta klawiatura ich nie ma: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
+        <translation>Przesyłanie odrzucone: ta klawiatura nie może wykonać tego, co przypisano tym klawiszom: %1</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

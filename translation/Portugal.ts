@@ -2716,6 +2716,18 @@ Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tec
         <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
         <translation>A atualização não começou e nada foi enviado ao teclado: não é possível escrever o registo que permite concluir uma atualização interrompida. %1</translation>
     </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
+        <translation>Transferência recusada: %1 teclas estão associadas a teclas avançadas que já não existem: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
+        <translation>Transferência recusada: %1 teclas estão associadas a teclas avançadas e este teclado não tem nenhuma: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
+        <translation>Transferência recusada: este teclado não consegue executar o que foi atribuído a estas teclas: %1</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2716,6 +2716,18 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
         <translation>Обновление не начато, и на клавиатуру ничего не отправлено: невозможно записать данные, позволяющие завершить прерванное обновление. %1</translation>
     </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
+        <translation>Загрузка отклонена: %1 клавиш привязаны к расширенным клавишам, которых больше нет: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
+        <translation>Загрузка отклонена: %1 клавиш привязаны к расширенным клавишам, а у этой клавиатуры их нет: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
+        <translation>Загрузка отклонена: эта клавиатура не может выполнить функции, назначенные этим клавишам: %1</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

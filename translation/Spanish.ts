@@ -2716,6 +2716,18 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
         <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
         <translation>La actualización no se inició y no se envió nada al teclado: no se puede escribir el registro que permite completar una actualización interrumpida. %1</translation>
     </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
+        <translation>Descarga rechazada: %1 teclas están asignadas a teclas avanzadas que ya no existen: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
+        <translation>Descarga rechazada: %1 teclas están asignadas a teclas avanzadas y este teclado no tiene ninguna: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
+        <translation>Descarga rechazada: este teclado no puede realizar lo que se asignó a estas teclas: %1</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2716,6 +2716,18 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
         <translation>Оновлення не розпочато, і на клавіатуру нічого не надіслано: неможливо записати дані, що дозволяють завершити перерване оновлення. %1</translation>
     </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
+        <translation>Завантаження відхилено: %1 клавіш прив'язано до розширених клавіш, яких більше немає: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
+        <translation>Завантаження відхилено: %1 клавіш прив'язано до розширених клавіш, а ця клавіатура їх не має: %2</translation>
+    </message>
+    <message>
+        <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
+        <translation>Завантаження відхилено: ця клавіатура не може виконати те, що призначено цим клавішам: %1</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

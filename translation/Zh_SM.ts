@@ -2716,6 +2716,18 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
         <translation>升级未开始，也没有向键盘发送任何内容：无法写入用于完成中断升级的记录。%1</translation>
     </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
+        <translation>已拒绝下载：%1 个按键绑定的高级按键已不存在：%2</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
+        <translation>已拒绝下载：%1 个按键绑定了高级按键，而此键盘没有高级按键：%2</translation>
+    </message>
+    <message>
+        <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
+        <translation>已拒绝下载：此键盘无法执行这些按键被设置的功能：%1</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2716,6 +2716,18 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
         <translation>升級未開始，也沒有向鍵盤傳送任何內容：無法寫入用於完成中斷升級的記錄。%1</translation>
     </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
+        <translation>已拒絕下載：%1 個按鍵綁定的進階按鍵已不存在：%2</translation>
+    </message>
+    <message>
+        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
+        <translation>已拒絕下載：%1 個按鍵綁定了進階按鍵，而此鍵盤沒有進階按鍵：%2</translation>
+    </message>
+    <message>
+        <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
+        <translation>已拒絕下載：此鍵盤無法執行這些按鍵被設定的功能：%1</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

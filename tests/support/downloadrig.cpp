@@ -2,6 +2,7 @@
 
 #include "emumodel.h"
 #include "keyboardview/keylayoutfile.h"
+#include "sdk/devicecatalogue.h"
 
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -24,9 +25,12 @@ DownloadRig::DownloadRig(const QString &model)
     CTavrixXML_SeniorKey_CreateXMLFile(seniorPath);
     KeyLayout layout;
     KeyLayoutFile::load(model, &layout);
-    for (const KeyLayoutKey &key : layout.keys)
+    for (const KeyLayoutKey &key : layout.keys) {
         codes.append(key.code);
+        captions.insert(key.code, key.caption);
+    }
     magnetic = EmuModels::find(model).isMagnetic();
+    abilities = KeyboardAbilities::ofModel(DeviceCatalogue::instance().findModel(model));
 }
 
 DownloadRig::~DownloadRig()
@@ -43,6 +47,8 @@ OnboardDownloadTarget DownloadRig::target() const
     t.seniorKeyPath = seniorPath;
     t.magnetic = magnetic;
     t.keyCodes = codes;
+    t.abilities = abilities;
+    t.keyNames = captions;
     return t;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -41,7 +42,9 @@ public:
     QByteArray fnLayer;
     QByteArray seniorPath;
     QList<int> codes;
+    QMap<int, QString> captions;  // by key code, the layout's
     bool magnetic = false;
+    KeyboardAbilities abilities;  // the model's, by its catalogue entry
     QString path;
     OnboardDownload download;
     bool success = false;
