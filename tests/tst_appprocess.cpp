@@ -473,8 +473,8 @@ void TestAppProcess::fullDiskAtFirstStartIsTold_data()
                                                   "appProfile_Default.xml cannot be saved: the disk is full"}
                                   << false;
     // Room for the small files, none for a keyboard's profile.
-    QTest::newRow("16 KB free") << 16 * 1024
-                                << QStringList {"appProfile_Default.xml cannot be saved: the disk is full"} << true;
+    QTest::newRow("16 KB free") << 16 * 1024 << QStringList {"appProfile_Default.xml cannot be saved: the disk is full"}
+                                << true;
 }
 
 // The first start with a keyboard on a (nearly) full disk: the window comes and stays,
@@ -511,8 +511,7 @@ void TestAppProcess::fullDiskAtFirstStartIsTold()
     const QDir profiles(home.dataDir() + "/UserConfig/QR108");
     for (const QString &folder : profiles.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         QCOMPARE(QDir(profiles.filePath(folder)).entryList(QDir::Files), QStringList());
-    QCOMPARE(QSettings(home.settingsFile(), QSettings::IniFormat).contains("CloseToTray/isCloseToTray"),
-             settingsSaved);
+    QCOMPARE(QSettings(home.settingsFile(), QSettings::IniFormat).contains("CloseToTray/isCloseToTray"), settingsSaved);
 }
 
 // Saves an earlier run lost to a kill left temporary files beside the small files; the

@@ -18,8 +18,8 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTimeZone>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -139,7 +139,10 @@ void TestSettingsFile::writtenAsQtWritesIt_data()
     QTest::newRow("separators") << one("x=1; y,2");
     QTest::newRow("quotes and backslashes") << one("say \"C:\\dir\\\" 'x'");
     QTest::newRow("control characters") << one("tab\tline\nbell\a\x01\x1f\x7f");
-    QTest::newRow("hex digit after an escape") << one(QString::fromUtf8("é1bé\x01" "f\0" "a", 10));
+    QTest::newRow("hex digit after an escape") << one(QString::fromUtf8("é1bé\x01"
+                                                                        "f\0"
+                                                                        "a",
+                                                                        10));
     QTest::newRow("not ASCII") << one(QString::fromUtf8("中文 Ünïcode ✓ 𝄞"));
     QTest::newRow("NUL") << one(QString::fromUtf8("a\0b", 3));
     QTest::newRow("at signs") << QVariantMap {{"a/one", "@ByteArray(not one)"}, {"a/two", "@@x"}, {"a/lone", "@"}};
@@ -150,12 +153,9 @@ void TestSettingsFile::writtenAsQtWritesIt_data()
     QTest::newRow("variant lists") << QVariantMap {{"a/mixed", QVariantList {1, "two", QRect(1, 2, 3, 4), 2.5}},
                                                    {"a/single", QVariantList {7}},
                                                    {"a/empty", QVariantList()}};
-    QTest::newRow("rect, size, point") << QVariantMap {{"a/rect", QRect(1, -2, 300, 400)},
-                                                       {"a/size", QSize(3, 4)},
-                                                       {"a/point", QPoint(-5, 6)},
-                                                       {"a/rectf", QRectF(0.5, 1, 2, 3)},
-                                                       {"a/sizef", QSizeF(1.5, 2)},
-                                                       {"a/pointf", QPointF(-0.5, 6)}};
+    QTest::newRow("rect, size, point") << QVariantMap {
+        {"a/rect", QRect(1, -2, 300, 400)}, {"a/size", QSize(3, 4)},     {"a/point", QPoint(-5, 6)},
+        {"a/rectf", QRectF(0.5, 1, 2, 3)},  {"a/sizef", QSizeF(1.5, 2)}, {"a/pointf", QPointF(-0.5, 6)}};
     QTest::newRow("date and time") << QVariantMap {{"a/date", day}, {"a/time", halfPastNine}};
     QTest::newRow("date-time local") << one(QDateTime(day, halfPastNine, Qt::LocalTime));
     QTest::newRow("date-time UTC") << one(QDateTime(day, halfPastNine, Qt::UTC));
