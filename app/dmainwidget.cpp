@@ -9,6 +9,7 @@
 #include "appcore/settingsfile.h"
 #include "devicelink/deviceoperations.h"
 #include "devicepage/ddevicepage.h"
+#include "devicepage/dmessagebar.h"
 #include "firmware/dupdatefirmwaredia.h"
 #include "macros/dmacropage.h"
 #include "platform/xdgautostart.h"
@@ -191,6 +192,10 @@ DMainWidget::DMainWidget(QWidget *parent) : QWidget(parent), ui(new Ui::DMainWid
     startMakerLibrary();
     createDevicePage();
     setUpKeyboardOrder();
+    // In the bar that stays until closed: the window may not be in sight yet (a start
+    // into the tray), and the toasts of the keyboard's first files come soon after.
+    if (!m_startFailures.isEmpty() && m_devicePage)
+        m_devicePage->messageBar()->showMessage(m_startFailures.join(QLatin1Char('\n')));
 
     DDataManager::getInstance()->setMacroXmlPath(m_macroXmlPath);
     DDataManager::getInstance()->setSeniorKeyXmlPath(m_seniorKeyXmlPath);
@@ -259,7 +264,10 @@ void DMainWidget::writeFirstRunSettings()
         m_settings->setValue(QStringLiteral("MinimizeToTray/isMinimizeToTray"), true);
     if (!m_settings->contains(QStringLiteral("CloseToTray/isCloseToTray")))
         m_settings->setValue(QStringLiteral("CloseToTray/isCloseToTray"), true);
-    SettingsFile::save(m_settingsPath);
+    // Saved whole, with what the start-up set before the window existed.
+    const QString failure = SettingsFile::save(m_settingsPath);
+    if (!failure.isEmpty())
+        m_startFailures.append(failure);
 }
 
 void DMainWidget::buildTray()

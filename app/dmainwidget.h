@@ -240,6 +240,9 @@ private:
     QByteArray m_macroXmlPath;
     QByteArray m_seniorKeyXmlPath;
     QString m_settingsPath;
+    // Saves of the start that failed (a full disk), each told in the user's words once
+    // the page is there.
+    QStringList m_startFailures;
     QSettings *m_settings = nullptr;
     QString m_productName;
     QString m_deviceName;

@@ -101,12 +101,22 @@ void DMainWidget::createStoreFiles()
         const QFileInfo info(QString::fromLocal8Bit(path));
         return !info.isFile() || info.size() == 0;
     };
+    // A file that cannot be made (a full disk) is told; the pages then tell their own
+    // writes to it as they come.
+    const auto told = [this](bool made) {
+        if (made)
+            return;
+        const QString failure = CTavrixXML_FailureText(CTavrixXML_LastFailure());
+        if (failure.isEmpty())
+            return;
+        qCWarning(lcApp).noquote() << failure;
+        m_startFailures.append(failure);
+    };
     if (missing(m_macroXmlPath))
-        CTavrixXML_CreateXMLFile(m_macroXmlPath);
-    if (missing(m_seniorKeyXmlPath)) {
-        CTavrixXML_SeniorKey_CreateXMLFile(m_seniorKeyXmlPath);
-        CTavrixXML_SeniorKey_CreateProFileXmlParentNode(m_seniorKeyXmlPath);
-    }
+        told(CTavrixXML_CreateXMLFile(m_macroXmlPath));
+    if (missing(m_seniorKeyXmlPath))
+        told(CTavrixXML_SeniorKey_CreateXMLFile(m_seniorKeyXmlPath)
+             && CTavrixXML_SeniorKey_CreateProFileXmlParentNode(m_seniorKeyXmlPath));
 }
 
 bool DMainWidget::loadChipUpgradeLibrary(const QString &path)

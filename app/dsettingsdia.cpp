@@ -133,8 +133,7 @@ DSettingsDia::DSettingsDia(QWidget *parent) : QDialog(parent), m_ui(new Ui::DSet
     // The list opens with as many languages in view as the screen has room for.
     m_ui->comboBox_Language->setMaxVisibleItems(m_ui->comboBox_Language->count());
     fillThemeBox();
-    const QString language = languageText(m_settings->value(kLanguageKey, 1).toInt());
-    m_ui->comboBox_Language->setCurrentText(language.isEmpty() ? languageText(1) : language);
+    showKeptLanguage();
     m_themeIndex = m_settings->value(kThemeKey, 0).toInt();
     selectTheme(m_themeIndex);
     m_ui->comboBox_Language->blockSignals(false);
@@ -221,6 +220,13 @@ void DSettingsDia::selectTheme(int index)
         m_ui->comboBox_Theme->setCurrentIndex(item);
 }
 
+void DSettingsDia::showKeptLanguage()
+{
+    const QSignalBlocker blocker(m_ui->comboBox_Language);
+    const QString language = languageText(m_settings->value(kLanguageKey, 1).toInt());
+    m_ui->comboBox_Language->setCurrentText(language.isEmpty() ? languageText(1) : language);
+}
+
 void DSettingsDia::onCurIndexChanged(int selIndex)
 {
     if (selIndex == 0) {
@@ -266,7 +272,12 @@ void DSettingsDia::on_checkBox_Close_clicked()
 void DSettingsDia::on_comboBox_Language_currentIndexChanged(const QString &text)
 {
     const int index = languageIndexForText(text);
-    writeSetting(kLanguageKey, index);
+    // A choice the file does not keep is not applied either: the next start would
+    // come back in the kept language, so the window stays in it now.
+    if (!writeSetting(kLanguageKey, index)) {
+        showKeptLanguage();
+        return;
+    }
     if (!languageLoader() || !languageLoader()(index))
         return;
 
@@ -288,7 +299,11 @@ void DSettingsDia::on_comboBox_Theme_currentIndexChanged(const QString &text)
             break;
         }
     }
-    writeSetting(kThemeKey, index);
+    if (!writeSetting(kThemeKey, index)) {
+        const QSignalBlocker blocker(m_ui->comboBox_Theme);
+        selectTheme(m_themeIndex);
+        return;
+    }
     m_themeIndex = index;
     DDataManager::getInstance()->setTheme(index);
     applyTheme();
@@ -298,8 +313,11 @@ void DSettingsDia::on_comboBox_Theme_currentIndexChanged(const QString &text)
 void DSettingsDia::on_checkBox_UsingBgImage_clicked()
 {
     const bool on = m_ui->checkBox_UsingBgImage->isChecked();
-    writeSetting(kBgImageKey, on);
     DDataManager *data = DDataManager::getInstance();
+    if (!writeSetting(kBgImageKey, on)) {
+        m_ui->checkBox_UsingBgImage->setChecked(data->isBgImageUsing());
+        return;
+    }
     data->setBgImageUsing(on);
     data->setTheme(m_themeIndex);
     applyTheme();

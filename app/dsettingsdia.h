@@ -15,7 +15,10 @@ class DSettingsDia;
 // The settings dialog: language, auto start, close to tray and the firmware check
 // on its General page, the maker's texts on its About page. What it shows is read
 // from the settings file when it opens, and every change is written at once, so
-// nothing is saved on close. The theme section is built but stays hidden.
+// nothing is saved on close. A change the file cannot keep (a full disk) is not
+// applied either: the choice goes back to the kept one and the notice says why, so
+// the window never shows what the next start would not. The theme section is built
+// but stays hidden.
 class DSettingsDia : public QDialog
 {
     Q_OBJECT
@@ -68,6 +71,8 @@ private:
     void setTexts();
     void fillThemeBox();
     void selectTheme(int index);
+    // Shows the language the settings file keeps, without counting as a choice.
+    void showKeptLanguage();
     void fillAboutPage();
     void applyTheme();
     void updateLinkText();

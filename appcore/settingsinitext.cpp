@@ -96,7 +96,8 @@ QString bytesAsText(const QByteArray &bytes)
     return QString::fromLatin1(bytes.constData(), bytes.size());
 }
 
-// The text form the reader turns back into the value's type.
+// The text form the reader turns back into the value's type, as QSettings writes it:
+// a file that Qt wrote and this program rewrites keeps its values, and the reverse.
 QString valueText(const QVariant &value)
 {
     switch (value.userType()) {
@@ -109,7 +110,8 @@ QString valueText(const QVariant &value)
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Bool:
-    case QMetaType::Double: {
+    case QMetaType::Double:
+    case QMetaType::QKeySequence: {
         QString text = value.toString();
         if (text.contains(QChar::Null))
             return QStringLiteral("@String(") + text + QLatin1Char(')');
@@ -130,11 +132,15 @@ QString valueText(const QVariant &value)
         return QStringLiteral("@Point(%1 %2)").arg(p.x()).arg(p.y());
     }
     default: {
+        // A date and time in the older stream form loses its offset or zone (it keeps
+        // only local or UTC), so it has a form of its own in a newer one.
+        const bool dateTime = value.userType() == QMetaType::QDateTime;
         QByteArray bytes;
         QDataStream stream(&bytes, QIODevice::WriteOnly);
-        stream.setVersion(QDataStream::Qt_4_0);
+        stream.setVersion(dateTime ? QDataStream::Qt_5_6 : QDataStream::Qt_4_0);
         stream << value;
-        return QStringLiteral("@Variant(") + bytesAsText(bytes) + QLatin1Char(')');
+        return (dateTime ? QStringLiteral("@DateTime(") : QStringLiteral("@Variant(")) + bytesAsText(bytes)
+            + QLatin1Char(')');
     }
     }
 }
@@ -175,14 +181,15 @@ QByteArray write(const QMap<QString, QVariant> &keys)
     for (auto section = sections.cbegin(); section != sections.cend(); ++section) {
         if (!out.isEmpty())
             out += '\n';
-        out += '[';
-        if (section.key().isEmpty())
-            out += "General";
-        else if (section.key().compare(QLatin1String("General"), Qt::CaseInsensitive) == 0)
-            out += '%' + section.key().toLatin1();  // a group of that name, not the keys without one
-        else
-            appendEscapedKey(section.key(), out);
-        out += "]\n";
+        QByteArray name;
+        appendEscapedKey(section.key(), name);
+        // A group named General in any case is "%General", as Qt writes it: plain
+        // [General] holds the keys without a group.
+        if (name.isEmpty())
+            name = "General";
+        else if (name.compare("general", Qt::CaseInsensitive) == 0)
+            name = "%General";
+        out += '[' + name + "]\n";
         for (auto key = section->cbegin(); key != section->cend(); ++key) {
             appendEscapedKey(key.key(), out);
             out += '=';

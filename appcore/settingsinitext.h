@@ -5,8 +5,10 @@
 #include <QString>
 #include <QVariant>
 
-// The settings as INI text that QSettings reads back as the same keys and values:
-// the program writes its settings file itself (whole, synced, renamed into place),
+// The settings as INI text, byte for byte as QSettings' own INI writer gives them
+// for keys set anew (sections and keys in the order of their names), so that a file
+// Qt wrote keeps every value when the program rewrites it and the reverse. The
+// program writes its settings file itself (whole, synced, renamed into place),
 // because QSettings' own save can put an empty file in place of a good one when
 // the disk is full and still report success.
 namespace SettingsIniText {

@@ -128,6 +128,9 @@ void DDevicePage::prepareCurrentProfile(DDeviceKeyboardLink *link)
             continue;
         if (!newProfileDefaults().makeLayerFile(layer.path, layer.lights) && !failureShown) {
             failureShown = true;
+            // Logged too: without its files the keyboard has no profile to show.
+            qCWarning(lcApp).noquote() << "The keyboard's profile files could not be made:"
+                                       << CTavrixXML_FailureText(CTavrixXML_LastFailure());
             // Told through the link, which then keeps this first reason instead of
             // the "does not exist" of its own writes to the file that is not there.
             link->noteStoreWrite(false, ProfileController::tr("Create profile failed"));

@@ -19,9 +19,11 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
 #include <pwd.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -105,8 +107,9 @@ private:
 class App
 {
 public:
+    // keepLog: the program's log lines are kept (log()) rather than passed on.
     App(const UserHome &home, const QString &display, const QStringList &args = {},
-        const QMap<QString, QString> &extraEnv = {})
+        const QMap<QString, QString> &extraEnv = {}, bool keepLog = false)
         : m_display(display)
     {
         QProcessEnvironment env = home.environment(display);
@@ -114,7 +117,7 @@ public:
             env.insert(it.key(), it.value());
         m_process.setProcessEnvironment(env);
         m_process.setWorkingDirectory(home.path());
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.setProcessChannelMode(keepLog ? QProcess::SeparateChannels : QProcess::ForwardedErrorChannel);
         m_process.start(QString::fromLocal8Bit(qgetenv("TAVRIX_BIN_DIR")) + "/quorin-driver", args);
         m_process.waitForStarted(5000);
     }
@@ -127,6 +130,11 @@ public:
     }
 
     qint64 pid() const { return m_process.processId(); }
+    QString log()
+    {
+        m_log += QString::fromLocal8Bit(m_process.readAllStandardError());
+        return m_log;
+    }
     QProcess &process() { return m_process; }
     QList<X11Window> windows() const { return X11Probe::windows(m_display, pid(), kTitle); }
     bool hasWindow() const { return !windows().isEmpty(); }
@@ -148,6 +156,39 @@ public:
 private:
     QString m_display;
     QProcess m_process;
+    QString m_log;
+};
+
+// A file system of its own at path with only bytesFree left, mounted for as long as
+// this lives (root only; a plain folder otherwise).
+class NearlyFullDisk
+{
+public:
+    NearlyFullDisk(const QString &path, qint64 bytesFree) : m_path(QFile::encodeName(path))
+    {
+        QDir().mkpath(path);
+        m_mounted = ::mount("tmpfs", m_path.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=512k,mode=0755") == 0;
+        if (!m_mounted)
+            return;
+        const QByteArray filler = m_path + "/.filler";
+        const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const QByteArray block(4096, 'x');
+        while (fd >= 0 && ::write(fd, block.constData(), size_t(block.size())) > 0) { }
+        if (fd >= 0 && bytesFree > 0)
+            m_mounted = ::ftruncate(fd, ::lseek(fd, 0, SEEK_END) - bytesFree) == 0;
+        if (fd >= 0)
+            ::close(fd);
+    }
+    ~NearlyFullDisk()
+    {
+        if (m_mounted)
+            ::umount2(m_path.constData(), MNT_DETACH);
+    }
+    bool isMounted() const { return m_mounted; }
+
+private:
+    QByteArray m_path;
+    bool m_mounted = false;
 };
 
 }  // namespace
@@ -165,6 +206,8 @@ private Q_SLOTS:
     void logOnStartStaysHiddenOnlyWithAutoStart();
     void startAfterHardKillComesUp();
     void firstStartWritesSettingsSecondRewritesNothing();
+    void fullDiskAtFirstStartIsTold_data();
+    void fullDiskAtFirstStartIsTold();
     void startRemovesWhatEarlierRunsLeft();
     void terminationEndsNormallyAndFreesKey_data();
     void terminationEndsNormallyAndFreesKey();
@@ -418,6 +461,58 @@ void TestAppProcess::firstStartWritesSettingsSecondRewritesNothing()
     for (const QString &key : settings.allKeys())
         after.insert(key, settings.value(key));
     QCOMPARE(after, before);
+}
+
+void TestAppProcess::fullDiskAtFirstStartIsTold_data()
+{
+    QTest::addColumn<int>("bytesFree");
+    QTest::addColumn<QStringList>("told");
+    QTest::addColumn<bool>("settingsSaved");
+    QTest::newRow("no byte free") << 0
+                                  << QStringList {"TavrixConfig.ini cannot be saved: the disk is full",
+                                                  "appMacro.xml cannot be saved: the disk is full",
+                                                  "appProfile_Default.xml cannot be saved: the disk is full"}
+                                  << false;
+    // Room for the small files, none for a keyboard's profile.
+    QTest::newRow("16 KB free") << 16 * 1024 << QStringList {"appProfile_Default.xml cannot be saved: the disk is full"}
+                                << true;
+}
+
+// The first start with a keyboard on a (nearly) full disk: the window comes and stays,
+// and every file that could not be saved is named with the reason (the window's notices
+// say the same words; the main window's test reads them there).
+void TestAppProcess::fullDiskAtFirstStartIsTold()
+{
+    QFETCH(int, bytesFree);
+    QFETCH(QStringList, told);
+    QFETCH(bool, settingsSaved);
+    UserHome home;
+    const NearlyFullDisk disk(home.path() + "/.local", bytesFree);
+    if (!disk.isMounted())
+        QSKIP("no file system can be mounted here to fill");
+    QTemporaryDir emuDir;
+    QProcess keyboard;
+    keyboard.setProcessChannelMode(QProcess::ForwardedChannels);
+    keyboard.start(QString::fromLocal8Bit(qgetenv("TAVRIX_BIN_DIR")) + "/kbemu",
+                   {"--dir", emuDir.path(), "--model", "QR108", "--tag", "one", "--log", emuDir.filePath("log")});
+    auto stopKeyboard = qScopeGuard([&] {
+        keyboard.terminate();
+        keyboard.waitForFinished(3000);
+    });
+    QVERIFY(waitUntil([&] { return !QDir(emuDir.path()).entryList({"*.sock"}, QDir::System).isEmpty(); }, 30000));
+
+    App app(home, m_x.display(), {}, {{"TAVRIX_EMU_DIR", emuDir.path()}}, true);
+    QVERIFY(app.waitForWindow());
+    QVERIFY(waitUntil([&] { return app.windowShown(); }, 30000));
+    for (const QString &words : told)
+        QVERIFY2(waitUntil([&] { return app.log().contains(words); }, 30000), qPrintable(app.log()));
+    QVERIFY(waitUntil([&] { return app.log().contains("The keyboard's profile files could not be made"); }, 30000));
+    QCOMPARE(app.process().state(), QProcess::Running);
+    QVERIFY(app.windowShown());
+    const QDir profiles(home.dataDir() + "/UserConfig/QR108");
+    for (const QString &folder : profiles.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        QCOMPARE(QDir(profiles.filePath(folder)).entryList(QDir::Files), QStringList());
+    QCOMPARE(QSettings(home.settingsFile(), QSettings::IniFormat).contains("CloseToTray/isCloseToTray"), settingsSaved);
 }
 
 // Saves an earlier run lost to a kill left temporary files beside the small files; the

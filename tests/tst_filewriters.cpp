@@ -175,7 +175,11 @@ void TestFileWriters::settingsTextReadsBackAsWritten()
     const QSettings read(path, QSettings::IniFormat);
     QCOMPARE(read.status(), QSettings::NoError);
     QCOMPARE(read.allKeys().size(), 2);
-    const QVariant back = read.value(key);
+    // A group named General in any case is written [%General], as Qt writes it, and
+    // read back as General.
+    const QString readKey
+        = key.startsWith("general/", Qt::CaseInsensitive) ? QStringLiteral("General") + key.mid(7) : key;
+    const QVariant back = read.value(readKey);
     // Numbers and truth values come back as their text, as from any settings file.
     if (value.userType() == QMetaType::Bool || value.userType() == QMetaType::Int
         || value.userType() == QMetaType::Double)

@@ -5,10 +5,12 @@
 #include "appcore/ddatamanager.h"
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
+#include "devicepage/dmessagebar.h"
 #include "macros/dmacropage.h"
 #include "platform/hotplugsource.h"
 #include "platform/xdgautostart.h"
 #include "sdk/devicecatalogue.h"
+#include "support/storefixture.h"
 #include "support/testmain.h"
 #include "widgets/cbnotice.h"
 
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -86,6 +89,7 @@ private Q_SLOTS:
     void autoStartEntryNamesTheRunningProgram_data();
     void autoStartEntryNamesTheRunningProgram();
     void laterStartRewritesNothing();
+    void firstRunSavesThatFailAreToldInTheWindow();
     void libraryStartMakesStoreFilesOnce();
     void libraryFailureIsTold();
     void minimumSizeByScreen_data();
@@ -169,6 +173,36 @@ void TestMainWidget::laterStartRewritesNothing()
     DMainWidget second;
     QCOMPARE(readFile(settingsPath()), before);
     QVERIFY(!XdgAutoStart::exists(QCoreApplication::applicationName()));
+}
+
+// No room at the first start (a file-size limit stands in for a full disk): the window
+// still comes, and the bar above the page names each file that could not be saved and
+// why, until the user closes it; the next start with room saves and tells nothing.
+void TestMainWidget::firstRunSavesThatFailAreToldInTheWindow()
+{
+    const QString dir = DDataManager::getInstance()->getUserConfigDir();
+    const QStringList files {"TavrixConfig.ini", "appMacro.xml", "SeniorKeyConfig.xml"};
+    QFile::remove(dir + "/appMacro.xml");
+    QFile::remove(dir + "/SeniorKeyConfig.xml");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Auto-start entry could not be written"));
+    for (const QString &file : files)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(file + " cannot be saved"));
+    std::unique_ptr<DMainWidget> w;
+    StoreFixture::withFileSizeLimit(0, [&] { w.reset(new DMainWidget); });
+    const DMessageBar *bar = w->devicePage()->messageBar();
+    const QStringList lines = bar->text().split('\n');
+    QCOMPARE(lines.size(), files.size());
+    for (int i = 0; i < files.size(); ++i)
+        QVERIFY2(lines.at(i).contains(
+                     QString("/%1 cannot be saved: the file-size limit of the program is reached").arg(files.at(i))),
+                 qPrintable(lines.at(i)));
+    QVERIFY(!bar->isHidden());
+    QVERIFY(readFile(settingsPath()).isEmpty());
+    w.reset();
+
+    DMainWidget next;
+    QVERIFY(next.devicePage()->messageBar()->isHidden());
+    QVERIFY(QSettings(settingsPath(), QSettings::IniFormat).value("CloseToTray/isCloseToTray").toBool());
 }
 
 void TestMainWidget::autoStartEntryNamesTheRunningProgram_data()

@@ -299,45 +299,69 @@ void TestSettingsDia::autoStartFailureIsReportedAndStaysOff()
 
 void TestSettingsDia::saveThatFailsIsToldNeverSuccess_data()
 {
-    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("key");
     QTest::newRow("auto start") << "checkBox_AutoStart"
                                 << "AutoStart/isAutoStart";
     QTest::newRow("close to tray") << "checkBox_Close"
                                    << "CloseToTray/isCloseToTray";
+    QTest::newRow("language") << "comboBox_Language"
+                              << "Language/selectLanguageIndex";
+    QTest::newRow("theme") << "comboBox_Theme"
+                           << "Theme/selectThemeIndex";
 }
 
 // No room to save (a file-size limit stands in for a full disk): the settings file
-// keeps its bytes, the box goes back to what is saved, and the notice says why; no
-// success is shown.
+// keeps its bytes, the choice goes back to what is saved and is not applied (the
+// window keeps its language and theme, as the next start will show them), and the
+// notice says why; no success is shown.
 void TestSettingsDia::saveThatFailsIsToldNeverSuccess()
 {
-    QFETCH(QString, box);
+    QFETCH(QString, control);
     QFETCH(QString, key);
     TrayAvailability::setProbe([] { return true; });
     const auto restoreProbe = qScopeGuard([] { TrayAvailability::setProbe(nullptr); });
     {
         QFile file(m_settingsPath);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[AutoStart]\nisAutoStart=false\n\n[CloseToTray]\nisCloseToTray=false\n");
+        file.write("[AutoStart]\nisAutoStart=false\n\n[CloseToTray]\nisCloseToTray=false\n\n[Language]\n"
+                   "selectLanguageIndex=3\n\n[Theme]\nselectThemeIndex=1\n");
     }
+    DDataManager::getInstance()->setTheme(1);
+    const QString themeColours = DDataManager::getInstance()->getThemeColorInfo().AllBgColor;
     std::unique_ptr<DSettingsDia> dialog(openDialog());
-    auto *check = dialog->findChild<QCheckBox *>(box);
-    QVERIFY(check);
-    const bool before = check->isChecked();
+    QSignalSpy retranslated(dialog.get(), &DSettingsDia::sigUpdateAllUI);
+    QSignalSpy themed(dialog.get(), &DSettingsDia::sigChangeAppTheme);
+    auto *check = dialog->findChild<QCheckBox *>(control);
+    auto *box = dialog->findChild<QComboBox *>(control);
+    QVERIFY(check || box);
+    const QVariant before = check ? QVariant(check->isChecked()) : QVariant(box->currentText());
+    const QVariant storedBefore = stored(key);
+    QVERIFY(storedBefore.isValid());
     const QByteArray bytes = readFile(m_settingsPath);
-    QVERIFY(!bytes.isEmpty());
     // Auto start fails at its entry, the first file it writes.
     QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(box == "checkBox_AutoStart" ? "Auto-start entry could not be changed"
-                                                                        : "TavrixConfig.ini cannot be saved"));
-    StoreFixture::withFileSizeLimit(0, [&] { check->click(); });
-    QCOMPARE(check->isChecked(), before);
-    QCOMPARE(stored(key).toBool(), before);
+                         QRegularExpression(control == "checkBox_AutoStart" ? "Auto-start entry could not be changed"
+                                                                            : "TavrixConfig.ini cannot be saved"));
+    StoreFixture::withFileSizeLimit(0, [&] {
+        if (check)
+            check->click();
+        else
+            box->setCurrentIndex(box->currentIndex() == 2 ? 3 : 2);  // Traditional Chinese, Blue
+    });
+    QCOMPARE(check ? QVariant(check->isChecked()) : QVariant(box->currentText()), before);
+    QCOMPARE(stored(key), storedBefore);
     QCOMPARE(readFile(m_settingsPath), bytes);
     const QString told = dialog->notice()->text();
     QVERIFY2(told.contains("cannot be saved: the file-size limit of the program is reached"), qPrintable(told));
     QVERIFY(told != QStringLiteral("Set config success"));
+    // Nothing of the choice reached the window.
+    QVERIFY(m_loaderCalls.isEmpty());
+    QCOMPARE(retranslated.count(), 0);
+    QCOMPARE(themed.count(), 0);
+    QCOMPARE(ui(dialog.get())->label_Title->text(), QString("Settings"));
+    QCOMPARE(DDataManager::getInstance()->getThemeColorInfo().AllBgColor, themeColours);
+    DDataManager::getInstance()->setTheme(0);
 }
 
 namespace {

@@ -6,9 +6,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColor>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -16,7 +19,9 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QTimer>
+#include <QUrl>
 
 #include <memory>
 #include <sys/stat.h>
@@ -121,6 +126,8 @@ class TestSettingsFile : public QObject
 
 private Q_SLOTS:
     void cleanup() { SettingsFile::reset(); }
+    void writtenAsQtWritesIt_data();
+    void writtenAsQtWritesIt();
     void badFileIsNamedAndKeptUntouched_data();
     void badFileIsNamedAndKeptUntouched();
     void badFileMovedAsideOnRequest_data();
@@ -132,6 +139,102 @@ private Q_SLOTS:
     void changedOnDiskCheckedAsAtStart();
     void leftoverFoldersOfEndedRunsRemoved();
 };
+
+void TestSettingsFile::writtenAsQtWritesIt_data()
+{
+    QTest::addColumn<QVariantMap>("keys");
+    const QDate day(2026, 12, 12);
+    const QTime halfPastNine(9, 30, 15, 250);
+    auto one = [](const QVariant &value) { return QVariantMap {{"Group/key", value}}; };
+    QTest::newRow("bool") << one(true);
+    QTest::newRow("int, uint, 64-bit") << QVariantMap {{"a/int", -3},
+                                                       {"a/uint", 4000000000u},
+                                                       {"a/long", Q_INT64_C(-9000000000)},
+                                                       {"a/ulong", Q_UINT64_C(18000000000000000000)}};
+    QTest::newRow("double and float") << QVariantMap {{"a/double", 1.25}, {"a/tiny", 1e-300}, {"a/float", 0.1f}};
+    QTest::newRow("plain text") << one("V_2.03.01");
+    QTest::newRow("empty text") << one(QString(""));
+    QTest::newRow("outer spaces") << one("  two  ");
+    QTest::newRow("separators") << one("x=1; y,2");
+    QTest::newRow("quotes and backslashes") << one("say \"C:\\dir\\\" 'x'");
+    QTest::newRow("control characters") << one("tab\tline\nbell\a\x01\x1f\x7f");
+    QTest::newRow("hex digit after an escape") << one(QString::fromUtf8("é1bé\x01"
+                                                                        "f\0"
+                                                                        "a",
+                                                                        10));
+    QTest::newRow("not ASCII") << one(QString::fromUtf8("中文 Ünïcode ✓ 𝄞"));
+    QTest::newRow("NUL") << one(QString::fromUtf8("a\0b", 3));
+    QTest::newRow("at signs") << QVariantMap {{"a/one", "@ByteArray(not one)"}, {"a/two", "@@x"}, {"a/lone", "@"}};
+    QTest::newRow("bytes") << one(QByteArray("\x00\xff,\"=\n@Variant(", 15));
+    QTest::newRow("string lists") << QVariantMap {{"a/list", QStringList {"one", "two, three", "@four", ""}},
+                                                  {"a/empty", QStringList()},
+                                                  {"a/single", QStringList {"only"}}};
+    QTest::newRow("variant lists") << QVariantMap {{"a/mixed", QVariantList {1, "two", QRect(1, 2, 3, 4), 2.5}},
+                                                   {"a/single", QVariantList {7}},
+                                                   {"a/empty", QVariantList()}};
+    QTest::newRow("rect, size, point") << QVariantMap {
+        {"a/rect", QRect(1, -2, 300, 400)}, {"a/size", QSize(3, 4)},     {"a/point", QPoint(-5, 6)},
+        {"a/rectf", QRectF(0.5, 1, 2, 3)},  {"a/sizef", QSizeF(1.5, 2)}, {"a/pointf", QPointF(-0.5, 6)}};
+    QTest::newRow("date and time") << QVariantMap {{"a/date", day}, {"a/time", halfPastNine}};
+    QTest::newRow("date-time local") << one(QDateTime(day, halfPastNine, Qt::LocalTime));
+    QTest::newRow("date-time UTC") << one(QDateTime(day, halfPastNine, Qt::UTC));
+    QTest::newRow("date-time offset") << one(QDateTime(day, halfPastNine, Qt::OffsetFromUTC, 9 * 3600));
+    QTest::newRow("date-time zone") << one(QDateTime(day, halfPastNine, QTimeZone("America/New_York")));
+    QTest::newRow("key sequences") << QVariantMap {{"a/shortcut", QKeySequence("Ctrl+Shift+K")},
+                                                   {"a/chord", QKeySequence("Ctrl+K, Ctrl+C")},
+                                                   {"a/empty", QKeySequence()}};
+    QTest::newRow("other types") << QVariantMap {{"a/colour", QColor(10, 20, 30, 40)},
+                                                 {"a/url", QUrl("https://example.com/a b")},
+                                                 {"a/map", QVariantMap {{"k", 1}, {"l", "v"}}},
+                                                 {"a/char", QChar(0x4e2d)},
+                                                 {"a/invalid", QVariant()}};
+    QTest::newRow("groups named General")
+        << QVariantMap {{"loose", 1}, {"General/x", 2}, {"general/y", 3}, {"GENERAL/z", 4}, {"Generals/w", 5}};
+    QTest::newRow("nested groups and odd keys")
+        << QVariantMap {{QString::fromUtf8("grüne Gruppe%/sub key=1/leaf;x"), "v"},
+                        {"b/c/d/e", 1},
+                        {"Z/a", 1},
+                        {"a/Z", 2},
+                        {QString::fromUtf8("中/文"), 3},
+                        {"with space/and\ttab", 4}};
+}
+
+// What the program writes is byte for byte what QSettings writes for the same values,
+// so a file Qt wrote keeps its values when the program rewrites it (a date-time its
+// offset or zone, a key sequence its text), and Qt reads back what the program wrote.
+void TestSettingsFile::writtenAsQtWritesIt()
+{
+    QFETCH(QVariantMap, keys);
+    QTemporaryDir dir;
+    const QString byQt = dir.filePath("qt.ini");
+    {
+        QSettings qt(byQt, QSettings::IniFormat);
+        for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+            qt.setValue(it.key(), it.value());
+        qt.sync();
+        QCOMPARE(qt.status(), QSettings::NoError);
+    }
+    const QString ours = dir.filePath("TavrixConfig.ini");
+    QCOMPARE(SettingsFile::prepare(ours).problem, SettingsFile::Problem::None);
+    QList<QPair<QString, QVariant>> values;
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+        values.append({it.key(), it.value()});
+    QCOMPARE(SettingsFile::setValues(ours, values), QString());
+    QCOMPARE(QString::fromLatin1(readFile(ours)), QString::fromLatin1(readFile(byQt)));
+
+    // Read back, a date-time keeps its kind of time and its offset or zone.
+    const QSettings back(ours, QSettings::IniFormat);
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
+        if (it.value().userType() != QMetaType::QDateTime)
+            continue;
+        const QDateTime written = it.value().toDateTime();
+        const QDateTime read = back.value(it.key()).toDateTime();
+        QCOMPARE(read, written);
+        QCOMPARE(read.timeSpec(), written.timeSpec());
+        QCOMPARE(read.offsetFromUtc(), written.offsetFromUtc());
+        QCOMPARE(read.timeZone().id(), written.timeZone().id());
+    }
+}
 
 void TestSettingsFile::badFileIsNamedAndKeptUntouched_data()
 {
