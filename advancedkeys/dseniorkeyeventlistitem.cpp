@@ -10,6 +10,8 @@
 DSeniorKeyEventListItem::DSeniorKeyEventListItem(QWidget *parent) : QWidget(parent), ui(new Ui::DSeniorKeyEventListItem)
 {
     ui->setupUi(this);
+    // Key names come from the layout file: shown as they are, never as markup.
+    TextFit::showPlainly(this);
     setFixedHeight(45);
     ui->pushButton_DeleteEvent->setAccessibleName(tr("Delete"));
     const ThemeColorInfo t = DDataManager::getInstance()->getThemeColorInfo();

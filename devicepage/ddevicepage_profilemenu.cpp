@@ -36,7 +36,10 @@ void DDevicePage::initProfileController()
         return limits;
     });
     connect(profiles, &ProfileController::sigNotice, this, [this](const QString &text, int place) {
-        notice->showMessageAt(text, place == ProfileController::AtCentre ? rect().center() : tipPosition());
+        if (place == ProfileController::Failure)
+            notice->showFailureAt(text, tipPosition());
+        else
+            notice->showMessageAt(text, place == ProfileController::AtCentre ? rect().center() : tipPosition());
     });
     connect(profiles, &ProfileController::sigProfileListChanged, this, &DDevicePage::loadProfileList);
     connect(profiles, &ProfileController::sigCurrentProfileChanged, this, &DDevicePage::onProfileSwitched);
