@@ -258,6 +258,25 @@ void TestCbNotice::failuresAndLongTextsWrapAndStay()
                             .arg(lines.height())
                             .arg(box.width())
                             .arg(box.height())));
+    // A text that fits on one line is drawn on one line: the ink of a short failure
+    // is no taller than a line of its font.
+    if (box.height() == m_notice->boxHeight()) {
+        const QImage drawn = m_notice->grab().toImage();
+        const QColor fill = drawn.pixelColor(drawn.width() / 2, 2);
+        int top = drawn.height();
+        int bottom = -1;
+        for (int y = 4; y < drawn.height() - 4; ++y) {
+            for (int x = 20; x < drawn.width() - 20; ++x) {
+                const QColor c = drawn.pixelColor(x, y);
+                if (qAbs(c.red() - fill.red()) + qAbs(c.green() - fill.green()) + qAbs(c.blue() - fill.blue()) > 60) {
+                    top = qMin(top, y);
+                    bottom = qMax(bottom, y);
+                }
+            }
+        }
+        QVERIFY(bottom >= top);
+        QVERIFY2(bottom - top < metrics.height(), qPrintable(QStringLiteral("ink %1 px high").arg(bottom - top + 1)));
+    }
     // No fade: past a toast's whole life it is still there, opaque.
     QCOMPARE(animationOf(*m_notice)->state(), QAbstractAnimation::Stopped);
     QTest::qWait(m_notice->holdTime() + m_notice->fadeTime() + 200);

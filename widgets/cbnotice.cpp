@@ -245,7 +245,9 @@ void CbNotice::paintEvent(QPaintEvent *)
     painter.setPen(text);
     const qreal sidePadding = m_wrapWidth > 0 ? kHorizontalPadding / 2.0 : 0.0;
     // Painted, the text is never markup: a name in it shows as it is.
-    if (m_wrapWidth > 0)
+    // Only a box at its widest holds lines; a narrower one holds its text on one line
+    // (laid out again, a line exactly as wide as its text could break).
+    if (m_wrapWidth > 0 && width() >= m_wrapWidth)
         painter.drawText(box.adjusted(sidePadding, 0, -sidePadding, 0), m_text, wrapping());
     else
         painter.drawText(box, Qt::AlignCenter, m_text);
