@@ -12,6 +12,8 @@
 DSeniorKeyEventListItem::DSeniorKeyEventListItem(QWidget *parent) : QWidget(parent), ui(new Ui::DSeniorKeyEventListItem)
 {
     ui->setupUi(this);
+    // Key names come from the layout file: shown as they are, never as markup.
+    TextFit::showPlainly(this);
     setFixedHeight(45);
     // The page gives the chosen row the Tab stop; the arrow keys move among the rows.
     setFocusPolicy(Qt::ClickFocus);

@@ -327,7 +327,7 @@ void DSeniorKeysPage::loadSeniorKeyList()
             CTavrixXML_SeniorKey_CreateProFileXmlParentNode(m_path);
             listed = CTavrixXML_SeniorKey_SelectAllInfoItem(m_path, items);
         } else if (!text.isEmpty()) {
-            m_notice->showMessageAt(text, rect().center());
+            m_notice->showFailureAt(text, rect().center());
         }
     }
     if (!listed) {
@@ -447,13 +447,13 @@ void DSeniorKeysPage::showStoreFailure()
 {
     // Read at once: the next store call starts a new record.
     const QString reason = CTavrixXML_FailureText(CTavrixXML_LastFailure());
-    m_notice->showMessageAt(reason.isEmpty() ? QObject::tr("Saving the advanced key failed") : reason, rect().center());
+    m_notice->showFailureAt(reason.isEmpty() ? QObject::tr("Saving the advanced key failed") : reason, rect().center());
 }
 
 void DSeniorKeysPage::on_pushButton_NewCreate_clicked()
 {
     if (m_records.size() >= SeniorKeys::kMaxRecords) {
-        m_notice->showMessageAt(QObject::tr("The number of senior keys has reached the maximum"), rect().center());
+        m_notice->showFailureAt(QObject::tr("The number of senior keys has reached the maximum"), rect().center());
         return;
     }
     // An index a key still refers to (a binding whose advanced key went missing) is

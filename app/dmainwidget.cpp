@@ -406,6 +406,7 @@ QWidget *DMainWidget::noticeNewCrashDump(const QString &dumpFolder)
                                     .arg(QDir::toNativeSeparators(folder.absoluteFilePath(newest))),
                                 QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("crashNotice"));
+    box->setTextFormat(Qt::PlainText);  // a path, never markup
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
     box->show();
@@ -760,6 +761,9 @@ void DMainWidget::showDeviceNames()
 {
     // The placeholder names only signal "no keyboard"; the page says so in words.
     const bool placeholder = isPlaceholderName(m_productName, m_deviceName);
+    // The names come from the keyboard: shown as they are, never as markup.
+    ui->label_ProductName->setTextFormat(Qt::PlainText);
+    ui->label_DeviceName->setTextFormat(Qt::PlainText);
     ui->label_ProductName->setText(placeholder ? QString() : m_productName);
     ui->label_DeviceName->setText(placeholder ? QString() : m_deviceName);
 }
@@ -1011,6 +1015,10 @@ void DMainWidget::handleDeviceChange(const QString &path, bool arrival)
         noteBootloaderArrival();
         m_bootloaderHandOff->start();
     }
+    // A keyboard that left its update mode (unplugged there) no longer holds the
+    // other rows of a failed update.
+    if (!arrival && m_pUpdateFirmwareDia && DeviceChangeFilter::firstMatch(m_bootloaders, path) >= 0)
+        m_pUpdateFirmwareDia->followUpdateMode();
 }
 
 void DMainWidget::onDeviceSettled()

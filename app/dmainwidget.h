@@ -284,7 +284,7 @@ private:
     bool m_imageRefused = false;  // the last check refused an image
 
     void onUpgradeFinished(bool succeeded, const QString &reason);
-    void tellUpgradeOutcome(const QString &text);
+    void tellUpgradeOutcome(const QString &text, bool failed);
     void watchKeyboardReturn();
     void onKeyboardReturnTick();
     void waitForBootloaderWorker();

@@ -119,10 +119,9 @@ void DMainWidget::onFirmwareUpgradeCheck()
     if (!dialog)
         return;
     if (unknownWaiting)
-        dialog->notice()->showLastingMessageAt(m_firmwareUpdate->unknownBootloadersNotice(), dialog->rect().center(),
-                                               dialog->width() - 40);
+        dialog->notice()->showFailureAt(m_firmwareUpdate->unknownBootloadersNotice(), dialog->rect().center());
     else if (m_imageRefused)
-        dialog->notice()->showMessageAt(FirmwareImageCheck::imageRefusedText(), dialog->rect().center());
+        dialog->notice()->showFailureAt(FirmwareImageCheck::imageRefusedText(), dialog->rect().center());
     else
         dialog->showNoUpgradeableDevices();
 }
@@ -410,7 +409,8 @@ void DMainWidget::onUpgradeFinished(bool succeeded, const QString &reason)
 {
     if (!m_pUpdateFirmwareDia) {
         tellUpgradeOutcome(succeeded ? QObject::tr("Update successful")
-                                     : (reason.isEmpty() ? QObject::tr("Update failed") : reason));
+                                     : (reason.isEmpty() ? QObject::tr("Update failed") : reason),
+                           !succeeded);
     } else if (succeeded) {
         m_pUpdateFirmwareDia->upgradeSucceeded();
         watchKeyboardReturn();
@@ -421,10 +421,15 @@ void DMainWidget::onUpgradeFinished(bool succeeded, const QString &reason)
     }
 }
 
-void DMainWidget::tellUpgradeOutcome(const QString &text)
+void DMainWidget::tellUpgradeOutcome(const QString &text, bool failed)
 {
-    // The dialog that started the update is gone; the main window says how it ended.
-    if (m_devicePage && m_devicePage->pageNotice())
+    // The dialog that started the update is gone; the main window says how it ended,
+    // a failure until it was read.
+    if (!m_devicePage || !m_devicePage->pageNotice())
+        return;
+    if (failed)
+        m_devicePage->pageNotice()->showFailureAt(text, m_devicePage->tipPosition());
+    else
         m_devicePage->pageNotice()->showMessageAt(text, m_devicePage->tipPosition());
 }
 

@@ -241,13 +241,18 @@ bool DSettingsDia::writeSetting(const QString &key, const QVariant &value)
 {
     const QString failure = SettingsFile::setValues(m_settingsPath, {{key, value}});
     if (!failure.isEmpty())
-        showNotice(failure);
+        showFailure(failure);
     return failure.isEmpty();
 }
 
 void DSettingsDia::showNotice(const QString &text)
 {
     m_notice->showMessageAt(text, rect().center());
+}
+
+void DSettingsDia::showFailure(const QString &text)
+{
+    m_notice->showFailureAt(text, rect().center());
 }
 
 void DSettingsDia::on_checkBox_AutoStart_clicked()
@@ -258,7 +263,10 @@ void DSettingsDia::on_checkBox_AutoStart_clicked()
                                                      QCoreApplication::applicationFilePath(), &nowOn);
     // The box says what the desktop will really do at the next log-in.
     m_ui->checkBox_AutoStart->setChecked(nowOn);
-    showNotice(failure.isEmpty() ? QObject::tr("Set config success") : failure);
+    if (failure.isEmpty())
+        showNotice(QObject::tr("Set config success"));
+    else
+        showFailure(failure);
 }
 
 void DSettingsDia::on_checkBox_Close_clicked()

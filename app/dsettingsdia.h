@@ -77,6 +77,8 @@ private:
     void applyTheme();
     void updateLinkText();
     void showNotice(const QString &text);
+    // What went wrong and why: wrapped to the dialog, it stays until read.
+    void showFailure(const QString &text);
     // Saves one setting; false, with the reason shown, when the file cannot hold it.
     bool writeSetting(const QString &key, const QVariant &value);
     void signalClose();

@@ -443,12 +443,10 @@ QString SettingsFile::problemText(const QString &path, const Check &check)
         return QCoreApplication::translate("SettingsFile",
                                            "The settings file %1 is damaged: it is larger than %2 KiB, more than any "
                                            "settings file holds")
-            .arg(file)
-            .arg(kMaxBytes / 1024);
+            .arg(file, QString::number(kMaxBytes / 1024));
     case Problem::Damaged:
         return QCoreApplication::translate("SettingsFile", "The settings file %1 is damaged (line %2)")
-            .arg(file)
-            .arg(check.line);
+            .arg(file, QString::number(check.line));
     case Problem::ReadOnly:
         if (check.error == 0)
             return QCoreApplication::translate("SettingsFile",

@@ -141,15 +141,13 @@ bool OnboardDownload::start(const OnboardDownloadTarget &target)
                                 .arg(macro.name);
             } else if (macro.fit == OnboardPackets::MacroFit::TooManyEvents) {
                 refusals << QObject::tr("Download refused: the macro \"%1\" has %2 events, a key can play at most %3")
-                                .arg(macro.name)
-                                .arg(macro.events)
-                                .arg(OnboardPackets::MacroEventSlots);
+                                .arg(macro.name, QString::number(macro.events),
+                                     QString::number(OnboardPackets::MacroEventSlots));
             } else {
                 refusals << QObject::tr("Download refused: the macro \"%1\" has a delay of %2 ms, the keyboard "
                                         "holds at most %3 ms")
-                                .arg(macro.name)
-                                .arg(macro.longestDelayMs)
-                                .arg(OnboardPackets::MaxEventDelayMs);
+                                .arg(macro.name, QString::number(macro.longestDelayMs),
+                                     QString::number(OnboardPackets::MaxEventDelayMs));
             }
         }
         finish(false, refusals.join(QLatin1Char('\n')), Failure::Refused);

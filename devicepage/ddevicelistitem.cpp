@@ -4,6 +4,7 @@
 #include "ui_ddevicelistitem.h"
 #include "widgets/disabledlook.h"
 #include "widgets/focusring.h"
+#include "widgets/textfit.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -51,7 +52,8 @@ QPixmap cardPicture(const QString &model, const QSize &box)
 {
     const QString file = DDataManager::getAppDirPath() + QStringLiteral("/images/hidImages/Keyboard_") + model
         + QStringLiteral(".png");
-    const QString key = QStringLiteral("DDeviceListItem:%1:%2x%3").arg(file).arg(box.width()).arg(box.height());
+    const QString key = QStringLiteral("DDeviceListItem:%1:%2x%3")
+                            .arg(file, QString::number(box.width()), QString::number(box.height()));
     QPixmap picture;
     if (QPixmapCache::find(key, &picture))
         return picture;
@@ -103,6 +105,8 @@ DDeviceListItem::DDeviceListItem(QWidget *parent) : QWidget(parent), ui(new Ui::
     Q_UNUSED(factoryInstalled);
 
     ui->setupUi(this);
+    // The model and product names come from the keyboard: shown as they are, never as markup.
+    TextFit::showPlainly(this);
     setFixedSize(kCardWidth, kCardHeight);
     dimOverlay = new QWidget(this);
     dimOverlay->setWindowFlags(dimOverlay->windowFlags() | Qt::FramelessWindowHint);

@@ -80,6 +80,8 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(new Ui::DDeviceP
     // The tip names a keyboard with its connection: a long name in a large font wraps
     // rather than running past the page's edges.
     ui->label_Tip->setWordWrap(true);
+    // The tip names keyboards as they are, never as markup.
+    ui->label_Tip->setTextFormat(Qt::PlainText);
     registry = new DeviceRegistry(this);
     registry->setProfileRoot(DDataManager::getInstance()->getUserConfigDir());
     connect(registry, &DeviceRegistry::linkMade, this, &DDevicePage::wireLink);
@@ -230,6 +232,8 @@ void DDevicePage::initSubPages()
     ui->page_LightsConfig->layout()->addWidget(lightsConfigPage);
     connect(lightsConfigPage, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage, this,
             &DDevicePage::onEveryPageBackTip);
+    connect(lightsConfigPage, &DLightsConfigPage::sigStoreFailure_LightsConfigPage, this,
+            &DDevicePage::onEveryPageBackFailure);
     connect(lightsConfigPage, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_KB, this,
             &DDevicePage::onSelectCurrentLightTypeIndex_KB);
     connect(lightsConfigPage, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_Side, this,

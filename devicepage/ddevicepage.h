@@ -199,6 +199,8 @@ public Q_SLOTS:
     void onInteractLightsPointXY(int indexX, int indexY);
     void onScrollSheetSet();
     void onEveryPageBackTip(QString strTip);
+    // What went wrong and why: wrapped to the page, it stays until read.
+    void onEveryPageBackFailure(const QString &text);
     void onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData data);
     void onSelectCurrentLightTypeIndex_Side(int lightIndex, colorInfoData data);
     void onLightConfigHaveChanged(int lightConfigChangedFrom, colorInfoData data);

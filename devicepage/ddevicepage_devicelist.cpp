@@ -294,7 +294,7 @@ void DDevicePage::buildKeyboardView(const hidStructInfoAll &info)
         return isRubberBandActive() && dragArea && dragArea->isDragEnabled()
             && !DDataManager::getInstance()->getCalibrationMode();
     });
-    connect(keyboardView, &hidDeviceJoinFrame::sigKeyboardLoadFailed, this, &DDevicePage::onEveryPageBackTip);
+    connect(keyboardView, &hidDeviceJoinFrame::sigKeyboardLoadFailed, this, &DDevicePage::onEveryPageBackFailure);
     dragArea = new dragShowArea(keyboardViewHost);
     connect(dragArea, &dragShowArea::sigDragArea, this, &DDevicePage::onDragArea_SelectKeys);
     connect(dragArea, &dragShowArea::sigDragShowAreaMouseMovePoint, this, &DDevicePage::onDragShowAreaMouseMovePoint);

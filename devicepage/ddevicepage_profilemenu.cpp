@@ -23,7 +23,10 @@ void DDevicePage::initProfileController()
     profiles->setLayerFileMaker([this] { return makeMissingLayerFiles(); });
     profiles->setAbilities([this] { return keyboardAbilities(); });
     connect(profiles, &ProfileController::sigNotice, this, [this](const QString &text, int place) {
-        notice->showMessageAt(text, place == ProfileController::AtCentre ? rect().center() : tipPosition());
+        if (place == ProfileController::Failure)
+            notice->showFailureAt(text, tipPosition());
+        else
+            notice->showMessageAt(text, place == ProfileController::AtCentre ? rect().center() : tipPosition());
     });
     connect(profiles, &ProfileController::sigProfileListChanged, this, &DDevicePage::loadProfileList);
     connect(profiles, &ProfileController::sigCurrentProfileChanged, this, &DDevicePage::onProfileSwitched);

@@ -30,6 +30,11 @@ void DDevicePage::onEveryPageBackTip(QString strTip)
     notice->showMessageAt(strTip, tipPosition());
 }
 
+void DDevicePage::onEveryPageBackFailure(const QString &text)
+{
+    notice->showFailureAt(text, tipPosition());
+}
+
 void DDevicePage::onScrollSheetSet()
 {
     ui->widget_4->setStyleSheet(scrollBarStyle);

@@ -29,6 +29,8 @@ DMessageBar::DMessageBar(QWidget *parent) : QFrame(parent)
     m_text = new QLabel(this);
     m_text->setObjectName(QStringLiteral("label_MessageBarText"));
     m_text->setWordWrap(true);
+    // A message names keyboards as they are, never as markup.
+    m_text->setTextFormat(Qt::PlainText);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     layout->addWidget(m_text, 1);

@@ -130,7 +130,7 @@ bool ProfileController::layerFilesReady()
 {
     if (!m_layerFileMaker || m_layerFileMaker())
         return true;
-    notice(failureText(tr("Create profile failed")));
+    notice(failureText(tr("Create profile failed")), Failure);
     return false;
 }
 
@@ -155,7 +155,7 @@ bool ProfileController::createProfile()
                                                QStringLiteral("Profile%1").arg(index).toLatin1(), 0)
         || !ProfileDefaults(m_keyCount, m_modelName).addAll(m_profilePath, index) || !batch.commit()) {
         // Read at once: the next store call starts a new record.
-        notice(failureText(tr("Create profile failed")));
+        notice(failureText(tr("Create profile failed")), Failure);
         return false;
     }
     Q_EMIT sigProfileListChanged();
@@ -172,7 +172,7 @@ bool ProfileController::deleteProfile()
         return false;
     }
     if (!CTavrixXML_DeleteProFileSelectedNode(m_profilePath, QByteArray::number(m_profileIndex))) {
-        notice(failureText(tr("Delete profile failed")));
+        notice(failureText(tr("Delete profile failed")), Failure);
         return false;
     }
     const QList<ProfileNode> list = nodes(m_profilePath);
@@ -215,7 +215,7 @@ bool ProfileController::exportProfile()
     // A target that is no earlier export is refused as it is, not as a damaged store.
     const CTavrixXMLFailureKind kind = CTavrixXML_LastFailure().kind;
     const bool writeFailed = kind == CTavrixXMLFailureKind::CannotWrite || kind == CTavrixXMLFailureKind::DiskFull;
-    notice(writeFailed ? failureText(tr("Export profile failed")) : tr("Export profile failed"));
+    notice(writeFailed ? failureText(tr("Export profile failed")) : tr("Export profile failed"), Failure);
     return false;
 }
 
@@ -240,7 +240,7 @@ bool ProfileController::importProfile()
     // must not leave two profiles of one name.
     CTavrixXMLBatch batch(m_profilePath);
     if (!CTavrixXML_ProFileImport(m_profilePath, importPath, importIndex)) {
-        notice(failureText(tr("Import profile failed")));
+        notice(failureText(tr("Import profile failed")), Failure);
         return false;
     }
     // Two profiles of one name cannot be told apart in the list: the imported one
@@ -259,7 +259,7 @@ bool ProfileController::importProfile()
             break;
         newName = distinctName(name, names);
         if (!CTavrixXML_ModifyProfileNodeInfo(m_profilePath, node.index, newName.toUtf8())) {
-            notice(failureText(tr("Import profile failed")));
+            notice(failureText(tr("Import profile failed")), Failure);
             return false;
         }
         renamedFrom = name;
@@ -273,12 +273,12 @@ bool ProfileController::importProfile()
         const bool isNew = std::none_of(before.cbegin(), before.cend(),
                                         [&](const ProfileNode &old) { return old.index == node.index; });
         if (isNew && !dropWhatKeyboardCannotHold(node.index, &leftOut)) {
-            notice(failureText(tr("Import profile failed")));
+            notice(failureText(tr("Import profile failed")), Failure);
             return false;
         }
     }
     if (!batch.commit()) {
-        notice(failureText(tr("Import profile failed")));
+        notice(failureText(tr("Import profile failed")), Failure);
         return false;
     }
     Q_EMIT sigProfileListChanged();
@@ -329,7 +329,7 @@ bool ProfileController::dropWhatKeyboardCannotHold(const QByteArray &profileInde
 QString ProfileController::distinctName(const QString &name, const QStringList &taken)
 {
     for (int n = 2;; ++n) {
-        const QString candidate = QStringLiteral("%1 (%2)").arg(name).arg(n);
+        const QString candidate = QStringLiteral("%1 (%2)").arg(name, QString::number(n));
         if (!taken.contains(candidate))
             return candidate;
     }
@@ -359,7 +359,7 @@ bool ProfileController::renameProfile(const QString &name)
         return false;
     }
     if (!CTavrixXML_ModifyProfileNodeInfo(m_profilePath, QByteArray::number(m_profileIndex), name.toUtf8())) {
-        notice(failureText(tr("Modify profile info failed")));
+        notice(failureText(tr("Modify profile info failed")), Failure);
         return false;
     }
     Q_EMIT sigProfileListChanged();
@@ -381,7 +381,7 @@ bool ProfileController::resetProfile()
     if (!currentProfileName(&name) || !CTavrixXML_DeleteProFileSelectedNode(m_profilePath, index)
         || !CTavrixXML_CreateProFileXmlParentNode(m_profilePath, index, name.toUtf8(), 0)
         || !ProfileDefaults(m_keyCount, m_modelName).addAll(m_profilePath, m_profileIndex) || !batch.commit()) {
-        notice(failureText(tr("Reset the current profile failed")));
+        notice(failureText(tr("Reset the current profile failed")), Failure);
         return false;
     }
     Q_EMIT sigCurrentProfileChanged();
@@ -534,13 +534,13 @@ void ProfileController::finishSleepTime(bool acknowledged)
     m_pendingSleep = {};
     bool stored = false;
     if (!acknowledged) {
-        notice(tr("Sleep time set failed"));
+        notice(tr("Sleep time set failed"), Failure);
     } else {
         DDataManager::getInstance()->setProhibitSleep(pending.prohibitSleep);
         if (pending.profilePath.isEmpty()
             || !CTavrixXML_SetProFileIntoSleepTimeInfo(pending.profilePath, pending.profileIndex, pending.lightSeconds,
                                                        pending.keyboardSeconds / 60)) {
-            notice(failureText(tr("Saving the sleep time failed")));
+            notice(failureText(tr("Saving the sleep time failed")), Failure);
         } else {
             notice(tr("Sleep time has been set"));
             stored = true;

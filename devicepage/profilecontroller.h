@@ -35,6 +35,7 @@ public:
     {
         AtTip = 0,     // the page's tip position
         AtCentre = 1,  // the centre of the page
+        Failure = 2,   // at the tip, wrapped to the page, staying until read
     };
 
     static constexpr int kMaxProfiles = 10;

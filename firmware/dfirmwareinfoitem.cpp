@@ -1,10 +1,13 @@
 #include "firmware/dfirmwareinfoitem.h"
 
 #include "ui_dfirmwareinfoitem.h"
+#include "widgets/textfit.h"
 
 DFirmwareInfoItem::DFirmwareInfoItem(QWidget *parent) : QWidget(parent), ui(new Ui::DFirmwareInfoItem)
 {
     ui->setupUi(this);
+    // Names and versions come from the keyboard: shown as they are, never as markup.
+    TextFit::showPlainly(this);
     const QString labelSheet = QStringLiteral(
         "color: rgb(180,180,180); font-weight: 75; font-size: 12pt; font-family: \"Microsoft YaHei\";");
     ui->label_HidInfo->setStyleSheet(labelSheet);

@@ -5,6 +5,7 @@
 #include "sdk/tavrixhid.h"
 #include "ui_dfirmwareinfoshow.h"
 #include "widgets/themeddialog.h"
+#include "widgets/textfit.h"
 
 #include <QTimer>
 
@@ -26,6 +27,8 @@ QString firmwareText(const FirmwareInfoStu &firmware, int index)
 DFirmwareInfoShow::DFirmwareInfoShow(QWidget *parent) : QDialog(parent), ui(new Ui::DFirmwareInfoShow)
 {
     ui->setupUi(this);
+    // Names and versions come from the keyboard: shown as they are, never as markup.
+    TextFit::showPlainly(this);
     m_listLayout = ui->verticalLayout_17;
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setWindowTitle(QObject::tr("Firmware Info"));

@@ -3,6 +3,7 @@
 #include "appcore/ddatamanager.h"
 #include "devicelink/ddevicekeyboardlink.h"
 #include "firmware/firmwareimagecheck.h"
+#include "firmware/firmwareupdate.h"
 #include "firmware/updatefirmwareinfoitem.h"
 #include "ui_dupdatefirmwaredia.h"
 #include "widgets/cbnotice.h"
@@ -73,6 +74,12 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent) : QDialog(parent), ui(ne
     QFont font(theme.TextFont);
     font.setPixelSize(14);
     m_notice->setTextFont(font);
+    // The notice takes a line of its own above the rows, which move down for it: it
+    // never lies over a row's name, versions or Update button.
+    m_notice->setPlacedByLayout(true);
+    ui->verticalLayout_3->insertWidget(0, m_notice, 0, Qt::AlignHCenter);
+    m_notice->installEventFilter(this);
+    m_keyboardsInUpdateMode = [] { return !FirmwareUpdate::bootloaderPaths().isEmpty(); };
     applyTheme();
     ui->scrollAreaWidgetContents_2->installEventFilter(this);
     // The rows' controls take the focus (and are scrolled into view), not the list around them.
@@ -199,9 +206,6 @@ void DUpdateFirmwareDia::fitToRows()
     }
     ui->scrollArea_2->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     setFixedSize(width, height);
-    // A notice left to be read stays in the middle of the dialog as it grows.
-    if (m_notice && m_notice->isLasting() && m_notice->isVisible())
-        m_notice->move(rect().center() - m_notice->rect().center());
 }
 
 int DUpdateFirmwareDia::rowHeight(UpdateFirmwareInfoItem *row, int width)
@@ -230,6 +234,9 @@ bool DUpdateFirmwareDia::eventFilter(QObject *watched, QEvent *event)
     // A row that grows or shrinks (a reason shown under its button, say) is shown
     // whole: the dialog fits its rows again.
     if (watched == ui->scrollAreaWidgetContents_2 && event->type() == QEvent::LayoutRequest && isVisible())
+        fitToRows();
+    // So does a notice that comes or goes: the dialog makes room for it above the rows.
+    if (watched == m_notice && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
         fitToRows();
     return QDialog::eventFilter(watched, event);
 }
@@ -272,14 +279,24 @@ void DUpdateFirmwareDia::followKeyboards(const QList<hidStructInfoAll> &present,
         row->showKeyboardBack(*found, link, link ? link->getCurrentSN() : QString(), offersKnown);
     }
     // A failed keyboard back as a keyboard no longer waits in its update mode.
+    followUpdateMode();
+}
+
+void DUpdateFirmwareDia::followUpdateMode()
+{
+    const bool held = othersHeld();
     for (UpdateFirmwareInfoItem *row : qAsConst(m_rows))
-        row->setUpdateButtonEnabled(row == m_activeRow || !othersHeld());
+        row->setUpdateButtonEnabled(row == m_activeRow || !held);
 }
 
 bool DUpdateFirmwareDia::othersHeld() const
 {
-    // While an update runs, and after it failed, only its row may start one.
-    return m_activeRow && (m_activeRow->isBusy() || m_activeRow->hasFailed());
+    // While an update runs only its row may start one; after it failed, only while
+    // a keyboard waits in its update mode, where another row's update must not meet
+    // it. A failed keyboard unplugged waits nowhere and holds nothing.
+    if (!m_activeRow)
+        return false;
+    return m_activeRow->isBusy() || (m_activeRow->hasFailed() && m_keyboardsInUpdateMode());
 }
 
 void DUpdateFirmwareDia::clearDeviceList()
@@ -367,25 +384,26 @@ void DUpdateFirmwareDia::onUpgradeFirmwareSuc()
 void DUpdateFirmwareDia::onUpgradeFirmwareFailed()
 {
     failActiveRow(QObject::tr("Update failed"));
-    showNotice(QObject::tr("Update failed"));
+    showLastingNotice(QObject::tr("Update failed"));
 }
 
 void DUpdateFirmwareDia::failActiveRow(const QString &reason)
 {
-    // Only the failed row can be tried again: its keyboard may wait in its
-    // bootloader, and another row's update must not meet it there. The other rows
-    // stay disabled until an update succeeds or the dialog opens anew.
+    // The failed row can be tried again. While its keyboard may wait in its
+    // bootloader, the other rows stay disabled: another row's update must not meet it
+    // there (followUpdateMode frees them once no keyboard waits in update mode).
     if (!m_activeRow)
         return;
     m_activeRow->showUpdateFailed(reason);
     m_activeRow->setUpdateButtonEnabled(true);
+    followUpdateMode();
 }
 
 void DUpdateFirmwareDia::showImageRefused()
 {
     if (m_activeRow && m_activeRow->isBusy())
         failActiveRow(QObject::tr("Update failed"));
-    showNotice(FirmwareImageCheck::imageRefusedText());
+    showLastingNotice(FirmwareImageCheck::imageRefusedText());
 }
 
 void DUpdateFirmwareDia::upgradeRefused(const QString &reason)
@@ -415,7 +433,7 @@ void DUpdateFirmwareDia::showNotice(const QString &text)
 
 void DUpdateFirmwareDia::showLastingNotice(const QString &text)
 {
-    m_notice->showLastingMessageAt(text, rect().center(), width() - 2 * kListMargin);
+    m_notice->showFailureAt(text, rect().center());
 }
 
 void DUpdateFirmwareDia::on_pushButton_Close_clicked()

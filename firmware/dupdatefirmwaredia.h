@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class CbNotice;
 class DDeviceKeyboardLink;
 class QVBoxLayout;
@@ -64,6 +66,12 @@ public:
     // update left unfinished; its Update finishes it.
     void showWaitingInUpdateMode(const QString &hidPath);
 
+    // GUI thread: a keyboard came into or left its update mode. After a failed update
+    // the other rows are held only while a keyboard waits in its update mode.
+    void followUpdateMode();
+    // Whether any keyboard waits in its update mode now (tests give their own).
+    void setUpdateModeProbe(const std::function<bool()> &probe) { m_keyboardsInUpdateMode = probe; }
+
     QList<UpdateFirmwareInfoItem *> rows() const { return m_rows; }
     UpdateFirmwareInfoItem *activeRow() const { return m_activeRow; }
 
@@ -105,4 +113,5 @@ private:
     // Written by the reporting threads, reset on the GUI thread when an update
     // starts; only one update runs at a time.
     QAtomicInt m_lastPercent {-1};
+    std::function<bool()> m_keyboardsInUpdateMode;
 };

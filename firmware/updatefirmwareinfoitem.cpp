@@ -97,6 +97,9 @@ UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent) : QWidget(parent
     ui->frame_Bg110->setMaximumHeight(QWIDGETSIZE_MAX);
     ui->verticalLayout->addWidget(m_stateLabel);
     m_stateLabel->hide();
+    // Names and versions come from the keyboard or its bootloader, reasons may name a
+    // model: every text of the row is shown as it is, never as markup.
+    TextFit::showPlainly(this);
     applyTheme();
     fitColumns();
 }

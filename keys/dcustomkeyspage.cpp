@@ -92,6 +92,8 @@ QColor themeTextCheckedColor()
 DCustomKeysPage::DCustomKeysPage(QWidget *parent) : QWidget(parent), ui(new Ui::DCustomKeysPage)
 {
     ui->setupUi(this);
+    // Key names come from the layout file: shown as they are, never as markup.
+    ui->label_KeyChar->setTextFormat(Qt::PlainText);
     retranslateTexts();
 
     DDataManager *dm = DDataManager::getInstance();

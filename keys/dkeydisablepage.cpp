@@ -2,10 +2,13 @@
 
 #include "model/keyoperatetype.h"
 #include "ui_dkeydisablepage.h"
+#include "widgets/textfit.h"
 
 DKeyDisablePage::DKeyDisablePage(QWidget *parent) : DKeyFunctionPage(parent), ui(new Ui::DKeyDisablePage)
 {
     ui->setupUi(this);
+    // Key names come from the layout file: shown as they are, never as markup.
+    TextFit::showPlainly(this);
     retranslateTexts();
 }
 

@@ -7,12 +7,15 @@
 #include "sdk/tavrixxml.h"
 #include "ui_dresetdefaultpage.h"
 #include "widgets/radiostyle.h"
+#include "widgets/textfit.h"
 
 #include <QButtonGroup>
 
 DResetDefaultPage::DResetDefaultPage(QWidget *parent) : DKeyFunctionPage(parent), ui(new Ui::DResetDefaultPage)
 {
     ui->setupUi(this);
+    // Key names come from the layout file: shown as they are, never as markup.
+    TextFit::showPlainly(this);
     retranslateTexts();
     ui->pushButton_Cancel->hide();
     m_pressModeGroup = new QButtonGroup(this);

@@ -5,12 +5,15 @@
 #include "sdk/tavrixxml.h"
 #include "ui_dcustomlightlistitem.h"
 #include "widgets/readablecolour.h"
+#include "widgets/textfit.h"
 
 #include <QMouseEvent>
 
 DCustomLightListItem::DCustomLightListItem(QWidget *parent) : QWidget(parent), ui(new Ui::DCustomLightListItem)
 {
     ui->setupUi(this);
+    // The name comes from the store file: shown as it is, never as markup.
+    TextFit::showPlainly(this);
     ui->pushButton_CustomOperate->hide();
     ui->stackedWidget->setCurrentWidget(ui->page_Default);
     ui->checkBox->setAccessibleName(tr("Use this custom light"));

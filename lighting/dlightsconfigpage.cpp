@@ -423,7 +423,7 @@ bool DLightsConfigPage::stored(bool ok)
     m_storeNoticeClock.restart();
     if (!repeat) {
         m_storeNotice = text;
-        Q_EMIT sigSomeMessageTip_LightsConfigPage(text);
+        Q_EMIT sigStoreFailure_LightsConfigPage(text);
     }
     return false;
 }

@@ -72,6 +72,8 @@ public:
 
 Q_SIGNALS:
     void sigSomeMessageTip_LightsConfigPage(QString tip);
+    // A write the store refused: the file and the reason, for the user to read whole.
+    void sigStoreFailure_LightsConfigPage(QString text);
     void sigSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData data);
     void sigSelectCurrentLightTypeIndex_Side(int lightIndex, colorInfoData data);
     void sigLightConfigHaveChanged(int lightConfigChangedFrom, colorInfoData data);

@@ -116,7 +116,9 @@ private:
     const QPixmap &picture(const QString &resource, const QSize &size, qreal ratio) const
     {
         const QString path = ThemeIcons::tinted(resource);
-        const QString key = QStringLiteral("%1@%2x%3@%4").arg(path).arg(size.width()).arg(size.height()).arg(ratio);
+        const QString key = QStringLiteral("%1@%2x%3@%4")
+                                .arg(path, QString::number(size.width()), QString::number(size.height()),
+                                     QString::number(ratio));
         auto found = m_pictures.find(key);
         if (found == m_pictures.end()) {
             QPixmap pixmap(path);

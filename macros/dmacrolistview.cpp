@@ -10,6 +10,7 @@
 #include "widgets/accessiblecontrols.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/themeicons.h"
+#include "widgets/textfit.h"
 
 #include <QHBoxLayout>
 #include <QHelpEvent>
@@ -92,7 +93,7 @@ public:
             return QStyledItemDelegate::helpEvent(event, view, option, index);
         const QString name = index.data(Qt::DisplayRole).toString();
         if (QFontMetrics(m_view->m_look.font).horizontalAdvance(name) > textRect(option.rect).width())
-            QToolTip::showText(event->globalPos(), name, view->viewport(), option.rect);
+            QToolTip::showText(event->globalPos(), TextFit::plainTip(name), view->viewport(), option.rect);
         else
             QToolTip::hideText();
         return true;

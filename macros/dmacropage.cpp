@@ -362,6 +362,11 @@ void DMacroPage::showNotice(const QString &text)
     m_notice->showMessageAt(text, noticeCentre());
 }
 
+void DMacroPage::showFailure(const QString &text)
+{
+    m_notice->showFailureAt(text, noticeCentre());
+}
+
 QPoint DMacroPage::noticeCentre() const
 {
     // In the middle of the page, but never over the empty record's own line.
@@ -401,7 +406,7 @@ void DMacroPage::loadMacroList(const QString &selectIndex)
             CTavrixXML_CreateXMLFile(m_macroXmlPath);
             CTavrixXML_SelectMacroAllNodes(m_macroXmlPath, nodes);
         } else if (!text.isEmpty()) {
-            showNotice(text);
+            showFailure(text);
         }
     }
     if (nodes.isEmpty())

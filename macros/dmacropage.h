@@ -142,6 +142,8 @@ private:
     void applyTheme();
     void setRecordLook(bool recording);
     void showNotice(const QString &text);
+    // What went wrong and why: wrapped to the page, it stays until read.
+    void showFailure(const QString &text);
     QPoint noticeCentre() const;
     void showTotalDelay();
     void setPanelsEnabled(bool enabled);

@@ -40,7 +40,7 @@ void DMacroPage::on_pushButton_Add_clicked()
     if (!stored(CTavrixXML_SelectMacroAllNodes(m_macroXmlPath, nodes)))
         return;
     if (nodes.size() >= kMaxMacros) {
-        showNotice(QObject::tr("Add macro failed: the store already holds %1 macros").arg(kMaxMacros));
+        showFailure(QObject::tr("Add macro failed: the store already holds %1 macros").arg(kMaxMacros));
         return;
     }
     // An index keys still play would make them play the new macro.
@@ -63,8 +63,7 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
     if (keys > 0) {
         const QString question = QObject::tr("Keys that play the macro \"%1\": %2. Delete the macro? Those keys get "
                                              "their default function back.")
-                                     .arg(strMacroName)
-                                     .arg(keys);
+                                     .arg(strMacroName, QString::number(keys));
         const bool confirmed = m_deleteQuestion ? m_deleteQuestion(strMacroName, keys)
                                                 : WidgetProfileDialogs::askYesNo(this, windowTitle(), question);
         if (!confirmed)
@@ -73,7 +72,7 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
         // key that plays a macro which is gone.
         if (!MacroCopies::releaseMacro(files, index)) {
             qCDebug(lcMacro) << "Macro" << index << "kept: not every key playing it could be changed";
-            showNotice(QObject::tr("Delete macro failed: the keys that play it could not be changed"));
+            showFailure(QObject::tr("Delete macro failed: the keys that play it could not be changed"));
             return;
         }
     }
@@ -105,7 +104,7 @@ int DMacroPage::delayOfField(const QString &text)
     const int delay = qMax(0, MacroEventText::toInt(text));
     // A field takes five digits, so 99999 can be typed; the keyboard holds no more than 65535.
     if (delay > kMaxDelayMs) {
-        showNotice(QObject::tr("The delay can be at most %1 ms").arg(kMaxDelayMs));
+        showFailure(QObject::tr("The delay can be at most %1 ms").arg(kMaxDelayMs));
         return -1;
     }
     return delay;
@@ -116,7 +115,7 @@ bool DMacroPage::stored(bool ok)
     if (!ok) {
         // Read at once: the next store call starts a new record.
         const QString reason = CTavrixXML_FailureText(CTavrixXML_LastFailure());
-        showNotice(reason.isEmpty() ? QObject::tr("Saving the macro failed") : reason);
+        showFailure(reason.isEmpty() ? QObject::tr("Saving the macro failed") : reason);
     }
     return ok;
 }
@@ -138,7 +137,7 @@ void DMacroPage::emptyEventList()
 
 void DMacroPage::onModifyMacroItemNameIsEmpty()
 {
-    showNotice(QObject::tr("Macro name can't be empty"));
+    showFailure(QObject::tr("Macro name can't be empty"));
 }
 
 void DMacroPage::onModifyMacroItemNameSuccess()
@@ -255,7 +254,7 @@ void DMacroPage::on_pushButton_InsertMacro_clicked()
         return;
     }
     if (m_events->count() >= kMaxRows) {
-        showNotice(QObject::tr("The record of events has reached the limit"));
+        showFailure(QObject::tr("The record of events has reached the limit"));
         return;
     }
 

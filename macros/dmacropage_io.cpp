@@ -36,7 +36,7 @@ bool DMacroPage::exportMacroTo(const QString &folder, const QString &strMacroInd
     // The name becomes one file name inside the chosen folder, never a path.
     const QString fileName = ProfileController::exportFileName(strMacroName);
     if (fileName.isEmpty()) {
-        showNotice(QObject::tr("The macro name cannot be used as a file name"));
+        showFailure(QObject::tr("The macro name cannot be used as a file name"));
         return false;
     }
     const QString target = QDir(folder).filePath(fileName + QLatin1String(".xml"));
@@ -63,7 +63,7 @@ bool DMacroPage::exportMacroTo(const QString &folder, const QString &strMacroInd
         return true;
     }
     qCDebug(lcMacro).noquote() << "Macro export to" << target << "failed:" << saved.what;
-    showNotice(CTavrixXML_FailureText(xmlstore::failureOfSave(local, saved)));
+    showFailure(CTavrixXML_FailureText(xmlstore::failureOfSave(local, saved)));
     return false;
 }
 
@@ -84,28 +84,28 @@ bool DMacroPage::importMacroFile(const QString &filePath)
     // damaged or is beyond the limits leaves no half-made macro behind.
     if (RegularFile::open(&file, filePath, QIODevice::ReadOnly | QIODevice::Text) != 0) {
         qCDebug(lcMacro) << "Error: cannot open file";
-        showNotice(
+        showFailure(
             QObject::tr("Import macro failed: the file %1 cannot be opened").arg(QDir::toNativeSeparators(filePath)));
         return false;
     }
     if (file.size() > kMaxImportFileBytes) {
-        showNotice(QObject::tr("Import macro failed: the file is larger than %1 KiB").arg(kMaxImportFileBytes / 1024));
+        showFailure(QObject::tr("Import macro failed: the file is larger than %1 KiB").arg(kMaxImportFileBytes / 1024));
         return false;
     }
     MacroFile::Content content;
     const MacroFile::ReadResult read = MacroFile::read(&file, kMaxImportEvents, &content);
     file.close();
     if (read == MacroFile::ReadResult::TooManyEvents) {
-        showNotice(QObject::tr("Import macro failed: the file holds more than %1 events").arg(kMaxImportEvents));
+        showFailure(QObject::tr("Import macro failed: the file holds more than %1 events").arg(kMaxImportEvents));
         return false;
     }
     if (read == MacroFile::ReadResult::Damaged) {
-        showNotice(QObject::tr("Import macro failed: the file is damaged"));
+        showFailure(QObject::tr("Import macro failed: the file is damaged"));
         return false;
     }
     const QList<MacroEventItem> &events = content.events;
     if (events.isEmpty()) {
-        showNotice(QObject::tr("Import macro failed: the file holds no macro events"));
+        showFailure(QObject::tr("Import macro failed: the file holds no macro events"));
         return false;
     }
     const QString &storedName = content.name;
@@ -122,7 +122,7 @@ bool DMacroPage::importMacroFile(const QString &filePath)
     if (!CTavrixXML_SelectMacroAllNodes(m_macroXmlPath, nodes))
         return stored(false);
     if (nodes.size() >= kMaxMacros) {
-        showNotice(QObject::tr("Import macro failed: the store already holds %1 macros").arg(kMaxMacros));
+        showFailure(QObject::tr("Import macro failed: the store already holds %1 macros").arg(kMaxMacros));
         return false;
     }
     const QByteArray index

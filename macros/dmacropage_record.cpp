@@ -212,7 +212,7 @@ void DMacroPage::onKeyboardReceiveStream(int keyCode, int scCode, int flag, int 
         return;
     }
     if (key.press && pressCount >= kMaxPresses) {
-        showNotice(QObject::tr("The record of events has reached the limit"));
+        showFailure(QObject::tr("The record of events has reached the limit"));
         return;
     }
     const int code = vkToKeyCodeMap.value(key.virtualKey, -1);
@@ -320,7 +320,7 @@ void DMacroPage::addEventRow(QString mark, int delay, QString type, int keyCode,
                              QString operateExplain)
 {
     if (m_events->count() >= kMaxRows) {
-        showNotice(QObject::tr("The record of events has reached the limit"));
+        showFailure(QObject::tr("The record of events has reached the limit"));
         return;
     }
     switch (m_delayModeGroup->checkedId()) {

@@ -88,7 +88,7 @@ QString uniqueName(const QList<MacroNode> &nodes, const QString &wanted)
     const QString base = wanted.trimmed();
     QString name = base;
     for (int n = 2; names.contains(name.simplified()); ++n)
-        name = QStringLiteral("%1 (%2)").arg(base).arg(n);
+        name = QStringLiteral("%1 (%2)").arg(base, QString::number(n));
     return name;
 }
 

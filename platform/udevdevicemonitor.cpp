@@ -54,9 +54,8 @@ QString UdevDeviceMonitor::usbPathText(const QString &syspath, const QString &pr
     if (parts.size() < 2 || !vidOk || !pidOk || vid > 0xffff || pid > 0xffff)
         return syspath;
     return QStringLiteral("%1#vid_%2&pid_%3")
-        .arg(syspath)
-        .arg(vid, 4, 16, QLatin1Char('0'))
-        .arg(pid, 4, 16, QLatin1Char('0'));
+        .arg(syspath, QStringLiteral("%1").arg(vid, 4, 16, QLatin1Char('0')),
+             QStringLiteral("%1").arg(pid, 4, 16, QLatin1Char('0')));
 }
 
 void UdevDeviceMonitor::onReadable()

@@ -46,6 +46,8 @@ private Q_SLOTS:
     void animationSettings();
     void holdThenFadeThenOneFinish();
     void newMessageRestartsTheHold();
+    void failuresAndLongTextsWrapAndStay_data();
+    void failuresAndLongTextsWrapAndStay();
     void clickHidesAndReachesOwner_data();
     void clickHidesAndReachesOwner();
     void withoutParentIsAToolWindowOnThePrimaryScreen();
@@ -93,7 +95,7 @@ void TestCbNotice::boxSizeAndPlace_data()
     QTest::newRow("anchor by null point") << "Set config success" << QPoint(0, 0) << QPoint(300, 200);
     QTest::newRow("given centre") << "Update successful" << QPoint(300, 40) << QPoint(300, 40);
     QTest::newRow("empty text") << QString() << QPoint(100, 100) << QPoint(100, 100);
-    QTest::newRow("very long text") << QString(400, QLatin1Char('W')) << QPoint(300, 40) << QPoint(300, 40);
+    QTest::newRow("long text that still fits") << QString(30, QLatin1Char('W')) << QPoint(300, 40) << QPoint(300, 40);
 }
 
 void TestCbNotice::boxSizeAndPlace()
@@ -206,6 +208,87 @@ void TestCbNotice::newMessageRestartsTheHold()
     QVERIFY(finished.wait(kChildProcessWaitMs));
     QCOMPARE(animation->state(), QAbstractAnimation::Stopped);
     QCOMPARE(finished.count(), 1);  // the first message, replaced, never reported
+}
+
+void TestCbNotice::failuresAndLongTextsWrapAndStay_data()
+{
+    QTest::addColumn<bool>("failure");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QPoint>("centre");
+    const QString saveFailure = QStringLiteral("The file /dev/shm/a-forty-character-long-data-folder/TavrixConfig.ini "
+                                               "cannot be saved: the disk is full");
+    QTest::newRow("short failure") << true << "Update failed" << QPoint(300, 150);
+    QTest::newRow("failure wider than the owner") << true << saveFailure << QPoint(300, 150);
+    QTest::newRow("failure near the owner's bottom") << true << saveFailure << QPoint(300, 290);
+    QTest::newRow("toast wider than the owner") << false << saveFailure << QPoint(300, 40);
+    QTest::newRow("one long word") << false << QString(120, QLatin1Char('W')) << QPoint(300, 150);
+}
+
+// "The file ... cannot be saved: the disk is full" was one line as wide as its text,
+// centred on a narrower window: both ends were cut off, and it faded after a second.
+// A failure, and any text wider than the owner, now takes lines inside the owner,
+// whole, and stays until clicked.
+void TestCbNotice::failuresAndLongTextsWrapAndStay()
+{
+    QFETCH(bool, failure);
+    QFETCH(QString, text);
+    QFETCH(QPoint, centre);
+    m_notice->setTextPixelSize(16);
+    if (failure)
+        m_notice->showFailureAt(text, centre);
+    else
+        m_notice->showMessageAt(text, centre);
+    QVERIFY(m_notice->isVisible());
+    QVERIFY(m_notice->isLasting());
+    QCOMPARE(m_notice->text(), text);
+    const QRect box = m_notice->geometry();
+    QVERIFY2(m_owner->rect().contains(box), qPrintable(QStringLiteral("%1,%2 %3x%4 in 600x300")
+                                                           .arg(box.x())
+                                                           .arg(box.y())
+                                                           .arg(box.width())
+                                                           .arg(box.height())));
+    QVERIFY(box.width() <= m_owner->width() - 24);
+    // Every line of it is inside the box, with the box's side padding.
+    const QFontMetrics metrics(m_notice->font());
+    const QRect lines = metrics.boundingRect(QRect(0, 0, box.width() - 36, 10000),
+                                             Qt::AlignCenter | Qt::TextWordWrap | Qt::TextWrapAnywhere, text);
+    QVERIFY2(lines.height() <= box.height() && lines.width() <= box.width() - 36,
+             qPrintable(QStringLiteral("lines %1x%2 in %3x%4")
+                            .arg(lines.width())
+                            .arg(lines.height())
+                            .arg(box.width())
+                            .arg(box.height())));
+    // A text that fits on one line is drawn on one line: the ink of a short failure
+    // is no taller than a line of its font.
+    if (box.height() == m_notice->boxHeight()) {
+        const QImage drawn = m_notice->grab().toImage();
+        const QColor fill = drawn.pixelColor(drawn.width() / 2, 2);
+        int top = drawn.height();
+        int bottom = -1;
+        for (int y = 4; y < drawn.height() - 4; ++y) {
+            for (int x = 20; x < drawn.width() - 20; ++x) {
+                const QColor c = drawn.pixelColor(x, y);
+                if (qAbs(c.red() - fill.red()) + qAbs(c.green() - fill.green()) + qAbs(c.blue() - fill.blue()) > 60) {
+                    top = qMin(top, y);
+                    bottom = qMax(bottom, y);
+                }
+            }
+        }
+        QVERIFY(bottom >= top);
+        QVERIFY2(bottom - top < metrics.height(), qPrintable(QStringLiteral("ink %1 px high").arg(bottom - top + 1)));
+    }
+    // No fade: past a toast's whole life it is still there, opaque.
+    QCOMPARE(animationOf(*m_notice)->state(), QAbstractAnimation::Stopped);
+    QTest::qWait(m_notice->holdTime() + m_notice->fadeTime() + 200);
+    QVERIFY(m_notice->isVisible());
+    QCOMPARE(effectOf(*m_notice)->opacity(), 1.0);
+    QTest::mouseClick(m_notice, Qt::LeftButton, Qt::NoModifier, box.center() - box.topLeft());
+    QVERIFY(!m_notice->isVisible());
+
+    // A short success toast after it is a toast again.
+    m_notice->showMessageAt(QStringLiteral("Set config success"), QPoint(300, 150));
+    QVERIFY(!m_notice->isLasting());
+    QCOMPARE(m_notice->height(), m_notice->boxHeight());
 }
 
 void TestCbNotice::clickHidesAndReachesOwner_data()

@@ -4,8 +4,10 @@
 #include "appcore/ddatamanager.h"
 #include "appcore/qtlinguist.h"
 #include "firmware/dupdatefirmwaredia.h"
+#include "firmware/firmwareupdate.h"
 #include "firmware/updatefirmwareinfoitem.h"
 #include "support/testmain.h"
+#include "widgets/cbnotice.h"
 #include "widgets/readablecolour.h"
 #include "widgets/textfit.h"
 
@@ -65,6 +67,8 @@ private Q_SLOTS:
     void rowsSayTheirConnection();
     void disabledUpdateLooksDisabled_data();
     void disabledUpdateLooksDisabled();
+    void noticesNeverCoverTheRows_data();
+    void noticesNeverCoverTheRows();
     void cleanupTestCase();
 
 private:
@@ -339,6 +343,100 @@ void TestFirmwareDialogLook::disabledUpdateLooksDisabled()
     const QImage disabled = button->grab().toImage();
     disabled.save(QStringLiteral("%1/firmware_update_disabled_%2.png").arg(screenshotDir(), QTest::currentDataTag()));
     QVERIFY(enabled != disabled);
+}
+
+void TestFirmwareDialogLook::noticesNeverCoverTheRows_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<int>("rows");
+    const struct
+    {
+        const char *tag;
+        QtLinguist::Language language;
+    } languages[] = {{"English", QtLinguist::English}, {"German", QtLinguist::German}, {"Arabic", QtLinguist::Arabic}};
+    for (const auto &language : languages) {
+        for (const char *notice : {"waiting", "wrong model", "failed", "succeeded"})
+            QTest::addRow("%s, %s", language.tag, notice) << int(language.language) << notice << 2;
+        QTest::addRow("%s, waiting, one row", language.tag) << int(language.language) << "waiting" << 1;
+    }
+}
+
+// The notice naming a keyboard in update mode lay over the only row's name and its
+// Update button until clicked; "Update failed" and the wrong-model refusal lay over a
+// row's versions. A notice now takes a place of its own above the rows, which move
+// down for it and back when it goes.
+void TestFirmwareDialogLook::noticesNeverCoverTheRows()
+{
+    QFETCH(int, language);
+    QFETCH(QString, notice);
+    QFETCH(int, rows);
+    QVERIFY(m_linguist.loadLanguage(language));
+    DDataManager::getInstance()->setTheme(0);
+    DUpdateFirmwareDia dialog;
+    dialog.setUpdateModeProbe([] { return true; });
+    dialog.setDeviceList(devices(rows), {});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *box = dialog.findChild<CbNotice *>();
+    QVERIFY(box);
+    UpdateFirmwareInfoItem *first = dialog.rows().first();
+    if (notice == QLatin1String("waiting")) {
+        dialog.showMessage(FirmwareUpdate::unknownBootloaderText());
+    } else {
+        dialog.showRunningUpgrade(first->getHidPath(), 40);
+        if (notice == QLatin1String("wrong model"))
+            dialog.upgradeRefused(FirmwareUpdate::wrongModelText(QStringLiteral("QR108"), QStringLiteral("QM68")));
+        else if (notice == QLatin1String("failed"))
+            dialog.onUpgradeFirmwareFailed();
+        else
+            dialog.onUpgradeFirmwareSuc();
+    }
+    QVERIFY(box->isVisible());
+    // The dialog has made its room: the rows lie under the notice.
+    auto *list = dialog.findChild<QScrollArea *>("scrollArea_2");
+    QTRY_VERIFY(box->mapTo(&dialog, QPoint(0, box->height())).y() <= list->mapTo(&dialog, QPoint(0, 0)).y());
+    QCoreApplication::processEvents();
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(", ", "_").replace(' ', '_');
+    dialog.grab().save(QStringLiteral("%1/firmware_notice_%2.png").arg(screenshotDir(), tag));
+
+    auto *area = list;
+    const QRect shown(area->viewport()->mapTo(&dialog, QPoint(0, 0)), area->viewport()->size());
+    const QRect noticeRect(box->mapTo(&dialog, QPoint(0, 0)), box->size());
+    QVERIFY(dialog.rect().contains(noticeRect));
+    const auto describe = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    for (UpdateFirmwareInfoItem *row : dialog.rows()) {
+        const QRect rowRect(row->mapTo(&dialog, QPoint(0, 0)), row->size());
+        // Each row is shown whole top to bottom (a screen narrower than the rows
+        // scrolls them sideways), and the notice lies over none of it.
+        QVERIFY2(shown.top() <= rowRect.top() && rowRect.bottom() <= shown.bottom(),
+                 qPrintable(describe(rowRect) + " in " + describe(shown)));
+        QVERIFY2(!noticeRect.intersects(rowRect), qPrintable(describe(noticeRect) + " over " + describe(rowRect)));
+        for (QWidget *part : row->findChildren<QWidget *>()) {
+            if (!part->isVisible())
+                continue;
+            const QRect partRect(part->mapTo(&dialog, QPoint(0, 0)), part->size());
+            QVERIFY2(!noticeRect.intersects(partRect), qPrintable(part->objectName()));
+        }
+    }
+    // Its lines are inside its box.
+    const QFontMetrics metrics(box->font());
+    const QRect lines = metrics.boundingRect(QRect(0, 0, box->width() - 36, 10000),
+                                             Qt::AlignCenter | Qt::TextWordWrap | Qt::TextWrapAnywhere, box->text());
+    QVERIFY2(lines.height() <= box->height(), qPrintable(describe(lines) + " in " + describe(box->rect())));
+
+    // Failures stay until read; a success goes by itself. Either way the room goes with it.
+    const int withNotice = dialog.height();
+    if (notice == QLatin1String("succeeded")) {
+        QVERIFY(!box->isLasting());
+    } else {
+        QVERIFY(box->isLasting());
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!box->isVisible(), box->holdTime() + box->fadeTime() + 5000);
+    QTRY_VERIFY(dialog.height() < withNotice);
 }
 
 void TestFirmwareDialogLook::cleanupTestCase()

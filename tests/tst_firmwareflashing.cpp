@@ -241,6 +241,8 @@ private Q_SLOTS:
     void everyWaitEnds_data();
     void everyWaitEnds();
     void bootloaderAlreadyPresentIsFlashed();
+    void failedUpdateHoldsOthersOnlyWhileAKeyboardWaits_data();
+    void failedUpdateHoldsOthersOnlyWhileAKeyboardWaits();
     void imageGoesOnlyIntoItsKeyboard_data();
     void imageGoesOnlyIntoItsKeyboard();
     void openIsRetriedWithAPause();
@@ -458,6 +460,50 @@ void TestFirmwareFlashing::bootloaderAlreadyPresentIsFlashed()
     QVERIFY2(clock.elapsed() < 5500, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(updateButton(f.otherRow())->isEnabled());
     QVERIFY(serveUntil([&] { return f.row()->currentVersion() == QLatin1String("V1.01"); }, 10000));
+}
+
+void TestFirmwareFlashing::failedUpdateHoldsOthersOnlyWhileAKeyboardWaits_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("left in update mode, then unplugged") << "unplugged";
+    QTest::newRow("never left for update mode") << "ignored";
+}
+
+// After one row's update failed, every other row's Update stayed disabled until the
+// dialog closed, also when the failed keyboard was unplugged from its update mode and
+// waited nowhere. The others are held only while a keyboard waits in update mode.
+void TestFirmwareFlashing::failedUpdateHoldsOthersOnlyWhileAKeyboardWaits()
+{
+    QFETCH(QString, fault);
+    UpdateFixture f;
+    DMainWidget::FirmwareUpgradeBounds bounds;
+    bounds.bootloaderArrivalMs = fault == QLatin1String("ignored") ? 400 : 3000;
+    bounds.openPauseMs = 50;
+    if (fault == QLatin1String("ignored"))
+        f.cycle.setIgnoreUpdateRequest(true);
+    else
+        f.cycle.bootloader()->failNextSessions(4);
+    QVERIFY(f.offer(bounds, true));
+    QVERIFY(f.updateAndWait(30000));
+    QCOMPARE(f.notice(), QStringLiteral("Update failed"));
+    QVERIFY(updateButton(f.row())->isEnabled());
+    if (fault == QLatin1String("unplugged")) {
+        QVERIFY(f.cycle.isInBootloader());
+        QVERIFY(!updateButton(f.otherRow())->isEnabled());
+        // Unplugged in its update mode: no keyboard waits anywhere.
+        f.cycle.bootloader()->stop();
+        QVERIFY(serveUntil([] { return FirmwareUpdate::bootloaderPaths().isEmpty(); }, 5000));
+        QVERIFY(serveUntil([&] { return updateButton(f.otherRow())->isEnabled(); }, 5000));
+    } else {
+        QVERIFY(!f.cycle.isInBootloader());
+        QVERIFY(updateButton(f.otherRow())->isEnabled());
+    }
+    // The freed row updates its own keyboard, and only it.
+    QVERIFY(f.updateAndWait(f.otherRow(), 30000));
+    QCOMPARE(f.notice(), QStringLiteral("Update successful"));
+    QCOMPARE(f.otherCycle.bootloader()->sessionsFlashed(), 1);
+    QCOMPARE(f.otherCycle.bootloader()->flashedImage(), EmuFirmwareImages::bootloaderImage(f.other));
+    QCOMPARE(f.cycle.bootloader()->sessionsFlashed(), 0);
 }
 
 // The QR108 and the QM68 share their bootloader's VID/PID. An image goes only into

@@ -123,7 +123,9 @@ void TestFirmwareUpdate::rowsStartOneUpdateAndShowResults()
     QCOMPARE(started.count(), 1);
 
     // Failure: the active row says so and can be tried again; the others stay
-    // disabled, as its keyboard may wait in its bootloader.
+    // disabled while a keyboard waits in its bootloader.
+    bool inUpdateMode = true;
+    dialog.setUpdateModeProbe([&inUpdateMode] { return inUpdateMode; });
     dialog.upgradeFailed();
     QTRY_COMPARE(dialog.findChild<CbNotice *>()->text(), QStringLiteral("Update failed"));
     QCOMPARE(shownPage(linked), QStringLiteral("page_1"));
@@ -131,7 +133,12 @@ void TestFirmwareUpdate::rowsStartOneUpdateAndShowResults()
     QVERIFY(!linked->isBusy());
     QVERIFY(updateButton(linked)->isEnabled());
     QVERIFY(!updateButton(unlinked)->isEnabled());
+    // Unplugged from its bootloader, it waits nowhere: the others are free.
+    inUpdateMode = false;
+    dialog.followUpdateMode();
+    QVERIFY(updateButton(unlinked)->isEnabled());
     updateButton(linked)->click();
+    QVERIFY(!updateButton(unlinked)->isEnabled());
     QVERIFY(fixture.waitForReceived(HidCmd::IntoFirmware, 2));
     QCOMPARE(started.count(), 2);
     QVERIFY(linked->stateText().isEmpty());
@@ -455,6 +462,8 @@ void TestFirmwareUpdate::rowStateFollowsItsKeyboard()
     tavrixCopyText(other.hidName, "QM68");
     tavrixCopyText(other.hidPath, "/kb/b");
     DUpdateFirmwareDia dialog;
+    // A failed keyboard that is not back as a keyboard may wait in its bootloader.
+    dialog.setUpdateModeProbe([] { return true; });
     dialog.setDeviceList({offered(device, "V1.00", "V1.01"), offered(other, "V1.00", "V1.01")}, {});
     UpdateFirmwareInfoItem *row = dialog.rows().first();
     if (!before.isEmpty())

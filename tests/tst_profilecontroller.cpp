@@ -413,10 +413,10 @@ private Q_SLOTS:
                                  << int(ProfileController::AtCentre);
         QTest::newRow("ten profiles") << "export" << range(2, 10) << "The number of profile has reached the maximum"
                                       << int(ProfileController::AtTip);
-        // Named with what is wrong in it.
+        // Named with what is wrong in it, to be read whole.
         QTest::newRow("not a profile file")
             << "junk" << QList<int>() << "The file %1 is damaged (line 1): its text is not well-formed XML"
-            << int(ProfileController::AtTip);
+            << int(ProfileController::Failure);
     }
 
     void importRefused()

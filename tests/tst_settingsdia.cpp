@@ -2,6 +2,7 @@
 #include "app/trayavailability.h"
 #include "appcore/appversion.h"
 #include "appcore/ddatamanager.h"
+#include "appcore/qtlinguist.h"
 #include "firmware/dfirmwareinfoshow.h"
 #include "platform/xdgautostart.h"
 #include "support/markingtranslator.h"
@@ -61,6 +62,8 @@ private Q_SLOTS:
     void autoStartFailureIsReportedAndStaysOff();
     void saveThatFailsIsToldNeverSuccess_data();
     void saveThatFailsIsToldNeverSuccess();
+    void failureNoticeKeepsItsReasonWhole_data();
+    void failureNoticeKeepsItsReasonWhole();
     void languageListOpensWhole();
     void closeToTrayNeedsATray();
     void closeToTrayIsStored();
@@ -362,6 +365,57 @@ void TestSettingsDia::saveThatFailsIsToldNeverSuccess()
     QCOMPARE(ui(dialog.get())->label_Title->text(), QString("Settings"));
     QCOMPARE(DDataManager::getInstance()->getThemeColorInfo().AllBgColor, themeColours);
     DDataManager::getInstance()->setTheme(0);
+}
+
+void TestSettingsDia::failureNoticeKeepsItsReasonWhole_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << int(QtLinguist::English);
+    QTest::newRow("German") << int(QtLinguist::German);
+    QTest::newRow("Arabic") << int(QtLinguist::Arabic);
+}
+
+// "The file ... cannot be saved: the disk is full" was one line: with a long data
+// folder the dialog showed "e ...TavrixConfig.ini cannot be saved: the dis", and for
+// a second only. In every language it now takes lines inside the dialog, its path
+// and reason whole, and stays until the user closes it.
+void TestSettingsDia::failureNoticeKeepsItsReasonWhole()
+{
+    QFETCH(int, language);
+    QtLinguist linguist(QString::fromLocal8Bit(qgetenv("TAVRIX_BIN_DIR")) + "/translation");
+    QVERIFY(linguist.loadLanguage(language));
+    const auto english = qScopeGuard([&linguist] { linguist.loadLanguage(QtLinguist::English); });
+    TrayAvailability::setProbe([] { return true; });
+    const auto restoreProbe = qScopeGuard([] { TrayAvailability::setProbe(nullptr); });
+    QVERIFY2(QFileInfo(m_settingsPath).path().size() >= 40, qPrintable(m_settingsPath));
+    std::unique_ptr<DSettingsDia> dialog(openDialog());
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    auto *check = dialog->findChild<QCheckBox *>("checkBox_Close");
+    QVERIFY(check);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("TavrixConfig.ini"));
+    StoreFixture::withFileSizeLimit(0, [&] { check->click(); });
+    CbNotice *notice = dialog->notice();
+    const QString told = notice->text();
+    QVERIFY2(told.contains(m_settingsPath), qPrintable(told));
+    QVERIFY(notice->isVisible() && notice->isLasting());
+    const QString shots = QCoreApplication::applicationDirPath() + "/screenshots";
+    QDir().mkpath(shots);
+    dialog->grab().save(QStringLiteral("%1/settings_save_failure_%2.png").arg(shots, QTest::currentDataTag()));
+    const QRect box(notice->mapTo(dialog.get(), QPoint(0, 0)), notice->size());
+    QVERIFY(dialog->rect().contains(box));
+    // Every line of it inside the box, with the box's side padding.
+    const QRect lines
+        = QFontMetrics(notice->font())
+              .boundingRect(QRect(0, 0, box.width() - 36, 10000),
+                            Qt::AlignCenter | Qt::TextWordWrap | Qt::TextWrapAnywhere, told);
+    QVERIFY2(lines.height() <= box.height(), qPrintable(QStringLiteral("%1 px of lines in a box %2 px high")
+                                                            .arg(lines.height())
+                                                            .arg(box.height())));
+    // Past a toast's life it is still there; the user closes it.
+    QTest::qWait(notice->holdTime() + notice->fadeTime() + 200);
+    QVERIFY(notice->isVisible());
+    QTest::mouseClick(notice, Qt::LeftButton, {}, notice->rect().center());
+    QVERIFY(!notice->isVisible());
 }
 
 namespace {

@@ -82,6 +82,7 @@ private Q_SLOTS:
                 if (caller == "custom light")
                     page.findChild<QToolButton *>("toolButton_CustomLed")->click();
                 connect(&page, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage, this, told);
+                connect(&page, &DLightsConfigPage::sigStoreFailure_LightsConfigPage, this, told);
                 StoreFixture::withFileSizeLimit(20, [&] {
                     if (caller == "light") {
                         // A slider drag: one write per step.

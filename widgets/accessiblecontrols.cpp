@@ -78,7 +78,7 @@ QString visibleName(QWidget *widget)
     if (!widget->accessibleName().isEmpty())
         return widget->accessibleName();
     if (auto *label = qobject_cast<QLabel *>(widget))
-        return stripMnemonic(plainText(label->text()));
+        return stripMnemonic(label->textFormat() == Qt::PlainText ? label->text() : plainText(label->text()));
     if (auto *button = qobject_cast<QAbstractButton *>(widget))
         return stripMnemonic(button->text());
     return widget->toolTip();

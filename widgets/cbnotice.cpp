@@ -10,12 +10,42 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
+#include <QtMath>
 #include <QScreen>
+#include <QTextLayout>
+#include <QTextOption>
 
 namespace {
 
 constexpr int kHorizontalPadding = 36;   // text width plus this is the box width
 constexpr int kConsumingPressWidth = 5;  // presses at x <= this do not reach the owner
+constexpr int kOwnerMargin = 12;         // room kept between a box and its owner's edges
+
+// Lines break between words, and inside a word (a long path) only where a word alone
+// is wider than the line: the text is always shown whole.
+QTextOption wrapping()
+{
+    QTextOption option(Qt::AlignCenter);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+
+// The height the text takes in lines of this width, laid out as it is painted.
+int wrappedHeight(const QFont &font, const QString &text, int width)
+{
+    QString laidOut = text;
+    laidOut.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(laidOut, font);
+    layout.setTextOption(wrapping());
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        height += line.height();
+    }
+    layout.endLayout();
+    return qCeil(height);
+}
 
 }  // namespace
 
@@ -62,29 +92,43 @@ void CbNotice::showAgain()
 
 void CbNotice::showMessage(const QString &text)
 {
-    hide();
-    m_lasting = false;
-    m_wrapWidth = 0;
-    m_text = text;
-    showAt(m_anchor, SizeRule::Fix);
+    showText(text, m_anchor, false, 0);
 }
 
 void CbNotice::showMessageAt(const QString &text, const QPoint &centre)
 {
-    hide();
-    m_lasting = false;
-    m_wrapWidth = 0;
-    m_text = text;
-    showAt(centre.isNull() ? m_anchor : centre, SizeRule::Fix);
+    showText(text, centre.isNull() ? m_anchor : centre, false, 0);
 }
 
 void CbNotice::showLastingMessageAt(const QString &text, const QPoint &centre, int maxWidth)
 {
+    showText(text, centre.isNull() ? m_anchor : centre, true, maxWidth);
+}
+
+void CbNotice::showFailureAt(const QString &text, const QPoint &centre)
+{
+    showText(text, centre.isNull() ? m_anchor : centre, true, widestBox());
+}
+
+int CbNotice::widestBox() const
+{
+    if (const QWidget *owner = parentWidget())
+        return qMax(kHorizontalPadding * 2, owner->width() - 2 * kOwnerMargin);
+    const QScreen *shownOn = QGuiApplication::primaryScreen();
+    return shownOn ? qMax(kHorizontalPadding * 2, shownOn->availableGeometry().width() * 2 / 3) : QWIDGETSIZE_MAX;
+}
+
+void CbNotice::showText(const QString &text, const QPoint &centre, bool lasting, int wrapWidth)
+{
     hide();
-    m_lasting = true;
-    m_wrapWidth = qMax(kHorizontalPadding * 2, maxWidth);
     m_text = text;
-    showAt(centre.isNull() ? m_anchor : centre, SizeRule::Fix);
+    // A box is never wider than its owner: a longer text takes lines instead of
+    // losing its ends past the owner's edges, and lines are read at the reader's pace.
+    const int widest = widestBox();
+    const bool tooWide = QFontMetrics(font()).horizontalAdvance(text) + kHorizontalPadding > widest;
+    m_lasting = lasting || tooWide;
+    m_wrapWidth = m_lasting ? qMax(kHorizontalPadding * 2, wrapWidth > 0 ? qMin(wrapWidth, widest) : widest) : 0;
+    showAt(centre, SizeRule::Fix);
 }
 
 void CbNotice::showAt(const QPoint &centre, SizeRule rule)
@@ -94,15 +138,22 @@ void CbNotice::showAt(const QPoint &centre, SizeRule rule)
     QSize box(metrics.horizontalAdvance(m_text) + kHorizontalPadding, m_boxHeight);
     if (m_wrapWidth > 0 && box.width() > m_wrapWidth) {
         // Wrapped, the lines keep the box's padding on every side.
-        const QRect lines = metrics.boundingRect(QRect(0, 0, m_wrapWidth - kHorizontalPadding, QWIDGETSIZE_MAX),
-                                                 Qt::AlignCenter | Qt::TextWordWrap, m_text);
-        box = QSize(m_wrapWidth, qMax(m_boxHeight, lines.height() + m_boxHeight - metrics.height()));
+        const int lines = wrappedHeight(font(), m_text, m_wrapWidth - kHorizontalPadding);
+        box = QSize(m_wrapWidth, qMax(m_boxHeight, lines + m_boxHeight - metrics.height()));
     }
     if (rule == SizeRule::Fix)
         setFixedSize(box);
     else
         resize(box);
-    move(centre.x() - width() / 2, centre.y() - height() / 2);
+    if (!m_placedByLayout) {
+        QPoint topLeft(centre.x() - width() / 2, centre.y() - height() / 2);
+        // Wrapped lines make a tall box: it stays inside its owner, whole.
+        if (const QWidget *owner = parentWidget()) {
+            topLeft.setX(qBound(0, topLeft.x(), qMax(0, owner->width() - width())));
+            topLeft.setY(qBound(0, topLeft.y(), qMax(0, owner->height() - height())));
+        }
+        move(topLeft);
+    }
     startShowAnimation();
 }
 
@@ -193,7 +244,13 @@ void CbNotice::paintEvent(QPaintEvent *)
         text = ReadableColour::on(fill, text, ReadableColour::kDrawnTextContrast);
     painter.setPen(text);
     const qreal sidePadding = m_wrapWidth > 0 ? kHorizontalPadding / 2.0 : 0.0;
-    painter.drawText(box.adjusted(sidePadding, 0, -sidePadding, 0), Qt::AlignCenter | Qt::TextWordWrap, m_text);
+    // Painted, the text is never markup: a name in it shows as it is.
+    // Only a box at its widest holds lines; a narrower one holds its text on one line
+    // (laid out again, a line exactly as wide as its text could break).
+    if (m_wrapWidth > 0 && width() >= m_wrapWidth)
+        painter.drawText(box.adjusted(sidePadding, 0, -sidePadding, 0), m_text, wrapping());
+    else
+        painter.drawText(box, Qt::AlignCenter, m_text);
 }
 
 void CbNotice::mousePressEvent(QMouseEvent *event)

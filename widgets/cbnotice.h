@@ -13,7 +13,9 @@ class QPropertyAnimation;
 // A toast: one line of text in a rounded box, fully visible for the hold time,
 // then fading out over the fade time. A new message replaces the one on show.
 // A click hides the box at once; the press still reaches the owner unless it
-// falls on the box's leftmost pixels.
+// falls on the box's leftmost pixels. A text wider than the owner is wrapped to it
+// and stays until clicked: nobody reads several lines in a second. The text is
+// always drawn as plain text, whatever markup a name in it holds.
 class CbNotice : public QWidget, public CbNoticeInterface
 {
     Q_OBJECT
@@ -28,7 +30,15 @@ public:
     // A message the user has to read (what to do about a keyboard, say): wrapped to
     // lines of at most maxWidth pixels, it stays until clicked or replaced.
     void showLastingMessageAt(const QString &text, const QPoint &centre, int maxWidth);
+    // What went wrong and why: wrapped to the owner, it stays until clicked or
+    // replaced, so the reason is read whole.
+    void showFailureAt(const QString &text, const QPoint &centre);
     bool isLasting() const { return m_lasting; }
+    // In an owner's layout the notice takes a place of its own (the layout gives it
+    // room and moves what is under it) instead of lying over the owner's controls.
+    void setPlacedByLayout(bool placed) { m_placedByLayout = placed; }
+    // The widest a box may be in its owner: the owner's width less a margin each side.
+    int widestBox() const;
 
     void setTextPixelSize(int px);
     void setBackgroundColor(const QColor &color);
@@ -67,11 +77,13 @@ private:
         ResizeOnly
     };
     void showAt(const QPoint &centre, SizeRule rule);
+    void showText(const QString &text, const QPoint &centre, bool lasting, int wrapWidth);
     void startShowAnimation();
 
     int m_boxHeight = 40;
     int m_wrapWidth = 0;  // 0: one line
     bool m_lasting = false;
+    bool m_placedByLayout = false;
     int m_holdTime = 1300;
     int m_fadeTime = 1000;
     QColor m_textColor {255, 143, 31, 255};

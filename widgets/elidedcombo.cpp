@@ -1,4 +1,5 @@
 #include "widgets/elidedcombo.h"
+#include "widgets/textfit.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -68,7 +69,7 @@ public:
         if (event->type() == QEvent::ToolTip && box->toolTip().isEmpty()) {
             auto *help = static_cast<QHelpEvent *>(event);
             if (shownText(box) != box->currentText())
-                QToolTip::showText(help->globalPos(), box->currentText(), box);
+                QToolTip::showText(help->globalPos(), TextFit::plainTip(box->currentText()), box);
             else
                 QToolTip::hideText();
             return true;

@@ -33,6 +33,9 @@ QuestionDialog::QuestionDialog(const QString &title, const QString &text, Escape
     m_title->setObjectName(QStringLiteral("label_Title"));
     m_title->setFixedHeight(kTitleHeight);
     m_text = new QLabel(text, this);
+    // A question names keyboards and files as they are, never as markup.
+    m_title->setTextFormat(Qt::PlainText);
+    m_text->setTextFormat(Qt::PlainText);
     m_text->setObjectName(QStringLiteral("label_Question"));
     m_text->setWordWrap(true);
     m_text->setMinimumWidth(kTextWidth);

@@ -38,6 +38,8 @@ StoreFileQuestion::Answer StoreFileQuestion::askWithBox(QWidget *parent, const Q
 {
     QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("StoreFileQuestion", "Tip"), text,
                     QMessageBox::NoButton, parent);
+    // The text names a file by its path, which is shown as it is, never as markup.
+    box.setTextFormat(Qt::PlainText);
     if (themed)
         ThemedDialog::apply(&box);
     QPushButton *moveAside = box.addButton(

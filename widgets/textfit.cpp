@@ -72,8 +72,11 @@ void Refitter::refit(QWidget *widget)
     const QFontMetrics metrics(widget->font());
     const int room = textRoom(widget);
     // Multi-line texts are laid out by the widget itself; only single lines are cut.
-    const bool fits = room <= 0 || full.contains(QLatin1Char('\n')) || Qt::mightBeRichText(full)
-        || metrics.horizontalAdvance(full) <= room;
+    // Markup is laid out by the label itself; a label that shows its text plainly has none.
+    const auto *shownAsIs = qobject_cast<QLabel *>(widget);
+    const bool markup = shownAsIs && shownAsIs->textFormat() != Qt::PlainText && Qt::mightBeRichText(full);
+    const bool fits
+        = room <= 0 || full.contains(QLatin1Char('\n')) || markup || metrics.horizontalAdvance(full) <= room;
     const QString shown = fits ? full : metrics.elidedText(full, Qt::ElideRight, room);
 
     if (auto *label = qobject_cast<QLabel *>(widget)) {
@@ -89,7 +92,7 @@ void Refitter::refit(QWidget *widget)
     const bool ownTip = widget->property(kOwnTip).toBool();
     if (!fits) {
         if (widget->toolTip().isEmpty() || ownTip) {
-            widget->setToolTip(full);
+            widget->setToolTip(plainTip(full));
             widget->setProperty(kOwnTip, true);
         }
     } else if (ownTip) {
@@ -121,6 +124,23 @@ void remember(QWidget *widget, const QString &text)
 }
 
 }  // namespace
+
+void showPlainly(QWidget *root)
+{
+    if (!root)
+        return;
+    if (auto *label = qobject_cast<QLabel *>(root))
+        label->setTextFormat(Qt::PlainText);
+    for (QLabel *label : root->findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
+}
+
+QString plainTip(const QString &text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
 
 void setText(QLabel *label, const QString &text)
 {

@@ -21,6 +21,16 @@ void setText(QAbstractButton *button, const QString &text);
 // height its text needs at its current width, so the layout makes room for it.
 void keepWrappedLinesVisible(QLabel *label);
 
+// Texts from a keyboard, a bootloader or a file (model names, serials, profile,
+// macro and key names, paths) are shown as they are, never as markup: every label
+// under root (root included) shows its text plainly.
+void showPlainly(QWidget *root);
+
+// A tool tip that shows the text as it is: Qt takes a tip for markup whenever
+// Qt::mightBeRichText says so, so such a text is escaped inside a tip that keeps its
+// spaces and line breaks.
+QString plainTip(const QString &text);
+
 // The text last given to setText (the widget's own text for other widgets).
 QString fullText(const QWidget *widget);
 

@@ -56,7 +56,7 @@ bool parsePreset(const QByteArray &bytes, QList<PresetLed> *leds, QString *error
     QString fault;
     auto failed = [&](const QString &what) {
         if (fault.isEmpty())
-            fault = QStringLiteral("%1 (line %2)").arg(what).arg(reader.lineNumber());
+            fault = QStringLiteral("%1 (line %2)").arg(what, QString::number(reader.lineNumber()));
         return false;
     };
 
@@ -65,7 +65,7 @@ bool parsePreset(const QByteArray &bytes, QList<PresetLed> *leds, QString *error
         QString what;
         int line = 0;
         return outsideTexts.fits(reader, &what, &line)
-            || failed(QStringLiteral("%1 is longer than %2 bytes").arg(what).arg(kMaxTextBytes));
+            || failed(QStringLiteral("%1 is longer than %2 bytes").arg(what, QString::number(kMaxTextBytes)));
     };
     // The next child element of the current one: true at its start tag.
     auto nextChild = [&] {

@@ -93,7 +93,7 @@ private:
         if (m_error.isEmpty()) {
             m_damage = damage;
             m_errorLine = line;
-            m_error = QStringLiteral("%1 (line %2)").arg(what).arg(m_errorLine);
+            m_error = QStringLiteral("%1 (line %2)").arg(what, QString::number(m_errorLine));
         }
         return false;
     }
@@ -138,8 +138,7 @@ bool Parser::text(const char *name, QByteArray *out)
     if (out->size() > kMaxTextBytes) {
         return fail(CTavrixXMLDamage::LongText,
                     QStringLiteral("<%1> %2 is longer than %3 bytes")
-                        .arg(elementName(), QLatin1String(name))
-                        .arg(kMaxTextBytes));
+                        .arg(elementName(), QLatin1String(name), QString::number(kMaxTextBytes)));
     }
     return true;
 }
@@ -163,14 +162,14 @@ bool Parser::index(const char *name, int *out)
     if (!parseIndex(value, out))
         return fail(
             CTavrixXMLDamage::BadValue,
-            QStringLiteral("<%1> %2 is no index from 1 to %3").arg(elementName(), QLatin1String(name)).arg(kMaxIndex));
+            QStringLiteral("<%1> %2 is no index from 1 to %3").arg(elementName(), QLatin1String(name), QString::number(kMaxIndex)));
     return true;
 }
 
 bool Parser::textTooLongFault(const QString &where, int line)
 {
     return failAt(CTavrixXMLDamage::LongText,
-                  QStringLiteral("%1 is longer than %2 bytes").arg(where).arg(kMaxTextBytes), line);
+                  QStringLiteral("%1 is longer than %2 bytes").arg(where, QString::number(kMaxTextBytes)), line);
 }
 
 bool Parser::textTokenFits()

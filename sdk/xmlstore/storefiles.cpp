@@ -453,26 +453,20 @@ QString CTavrixXML_FailureText(const CTavrixXMLFailure &failure)
                        "CTavrixXML",
                        "The file %1 is damaged (line %2): it holds a text longer than %3 KiB, more than any settings "
                        "file holds")
-                .arg(file)
-                .arg(failure.line)
-                .arg(xmlstore::kMaxTextBytes / 1024);
+                .arg(file, QString::number(failure.line), QString::number(xmlstore::kMaxTextBytes / 1024));
         return QCoreApplication::translate(
                    "CTavrixXML", "The file %1 is damaged: it is larger than %2 MiB, more than any settings file holds")
-            .arg(file)
-            .arg(xmlstore::kMaxFileSize / (1024 * 1024));
+            .arg(file, QString::number(xmlstore::kMaxFileSize / (1024 * 1024)));
     case CTavrixXMLFailureKind::Damaged: {
         const QString what = damageText(failure.damage);
         if (failure.line > 0 && !what.isEmpty())
             return QCoreApplication::translate("CTavrixXML", "The file %1 is damaged (line %2): %3")
-                .arg(file)
-                .arg(failure.line)
-                .arg(what);
+                .arg(file, QString::number(failure.line), what);
         if (!what.isEmpty())
             return QCoreApplication::translate("CTavrixXML", "The file %1 is damaged: %2").arg(file, what);
         if (failure.line > 0)
             return QCoreApplication::translate("CTavrixXML", "The file %1 is damaged (line %2)")
-                .arg(file)
-                .arg(failure.line);
+                .arg(file, QString::number(failure.line));
         return QCoreApplication::translate("CTavrixXML", "The file %1 is damaged").arg(file);
     }
     }
