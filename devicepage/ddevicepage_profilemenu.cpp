@@ -81,6 +81,11 @@ void DDevicePage::on_pushButton_ProfileOperate_clicked()
     popup->setArrowPosX(120);
     arrowPopup = popup;
     QPushButton *button = ui->pushButton_ProfileOperate;
+    // Escape goes back to the button that opened the menu.
+    connect(popup, &ArrowWidget::sigArrowWidgetEscape, this, [this] {
+        window()->activateWindow();
+        ui->pushButton_ProfileOperate->setFocus(Qt::OtherFocusReason);
+    });
     popup->popUpAt(button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6)) - QPoint(127, 200));
 }
 
@@ -88,6 +93,10 @@ void DDevicePage::onCloseMenuWidow()
 {
     if (arrowPopup)
         arrowPopup->hide();
+    // The keyboard goes on from the button that opened the menu, unless the action
+    // chosen gives the focus elsewhere.
+    window()->activateWindow();
+    ui->pushButton_ProfileOperate->setFocus(Qt::OtherFocusReason);
 }
 
 void DDevicePage::onProfileCreate()

@@ -2700,6 +2700,15 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <source>%1 (cannot be downloaded)</source>
         <translation>%1 (nelze nahrát)</translation>
     </message>
+    <message>
+        <source>Update %1</source>
+        <extracomment>%1 is the keyboard&apos;s name as its row shows it.</extracomment>
+        <translation>Aktualizovat %1</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2700,6 +2700,15 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
         <source>%1 (cannot be downloaded)</source>
         <translation>%1 (ne peut pas être téléchargée)</translation>
     </message>
+    <message>
+        <source>Update %1</source>
+        <extracomment>%1 is the keyboard&apos;s name as its row shows it.</extracomment>
+        <translation>Mettre à jour %1</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2700,6 +2700,15 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <source>%1 (cannot be downloaded)</source>
         <translation>%1 (nicht übertragbar)</translation>
     </message>
+    <message>
+        <source>Update %1</source>
+        <extracomment>%1 is the keyboard&apos;s name as its row shows it.</extracomment>
+        <translation>%1 aktualisieren</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

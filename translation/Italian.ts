@@ -2700,6 +2700,15 @@ Con &quot;Combinazione di tasti&quot; selezionata, occorre scegliere almeno un t
         <source>%1 (cannot be downloaded)</source>
         <translation>%1 (non scaricabile)</translation>
     </message>
+    <message>
+        <source>Update %1</source>
+        <extracomment>%1 is the keyboard&apos;s name as its row shows it.</extracomment>
+        <translation>Aggiorna %1</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profilo</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

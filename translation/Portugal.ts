@@ -2700,6 +2700,15 @@ Com &quot;Combinação de teclas&quot; selecionada, é preciso escolher pelo men
         <source>%1 (cannot be downloaded)</source>
         <translation>%1 (não pode ser transferida)</translation>
     </message>
+    <message>
+        <source>Update %1</source>
+        <extracomment>%1 is the keyboard&apos;s name as its row shows it.</extracomment>
+        <translation>Atualizar %1</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2700,6 +2700,15 @@ Con &quot;Combinación de teclas&quot; seleccionada, hay que elegir al menos una
         <source>%1 (cannot be downloaded)</source>
         <translation>%1 (no se puede descargar)</translation>
     </message>
+    <message>
+        <source>Update %1</source>
+        <extracomment>%1 is the keyboard&apos;s name as its row shows it.</extracomment>
+        <translation>Actualizar %1</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>
