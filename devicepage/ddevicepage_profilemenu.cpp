@@ -91,12 +91,13 @@ void DDevicePage::on_pushButton_ProfileOperate_clicked()
 
 void DDevicePage::onCloseMenuWidow()
 {
-    if (arrowPopup)
-        arrowPopup->hide();
     // The keyboard goes on from the button that opened the menu, unless the action
-    // chosen gives the focus elsewhere.
+    // chosen gives the focus elsewhere. Asked for while the menu still has it: a window
+    // manager hands the activation on from the active window.
     window()->activateWindow();
     ui->pushButton_ProfileOperate->setFocus(Qt::OtherFocusReason);
+    if (arrowPopup)
+        arrowPopup->hide();
 }
 
 void DDevicePage::onProfileCreate()

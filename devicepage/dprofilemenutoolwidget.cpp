@@ -14,7 +14,7 @@ namespace {
 using EntrySignal = void (DProfileMenuToolWidget::*)();
 
 const char *const kMenuStyle = "QLabel{color:rgb(%1);font:75 10pt \"%5\";background-color:rgb(%2);}"
-                               "QLabel:hover, QLabel:focus{background-color:rgb(%3);}"
+                               "QLabel:hover{background-color:rgb(%3);}"
                                "QLabel:pressed{background-color:rgb(%4);}";
 
 }  // namespace

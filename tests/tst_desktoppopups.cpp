@@ -403,7 +403,10 @@ void TestDesktopPopups::popupsDrawnWholeInPlace()
         popup.setCenterWidget(tip);
     } else if (content == 2) {
         auto *menu = new DProfileMenuToolWidget;
-        firstLine = menu->findChild<QLabel *>(QStringLiteral("label_CreateNew"));
+        // The first entry takes the keyboard's focus, and without the application's
+        // watcher of pointer and keyboard use its focus ring shows: the text is measured
+        // on the next entry.
+        firstLine = menu->findChild<QLabel *>(QStringLiteral("label_Delete"));
         popup.setCenterWidget(menu);
     } else {
         auto *keyboard = new DVirtualKeyboardTool(0);

@@ -48,6 +48,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -1014,6 +1015,10 @@ void TestKeyboardOnly::keyPickersByKeysAlone()
         QVERIFY(arrowTo(popup, softKeys->keyButtons().value(code)));
         type(popup, Qt::Key_Space);
     }
+    // Kept for a person to look at: the focus mark on the key picked last.
+    QDir().mkpath(QCoreApplication::applicationDirPath() + "/screenshots");
+    popup->grab().save(QCoreApplication::applicationDirPath() + "/screenshots/keypicker_bykeys_"
+                       + QString::fromLatin1(QTest::currentDataTag()) + ".png");
     QTRY_COMPARE(storedForClickedKey(), picked);
     QVERIFY(popup->isVisible());
     // Typed on the keyboard while the pop-up has the focus.
@@ -1181,6 +1186,7 @@ void TestKeyboardOnly::textFunctionAndProfileMenuByKeys()
     QTRY_VERIFY(focused() && focused()->objectName() == "label_CreateNew");
     type(menu, Qt::Key_Down);
     QCOMPARE(focused()->objectName(), QString("label_Delete"));
+    menu->grab().save(QCoreApplication::applicationDirPath() + "/screenshots/profilemenu_bykeys.png");
     type(menu, Qt::Key_Escape);
     QTRY_VERIFY(!menu->isVisible());
     QTRY_COMPARE(focused(), static_cast<QWidget *>(menuButton));
