@@ -495,7 +495,7 @@ void DSeniorKeysPage::onDeleteSeniorKeyEventItem(int keyType, int bindingIndex)
     const QList<QByteArray> layerFiles = SeniorKeyBindings::layerFiles();
     const int bound = SeniorKeyBindings::boundKeyCount(layerFiles, bindingIndex);
     if (bound > 0) {
-        if (!QuestionDialog::ask(this, QObject::tr("Tip"), boundKeysQuestion(bound)))
+        if (!QuestionDialog::askBeforeLoss(this, QObject::tr("Tip"), boundKeysQuestion(bound)))
             return;
         if (!SeniorKeyBindings::clearBoundKeys(layerFiles, bindingIndex)) {
             showStoreFailure();

@@ -190,6 +190,9 @@ void DSettingsDia::setTexts()
     m_ui->pushButton_About->setText(QObject::tr("About"));
     m_ui->label->setText(QObject::tr("Language"));
     m_ui->label_2->setText(QObject::tr("Theme"));
+    // Named after what they choose: a box's own text is its value, read out as such.
+    m_ui->comboBox_Language->setAccessibleName(m_ui->label->text());
+    m_ui->comboBox_Theme->setAccessibleName(m_ui->label_2->text());
     m_ui->checkBox_UsingBgImage->setText(QObject::tr("Background image"));
     m_ui->label_3->setText(QObject::tr("Auto start"));
     m_ui->checkBox_AutoStart->setText(QObject::tr("Launch applications when the system starts (Minimized)"));

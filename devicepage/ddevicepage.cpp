@@ -212,6 +212,8 @@ void DDevicePage::nameTabButtons()
     ui->pushButton_MoreSmall->setAccessibleName(QObject::tr("Zoom out"));
     ui->pushButton_MoreBig->setAccessibleName(QObject::tr("Zoom in"));
     ui->pushButton_ProfileOperate->setAccessibleName(QObject::tr("Profile menu"));
+    // What the box chooses; the profile chosen is its value.
+    ui->comboBox_profileList->setAccessibleName(QObject::tr("Profile"));
     ui->pushButton_Save->setAccessibleName(QObject::tr("Save"));
     ui->pushButton_Cancel->setAccessibleName(QObject::tr("Cancel"));
 }

@@ -67,8 +67,8 @@ void DDevicePage::onMagnetsKeyboardDefaultSensitivity()
     if (!registry->currentHid())
         return;
     // The question cannot be closed without a choice.
-    if (!QuestionDialog::ask(this, tr("Tip"), tr("Whether to reset the current profile?"),
-                             QuestionDialog::Escape::IsIgnored))
+    if (!QuestionDialog::askBeforeLoss(this, tr("Tip"), tr("Whether to reset the current profile?"),
+                                       QuestionDialog::Escape::IsIgnored))
         return;
     const bool sent = sendMagnetic(MagneticReport::resetTrigger());
     onEveryPageBackTip(MagneticReport::resultNotice(sent));

@@ -98,11 +98,21 @@ void DDevicePage::on_pushButton_ProfileOperate_clicked()
     popup->setArrowPosX(120);
     arrowPopup = popup;
     QPushButton *button = ui->pushButton_ProfileOperate;
+    // Escape goes back to the button that opened the menu.
+    connect(popup, &ArrowWidget::sigArrowWidgetEscape, this, [this] {
+        window()->activateWindow();
+        ui->pushButton_ProfileOperate->setFocus(Qt::OtherFocusReason);
+    });
     popup->popUpAt(button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6)) - QPoint(127, 200));
 }
 
 void DDevicePage::onCloseMenuWidow()
 {
+    // The keyboard goes on from the button that opened the menu, unless the action
+    // chosen gives the focus elsewhere. Asked for while the menu still has it: a window
+    // manager hands the activation on from the active window.
+    window()->activateWindow();
+    ui->pushButton_ProfileOperate->setFocus(Qt::OtherFocusReason);
     if (arrowPopup)
         arrowPopup->hide();
 }

@@ -16,6 +16,10 @@ public:
     explicit DProfileMenuToolWidget(QWidget *parent = nullptr);
     ~DProfileMenuToolWidget() override;
 
+    // The entries in their order; the first takes the focus when the menu opens, the
+    // arrow keys move among them, Space or Return chooses.
+    QList<QWidget *> entries() const;
+
 Q_SIGNALS:
     void sigCloseMenuWidow();
     void sigProfileCreate();
@@ -28,5 +32,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void choose(QObject *entry);
+
     Ui::DProfileMenuToolWidget *ui;
 };

@@ -30,5 +30,6 @@ bool WidgetProfileDialogs::confirmOverwrite(const QString &filePath)
 
 bool WidgetProfileDialogs::askYesNo(QWidget *parent, const QString &title, const QString &text)
 {
-    return QuestionDialog::ask(parent, title, text);
+    // Every question asked here ends in a loss when answered "Yes".
+    return QuestionDialog::askBeforeLoss(parent, title, text);
 }

@@ -149,9 +149,14 @@ void UpdateFirmwareInfoItem::setDeviceInfo(hidStructInfoAll info, DDeviceKeyboar
     m_hidName = recordText(info.hidName);
     m_usbOrDongle = info.connectType;
     m_newVersion = recordText(info.newFirmwareVersion);
-    TextFit::setText(ui->label_HidLikeName,
-                     recordText(info.productName) + (number > 0 ? QStringLiteral(" #%1").arg(number) : QString())
-                         + QLatin1Char(' ') + recordText(info.likeName) + connectionText(info));
+    const QString keyboard = recordText(info.productName)
+        + (number > 0 ? QStringLiteral(" #%1").arg(number) : QString()) + QLatin1Char(' ') + recordText(info.likeName)
+        + connectionText(info);
+    TextFit::setText(ui->label_HidLikeName, keyboard);
+    // Each row's button says which keyboard it updates: a list of buttons all named
+    // "Update" tells a screen reader's user nothing.
+    //: %1 is the keyboard's name as its row shows it.
+    ui->pushButton_Update->setAccessibleName(QObject::tr("Update %1").arg(keyboard));
     ui->label_OldVer->setText(recordText(info.firmwareVersion));
     ui->label_NewVer->setText(m_newVersion);
     fitColumns();

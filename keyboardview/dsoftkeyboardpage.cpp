@@ -182,6 +182,11 @@ void DSoftKeyboardPage::updateKeyFocus()
     m_keyFocus->setMembers(members, this);
 }
 
+QWidget *DSoftKeyboardPage::entryKey() const
+{
+    return m_keyFocus ? m_keyFocus->entryMember() : nullptr;
+}
+
 void DSoftKeyboardPage::retranslateCaptions()
 {
     bool changed = false;

@@ -48,6 +48,8 @@ public:
     QMap<int, QString> keyCaptions() const { return m_captions; }
     QMap<int, int> virtualKeyMap() const { return m_vkToKey; }
     QList<SoftKeyboardButCustom *> highlightedKeys() const { return m_highlighted; }
+    // The key the keyboard's focus enters at: the one last focused, else the first.
+    QWidget *entryKey() const;
 
     static QString layoutFileName(int layoutCode);
 

@@ -1,8 +1,10 @@
 #include "keys/dkeypickerpage.h"
 
 #include "appcore/ddatamanager.h"
+#include "keyboardview/dsoftkeyboardpage.h"
 #include "keyboardview/dvirtualkeyboardtool.h"
 #include "model/keyoperateinfo.h"
+#include "platform/virtualkeytable.h"
 #include "sdk/tavrixxml.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/radiostyle.h"
@@ -13,10 +15,14 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,6 +49,30 @@ void fitPickEdit(QLineEdit *edit)
         qMax(kDesignedWidth, edit->fontMetrics().horizontalAdvance(edit->placeholderText()) + kChrome));
 }
 
+bool isPlainKey(const QKeyEvent *event, std::initializer_list<int> keys)
+{
+    return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
+        && std::find(keys.begin(), keys.end(), event->key()) != keys.end();
+}
+
+// The virtual-key code of a typed key, as the host's key capture reports it: by the
+// physical key where the platform says which one it is.
+int typedVirtualKey(const QKeyEvent *event)
+{
+    const bool keypad = event->modifiers() & Qt::KeypadModifier;
+    const QString platform = QGuiApplication::platformName();
+    const bool xKeycodes = platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
+    VirtualKey key;
+    if (xKeycodes && event->nativeScanCode() >= 8) {
+        bool numLockOn = true;
+        VirtualKeyTable::evdevFromQtKey(event->key(), keypad, &numLockOn);
+        key = VirtualKeyTable::fromEvdev(int(event->nativeScanCode()) - 8, numLockOn);
+    } else {
+        key = VirtualKeyTable::fromQtKey(event->key(), keypad);
+    }
+    return key.vk;
+}
+
 }  // namespace
 
 DKeyPickerPage::DKeyPickerPage(QWidget *parent) : DKeyFunctionPage(parent)
@@ -52,8 +82,9 @@ void DKeyPickerPage::setupPicker(const PickerForm &form)
 {
     m_form = form;
     m_edit = form.edit;
-    setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
+    // The field shows what was picked; it is never typed into.
+    m_edit->setReadOnly(true);
     m_edit->installEventFilter(this);
 
     m_virtualKeyboard = new DVirtualKeyboardTool(form.keyboardMode, this);
@@ -62,6 +93,9 @@ void DKeyPickerPage::setupPicker(const PickerForm &form)
     m_popup = new ArrowWidget(ArrowWidget::ArrowBottom, this);
     connect(m_popup, &ArrowWidget::sigArrowWidgetHide, this, &DKeyPickerPage::onArrowWidgetHide);
     connect(m_popup, &ArrowWidget::sigArrowWidgetEscape, this, &DKeyPickerPage::cancelPick);
+    connect(m_popup, &ArrowWidget::sigArrowWidgetTab, this,
+            [this](bool forward) { leavePopup(forward ? 1 : -1); });
+    m_popup->installEventFilter(this);
     m_popup->setFixedSize(kPopupWidth, kPopupHeight);
     m_popup->setArrowPosX(kPopupArrowX);
     m_popup->setCenterWidget(m_virtualKeyboard);
@@ -77,6 +111,9 @@ void DKeyPickerPage::retranslatePicker(const char *title, const char *placeholde
 {
     m_virtualKeyboard->retranslateTexts();
     m_form.title->setText(translated(title));
+    m_edit->setAccessibleName(translated(title));
+    m_popup->setWindowTitle(QObject::tr("Virtual Keyboard"));
+    m_popup->setAccessibleName(m_popup->windowTitle());
     m_edit->setPlaceholderText(translated(placeholder));
     fitPickEdit(m_edit);
     m_form.lightPress->setText(QObject::tr("Light Press"));
@@ -142,34 +179,75 @@ void DKeyPickerPage::onCurIndexChanged_ModeSel(int selIndex)
 
 bool DKeyPickerPage::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_popup) {
+        // Keys that no key of the pop-up took reach the pop-up itself.
+        if (event->type() == QEvent::KeyPress && m_popup->isPopupShown() && m_openedBy == OpenedBy::Keys
+            && takeTypedKey(static_cast<QKeyEvent *>(event)))
+            return true;
+        return DKeyFunctionPage::eventFilter(watched, event);
+    }
     if (watched != m_edit || m_popup->isPopupShown())
         return DKeyFunctionPage::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusIn) {
-        // Only the keyboard's Tab opens the pop-up by focus. Focus that comes with the
-        // window's activation, back from the closed pop-up, or from a page switch
-        // that hands the focus on opens nothing. A click opens the pop-up once the
-        // button is released: a pop-up shown between the press and the release
-        // would take the release for a click outside it and close at once.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
-            openPopup();
-    } else if (event->type() == QEvent::MouseButtonRelease
-               && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        openPopup();
+    // Tab passes the field by: a key is taken only once the user asks for it. A click
+    // opens the pop-up once the button is released: a pop-up shown between the press
+    // and the release would take the release for a click outside it and close at once.
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        openPopup(OpenedBy::Pointer);
+    } else if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (isPlainKey(key, {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})) {
+            if (!key->isAutoRepeat())
+                openPopup(OpenedBy::Keys);
+            return true;
+        }
     }
     return DKeyFunctionPage::eventFilter(watched, event);
 }
 
-void DKeyPickerPage::openPopup()
+void DKeyPickerPage::openPopup(OpenedBy by)
 {
+    m_openedBy = by;
     m_popup->setPopupShown(true);
     popupOpened();
-    // The line edit gives the focus away, so that a later click into it opens
-    // the pop-up again.
-    focusNextChild();
+    // The pop-up goes back to the field (Escape) and on from it (Tab) when the keys
+    // opened it; a click leaves the pop-up to the capture and the pointer.
+    m_popup->setTabLeaves(by == OpenedBy::Keys);
     const QPoint anchor = m_edit->mapToGlobal(QPoint(m_edit->width() / 2, m_edit->height()));
     m_popup->popUpAt(anchor - kPopupOffset);
+    if (by == OpenedBy::Keys) {
+        // Entered where the user left it, else at its first key.
+        if (QWidget *key = m_virtualKeyboard->softKeyboard()->entryKey())
+            key->setFocus(Qt::TabFocusReason);
+        return;
+    }
     emit sigMessageStartOrStopHook(true);
+}
+
+bool DKeyPickerPage::takeTypedKey(const QKeyEvent *event)
+{
+    // Escape, Tab and the arrows are the pop-up's own; Space and Return a key's.
+    if (isPlainKey(event, {Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
+                           Qt::Key_Down, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+        || event->key() == Qt::Key_Backtab || event->isAutoRepeat())
+        return false;
+    const QMap<int, int> vkToHid = DDataManager::getInstance()->getVkToHidMap();
+    const auto hid = vkToHid.constFind(typedVirtualKey(event));
+    if (hid == vkToHid.constEnd())
+        return false;
+    onSoftKeyboardClicked_VirtualKB(hid.value());
+    return true;
+}
+
+void DKeyPickerPage::leavePopup(int step)
+{
+    if (m_popup->isPopupShown()) {
+        m_popup->hide();
+        onArrowWidgetHide();
+    }
+    window()->activateWindow();
+    m_edit->setFocus(Qt::OtherFocusReason);
+    if (step != 0)
+        focusNextPrevChild(step > 0);
 }
 
 void DKeyPickerPage::cancelPick()
@@ -178,8 +256,8 @@ void DKeyPickerPage::cancelPick()
     onCurIndexChanged_ModeSel(pressMode < 0 ? 0 : pressMode);
     if (!m_popup->isPopupShown())
         return;
-    m_popup->hide();
-    onArrowWidgetHide();
+    // Back to the field that opened the pop-up, as the keys or the pointer left it.
+    leavePopup(0);
 }
 
 void DKeyPickerPage::closeForKeyboardChange()

@@ -8,15 +8,20 @@ class ArrowWidget;
 class DVirtualKeyboardTool;
 class QButtonGroup;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
 struct KeyOperateInfo;
 
-// What the remap and key-combination pages share: a line edit that opens a
-// pop-up virtual keyboard when it gets focus, on which (or on a physical
-// keyboard, through the host's key capture) the user picks keys; the hidden
-// press-mode selector; and the page's copy of the key captions.
+// What the remap and key-combination pages share: a key field that opens a
+// pop-up virtual keyboard, on which (or on a physical keyboard) the user picks
+// keys; the hidden press-mode selector; and the page's copy of the key captions.
+// A click on the field opens the pop-up and captures the keys typed anywhere
+// (through the host's key capture). Tab only passes the field: Space or Return
+// on it opens the pop-up with the focus on its keys, where the arrow keys move,
+// Space or Return picks, a key typed is taken as it, Tab and Shift+Tab move on
+// from the field and Escape goes back to it.
 class DKeyPickerPage : public DKeyFunctionPage
 {
     Q_OBJECT
@@ -56,6 +61,7 @@ protected:
         QRadioButton *heavyPress;
     };
     void setupPicker(const PickerForm &form);
+    // title: also the name of the field and of the pop-up's window for assistive tools.
     void retranslatePicker(const char *title, const char *placeholder);
     // Takes the key from the data manager and shows its stored item.
     void loadPicker();
@@ -72,11 +78,22 @@ protected:
     QMap<int, QString> m_captions;  // key code to caption, refreshed at each load
 
 private:
-    void openPopup();
+    enum class OpenedBy
+    {
+        Pointer,  // keys typed anywhere are captured through the host's hook
+        Keys,     // the pop-up has the focus and takes the keys itself
+    };
+    void openPopup(OpenedBy by);
+    // Closes the pop-up opened from the keyboard and gives the focus back to the
+    // field; with a step, on to the control after (or before) the field.
+    void leavePopup(int step);
+    // A key typed in the pop-up opened from the keyboard that no key of it took.
+    bool takeTypedKey(const QKeyEvent *event);
 
     PickerForm m_form {};
     QLineEdit *m_edit = nullptr;
     ArrowWidget *m_popup = nullptr;
     DVirtualKeyboardTool *m_virtualKeyboard = nullptr;
     QButtonGroup *m_pressModeGroup = nullptr;
+    OpenedBy m_openedBy = OpenedBy::Pointer;
 };

@@ -26,6 +26,9 @@ DKeyWithTextPage::DKeyWithTextPage(QWidget *parent) : DKeyFunctionPage(parent), 
     ui->setupUi(this);
     // Pasted HTML is taken as its plain text, like everything the box shows.
     ui->textEdit_keyText->setAcceptRichText(false);
+    // Tab goes on to OK, as in any form: a Tab typed here would keep the keyboard in
+    // the box for good. A tab character still comes in by pasting.
+    ui->textEdit_keyText->setTabChangesFocus(true);
     connect(ui->textEdit_keyText->document(), &QTextDocument::contentsChanged, this,
             &DKeyWithTextPage::startEmptyBoxAtTheReadingEdge);
     retranslateTexts();
@@ -56,6 +59,8 @@ void DKeyWithTextPage::retranslateTexts()
     ui->retranslateUi(this);
     ui->label_8->setText(QObject::tr("Text"));
     ui->textEdit_keyText->setPlaceholderText(QObject::tr("Enter text ..."));
+    // Named as the page's title says; the hint goes when the box holds text.
+    ui->textEdit_keyText->setAccessibleName(ui->label_8->text());
     startEmptyBoxAtTheReadingEdge();  // the language may have turned the layout
     ui->pushButton_OK->setText(QObject::tr("OK"));
     ui->pushButton_Cancel->setText(QObject::tr("Cancel"));

@@ -77,6 +77,8 @@ void DMacroCmdPage::retranslateTexts()
     ui->lineEdit_playMany->setPlaceholderText(QObject::tr("Play Number 1,2,3..."));
     ui->label_2->setText(QObject::tr("Assign Macro"));
     ui->comboBox_Macro->setPlaceholderText(QObject::tr("Select a macro"));
+    // Named after what it chooses, as the label beside it says.
+    ui->comboBox_Macro->setAccessibleName(ui->label_2->text());
 }
 
 void DMacroCmdPage::applyTheme()

@@ -126,6 +126,10 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent) : QWidget(parent), ui(new 
     ui->toolButton_LightSelectTypeChanged->setAccessibleName(QObject::tr("Keyboard/Ambient"));
     nameColourControls();
 
+    // The sliders and the wheel are built after the form: Tab takes them where they
+    // are on the page, not after everything else.
+    FocusGroup::followLayouts(this);
+
     m_customLayout = ui->verticalLayout_39;
     QTimer::singleShot(500, this, &DLightsConfigPage::onInstallEventFilterOpen);
 }

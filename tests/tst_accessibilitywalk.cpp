@@ -48,6 +48,7 @@
 #include <QAccessibleValueInterface>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -121,6 +122,9 @@ void walk(QAccessibleInterface *iface, const QString &where, QStringList *proble
         const QString line = where + ": " + describe(iface);
         if (iface->text(QAccessible::Name).trimmed().isEmpty())
             problems->append(line + " has no name");
+        // A drop-down says what it chooses; what is chosen is its value.
+        else if (role == QAccessible::ComboBox && iface->text(QAccessible::Name) == iface->text(QAccessible::Value))
+            problems->append(line + " is named after its value");
         if (!iface->rect().isValid() || iface->rect().isEmpty())
             problems->append(line + " has no size");
         if (needsAction(role) && !state.disabled) {
@@ -337,6 +341,15 @@ void TestAccessibilityWalk::dialogsNamedAfterTitles()
 
     QVERIFY(w->checkUpgradeableDevices(true));
     check(w->updateFirmwareDialog(), "firmware update");
+    // Each row's Update says which keyboard it updates.
+    QStringList updates;
+    for (QPushButton *update : w->updateFirmwareDialog()->findChildren<QPushButton *>("pushButton_Update"))
+        updates << ifaceOf(update)->text(QAccessible::Name);
+    QVERIFY(!updates.isEmpty());
+    for (const QString &name : updates)
+        QVERIFY2(name.startsWith(QObject::tr("Update %1").arg(QString())) && name.size() > QObject::tr("Update %1").size()
+                     && updates.count(name) == 1,
+                 qPrintable(updates.join(" | ")));
     delete w->updateFirmwareDialog();
 
     if (!problems.isEmpty())
@@ -795,7 +808,11 @@ void TestAccessibilityWalk::namesFollowTheLanguage()
 
     auto *language = dialog.findChild<QComboBox *>("comboBox_Language");
     QVERIFY(language && language->count() > 1);
+    // The box is named after what it chooses, its entry is its value.
+    QCOMPARE(ifaceOf(language)->text(QAccessible::Name), QString("Language"));
+    QCOMPARE(ifaceOf(language)->text(QAccessible::Value), language->currentText());
     language->setCurrentIndex(language->currentIndex() == 0 ? 1 : 0);
+    QCOMPARE(ifaceOf(language)->text(QAccessible::Name), QString("~Language"));
     QCOMPARE(TextFit::fullText(closeToTray), QString("~Close startup to tray (no system tray found)"));
     QStringList stale;
     for (QAbstractButton *button : dialog.findChildren<QAbstractButton *>()) {

@@ -25,6 +25,7 @@
 #include "widgets/readablecolour.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -151,6 +152,7 @@ private Q_SLOTS:
     void init();
     void keyPickerStaysOpenAndPicks_data();
     void keyPickerStaysOpenAndPicks();
+    void keyPickerByKeysAlone();
     void menuPopupTakesAClickAfterASecond();
     void popupsStayOnTheScreen();
     void hoverMarkGoesWhenThePointerEntersTheTip();
@@ -240,6 +242,40 @@ void TestDesktopPopups::keyPickerStaysOpenAndPicks()
     QVERIFY(clickAt(page->mapToGlobal(QPoint(page->width() - 5, page->height() - 5))));
     QTRY_VERIFY(!popup->isVisible());
     QVERIFY(!popup->isPopupShown());
+}
+
+// The remap pop-up opened, used and left with keys typed through the X server, where
+// the window manager activates windows: Space on the field opens it with the keyboard
+// on its keys, the arrow keys move, a key typed is taken, Escape closes it and the
+// keyboard is back on the field of the page's window.
+void TestDesktopPopups::keyPickerByKeysAlone()
+{
+    DChangeKeyPage page;
+    page.resize(700, 400);
+    page.move(80, 420);
+    page.loadKeyInfo();
+    page.show();
+    page.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    page.pickEdit()->setFocus(Qt::TabFocusReason);
+    QVERIFY(xdotool({"key", "space"}));
+    ArrowWidget *popup = page.popup();
+    QTRY_VERIFY(popup->isVisible() && popup->isActiveWindow());
+    QTRY_VERIFY(qobject_cast<SoftKeyboardButCustom *>(QApplication::focusWidget()));
+    QWidget *first = QApplication::focusWidget();
+    QVERIFY(xdotool({"key", "Right"}));
+    QTRY_VERIFY(QApplication::focusWidget() != first);
+    QVERIFY(qobject_cast<SoftKeyboardButCustom *>(QApplication::focusWidget()));
+    QTest::qWait(500);
+    QVERIFY2(popup->isVisible(), "the pop-up closed by itself");
+    QCOMPARE(storedValue(m_layer, kAssignedKey), QByteArray());  // moving picks nothing
+    QVERIFY(xdotool({"key", "b"}));
+    QTRY_COMPARE(storedValue(m_layer, kAssignedKey), QByteArray::number(kKeyB));
+    QVERIFY(xdotool({"key", "Escape"}));
+    QTRY_VERIFY(!popup->isVisible());
+    QTRY_VERIFY(page.isActiveWindow());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(page.pickEdit()));
+    QCOMPARE(storedValue(m_layer, kAssignedKey), QByteArray::number(kKeyB));
 }
 
 // Every menu built on the same frame (a profile's, a macro's) is opened this way.
@@ -367,7 +403,10 @@ void TestDesktopPopups::popupsDrawnWholeInPlace()
         popup.setCenterWidget(tip);
     } else if (content == 2) {
         auto *menu = new DProfileMenuToolWidget;
-        firstLine = menu->findChild<QLabel *>(QStringLiteral("label_CreateNew"));
+        // The first entry takes the keyboard's focus, and without the application's
+        // watcher of pointer and keyboard use its focus ring shows: the text is measured
+        // on the next entry.
+        firstLine = menu->findChild<QLabel *>(QStringLiteral("label_Delete"));
         popup.setCenterWidget(menu);
     } else {
         auto *keyboard = new DVirtualKeyboardTool(0);

@@ -9,6 +9,7 @@
 #include "devicelink/magneticreport.h"
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
+#include "devicepage/profiledialogs.h"
 #include "emuonboardview.h"
 #include "firmware/dupdatefirmwaredia.h"
 #include "keyboardview/dragshowarea.h"
@@ -29,6 +30,11 @@
 #include "magnetic/dtriggersettingpage.h"
 #include "model/keyoperateinfo.h"
 #include "sdk/tavrixxml.h"
+#include "keyboardview/dsoftkeyboardpage.h"
+#include "keyboardview/dvirtualkeyboardtool.h"
+#include "keyboardview/softkeyboardbutcustom.h"
+#include "keys/dkeypickerpage.h"
+#include "support/kbemuexpect.h"
 #include "support/mainwindowrig.h"
 #include "support/screenwalk.h"
 #include "support/testmain.h"
@@ -37,17 +43,22 @@
 #include "widgets/arrowwidget.h"
 #include "widgets/cbnotice.h"
 #include "widgets/focusgroup.h"
+#include "widgets/questiondialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
@@ -242,6 +253,13 @@ private Q_SLOTS:
     void lightingRowsAreOneStopEachEnteredAtTheirChoice();
     void recordAndStopAMacroWithKeysAlone();
     void unaskedFirmwareOfferWaitsForTheVirtualKeyboard();
+    void keyPickersByKeysAlone_data();
+    void lightingTabOrderFollowsTheLayout_data();
+    void lightingTabOrderFollowsTheLayout();
+    void textFunctionAndProfileMenuByKeys();
+    void destructiveQuestionsOpenOnNo_data();
+    void destructiveQuestionsOpenOnNo();
+    void keyPickersByKeysAlone();
 
 private:
     MainWindowRig *m_rig = nullptr;
@@ -470,6 +488,14 @@ void TestKeyboardOnly::placedWidgetTakesItsControlsAlong()
     FocusGroup::placeAfter(b, inner);
     QCOMPARE(tabOrder(), (QList<QWidget *> {a, compoundField, b, edit}));
     QCOMPARE(frame->focusPolicy(), Qt::NoFocus);  // lent only for the move
+
+    // A text box hands its viewport's focus to itself: moved with it, it stays a stop.
+    auto *text = new QTextEdit(inner);
+    const Qt::FocusPolicy textPolicy = text->focusPolicy();
+    QVERIFY(textPolicy & Qt::TabFocus);
+    FocusGroup::placeAfter(a, inner);
+    QCOMPARE(text->focusPolicy(), textPolicy);
+    QCOMPARE(tabOrder(), (QList<QWidget *> {a, edit, text, compoundField, b}));
 }
 
 // On the trigger tab Space and Return on the focused key mark it, or unmark it, as a
@@ -860,6 +886,373 @@ void TestKeyboardOnly::unaskedFirmwareOfferWaitsForTheVirtualKeyboard()
     QVERIFY(!window->isFirmwareOfferWaiting());
     window->updateFirmwareDialog()->close();
     QTRY_VERIFY(!window->updateFirmwareDialog());
+}
+
+void TestKeyboardOnly::keyPickersByKeysAlone_data()
+{
+    QTest::addColumn<int>("function");
+    QTest::addColumn<QList<int>>("picks");  // soft keys reached by the arrow keys and picked with Space
+    QTest::addColumn<QByteArray>("picked");
+    QTest::addColumn<QList<int>>("typed");  // keys typed while the pop-up has the focus
+    QTest::addColumn<QByteArray>("typedStored");
+    // K45 is only on the picture.
+    QTest::newRow("remap") << int(KeyFunctionPages::RemapKey) << QList<int> {100} << QByteArray("0:100")
+                           << QList<int> {Qt::Key_B} << QByteArray("0:5");
+    QTest::newRow("combination") << int(KeyFunctionPages::KeyCombination) << QList<int> {224, 100}
+                                 << QByteArray("2:1,100") << QList<int> {Qt::Key_Shift, Qt::Key_A}
+                                 << QByteArray("2:2,4");
+}
+
+// The remap and combination pickers with keys alone. Tab passes their field by and
+// takes nothing: a round of the window leaves the profile file and the keyboard as they
+// were. Space on the field opens the pop-up keyboard, named, with the focus on a key:
+// the arrow keys reach every key of it, Space picks, a key typed is taken, Escape goes
+// back to the field and Tab on from it.
+void TestKeyboardOnly::keyPickersByKeysAlone()
+{
+    QFETCH(int, function);
+    QFETCH(QList<int>, picks);
+    QFETCH(QByteArray, picked);
+    QFETCH(QList<int>, typed);
+    QFETCH(QByteArray, typedStored);
+    QWidget *window = m_rig->window.get();
+    DDevicePage *page = m_rig->page();
+    DDataManager *dm = DDataManager::getInstance();
+    // The dialog of the test before closed: a window manager would give the window the
+    // keyboard back, offscreen nothing does.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(chooseKeyboard(window, page, "QR108"));
+    QVERIFY(openTab(window, page->findChild<QAbstractButton *>("toolButton_CustomKey")));
+    DCustomKeysPage *keys = page->customKeysTab();
+    QTRY_VERIFY(keys->isVisible());
+    // Key S, by the arrow keys; then the function, chosen in its row by the arrow keys.
+    keyboardButCustom *s = dm->getKeyButtonMap().value(22);
+    QVERIFY(s && tabTo(window, isKey) && arrowTo(window, s));
+    type(window, Qt::Key_Space);
+    QCOMPARE(dm->getClickedKeyCode(), 22);
+    QAbstractButton *functionButton = keys->functionButton(function);
+    QVERIFY(tabTo(window, [functionButton](QWidget *w) {
+        auto *b = qobject_cast<QAbstractButton *>(w);
+        return b && b->group() == functionButton->group();
+    }));
+    QVERIFY(arrowTo(window, functionButton));
+    auto *picker = qobject_cast<DKeyPickerPage *>(keys->functionPage(function));
+    QVERIFY(picker);
+    QTRY_VERIFY(picker->isVisible());
+    QLineEdit *field = picker->pickEdit();
+    ArrowWidget *popup = picker->popup();
+    QVERIFY(!field->accessibleName().isEmpty());
+    const QByteArray stored = storedForClickedKey();
+
+    // A whole round of Tab through the window and back to the field.
+    const QByteArray profilePath = dm->getCurProfilePath();
+    QFile profile(QString::fromLocal8Bit(profilePath));
+    QVERIFY(profile.open(QIODevice::ReadOnly));
+    const QByteArray before = profile.readAll();
+    profile.close();
+    m_rig->full->clearReceived();
+    QVERIFY(tabTo(window, [field](QWidget *w) { return w == field; }));
+    QStringList round;
+    int fieldVisits = 0;
+    do {
+        QVERIFY2(!popup->isVisible(), qPrintable(round.join('\n')));
+        QVERIFY2(focused() && focused()->window() == window, qPrintable(describe(focused())));
+        // Every stop says what it is; a panel that says nothing is no stop.
+        QVERIFY2(!(picker == focused()), qPrintable(describe(focused())));
+        fieldVisits += focused() == field;
+        round << describe(focused());
+        type(window, Qt::Key_Tab);
+    } while (focused() != field && round.size() < 300);
+    QCOMPARE(focused(), static_cast<QWidget *>(field));
+    QCOMPARE(fieldVisits, 1);
+    QVERIFY(round.size() > 10);  // the round went through the window, not round the page
+    type(window, Qt::Key_Backtab);
+    type(window, Qt::Key_Tab);
+    QCOMPARE(focused(), static_cast<QWidget *>(field));
+    QVERIFY(profile.open(QIODevice::ReadOnly));
+    QCOMPARE(profile.readAll(), before);
+    profile.close();
+    QCOMPARE(storedForClickedKey(), stored);
+    const auto quiet = [this] {
+        return EmuExpect::compare(EmuExpect::without(m_rig->full->receivedReports(),
+                                                     {static_cast<uint8_t>(HidCmd::ShakeHands),
+                                                      static_cast<uint8_t>(HidCmd::LightSync),
+                                                      static_cast<uint8_t>(HidCmd::WriteKeyColor),
+                                                      static_cast<uint8_t>(HidCmd::WriteKeyColor24G)}),
+                                  QStringList());
+    };
+    QVERIFY2(quiet().isEmpty(), qPrintable(quiet()));
+
+    // Space opens the pop-up, a window named for assistive tools, with the focus on a key.
+    type(window, Qt::Key_Space);
+    QTRY_VERIFY(popup->isVisible() && popup->isActiveWindow());
+    QCOMPARE(popup->windowTitle(), QObject::tr("Virtual Keyboard"));
+    QCOMPARE(popup->accessibleName(), popup->windowTitle());
+    DSoftKeyboardPage *softKeys = picker->virtualKeyboard()->softKeyboard();
+    QTRY_VERIFY(qobject_cast<SoftKeyboardButCustom *>(focused()));
+
+    // Every key is reached by the arrow keys from the first one.
+    QList<QWidget *> reached {focused()};
+    for (int i = 0; i < reached.size(); ++i) {
+        for (const Qt::Key arrow : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) {
+            reached[i]->setFocus(Qt::OtherFocusReason);
+            type(popup, arrow);
+            QVERIFY(qobject_cast<SoftKeyboardButCustom *>(focused()));
+            if (!reached.contains(focused()))
+                reached << focused();
+        }
+    }
+    QStringList missed;
+    for (SoftKeyboardButCustom *key : softKeys->keyButtons())
+        if (!reached.contains(key))
+            missed << key->accessibleName();
+    QVERIFY2(missed.isEmpty(), qPrintable(missed.join(", ")));
+    QCOMPARE(storedForClickedKey(), stored);  // moving picks nothing
+
+    // Picked by the arrow keys and Space.
+    for (int code : picks) {
+        QVERIFY(arrowTo(popup, softKeys->keyButtons().value(code)));
+        type(popup, Qt::Key_Space);
+    }
+    // Kept for a person to look at: the focus mark on the key picked last.
+    QDir().mkpath(QCoreApplication::applicationDirPath() + "/screenshots");
+    popup->grab().save(QCoreApplication::applicationDirPath() + "/screenshots/keypicker_bykeys_"
+                       + QString::fromLatin1(QTest::currentDataTag()) + ".png");
+    QTRY_COMPARE(storedForClickedKey(), picked);
+    QVERIFY(popup->isVisible());
+    // Typed on the keyboard while the pop-up has the focus.
+    for (int key : typed)
+        QTest::keyClick(popup->windowHandle(), Qt::Key(key),
+                        key == Qt::Key_A ? Qt::ShiftModifier : Qt::KeyboardModifiers());
+    QTRY_COMPARE(storedForClickedKey(), typedStored);
+
+    // Escape: back to the field, nothing more stored.
+    type(popup, Qt::Key_Escape);
+    QTRY_VERIFY(!popup->isVisible());
+    QTRY_COMPARE(focused(), static_cast<QWidget *>(field));
+    QCOMPARE(storedForClickedKey(), typedStored);
+    // Return opens it again, entered where it was left; Tab goes on past the field.
+    type(window, Qt::Key_Return);
+    QTRY_VERIFY(popup->isVisible() && popup->isActiveWindow());
+    type(popup, Qt::Key_Tab);
+    QTRY_VERIFY(!popup->isVisible());
+    QTRY_VERIFY(focused() && focused() != field && focused()->window() == window);
+    type(window, Qt::Key_Backtab);
+    QCOMPARE(focused(), static_cast<QWidget *>(field));
+    QCOMPARE(storedForClickedKey(), typedStored);
+}
+
+void TestKeyboardOnly::lightingTabOrderFollowsTheLayout_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+}
+
+// Tab walks the lighting tab as it reads: the mode row, then its columns one after the
+// other from the reading edge, each top to bottom and along its rows; mirrored when the
+// language reads right to left, since the layout is.
+void TestKeyboardOnly::lightingTabOrderFollowsTheLayout()
+{
+    QFETCH(bool, rightToLeft);
+    QWidget *window = m_rig->window.get();
+    DDevicePage *page = m_rig->page();
+    QVERIFY(m_rig->selectModel("QR108"));
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    QVERIFY(openTab(window, page->findChild<QAbstractButton *>("toolButton_LightConfig")));
+    DLightsConfigPage *lights = page->lightsConfigTab();
+    QTRY_VERIFY(lights->isVisible());
+    QTRY_COMPARE(lights->layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    // Wave: every control of the tab shows, the direction row too.
+    auto *wave = lights->findChild<QAbstractButton *>("toolButton_Wave");
+    QVERIFY(tabTo(window, [wave](QWidget *w) {
+        auto *b = qobject_cast<QAbstractButton *>(w);
+        return b && b->group() == wave->group();
+    }));
+    QVERIFY(arrowTo(window, wave));
+    QTRY_VERIFY(lights->findChild<QWidget *>("frame_DirectionMain")->isVisible());
+    QTest::qWait(0);  // the layout settles
+
+    QList<QWidget *> stops;
+    while (focused() && lights->isAncestorOf(focused()) && stops.size() < 100) {
+        stops << focused();
+        type(window, Qt::Key_Tab);
+    }
+    QVERIFY(stops.size() >= 10);
+    const QStringList columnNames {"frame_Top", "frame_A", "frame_B", "frame_C", "frame_D"};
+    QList<QWidget *> columns;
+    for (const QString &name : columnNames)
+        columns << lights->findChild<QWidget *>(name);
+    // The columns below the mode row in reading order, by where they are.
+    std::stable_sort(columns.begin() + 1, columns.end(), [rightToLeft](QWidget *a, QWidget *b) {
+        const int ax = a->mapToGlobal(a->rect().center()).x();
+        const int bx = b->mapToGlobal(b->rect().center()).x();
+        return rightToLeft ? ax > bx : ax < bx;
+    });
+    const auto columnOf = [&columns](QWidget *w) {
+        for (int i = 0; i < columns.size(); ++i)
+            if (columns[i]->isAncestorOf(w))
+                return i;
+        return -1;
+    };
+    // A stop that stands for its row or block (a button group, the swatches) is where
+    // the whole of it is.
+    const auto rectOf = [](QWidget *w) {
+        const auto placed = [](QWidget *x) { return QRect(x->mapToGlobal(QPoint()), x->size()); };
+        QRect r = placed(w);
+        if (auto *b = qobject_cast<QAbstractButton *>(w); b && b->group()) {
+            for (QAbstractButton *other : b->group()->buttons())
+                if (other->isVisible())
+                    r |= placed(other);
+        } else if (w->objectName().startsWith("label_Color")) {
+            r = placed(w->parentWidget());
+        }
+        return r;
+    };
+    QStringList order;
+    for (QWidget *w : stops)
+        order << describe(w) + " in " + columns.value(columnOf(w))->objectName();
+    const QString all = order.join('\n');
+    for (int i = 1; i < stops.size(); ++i) {
+        const int before = columnOf(stops[i - 1]);
+        const int after = columnOf(stops[i]);
+        QVERIFY2(before >= 0 && after >= before, qPrintable(QString::number(i) + "\n" + all));
+        if (after != before)
+            continue;
+        const QRect a = rectOf(stops[i - 1]);
+        const QRect b = rectOf(stops[i]);
+        const bool sameRow = qMin(a.bottom(), b.bottom()) - qMax(a.top(), b.top()) > 4;
+        const bool onward = sameRow ? (rightToLeft ? b.center().x() < a.center().x() : b.center().x() > a.center().x())
+                                    : b.center().y() > a.center().y();
+        QVERIFY2(onward, qPrintable(QString::number(i) + "\n" + all));
+    }
+    // Each part of the tab once: brightness, speed, direction, the keyboard or ambient
+    // switch, full colour, the colours to set, the wheel, the swatches, R, G and B.
+    for (QWidget *w : {static_cast<QWidget *>(lights->colorArea()), lights->findChild<QWidget *>("lineEdit_R"),
+                       lights->findChild<QWidget *>("lineEdit_B"),
+                       lights->findChild<QWidget *>("toolButton_LightSelectTypeChanged"),
+                       lights->findChild<QWidget *>("checkBox_FullColorMode")})
+        QVERIFY2(stops.count(w) == 1, qPrintable(describe(w) + "\n" + all));
+    QCOMPARE(int(std::count_if(stops.begin(), stops.end(),
+                               [](QWidget *w) { return QByteArray(w->metaObject()->className()) == "sliderCustomWidget"; })),
+             2);
+}
+
+// The Text function's box and the profile menu with keys alone.
+void TestKeyboardOnly::textFunctionAndProfileMenuByKeys()
+{
+    QWidget *window = m_rig->window.get();
+    DDevicePage *page = m_rig->page();
+    DDataManager *dm = DDataManager::getInstance();
+    QVERIFY(chooseKeyboard(window, page, "QR108"));
+    QVERIFY(openTab(window, page->findChild<QAbstractButton *>("toolButton_CustomKey")));
+    DCustomKeysPage *keys = page->customKeysTab();
+    QTRY_VERIFY(keys->isVisible());
+    keyboardButCustom *d = dm->getKeyButtonMap().value(7);
+    QVERIFY(d && tabTo(window, isKey) && arrowTo(window, d));
+    type(window, Qt::Key_Space);
+    QCOMPARE(dm->getClickedKeyCode(), 7);
+    QAbstractButton *textButton = keys->functionButton(KeyFunctionPages::Text);
+    QVERIFY(tabTo(window, [textButton](QWidget *w) {
+        auto *b = qobject_cast<QAbstractButton *>(w);
+        return b && b->group() == textButton->group();
+    }));
+    QVERIFY(arrowTo(window, textButton));
+    QWidget *textPage = keys->functionPage(KeyFunctionPages::Text);
+    QTRY_VERIFY(textPage->isVisible());
+    // Tab from the row goes into the box, typed text goes in, Tab on to OK.
+    type(window, Qt::Key_Tab);
+    auto *box = textPage->findChild<QTextEdit *>("textEdit_keyText");
+    QVERIFY2(focused() == box, qPrintable(describe(focused())));
+    QVERIFY(!box->accessibleName().isEmpty());
+    for (const Qt::Key key : {Qt::Key_H, Qt::Key_I})
+        QTest::keyClick(window->windowHandle(), key, Qt::NoModifier);
+    type(window, Qt::Key_Tab);
+    QCOMPARE(focused(), textPage->findChild<QWidget *>("pushButton_OK"));
+    QCOMPARE(box->toPlainText(), QString("hi"));
+    type(window, Qt::Key_Space);
+    QTRY_VERIFY(storedForClickedKey().endsWith(":hi"));
+
+    // The profile menu: Space opens it on its first entry, the arrow keys move, Return
+    // chooses; Escape goes back to the button.
+    auto *menuButton = page->findChild<QAbstractButton *>("pushButton_ProfileOperate");
+    QVERIFY(menuButton);
+    QVERIFY(tabTo(window, [menuButton](QWidget *w) { return w == menuButton; }, false));
+    type(window, Qt::Key_Space);
+    QTRY_VERIFY(page->lastArrowPopup() && page->lastArrowPopup()->isVisible());
+    ArrowWidget *menu = page->lastArrowPopup();
+    QTRY_VERIFY(focused() && focused()->objectName() == "label_CreateNew");
+    type(menu, Qt::Key_Down);
+    QCOMPARE(focused()->objectName(), QString("label_Delete"));
+    menu->grab().save(QCoreApplication::applicationDirPath() + "/screenshots/profilemenu_bykeys.png");
+    type(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+    QTRY_COMPARE(focused(), static_cast<QWidget *>(menuButton));
+
+    // Create by keys: one more profile, the menu gone, the keyboard back on the button.
+    QByteArray before;
+    {
+        QFile file(QString::fromLocal8Bit(dm->getCurProfilePath()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        before = file.readAll();
+    }
+    type(window, Qt::Key_Space);
+    QTRY_VERIFY(page->lastArrowPopup() && page->lastArrowPopup()->isVisible());
+    menu = page->lastArrowPopup();
+    QTRY_VERIFY(focused() && focused()->objectName() == "label_CreateNew");
+    type(menu, Qt::Key_Return);
+    QTRY_VERIFY(!menu->isVisible());
+    QTRY_COMPARE(focused(), static_cast<QWidget *>(menuButton));
+    QFile file(QString::fromLocal8Bit(dm->getCurProfilePath()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().count("<profile "), before.count("<profile ") + 1);
+}
+
+void TestKeyboardOnly::destructiveQuestionsOpenOnNo_data()
+{
+    QTest::addColumn<int>("question");
+    QTest::newRow("reset the profile") << 0;
+    QTest::newRow("replace a file") << 1;
+    QTest::newRow("delete a macro that keys play") << 2;
+    QTest::newRow("reset the magnetic settings") << 3;
+}
+
+// A question whose "Yes" loses something opens on "No": the focus and the default are
+// there, so Return keeps what there is.
+void TestKeyboardOnly::destructiveQuestionsOpenOnNo()
+{
+    QFETCH(int, question);
+    DMainWidget *window = m_rig->window.get();
+    DDevicePage *page = m_rig->page();
+    QVERIFY(m_rig->selectModel(question == 3 ? "QM68" : "QR108"));
+    m_rig->magnetic->clearReceived();
+    QString seen = QStringLiteral("no question");
+    // Answers with Return once the question has the keyboard.
+    std::function<void()> answer = [&] {
+        auto *dialog = qobject_cast<QuestionDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isActiveWindow()) {
+            QTimer::singleShot(20, answer);
+            return;
+        }
+        seen = describe(focused()) + (dialog->noButton()->isDefault() ? " default No" : " default Yes");
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+    };
+    QTimer::singleShot(0, answer);
+    bool yes = false;
+    switch (question) {
+    case 0: yes = WidgetProfileDialogs(window).confirmReset(); break;
+    case 1: yes = WidgetProfileDialogs(window).confirmOverwrite(QStringLiteral("/tmp/profile.xml")); break;
+    case 2: yes = WidgetProfileDialogs::askYesNo(window, QStringLiteral("Tip"), QStringLiteral("Delete?")); break;
+    case 3:
+        page->onMagnetsKeyboardDefaultSensitivity();
+        yes = m_rig->magnetic->receivedReports().contains(MagneticReport::resetTrigger());
+        break;
+    }
+    QVERIFY2(seen.startsWith("QPushButton") && seen.endsWith("default No") && seen.contains(QObject::tr("No")),
+             qPrintable(seen));
+    QVERIFY(!yes);
 }
 
 TAVRIX_TEST_MAIN(TestKeyboardOnly)

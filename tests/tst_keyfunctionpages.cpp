@@ -406,25 +406,35 @@ void TestKeyFunctionPages::pickerPopupRequestsCapture()
     page.show();
     page.loadKeyInfo();
     SignalLog log(&page);
-    // Focus handed on by a page switch or by the program opens nothing; the
-    // keyboard's Tab into the field does.
-    QFocusEvent handedOn(QEvent::FocusIn, Qt::OtherFocusReason);
-    QApplication::sendEvent(page.pickEdit(), &handedOn);
+    // Focus, also the keyboard's Tab into the field, opens nothing and captures nothing:
+    // Tab passes the field by.
+    for (const Qt::FocusReason reason : {Qt::OtherFocusReason, Qt::TabFocusReason, Qt::BacktabFocusReason}) {
+        QFocusEvent focusIn(QEvent::FocusIn, reason);
+        QApplication::sendEvent(page.pickEdit(), &focusIn);
+    }
     QVERIFY(!page.popup()->isPopupShown());
     QVERIFY(log.events.isEmpty());
-    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(page.pickEdit(), &focusIn);
+    // Space on the field opens the pop-up for its own keys: the keys typed go there, no
+    // capture of the whole keyboard.
+    QTest::keyClick(page.pickEdit(), Qt::Key_Space);
     QVERIFY(page.popup()->isPopupShown());
-    QApplication::sendEvent(page.pickEdit(), &focusIn);  // already open: nothing more
-    QCOMPARE(log.events, QStringList {"hook 1"});
+    QVERIFY(log.events.isEmpty());
+    page.cancelPick();
+    QVERIFY(!page.popup()->isPopupShown());
+    // A click opens it and captures the keys typed anywhere.
+    QTest::mouseRelease(page.pickEdit(), Qt::LeftButton);
+    QVERIFY(page.popup()->isPopupShown());
+    QTest::mouseRelease(page.pickEdit(), Qt::LeftButton);  // already open: nothing more
+    QCOMPARE(log.events, QStringList({"hook 0", "hook 1"}));
+    log.events.clear();
 
     // A modifier picked before the pop-up closes still counts afterwards.
     page.addCapturedKey(kLeftCtrl);
     page.onArrowWidgetHide();
     QVERIFY(!page.popup()->isPopupShown());
-    QApplication::sendEvent(page.pickEdit(), &focusIn);
+    QTest::mouseRelease(page.pickEdit(), Qt::LeftButton);
     page.addCapturedKey(kKeyA);
-    QCOMPARE(log.events, QStringList({"hook 1", "hook 0", "hook 1"}) + savedOnce(kAssignedKey));
+    QCOMPARE(log.events, QStringList({"hook 0", "hook 1"}) + savedOnce(kAssignedKey));
     QCOMPARE(item(kAssignedKey).value, QByteArray("1,4"));
 }
 
@@ -780,8 +790,7 @@ void TestKeyFunctionPages::screenshots()
         QVERIFY(frame.grab().save(dir + "/keyfunction_" + entry.first + ".png"));
         if (auto *picker = qobject_cast<DKeyPickerPage *>(entry.second)) {
             // The pop-up virtual keyboard, with a modifier picked on the combination page.
-            QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
-            QApplication::sendEvent(picker->pickEdit(), &focusIn);
+            QTest::keyClick(picker->pickEdit(), Qt::Key_Space);
             QVERIFY(picker->popup()->isVisible());
             picker->onSoftKeyboardClicked_VirtualKB(kLeftCtrl);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);

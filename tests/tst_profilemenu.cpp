@@ -3,6 +3,8 @@
 #include "support/testmain.h"
 #include "widgets/arrowwidget.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QWindow>
@@ -101,6 +103,43 @@ private Q_SLOTS:
         QTest::mousePress(window, Qt::LeftButton, {}, inside);
         QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(menu->width() + 40, menu->height() + 40));
         QCOMPARE(recorder->emitted, QStringList({"close", "export"}));
+    }
+
+    // With keys alone: the menu opens on its first entry, Down and Up move from entry to
+    // entry (stopping at the ends), Space or Return chooses; each entry is named.
+    void keysChooseEntry_data()
+    {
+        QTest::addColumn<QList<int>>("moves");
+        QTest::addColumn<int>("choose");
+        QTest::addColumn<QString>("signal");
+        const int down = Qt::Key_Down;
+        const int up = Qt::Key_Up;
+        QTest::newRow("first, Space") << QList<int> {} << int(Qt::Key_Space) << "create";
+        QTest::newRow("second, Return") << QList<int> {down} << int(Qt::Key_Return) << "delete";
+        QTest::newRow("last") << QList<int> {down, down, down, down, down, down} << int(Qt::Key_Space) << "rename";
+        QTest::newRow("down and up") << QList<int> {down, down, down, up} << int(Qt::Key_Enter) << "export";
+        QTest::newRow("up at the top") << QList<int> {up, down, down, down} << int(Qt::Key_Space) << "import";
+    }
+
+    void keysChooseEntry()
+    {
+        QFETCH(QList<int>, moves);
+        QFETCH(int, choose);
+        QFETCH(QString, signal);
+        menu->show();
+        menu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(menu.data()));
+        QCOMPARE(QApplication::focusWidget(), menu->entries().first());
+        for (QWidget *entry : menu->entries()) {
+            QVERIFY(entry->focusPolicy() & Qt::TabFocus);
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(entry);
+            QVERIFY(iface && !iface->text(QAccessible::Name).isEmpty() && iface->role() == QAccessible::Button);
+        }
+        for (int key : moves)
+            QTest::keyClick(menu->windowHandle(), Qt::Key(key));
+        QVERIFY(recorder->emitted.isEmpty());  // moving chooses nothing
+        QTest::keyClick(menu->windowHandle(), Qt::Key(choose));
+        QCOMPARE(recorder->emitted, QStringList({"close", signal}));
     }
 
     void themeIsReadAtConstruction()

@@ -2728,6 +2728,15 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
         <translation>Nahrání odmítnuto: tato klávesnice nedokáže provést to, co je přiřazeno těmto klávesám: %1</translation>
     </message>
+    <message>
+        <source>Update %1</source>
+        <extracomment>%1 is the keyboard's name as its row shows it.</extracomment>
+        <translation>Aktualizovat %1</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

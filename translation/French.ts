@@ -2728,6 +2728,15 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
         <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
         <translation>Téléchargement refusé : ce clavier ne peut pas exécuter ce qui est attribué à ces touches : %1</translation>
     </message>
+    <message>
+        <source>Update %1</source>
+        <extracomment>%1 is the keyboard's name as its row shows it.</extracomment>
+        <translation>Mettre à jour %1</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2728,6 +2728,15 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
         <translation>Übertragung abgelehnt: Diese Tastatur kann nicht ausführen, was diesen Tasten zugewiesen ist: %1</translation>
     </message>
+    <message>
+        <source>Update %1</source>
+        <extracomment>%1 is the keyboard's name as its row shows it.</extracomment>
+        <translation>%1 aktualisieren</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2728,6 +2728,15 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
         <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
         <translation>Download rifiutato: questa tastiera non può eseguire ciò che è assegnato a questi tasti: %1</translation>
     </message>
+    <message>
+        <source>Update %1</source>
+        <extracomment>%1 is the keyboard's name as its row shows it.</extracomment>
+        <translation>Aggiorna %1</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profilo</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2728,6 +2728,15 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
         <translation>다운로드 거부: 이 키보드는 다음 키에 지정된 기능을 수행할 수 없습니다: %1</translation>
     </message>
+    <message>
+        <source>Update %1</source>
+        <extracomment>%1 is the keyboard's name as its row shows it.</extracomment>
+        <translation>%1 업데이트</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>프로필</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2728,6 +2728,15 @@ Gdy wybrano „Kombinacja klawiszy”, trzeba wybrać co najmniej jeden modyfika
         <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
         <translation>Przesyłanie odrzucone: ta klawiatura nie może wykonać tego, co przypisano tym klawiszom: %1</translation>
     </message>
+    <message>
+        <source>Update %1</source>
+        <extracomment>%1 is the keyboard's name as its row shows it.</extracomment>
+        <translation>Aktualizuj %1</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2728,6 +2728,15 @@ Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tec
         <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
         <translation>Transferência recusada: este teclado não consegue executar o que foi atribuído a estas teclas: %1</translation>
     </message>
+    <message>
+        <source>Update %1</source>
+        <extracomment>%1 is the keyboard's name as its row shows it.</extracomment>
+        <translation>Atualizar %1</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2728,6 +2728,15 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
         <translation>Загрузка отклонена: эта клавиатура не может выполнить функции, назначенные этим клавишам: %1</translation>
     </message>
+    <message>
+        <source>Update %1</source>
+        <extracomment>%1 is the keyboard's name as its row shows it.</extracomment>
+        <translation>Обновить %1</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Профиль</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2728,6 +2728,15 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
         <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
         <translation>Descarga rechazada: este teclado no puede realizar lo que se asignó a estas teclas: %1</translation>
     </message>
+    <message>
+        <source>Update %1</source>
+        <extracomment>%1 is the keyboard's name as its row shows it.</extracomment>
+        <translation>Actualizar %1</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2728,6 +2728,15 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
         <translation>已拒绝下载：此键盘无法执行这些按键被设置的功能：%1</translation>
     </message>
+    <message>
+        <source>Update %1</source>
+        <extracomment>%1 is the keyboard's name as its row shows it.</extracomment>
+        <translation>更新 %1</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>配置文件</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2728,6 +2728,15 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>
         <translation>已拒絕下載：此鍵盤無法執行這些按鍵被設定的功能：%1</translation>
     </message>
+    <message>
+        <source>Update %1</source>
+        <extracomment>%1 is the keyboard's name as its row shows it.</extracomment>
+        <translation>更新 %1</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>設定檔</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

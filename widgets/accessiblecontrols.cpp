@@ -7,6 +7,8 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
@@ -426,6 +428,50 @@ public:
     explicit NoticeWidget(QWidget *w) : QAccessibleWidget(w, QAccessible::AlertMessage) { }
 };
 
+// Qt's own interface for a drop-down reads its current entry as its name on Linux (the
+// bridge is meant to take the name from a label relation no form of ours sets up), so a
+// language box was read as "Deutsch": ours reads the box's accessible name, what it
+// chooses, and keeps the entry as its value.
+class NamedComboBox : public QAccessibleWidget
+{
+public:
+    explicit NamedComboBox(QComboBox *box) : QAccessibleWidget(box, QAccessible::ComboBox) { }
+
+    QComboBox *box() const { return static_cast<QComboBox *>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && !box()->accessibleName().isEmpty())
+            return box()->accessibleName();
+        if (t == QAccessible::Name || t == QAccessible::Value)
+            return box()->isEditable() && box()->lineEdit() ? box()->lineEdit()->text() : box()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.editable = box()->isEditable();
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        if (!widget()->isEnabled())
+            return QAccessibleWidget::actionNames();
+        return QStringList {showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &name) override
+    {
+        if (name == showMenuAction() || name == pressAction())
+            box()->showPopup();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+};
+
 QAccessibleInterface *factory(const QString &, QObject *object)
 {
     if (!object || !object->isWidgetType())
@@ -442,6 +488,8 @@ QAccessibleInterface *factory(const QString &, QObject *object)
         case Kind::Grid: return new GridWidget(widget);
         }
     }
+    if (auto *box = qobject_cast<QComboBox *>(object))
+        return new NamedComboBox(box);
     auto *button = qobject_cast<QAbstractButton *>(object);
     if (!button || !button->isCheckable())
         return nullptr;

@@ -266,6 +266,15 @@ void ArrowWidget::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
+bool ArrowWidget::focusNextPrevChild(bool next)
+{
+    if (m_tabLeaves && isPopupWindow() && isVisible()) {
+        emit sigArrowWidgetTab(next);
+        return true;
+    }
+    return QDialog::focusNextPrevChild(next);
+}
+
 void ArrowWidget::enterEvent(QEvent *event)
 {
     emit sigArrowWidgetMouseEnter();

@@ -40,6 +40,9 @@ public:
     // sigArrowWidgetHide follows each closing by the user (a click outside, Escape).
     void popUpAt(const QPoint &globalTopLeft);
     bool isPopupWindow() const { return m_takesInput; }
+    // Tab and Shift+Tab inside the pop-up window belong to its owner
+    // (sigArrowWidgetTab), which moves on from the control that opened it.
+    void setTabLeaves(bool leaves) { m_tabLeaves = leaves; }
     // Top-left that puts a rectangle of `size` at `wanted` inside `area` (as far
     // as it fits; a rectangle larger than the area keeps its top-left corner in it).
     static QPoint fittedTopLeft(const QPoint &wanted, const QSize &size, const QRect &area);
@@ -61,12 +64,15 @@ Q_SIGNALS:
     void sigArrowWidgetHide();
     // Escape pressed in a pop-up window, just before it closes: the user cancels.
     void sigArrowWidgetEscape();
+    // Tab (forward) or Shift+Tab in a pop-up window whose Tab leaves it.
+    void sigArrowWidgetTab(bool forward);
     void sigArrowWidgetMouseEnter();
     void sigArrowWidgetMouseLeave();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -87,4 +93,5 @@ private:
     int m_arrowShift = 0;
     bool m_closingReported = true;  // the current showing's hide signal is out
     bool m_takesInput = false;      // opened by popUpAt()
+    bool m_tabLeaves = false;
 };

@@ -1,11 +1,50 @@
 #include "widgets/focusgroup.h"
 
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QScrollArea>
 #include <QWidget>
 
+#include <algorithm>
 #include <limits>
+
+namespace {
+
+void collectInLayoutOrder(QLayout *layout, QList<QWidget *> *out);
+
+void collectWidget(QWidget *w, QList<QWidget *> *out)
+{
+    if (w->focusPolicy() != Qt::NoFocus && !w->focusProxy())
+        out->append(w);
+    if (w->layout())
+        collectInLayoutOrder(w->layout(), out);
+}
+
+void collectInLayoutOrder(QLayout *layout, QList<QWidget *> *out)
+{
+    QList<int> items;
+    for (int i = 0; i < layout->count(); ++i)
+        items << i;
+    if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+        const auto cell = [grid](int i) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(i, &row, &column, &rows, &columns);
+            return qMakePair(row, column);
+        };
+        std::stable_sort(items.begin(), items.end(), [&cell](int a, int b) { return cell(a) < cell(b); });
+    }
+    for (int i : qAsConst(items)) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (QWidget *w = item->widget())
+            collectWidget(w, out);
+        else if (QLayout *inner = item->layout())
+            collectInLayoutOrder(inner, out);
+    }
+}
+
+}  // namespace
 
 FocusGroup::FocusGroup(QObject *parent) : QObject(parent)
 { }
@@ -53,18 +92,42 @@ void FocusGroup::placeAfter(QWidget *anchor, QWidget *w)
     }
 }
 
+void FocusGroup::followLayouts(QWidget *root)
+{
+    if (!root || !root->layout())
+        return;
+    QList<QWidget *> order;
+    collectInLayoutOrder(root->layout(), &order);
+    if (order.size() < 2)
+        return;
+    // Anchored where the span of root's controls begins now.
+    QWidget *first = nullptr;
+    for (QWidget *w = root->nextInFocusChain(); w && w != root && !first; w = w->nextInFocusChain())
+        if (order.contains(w))
+            first = w;
+    if (first && first != order.first())
+        placeOneAfter(first->previousInFocusChain(), order.first());
+    for (int i = 1; i < order.size(); ++i)
+        placeOneAfter(order[i - 1], order[i]);
+}
+
 void FocusGroup::placeOneAfter(QWidget *anchor, QWidget *w)
 {
     // setTabOrder leaves widgets without focus out; the policies are lent for the call.
-    const Qt::FocusPolicy anchorPolicy = anchor->focusPolicy();
-    const Qt::FocusPolicy policy = w->focusPolicy();
-    if (anchorPolicy == Qt::NoFocus)
+    // A policy set passes on to the widget's focus proxy (a text box's viewport hands
+    // its focus to the box): the proxies get their own back last, or the box would keep
+    // its viewport's "no focus" and never be a Tab stop.
+    QList<QPair<QWidget *, Qt::FocusPolicy>> lent;
+    for (QWidget *x : {anchor, w, anchor->focusProxy(), w->focusProxy()})
+        if (x)
+            lent.append(qMakePair(x, x->focusPolicy()));
+    if (anchor->focusPolicy() == Qt::NoFocus)
         anchor->setFocusPolicy(Qt::TabFocus);
-    if (policy == Qt::NoFocus)
+    if (w->focusPolicy() == Qt::NoFocus)
         w->setFocusPolicy(Qt::TabFocus);
     QWidget::setTabOrder(anchor, w);
-    anchor->setFocusPolicy(anchorPolicy);
-    w->setFocusPolicy(policy);
+    for (const auto &p : qAsConst(lent))
+        p.first->setFocusPolicy(p.second);
 }
 
 QList<QWidget *> FocusGroup::members() const
@@ -221,8 +284,9 @@ bool FocusGroup::eventFilter(QObject *watched, QEvent *event)
         case Qt::Key_Backtab:
             if (mods & (Qt::ControlModifier | Qt::AltModifier))
                 return false;
-            leave(member, key->key() == Qt::Key_Tab && !(mods & Qt::ShiftModifier));
-            return true;
+            // A window of only members (a pop-up) has Tab go to the window, which
+            // knows where it leads.
+            return leave(member, key->key() == Qt::Key_Tab && !(mods & Qt::ShiftModifier));
         case Qt::Key_Left:
         case Qt::Key_Right:
         case Qt::Key_Up:

@@ -45,6 +45,12 @@ public:
     // focus themselves (a frame that holds the controls), so late-built controls can
     // follow their place on the screen. An anchor inside `w` changes nothing.
     static void placeAfter(QWidget *anchor, QWidget *w);
+    // Puts the controls inside `root` in the Tab order its layouts give them: each layout's
+    // items in turn (a grid's row by row), each widget before what its own layout holds.
+    // Layouts run in reading order, mirrored with the layout direction, so controls built
+    // after the form (a slider put into an empty frame) take their place on the screen.
+    // The controls keep their span of the window's order, starting where the first was.
+    static void followLayouts(QWidget *root);
 
     // Gives the focus to the first control of the window's Tab order after (or before)
     // the group; false when there is none.

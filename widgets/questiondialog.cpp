@@ -20,7 +20,8 @@ constexpr int kTextWidth = 340;  // long questions wrap instead of widening the 
 
 }  // namespace
 
-QuestionDialog::QuestionDialog(const QString &title, const QString &text, Escape escape, QWidget *parent)
+QuestionDialog::QuestionDialog(const QString &title, const QString &text, Escape escape, QWidget *parent,
+                               Preset preset)
     : QDialog(parent), m_escape(escape)
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -42,7 +43,10 @@ QuestionDialog::QuestionDialog(const QString &title, const QString &text, Escape
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_yes = new QPushButton(QObject::tr("Yes"), this);
     m_no = new QPushButton(QObject::tr("No"), this);
-    m_yes->setDefault(true);
+    QPushButton *chosen = preset == Preset::No ? m_no : m_yes;
+    chosen->setDefault(true);
+    // A dialog shows with the focus on the first control of its Tab order otherwise.
+    chosen->setFocus(Qt::OtherFocusReason);
     connect(m_yes, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_no, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
 
@@ -64,9 +68,9 @@ QuestionDialog::QuestionDialog(const QString &title, const QString &text, Escape
     applyTheme();
 }
 
-bool QuestionDialog::ask(QWidget *parent, const QString &title, const QString &text, Escape escape)
+bool QuestionDialog::ask(QWidget *parent, const QString &title, const QString &text, Escape escape, Preset preset)
 {
-    QuestionDialog dialog(title, text, escape, parent);
+    QuestionDialog dialog(title, text, escape, parent, preset);
     return dialog.exec() == QDialog::Accepted;
 }
 

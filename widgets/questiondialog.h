@@ -19,10 +19,26 @@ public:
         IsIgnored,  // the question cannot be closed without a choice
     };
 
-    QuestionDialog(const QString &title, const QString &text, Escape escape, QWidget *parent = nullptr);
+    // The answer the question opens on: the default button, with the focus, that
+    // Return gives.
+    enum class Preset
+    {
+        Yes,
+        No,  // a question whose "Yes" destroys something opens on the answer that keeps it
+    };
+
+    QuestionDialog(const QString &title, const QString &text, Escape escape, QWidget *parent = nullptr,
+                   Preset preset = Preset::Yes);
 
     // Asks modally; true for "Yes".
-    static bool ask(QWidget *parent, const QString &title, const QString &text, Escape escape = Escape::AnswersNo);
+    static bool ask(QWidget *parent, const QString &title, const QString &text, Escape escape = Escape::AnswersNo,
+                    Preset preset = Preset::Yes);
+    // Asks before something is lost ("Yes" deletes, resets, replaces): opens on "No".
+    static bool askBeforeLoss(QWidget *parent, const QString &title, const QString &text,
+                              Escape escape = Escape::AnswersNo)
+    {
+        return ask(parent, title, text, escape, Preset::No);
+    }
 
     QLabel *titleLabel() const { return m_title; }
     QLabel *textLabel() const { return m_text; }
