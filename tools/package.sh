@@ -17,11 +17,13 @@
 # symbols, which the stripped program in the package lacks (install it to read a
 # crash dump's offsets as function names, see the README).
 #
-# The package is reproducible: two runs on the same sources give the same bytes.
-# Every date in it (file times, the archives' member dates) is the release date of
-# the newest changelog entry (SOURCE_DATE_EPOCH, as Debian's tools take it), the
-# compressed documents carry no time, and the program's build id follows from its
-# content.
+# The package is reproducible: two runs on the same sources give the same bytes,
+# wherever the sources lie and whatever the compiler cache holds. Every date in it
+# (file times, the archives' member dates, the resources' dates) is the release
+# date of the newest changelog entry (SOURCE_DATE_EPOCH, as Debian's tools take
+# it), the compressed documents carry no time, and the objects name the source and
+# build folders by fixed names (CMakeLists.txt), so the program's build id follows
+# from the sources alone. tools/package-check.sh builds it twice to show it.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$top"
@@ -61,7 +63,10 @@ stage="$(mktemp -d)"
 chmod 0755 "$stage"
 trap 'rm -rf "$stage"' EXIT
 debug_dir="$stage/usr/lib/debug/.build-id/${build_id:0:2}"
-mkdir -p "$debug_dir" "$stage/DEBIAN"
+mkdir -p "$debug_dir" "$stage/DEBIAN" "$stage/usr/share/doc"
+# Its copyright and changelog are the program's: the documents folder points at the
+# program package's, which it depends on (as Debian's debug-symbols packages do).
+ln -s quorin-driver "$stage/usr/share/doc/quorin-driver-dbgsym"
 objcopy --only-keep-debug --compress-debug-sections=zlib "$program" "$debug_dir/${build_id:2}.debug"
 chmod 0644 "$debug_dir/${build_id:2}.debug"
 cat >"$stage/DEBIAN/control" <<EOF
