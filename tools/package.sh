@@ -37,8 +37,11 @@ export SOURCE_DATE_EPOCH
 tree="${PACKAGE_BUILD_DIR:-$top/build-package}"
 started=$SECONDS
 echo "package: building the program without the tests in $tree" >&2
+# TAVRIX_WERROR as tools/test.sh takes it (CI sets it): the compiler cache keys on
+# every flag, so only with the same warning flags as the test build does this tree
+# find that build's objects. It changes no byte of the program.
 cmake -S "$top" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTAVRIX_BUILD_TESTS=OFF -DTAVRIX_BUILD_BENCH=OFF -DTAVRIX_TEST_SWITCHES=OFF \
+  -DTAVRIX_BUILD_TESTS=OFF -DTAVRIX_BUILD_BENCH=OFF -DTAVRIX_TEST_SWITCHES=OFF -DTAVRIX_WERROR="${TAVRIX_WERROR:-OFF}" \
   || { echo "package: configuring $tree failed (CMake's report is above)" >&2; exit 1; }
 export NINJA_STATUS="${NINJA_STATUS:-[%f/%t %p] }"
 cmake --build "$tree" -j "$(nproc)" --target quorin-driver app_icons udev_rules translations \
