@@ -86,6 +86,8 @@ Auto-Built-Package: debug-symbols
 Description: debug symbols for quorin-driver
 Build-Ids: $build_id
 EOF
+(cd "$stage" && find usr -type f -print0 | LC_ALL=C sort -z | xargs -0 md5sum) >"$stage/DEBIAN/md5sums"
+chmod 0644 "$stage/DEBIAN/md5sums"
 find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 dpkg-deb --root-owner-group -Zxz --build "$stage" "$build/quorin-driver-dbgsym_${version}_${arch}.ddeb" >/dev/null
 echo "package: done in $((SECONDS - started)) s" >&2
