@@ -54,7 +54,7 @@ for entry in json.load(open(commands)):
         if a in ("-o", "-MF", "-MT", "-MQ"):
             skip = True
             continue
-        if a in ("-c", "-MD", "-MMD") or a.startswith("-gsplit-dwarf") or a.startswith("-Wl,"):
+        if a in ("-c", "-MD", "-MMD", "-fno-var-tracking-assignments") or a.startswith("-gsplit-dwarf") or a.startswith("-Wl,"):
             continue
         kept.append(a)
     n += 1
