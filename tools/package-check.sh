@@ -159,8 +159,12 @@ pass "changelog and manual page: version $version; the manual lists --help, --ve
 # where the sources lie, on file times or on what the cache holds.
 copy="$work/elsewhere/sources"
 mkdir -p "$copy"
-(cd "$top" && git ls-files -z -c -o --exclude-standard | xargs -0 cp --parents -t "$copy") \
-  || fail "copying the sources (tracked and new files git lists) to $copy"
+# The files git lists, tracked and new, as they are now (a deletion not yet
+# committed is left out).
+(cd "$top" && git ls-files -z -c -o --exclude-standard \
+  | while IFS= read -r -d '' file; do if [ -e "$file" ]; then printf '%s\0' "$file"; fi; done \
+  | xargs -0 cp --parents -t "$copy") \
+  || fail "copying the sources to $copy (a git checkout is needed)"
 started=$SECONDS
 BUILD_DIR="$work/package-here" bash "$top/tools/package.sh" >"$work/package-here.log" 2>&1 \
   || { tail -n 60 "$work/package-here.log"; fail "tools/package.sh in $top"; }
