@@ -61,8 +61,21 @@ bool answerInformationOptions(int &argc, char **argv)
     return answered;
 }
 
+// Qt turns a file's time into local time wherever it loads a picture by name (the
+// style sheets' images: thousands of loads at a start, to build its cache keys),
+// and with TZ unset glibc checks /etc/localtime at every such conversion, some
+// 8600 stat calls a start. TZ naming that same file keeps the local time as it
+// was and has glibc read it once. Set only where TZ is unset: an empty TZ means
+// UTC and any other value is the user's choice.
+void readLocalTimeZoneOnce()
+{
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", QByteArrayLiteral(":/etc/localtime"));
+}
+
 int main(int argc, char *argv[])
 {
+    readLocalTimeZoneOnce();
     CrashDump::install();
     // A write past the process's file-size limit must fail with EFBIG, which the
     // store tells like a full disk, instead of ending the program unannounced.

@@ -125,6 +125,8 @@ private Q_SLOTS:
     void commandLogsReportsAndStopsCleanly();
     void commandHelpAndBootloaderStart();
     void commandLogKeptUnderItsLimit();
+    void commandRefusesBeforeWriting_data();
+    void commandRefusesBeforeWriting();
     void downloadIsStoredAndReported_data();
     void downloadIsStoredAndReported();
     void replyRules_data();
@@ -338,6 +340,42 @@ void TestKbEmu::commandLogKeptUnderItsLimit()
         QVERIFY(refused.waitForFinished(kChildProcessWaitMs));
         QCOMPARE(refused.exitCode(), 2);
     }
+}
+
+void TestKbEmu::commandRefusesBeforeWriting_data()
+{
+    QTest::addColumn<QStringList>("devices");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("serial of 33 bytes") << QStringList {"--model", "QR108", "--serial", QString(33, 'a')} << "over 32";
+    QTest::newRow("cable-only model as a receiver")
+        << QStringList {"--model", "QM68", "--receiver"} << "QM68 has no receiver";
+    // The first device is fine: it must not write its firmware image or log before
+    // the second is refused.
+    QTest::newRow("second device refused")
+        << QStringList {"--model", "QR108", "--log", "LOG", "--model", "QM68", "--serial", QString(36, 'b')}
+        << "36 bytes, over 32";
+    QTest::newRow("unknown model") << QStringList {"--model", "QR108", "--model", "QX9"} << "unknown model QX9";
+}
+
+// A refused command exits 2 with the reason and leaves its folder as it was: no
+// firmware image, socket or log of any device.
+void TestKbEmu::commandRefusesBeforeWriting()
+{
+    QFETCH(QStringList, devices);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString emuDir = dir.filePath("emu");
+    QVERIFY(QDir().mkpath(emuDir));
+    devices.replaceInStrings(QRegularExpression("^LOG$"), dir.filePath("emu.log"));
+    QProcess refused;
+    refused.start(kbemuPath(), QStringList {"--dir", emuDir} + devices);
+    QVERIFY(refused.waitForFinished(kChildProcessWaitMs));
+    QCOMPARE(refused.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(refused.exitCode(), 2);
+    const QString error = QString::fromLocal8Bit(refused.readAllStandardError());
+    QVERIFY2(error.contains(reason), qPrintable(error));
+    QCOMPARE(QDir(emuDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), QStringList());
+    QVERIFY(!QFile::exists(dir.filePath("emu.log")));
 }
 
 void TestKbEmu::commandLogsReportsAndStopsCleanly()

@@ -7,7 +7,9 @@
 #
 #   tools/clang-check.sh [REGEX]    (uses BUILD_DIR, default build/)
 #
-# REGEX picks the files whose path matches it (e.g. tests/tst_popup).
+# REGEX picks the files whose path matches it (e.g. tests/tst_popup). It fails
+# when it checked no file of this tree (REGEX matches none, or BUILD_DIR was
+# configured from another tree).
 #
 # Works on a tree the GCC build has built: its compile_commands.json gives each
 # file's flags, and the files it generated (moc, forms, resources) are there.
@@ -52,7 +54,7 @@ for entry in json.load(open(commands)):
         if a in ("-o", "-MF", "-MT", "-MQ"):
             skip = True
             continue
-        if a in ("-c", "-MD", "-MMD") or a.startswith("-gsplit-dwarf") or a.startswith("-Wl,"):
+        if a in ("-c", "-MD", "-MMD", "-fno-var-tracking-assignments") or a.startswith("-gsplit-dwarf") or a.startswith("-Wl,"):
             continue
         kept.append(a)
     n += 1
@@ -63,6 +65,19 @@ EOF
 
 started=$SECONDS
 count=$(ls "$list" | wc -l)
+# A check of nothing is no pass: a pattern that matches no source, or a build
+# folder configured from another tree, fails here rather than printing PASS.
+if [ "$count" -eq 0 ]; then
+  source_dir="$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt" 2>/dev/null || true)"
+  if [ -n "$source_dir" ] && [ "$source_dir" != "$top" ]; then
+    echo "FAIL: $build was configured from $source_dir, not from $top: no file of this tree to check" >&2
+  elif [ -n "${1:-}" ]; then
+    echo "FAIL: no source of $top in $commands matches '$1'" >&2
+  else
+    echo "FAIL: $commands lists no source of $top" >&2
+  fi
+  exit 1
+fi
 echo "clang-check: $count files, $jobs at a time"
 check_one() {
   local dir args=()

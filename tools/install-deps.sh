@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the tests and a run need. Safe to run again.
 # Works as root or through sudo.
+#
+# TAVRIX_SKIP_INSTALL_DEPS=1 skips it (every tool that calls it then goes straight
+# on): for a system without apt, whose own packages of the same libraries and
+# tools you installed yourself (see the README).
 set -euo pipefail
+
+if [ "${TAVRIX_SKIP_INSTALL_DEPS:-}" = 1 ]; then
+  echo "install-deps: skipped (TAVRIX_SKIP_INSTALL_DEPS=1): the packages are yours to provide"
+  exit 0
+fi
 
 PACKAGES=(
   # The build and a run of the program (dpkg-dev gives the hardening flags, python3
   # runs the generators in tools/).
   build-essential cmake ninja-build ccache pkg-config git dpkg-dev python3
   qtbase5-dev qttools5-dev qttools5-dev-tools qtmultimedia5-dev libqt5multimedia5-plugins
-  libqt5svg5-dev libqt5sql5-sqlite
+  libqt5svg5-dev
   libcjson-dev libhidapi-dev libudev-dev libpulse-dev libfftw3-dev
   libx11-dev libxtst-dev libxext-dev
   # fonts-liberation2: a Latin family with a real bold face, so bold texts keep
@@ -16,8 +25,8 @@ PACKAGES=(
   fonts-wqy-microhei fonts-dejavu-core fonts-liberation2
   # Only the tests and checks: the benchmarks;
   libbenchmark-dev
-  # the fuzz targets, the sanitizer run, the clang check, formatting;
-  clang libclang-rt-14-dev llvm clang-format
+  # the fuzz targets, the sanitizer run, the clang check, the format check;
+  clang libclang-rt-14-dev llvm clang-format-14
   # the tests on a private X server, the desktop run and its screenshots;
   xvfb xauth openbox xcompmgr xdotool x11-utils imagemagick
   # the package check (tools/package-check.sh);
@@ -26,6 +35,11 @@ PACKAGES=(
   stress-ng
 )
 
+if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+  echo "install-deps: this is no Debian system (no dpkg-query or apt-get): install the libraries and tools" >&2
+  echo "  listed in $0 yourself, then run the tools with TAVRIX_SKIP_INSTALL_DEPS=1 (see the README)" >&2
+  exit 1
+fi
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

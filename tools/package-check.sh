@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # Checks the installation and the Debian package of an already built tree
-# (BUILD_DIR, default build/); it builds nothing but the few install targets.
-#   1. stages `cmake --install` in a temporary folder and checks what lands there
-#      (the udev rule inside the prefix), and installs into a user's own prefix:
-#      every file lands inside it;
+# (BUILD_DIR, default build/). Besides the few install targets of that tree, it
+# builds the package twice with tools/package.sh (step 3): once beside the tree,
+# from the compiler cache its build filled, and once from a copy of the sources
+# with an empty cache, which compiles the program anew (the check's main cost).
+#   1. a tree built with the tests refuses `cmake --install` before installing
+#      anything; staged anyway, it installs where it should (the udev rule inside
+#      the prefix), and into a user's own prefix every file lands inside it;
 #   2. validates the desktop entry and the AppStream metadata, and that the
 #      metadata, the changelog and the manual page carry the project's version;
-#   3. makes the .deb with CPack twice and checks that the two are the same bytes,
-#      that lintian --pedantic finds no tag, that it depends on udev, checks
-#      its program for BIND_NOW and fortified calls, and that it holds the udev
-#      rule in udev's own folder (/lib/udev/rules.d, as udev.pc names it);
+#   3. the two packages and their debug-symbols packages are the same bytes;
+#      lintian --pedantic --display-info finds no error, warning, pedantic or
+#      hardening tag in either; the package depends on udev, its program is
+#      hardened (BIND_NOW, RELRO, fortified calls, stack protector) and holds no
+#      test switch, and it holds the udev rule in udev's own folder
+#      (/lib/udev/rules.d, as udev.pc names it);
 #   4. runs the packaged program with --version and --help where no display is:
 #      they answer without a window and without the instance lock; an unknown
 #      option is named on standard error;
@@ -68,7 +73,12 @@ if grep -qx 'TAVRIX_TEST_SWITCHES_BUILT:INTERNAL=ON' "$build/CMakeCache.txt"; th
     fail "cmake --install of a build with the test switches was not refused"
   fi
   grep -q 'TAVRIX_TEST_SWITCHES' "$work/refused.log" || { cat "$work/refused.log"; fail "the refused install does not say why"; }
-  pass "cmake --install of a build with the test switches is refused and says why"
+  # Refused before any rule ran: nothing landed, not even the udev rule.
+  if [ -e "$work/refused" ]; then
+    placed="$(find "$work/refused" ! -type d | sed "s|^$work/refused/||" | tr '\n' ' ')"
+    [ -z "$placed" ] || fail "the refused install had already installed: $placed"
+  fi
+  pass "cmake --install of a build with the test switches is refused, says why and installs nothing"
   export TAVRIX_INSTALL_TEST_BUILD=1
 fi
 # A blank in the path, as in a moved installation under "My Programs": the
@@ -142,25 +152,46 @@ grep -qF 'SEE ALSO' <<<"$manual" || fail "the manual page has no SEE ALSO"
 pass "changelog and manual page: version $version; the manual lists --help, --version, --AutoUp and the udev rule"
 
 # --- 3. Debian package --------------------------------------------------------
-# Made twice, with the release date tools/package.sh takes: the two must be the same
-# bytes (no build time, no file time of the build folder in them).
-SOURCE_DATE_EPOCH="$(dpkg-parsechangelog -l "$top/packaging/changelog" -STimestamp)"
-export SOURCE_DATE_EPOCH
-for round in 1 2; do
-  cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb$round" >"$work/cpack.log" 2>&1 \
-    || { cat "$work/cpack.log"; fail "cpack"; }
-  [ "$round" = 2 ] || sleep 1
+# tools/package.sh makes it twice: here (build-package beside this tree, with the
+# compiler cache the tests filled), and from a copy of the sources in another
+# folder with a compiler cache of its own, empty. The two packages, and the two
+# debug-symbols packages, must be the same bytes: nothing in them may depend on
+# where the sources lie, on file times or on what the cache holds.
+copy="$work/elsewhere/sources"
+mkdir -p "$copy"
+# The files git lists, tracked and new, as they are now (a deletion not yet
+# committed is left out).
+(cd "$top" && git ls-files -z -c -o --exclude-standard \
+  | while IFS= read -r -d '' file; do if [ -e "$file" ]; then printf '%s\0' "$file"; fi; done \
+  | xargs -0 cp --parents -t "$copy") \
+  || fail "copying the sources to $copy (a git checkout is needed)"
+started=$SECONDS
+BUILD_DIR="$work/package-here" bash "$top/tools/package.sh" >"$work/package-here.log" 2>&1 \
+  || { tail -n 60 "$work/package-here.log"; fail "tools/package.sh in $top"; }
+here_took=$((SECONDS - started))
+started=$SECONDS
+CCACHE_DIR="$work/empty-cache" BUILD_DIR="$work/package-there" PACKAGE_BUILD_DIR="$copy/build-package" \
+  bash "$copy/tools/package.sh" >"$work/package-there.log" 2>&1 \
+  || { tail -n 60 "$work/package-there.log"; fail "tools/package.sh in a copy with an empty compiler cache"; }
+there_took=$((SECONDS - started))
+deb="$(ls "$work"/package-here/quorin-driver_*.deb)"
+ddeb="$(ls "$work"/package-here/quorin-driver-dbgsym_*.ddeb)"
+build_id_of() { dpkg-deb -f "$1" Build-Ids; }
+for made in "$deb" "$ddeb"; do
+  other="$work/package-there/$(basename "$made")"
+  [ -f "$other" ] || fail "the copy's build made no $(basename "$made")"
+  if ! cmp -s "$made" "$other"; then
+    echo "--- build ids: here $(build_id_of "$ddeb"), elsewhere $(build_id_of "$work/package-there/$(basename "$ddeb")")"
+    echo "--- bytes that differ: $(cmp -l "$made" "$other" | wc -l)"
+    fail "$(basename "$made") differs between the two builds: the package is not reproducible"
+  fi
 done
-deb="$(ls "$work"/deb1/quorin-driver_*.deb)"
-first_sum="$(sha256sum <"$deb")"
-second_sum="$(sha256sum <"$(ls "$work"/deb2/quorin-driver_*.deb)")"
-[ "$first_sum" = "$second_sum" ] || fail "two package builds differ: the package is not reproducible"
-pass "reproducible: two package builds are the same bytes (${first_sum%% *})"
+pass "reproducible: the package and its debug symbols are the same bytes from $top (cache filled, $here_took s) and from a copy elsewhere with an empty cache ($there_took s): $(sha256sum <"$deb" | cut -c1-16)…, build id $(build_id_of "$ddeb")"
 depends="$(dpkg-deb -f "$deb" Depends)"
 for need in libqt5core5a libqt5svg5 libqt5multimedia5-plugins libhidapi-hidraw0 udev; do
   [[ "$depends" == *"$need"* ]] || fail "package does not depend on $need: $depends"
 done
-pass "cpack: $(basename "$deb"), depends: $depends"
+pass "package: $(basename "$deb"), depends: $depends"
 recommends="$(dpkg-deb -f "$deb" Recommends)"
 for want in 'pulseaudio | pipewire-pulse' xdg-utils fonts-noto-cjk fonts-liberation2; do
   [[ "$recommends" == *"$want"* ]] || fail "package does not recommend $want: $recommends"
@@ -168,15 +199,19 @@ done
 dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./postinst 2>/dev/null | grep -q 'udevadm trigger --subsystem-match=hidraw' \
   || fail "the package does not apply its udev rule on install (postinst)"
 pass "recommends: $recommends; postinst reloads the udev rules"
-lintian_log="$work/lintian.log"
-lintian_status=0
-lintian --pedantic --fail-on error "$deb" >"$lintian_log" 2>&1 || lintian_status=$?
-grep -E '^(E|W|P): ' "$lintian_log" || true
-[ "$lintian_status" -eq 0 ] || { cat "$lintian_log"; fail "lintian found errors"; }
-! grep -q '^W: ' "$lintian_log" || fail "lintian found warnings"
-! grep -q '^P: ' "$lintian_log" || fail "lintian --pedantic found tags"
-! grep -qE 'hardening-no-(bindnow|fortify-functions|relro)' "$lintian_log" || fail "lintian: the program lacks hardening"
-pass "lintian --pedantic: no tag"
+# Every tag, the informational ones (I:) too: lintian's hardening tags for fortified
+# calls are among those, and without --display-info they would never show.
+for package in "$deb" "$ddeb"; do
+  lintian_log="$work/lintian-$(basename "$package").log"
+  lintian_status=0
+  lintian --pedantic --display-info --fail-on error "$package" >"$lintian_log" 2>&1 || lintian_status=$?
+  grep -E '^(E|W|P|I): ' "$lintian_log" || true
+  [ "$lintian_status" -eq 0 ] || { cat "$lintian_log"; fail "lintian found errors in $(basename "$package")"; }
+  ! grep -q '^W: ' "$lintian_log" || fail "lintian found warnings in $(basename "$package")"
+  ! grep -q '^P: ' "$lintian_log" || fail "lintian --pedantic found tags in $(basename "$package")"
+  ! grep -qE 'hardening-no-' "$lintian_log" || fail "lintian: the program in $(basename "$package") lacks hardening"
+done
+pass "lintian --pedantic --display-info: no error, warning or pedantic tag, no hardening tag, in $(basename "$deb") and $(basename "$ddeb")"
 
 deb_root="$work/deb-root"
 dpkg-deb -x "$deb" "$deb_root"
@@ -191,15 +226,16 @@ fortified="$(grep -oE '__[a-z_]+_chk\b' <<<"$symbols" | grep -v '__stack_chk' | 
 [ -n "$fortified" ] || fail "the packaged program calls no fortified functions"
 grep -q '__stack_chk_fail' <<<"$symbols" || fail "the packaged program has no stack protector"
 pass "hardening: BIND_NOW, RELRO, stack protector, fortified $fortified"
-# The switches the tests drive the program with are in test builds only.
-switches="$(grep -aoE 'TAVRIX_TEST_(CRASH|PEER_TIMEOUT_MS)' "$program" | sort -u | tr '\n' ' ')"
+# The switches the tests drive the program with are in test builds only: the test
+# build's program holds them (so the search can find them), the package's none.
+switch_pattern='TAVRIX_TEST_(CRASH|PEER_TIMEOUT_MS)'
 if [ "$(sed -n 's/^TAVRIX_TEST_SWITCHES_BUILT:INTERNAL=//p' "$build/CMakeCache.txt")" = ON ]; then
-  [ -n "$switches" ] || fail "the test build's program lacks its test switches"
-  pass "test switches: $switches(a test build; tools/package.sh builds the package without them)"
-else
-  [ -z "$switches" ] || fail "the packaged program holds test switches: $switches"
-  pass "test switches: none in the packaged program"
+  [ -n "$(grep -aoE "$switch_pattern" "$build/bin/quorin-driver" | sort -u)" ] \
+    || fail "the test build's program lacks its test switches: the search for them finds nothing"
 fi
+switches="$(grep -aoE "$switch_pattern" "$program" | sort -u | tr '\n' ' ')"
+[ -z "$switches" ] || fail "the packaged program holds test switches: $switches"
+pass "test switches: none in the packaged program"
 rules_in_deb="$deb_root$udev_dir/rules.d/70-quorin-driver.rules"
 [ -s "$rules_in_deb" ] || fail "the package does not hold $udev_dir/rules.d/70-quorin-driver.rules"
 

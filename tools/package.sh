@@ -17,11 +17,13 @@
 # symbols, which the stripped program in the package lacks (install it to read a
 # crash dump's offsets as function names, see the README).
 #
-# The package is reproducible: two runs on the same sources give the same bytes.
-# Every date in it (file times, the archives' member dates) is the release date of
-# the newest changelog entry (SOURCE_DATE_EPOCH, as Debian's tools take it), the
-# compressed documents carry no time, and the program's build id follows from its
-# content.
+# The package is reproducible: two runs on the same sources give the same bytes,
+# wherever the sources lie and whatever the compiler cache holds. Every date in it
+# (file times, the archives' member dates, the resources' dates) is the release
+# date of the newest changelog entry (SOURCE_DATE_EPOCH, as Debian's tools take
+# it), the compressed documents carry no time, and the objects name the source and
+# build folders by fixed names (CMakeLists.txt), so the program's build id follows
+# from the sources alone. tools/package-check.sh builds it twice to show it.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$top"
@@ -35,8 +37,11 @@ export SOURCE_DATE_EPOCH
 tree="${PACKAGE_BUILD_DIR:-$top/build-package}"
 started=$SECONDS
 echo "package: building the program without the tests in $tree" >&2
+# TAVRIX_WERROR as tools/test.sh takes it (CI sets it): the compiler cache keys on
+# every flag, so only with the same warning flags as the test build does this tree
+# find that build's objects. It changes no byte of the program.
 cmake -S "$top" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTAVRIX_BUILD_TESTS=OFF -DTAVRIX_BUILD_BENCH=OFF -DTAVRIX_TEST_SWITCHES=OFF \
+  -DTAVRIX_BUILD_TESTS=OFF -DTAVRIX_BUILD_BENCH=OFF -DTAVRIX_TEST_SWITCHES=OFF -DTAVRIX_WERROR="${TAVRIX_WERROR:-OFF}" \
   || { echo "package: configuring $tree failed (CMake's report is above)" >&2; exit 1; }
 export NINJA_STATUS="${NINJA_STATUS:-[%f/%t %p] }"
 cmake --build "$tree" -j "$(nproc)" --target quorin-driver app_icons udev_rules translations \
@@ -61,7 +66,10 @@ stage="$(mktemp -d)"
 chmod 0755 "$stage"
 trap 'rm -rf "$stage"' EXIT
 debug_dir="$stage/usr/lib/debug/.build-id/${build_id:0:2}"
-mkdir -p "$debug_dir" "$stage/DEBIAN"
+mkdir -p "$debug_dir" "$stage/DEBIAN" "$stage/usr/share/doc"
+# Its copyright and changelog are the program's: the documents folder points at the
+# program package's, which it depends on (as Debian's debug-symbols packages do).
+ln -s quorin-driver "$stage/usr/share/doc/quorin-driver-dbgsym"
 objcopy --only-keep-debug --compress-debug-sections=zlib "$program" "$debug_dir/${build_id:2}.debug"
 chmod 0644 "$debug_dir/${build_id:2}.debug"
 cat >"$stage/DEBIAN/control" <<EOF
@@ -78,6 +86,8 @@ Auto-Built-Package: debug-symbols
 Description: debug symbols for quorin-driver
 Build-Ids: $build_id
 EOF
+(cd "$stage" && find usr -type f -print0 | LC_ALL=C sort -z | xargs -0 md5sum) >"$stage/DEBIAN/md5sums"
+chmod 0644 "$stage/DEBIAN/md5sums"
 find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 dpkg-deb --root-owner-group -Zxz --build "$stage" "$build/quorin-driver-dbgsym_${version}_${arch}.ddeb" >/dev/null
 echo "package: done in $((SECONDS - started)) s" >&2

@@ -3,6 +3,12 @@
 # keyboard (a QR108 served by tools/kbemu) beside it. The emulator stops when the
 # application ends. Starting build/bin/quorin-driver directly uses real keyboards only.
 # A failed build stops here with the compiler's report; nothing is started.
+#
+# The demo keeps its settings, profiles, crash reports and auto-start entry in the
+# build folder (build/demo-home/, through the XDG folders), apart from the user's
+# own: trying the program neither changes the user's log-in (the first start turns
+# auto start on, and that entry would name this build's program) nor touches the
+# files of an installed copy. Ctrl+C ends the program and the script exits with 130.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$top"
@@ -43,7 +49,19 @@ stop_emulator() {
   rm -rf "$emu_dir"
 }
 trap stop_emulator EXIT
-trap 'exit 130' INT TERM
+# A signal to this script goes to the program once (it quits as from its tray) and
+# is reported in the exit status, 128 + its number, once the program has ended. The
+# program, which handles these signals and exits 0, runs in a session of its own:
+# Ctrl+C then reaches it only through this trap, and the script still learns of it.
+interrupted=0
+app_pid=
+forward() {
+  interrupted=$1
+  [ -z "$app_pid" ] || kill -"$2" "$app_pid" 2>/dev/null || true
+}
+trap 'forward 130 INT' INT
+trap 'forward 143 TERM' TERM
+trap 'forward 129 HUP' HUP
 
 # Let the emulated keyboard's socket appear before the application enumerates.
 for _ in $(seq 50); do
@@ -51,6 +69,23 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 echo "run: emulated keyboard QR108 in $emu_dir; its report log: $emu_log (at most 8 MiB, older reports in $emu_log.1)" >&2
+# The demo's own XDG folders: the program's settings, profiles and crash reports
+# (data), its auto-start entry and Qt's settings (config) and caches stay here.
+demo_home="$build/demo-home"
+mkdir -p "$demo_home/config" "$demo_home/data" "$demo_home/cache" "$demo_home/state"
+chmod 700 "$demo_home" "$demo_home/config" "$demo_home/data" "$demo_home/cache" "$demo_home/state"
+echo "run: the demo's settings, profiles and auto-start entry live in $demo_home, not in your own folders" >&2
+XDG_CONFIG_HOME="$demo_home/config" XDG_DATA_HOME="$demo_home/data" XDG_CACHE_HOME="$demo_home/cache" \
+  XDG_STATE_HOME="$demo_home/state" TAVRIX_EMU_DIR="$emu_dir" setsid -w "$build/bin/quorin-driver" "$@" &
+app_pid=$!
 status=0
-TAVRIX_EMU_DIR="$emu_dir" "$build/bin/quorin-driver" "$@" || status=$?
+while :; do
+  wait "$app_pid" && status=0 || status=$?
+  # A trapped signal ends the wait, not the program: wait for its end.
+  if [ "$interrupted" -ne 0 ] && kill -0 "$app_pid" 2>/dev/null; then
+    continue
+  fi
+  break
+done
+[ "$interrupted" -eq 0 ] || exit "$interrupted"
 exit "$status"

@@ -132,6 +132,25 @@ bool parseArgs(const QStringList &args, Options *out, QString *error)
     return true;
 }
 
+// Everything that can refuse a device is checked before the first one writes
+// anything (firmware images, a truncated log, a socket), so a refused command
+// leaves the folder as it was.
+bool checkDevices(const Options &options, QString *error)
+{
+    for (const DeviceOptions &d : options.devices) {
+        const EmuModelInfo model = EmuModels::find(d.model);
+        if (!model.isValid())
+            return (*error = QStringLiteral("unknown model %1").arg(d.model)), false;
+        if (d.receiver && !model.hasReceiver())
+            return (*error = QStringLiteral("%1 has no receiver").arg(model.name)), false;
+        // The keyboard holds at most 32 bytes: a longer text is refused, never cut.
+        const int serialBytes = d.serial.toLatin1().size();
+        if (d.serialGiven && serialBytes > 32)
+            return (*error = QStringLiteral("--serial %1 is %2 bytes, over 32").arg(d.serial).arg(serialBytes)), false;
+    }
+    return true;
+}
+
 // A log file kept under a size: the full file becomes FILE.1 and a new one starts,
 // so a long run with live lighting takes at most twice the limit on disk.
 class LogFile
@@ -187,7 +206,7 @@ int main(int argc, char *argv[])
 
     Options options;
     QString error;
-    if (!parseArgs(app.arguments(), &options, &error)) {
+    if (!parseArgs(app.arguments(), &options, &error) || !checkDevices(options, &error)) {
         err << "kbemu: " << error << "\n" << usage();
         return 2;
     }
@@ -215,14 +234,6 @@ int main(int argc, char *argv[])
 
     for (const DeviceOptions &o : options.devices) {
         const EmuModelInfo model = EmuModels::find(o.model);
-        if (!model.isValid()) {
-            err << "kbemu: unknown model " << o.model << "\n";
-            return 2;
-        }
-        if (o.receiver && !model.hasReceiver()) {
-            err << "kbemu: " << model.name << " has no receiver\n";
-            return 2;
-        }
         auto device = std::make_unique<EmuDevice>(options.dir, model, o.tag, o.receiver);
         LogFile *file = nullptr;
         if (!o.log.isEmpty()) {
@@ -247,7 +258,7 @@ int main(int argc, char *argv[])
         });
         device->setKeepReceived(false);
         if (o.serialGiven)
-            device->keyboard()->state().serial = o.serial.toLatin1().left(32);
+            device->keyboard()->state().serial = o.serial.toLatin1();
         EmuScript script(device.get());
         if (!o.script.isEmpty() && !script.runFile(o.script, &error)) {
             err << "kbemu: " << o.script << ": " << error << "\n";
