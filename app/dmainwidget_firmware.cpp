@@ -298,9 +298,8 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
         dialog->showWaitingInUpdateMode(path);
     // A keyboard in update mode that no record accounts for is named, not offered.
     if (!m_bManualUpgradeCheck && !isUpgradeRunning() && !m_firmwareUpdate->unknownBootloaders().isEmpty())
-        QTimer::singleShot(0, dialog, [this, dialog] {
-            dialog->showMessage(m_firmwareUpdate->unknownBootloadersNotice());
-        });
+        QTimer::singleShot(0, dialog,
+                           [this, dialog] { dialog->showMessage(m_firmwareUpdate->unknownBootloadersNotice()); });
     connect(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this, &DMainWidget::onUpdateFirmwareWindowClose);
     connect(dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &DMainWidget::onStartHidUpgrade);
     connect(dialog, &DUpdateFirmwareDia::sigAboutToRequestUpdateMode, this, &DMainWidget::onAboutToRequestUpdateMode);

@@ -269,7 +269,8 @@ int firstLineNotReadBack(const QByteArray &text, const QSet<QString> &read)
             if (ch == '\\' && pos < size) {
                 const char escaped = text.at(pos++);
                 line += escaped == '\n' ? 1 : 0;
-                if (pos < size && ((escaped == '\n' && text.at(pos) == '\r') || (escaped == '\r' && text.at(pos) == '\n')))
+                if (pos < size
+                    && ((escaped == '\n' && text.at(pos) == '\r') || (escaped == '\r' && text.at(pos) == '\n')))
                     line += text.at(pos++) == '\n' ? 1 : 0;
             } else if (ch == '"') {
                 inQuotes = !inQuotes;
@@ -285,7 +286,8 @@ int firstLineNotReadBack(const QByteArray &text, const QSet<QString> &read)
             return quoteLine;
         if (text.at(start) == '[') {
             const int close = text.indexOf(']', start);
-            const QByteArray name = text.mid(start + 1, (close >= 0 && close < pos ? close : pos) - start - 1).trimmed();
+            const QByteArray name
+                = text.mid(start + 1, (close >= 0 && close < pos ? close : pos) - start - 1).trimmed();
             if (qstricmp(name.constData(), "general") == 0)
                 section.clear();
             else if (qstricmp(name.constData(), "%general") == 0)
@@ -353,8 +355,7 @@ Reading readChecked(const QString &path)
     const int openError = RegularFile::open(&file, path);
     if (openError != 0 || ::fstat(file.handle(), &reading.stamp) != 0) {
         const int error = openError != 0 ? openError : errno;
-        reading.check
-            = Check {error == EISDIR || error == EINVAL ? Problem::NoFile : Problem::Unreadable, error, 0};
+        reading.check = Check {error == EISDIR || error == EINVAL ? Problem::NoFile : Problem::Unreadable, error, 0};
         return reading;
     }
     reading.present = true;

@@ -266,8 +266,8 @@ private:
     SerialRetry m_serialRetry;
     int m_serialAsked = 0;             // queries sent again so far
     bool m_heardFromKeyboard = false;  // a report of any kind came since the link opened
-    QString m_writtenSerial;   // written to the keyboard, not yet reported back
-    QString m_unusableSerial;  // what the keyboard reported before that write
+    QString m_writtenSerial;           // written to the keyboard, not yet reported back
+    QString m_unusableSerial;          // what the keyboard reported before that write
     bool m_winLockOn = false;
     HostKeyReport m_keyReport;
     LightTypeListInfo m_keyboardLightTypes;

@@ -88,11 +88,11 @@ public:
     enum class Failure
     {
         None,
-        Refused,     // more keys than the keyboard has slots: nothing was sent
-        NotReady,    // no open keyboard or no profile folder: nothing was sent
-        Gone,        // the keyboard went away or its connection failed
-        NoAnswer,    // the keyboard did not acknowledge or report the result
-        Rejected,    // the keyboard reported a failed download
+        Refused,        // more keys than the keyboard has slots: nothing was sent
+        NotReady,       // no open keyboard or no profile folder: nothing was sent
+        Gone,           // the keyboard went away or its connection failed
+        NoAnswer,       // the keyboard did not acknowledge or report the result
+        Rejected,       // the keyboard reported a failed download
         Unreadable,     // a layer file holds no profile index
         MarkUnwritten,  // the mark of a Download under way cannot be written: nothing was sent
     };

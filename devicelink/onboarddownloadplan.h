@@ -79,10 +79,10 @@ public:
     static OnboardDownloadPlan build(const Input &input);
 
     QVector<OnboardStep> steps;
-    int macroKeys = 0;                        // keys that play a macro: each takes a macro slot
-    int seniorKeys = 0;                       // keys bound to an advanced key: each takes an advanced-key slot
-    QList<UnplayableMacro> unplayableMacros;  // each macro once, in the order keys meet them
-    int missingSeniorKeys = 0;                // keys bound to an advanced key the keyboard cannot be sent
+    int macroKeys = 0;                          // keys that play a macro: each takes a macro slot
+    int seniorKeys = 0;                         // keys bound to an advanced key: each takes an advanced-key slot
+    QList<UnplayableMacro> unplayableMacros;    // each macro once, in the order keys meet them
+    int missingSeniorKeys = 0;                  // keys bound to an advanced key the keyboard cannot be sent
     QList<UnperformableKey> unperformableKeys;  // in layer and layout order, advanced-key bindings too
 
     bool fitsKeyboard() const

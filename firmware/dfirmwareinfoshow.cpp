@@ -4,8 +4,8 @@
 #include "firmware/dfirmwareinfoitem.h"
 #include "sdk/tavrixhid.h"
 #include "ui_dfirmwareinfoshow.h"
-#include "widgets/themeddialog.h"
 #include "widgets/textfit.h"
+#include "widgets/themeddialog.h"
 
 #include <QTimer>
 

@@ -143,8 +143,7 @@ void DUpdateFirmwareDia::setDeviceList(const QList<hidStructInfoAll> &devices,
         auto *row = new UpdateFirmwareInfoItem(ui->scrollAreaWidgetContents_2);
         // A device without a link keeps its row: its keyboard cannot be sent into
         // update mode, but the user still sees it and a flashing may still start.
-        row->setDeviceInfo(device, link, link ? link->getCurrentSN() : QString(),
-                           numbers.value(recordPath(device), 0));
+        row->setDeviceInfo(device, link, link ? link->getCurrentSN() : QString(), numbers.value(recordPath(device), 0));
         connect(row, &UpdateFirmwareInfoItem::sigAboutToRequestUpdateMode, this,
                 [this, row] { Q_EMIT sigAboutToRequestUpdateMode(row->getHidPath()); });
         connect(row, &UpdateFirmwareInfoItem::sigStartUpgrading, this, &DUpdateFirmwareDia::onStartUpgrading);

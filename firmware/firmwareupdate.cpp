@@ -497,8 +497,7 @@ void FirmwareUpdate::openBootloader()
         CTavrixHid_Close(handle);
         // The result and any next attempt are handled on the GUI thread.
         QMetaObject::invokeMethod(
-            this, [this, result, servedModel] { onBootloaderAttemptEnded(result, servedModel); },
-            Qt::QueuedConnection);
+            this, [this, result, servedModel] { onBootloaderAttemptEnded(result, servedModel); }, Qt::QueuedConnection);
     }));
 }
 
@@ -535,10 +534,10 @@ void FirmwareUpdate::onBootloaderAttemptEnded(int result, const QString &servedM
         return;
     }
     if (result == kAttemptModelUnknown) {
-        const QString question = QObject::tr("The keyboard in update mode does not say which model it is. Is it the "
-                                             "%1 %2? Only then may the %1 firmware be written into it.")
-                                     .arg(m_modelName, m_connection == 0 ? QStringLiteral("(USB)")
-                                                                         : QStringLiteral("(2.4G)"));
+        const QString question
+            = QObject::tr("The keyboard in update mode does not say which model it is. Is it the "
+                          "%1 %2? Only then may the %1 firmware be written into it.")
+                  .arg(m_modelName, m_connection == 0 ? QStringLiteral("(USB)") : QStringLiteral("(2.4G)"));
         const QString bootloader = m_bootloaderPath;
         const bool yes = m_asker && m_asker(question);
         if (m_stage != Stage::Flashing || m_bootloaderPath != bootloader)
@@ -748,15 +747,15 @@ bool FirmwareUpdate::tieBootloadersByAsking(const QString &keyboardPath)
             continue;
         for (const QString &path : present) {
             const QString pair = record.keyboardPath() + QLatin1Char('\n') + path;
-            if (certain.contains(path) || taken.contains(path) || m_declined.contains(pair)
-                || !mayServe(path, record) || (isRunning() && path == m_bootloaderPath))
+            if (certain.contains(path) || taken.contains(path) || m_declined.contains(pair) || !mayServe(path, record)
+                || (isRunning() && path == m_bootloaderPath))
                 continue;
             const QString question
                 = QObject::tr("A keyboard waits in its update mode, but not where the %1 %2 was when its update "
                               "was cut. Is it that %1? Answer Yes only if no other keyboard is in update mode: "
                               "its update then goes on there.")
-                      .arg(record.modelName(), record.connection() == 0 ? QStringLiteral("(USB)")
-                                                                         : QStringLiteral("(2.4G)"));
+                      .arg(record.modelName(),
+                           record.connection() == 0 ? QStringLiteral("(USB)") : QStringLiteral("(2.4G)"));
             if (!m_asker || !m_asker(question)) {
                 m_declined.insert(pair);
                 continue;
@@ -878,8 +877,8 @@ QList<FirmwareUpdateRecord> FirmwareUpdate::waitingRecords() const
     }
     // The vendor's library does not say whose keyboard waits in its update mode: only
     // the one chip record can be its.
-    if (chip.size() == 1 && !(isRunning() && FirmwareImageCheck::imageKindOf(m_modelName)
-                                                 == FirmwareImageCheck::ImageKind::ChipVendor)
+    if (chip.size() == 1
+        && !(isRunning() && FirmwareImageCheck::imageKindOf(m_modelName) == FirmwareImageCheck::ImageKind::ChipVendor)
         && chipKeyboardWaits())
         waiting.append(chip.first());
     return waiting;
@@ -897,8 +896,8 @@ QString FirmwareUpdate::unknownBootloadersNotice() const
         if (certain.values().contains(i) || isRunningRecord(record)
             || FirmwareImageCheck::imageKindOf(record.modelName()) != FirmwareImageCheck::ImageKind::Bootloader)
             continue;
-        const QString name = record.modelName()
-            + (record.connection() == 0 ? QStringLiteral(" (USB)") : QStringLiteral(" (2.4G)"));
+        const QString name
+            = record.modelName() + (record.connection() == 0 ? QStringLiteral(" (USB)") : QStringLiteral(" (2.4G)"));
         if (!keyboards.contains(name))
             keyboards << name;
     }

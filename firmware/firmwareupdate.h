@@ -9,8 +9,8 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QString>
 #include <QSet>
+#include <QString>
 #include <QStringList>
 
 #include <functional>

@@ -93,8 +93,7 @@ void DKeyPickerPage::setupPicker(const PickerForm &form)
     m_popup = new ArrowWidget(ArrowWidget::ArrowBottom, this);
     connect(m_popup, &ArrowWidget::sigArrowWidgetHide, this, &DKeyPickerPage::onArrowWidgetHide);
     connect(m_popup, &ArrowWidget::sigArrowWidgetEscape, this, &DKeyPickerPage::cancelPick);
-    connect(m_popup, &ArrowWidget::sigArrowWidgetTab, this,
-            [this](bool forward) { leavePopup(forward ? 1 : -1); });
+    connect(m_popup, &ArrowWidget::sigArrowWidgetTab, this, [this](bool forward) { leavePopup(forward ? 1 : -1); });
     m_popup->installEventFilter(this);
     m_popup->setFixedSize(kPopupWidth, kPopupHeight);
     m_popup->setArrowPosX(kPopupArrowX);
@@ -226,8 +225,9 @@ void DKeyPickerPage::openPopup(OpenedBy by)
 bool DKeyPickerPage::takeTypedKey(const QKeyEvent *event)
 {
     // Escape, Tab and the arrows are the pop-up's own; Space and Return a key's.
-    if (isPlainKey(event, {Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
-                           Qt::Key_Down, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+    if (isPlainKey(event,
+                   {Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
+                    Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
         || event->key() == Qt::Key_Backtab || event->isAutoRepeat())
         return false;
     const QMap<int, int> vkToHid = DDataManager::getInstance()->getVkToHidMap();

@@ -86,18 +86,19 @@ public:
         painter->drawText(delay, align(Qt::AlignRight | Qt::AlignVCenter, delayText), delayText);
         painter->setFont(look.font);
         const QRect deleteButton = m_view->viewportDeleteRect(r);
-        const QRect caption
-            = place(QRect(r.left() + kCaptionLeft + shift, r.top(),
-                          r.width() - kDeleteRightGap - kDeleteSize - kCaptionGap - kCaptionLeft - shift,
-                          r.height() - 1));
+        const QRect caption = place(
+            QRect(r.left() + kCaptionLeft + shift, r.top(),
+                  r.width() - kDeleteRightGap - kDeleteSize - kCaptionGap - kCaptionLeft - shift, r.height() - 1));
         const QString captionText
             = metrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, caption.width());
         painter->drawText(caption, align(Qt::AlignLeft | Qt::AlignVCenter, captionText), captionText);
 
-        const QRect kind = place(QRect(r.left() + kKindLeft + shift, r.top() + kPictureTop, kKindWidth, kPictureHeight));
+        const QRect kind
+            = place(QRect(r.left() + kKindLeft + shift, r.top() + kPictureTop, kKindWidth, kPictureHeight));
         painter->drawPixmap(kind.topLeft(),
                             picture(index.data(MacroEventModel::KindPictureRole).toString(), kind.size(), ratio));
-        const QRect state = place(QRect(r.left() + kStateLeft + shift, r.top() + kPictureTop, kStateWidth, kPictureHeight));
+        const QRect state
+            = place(QRect(r.left() + kStateLeft + shift, r.top() + kPictureTop, kStateWidth, kPictureHeight));
         painter->drawPixmap(state.topLeft(),
                             picture(index.data(MacroEventModel::StatePictureRole).toString(), state.size(), ratio));
         if (row == m_view->m_hoverRow) {
@@ -116,9 +117,9 @@ private:
     const QPixmap &picture(const QString &resource, const QSize &size, qreal ratio) const
     {
         const QString path = ThemeIcons::tinted(resource);
-        const QString key = QStringLiteral("%1@%2x%3@%4")
-                                .arg(path, QString::number(size.width()), QString::number(size.height()),
-                                     QString::number(ratio));
+        const QString key
+            = QStringLiteral("%1@%2x%3@%4")
+                  .arg(path, QString::number(size.width()), QString::number(size.height()), QString::number(ratio));
         auto found = m_pictures.find(key);
         if (found == m_pictures.end()) {
             QPixmap pixmap(path);

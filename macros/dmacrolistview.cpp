@@ -9,8 +9,8 @@
 #include "sdk/tavrixxml.h"
 #include "widgets/accessiblecontrols.h"
 #include "widgets/arrowwidget.h"
-#include "widgets/themeicons.h"
 #include "widgets/textfit.h"
+#include "widgets/themeicons.h"
 
 #include <QHBoxLayout>
 #include <QHelpEvent>

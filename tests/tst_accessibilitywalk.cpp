@@ -48,10 +48,10 @@
 #include <QAccessibleValueInterface>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -347,8 +347,8 @@ void TestAccessibilityWalk::dialogsNamedAfterTitles()
         updates << ifaceOf(update)->text(QAccessible::Name);
     QVERIFY(!updates.isEmpty());
     for (const QString &name : updates)
-        QVERIFY2(name.startsWith(QObject::tr("Update %1").arg(QString())) && name.size() > QObject::tr("Update %1").size()
-                     && updates.count(name) == 1,
+        QVERIFY2(name.startsWith(QObject::tr("Update %1").arg(QString()))
+                     && name.size() > QObject::tr("Update %1").size() && updates.count(name) == 1,
                  qPrintable(updates.join(" | ")));
     delete w->updateFirmwareDialog();
 

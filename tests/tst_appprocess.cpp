@@ -529,8 +529,7 @@ void TestAppProcess::startRemovesWhatEarlierRunsLeft()
     const QStringList leftovers {config + "/.TavrixConfig.ini.quorin-save-dDaFx1",
                                  config + "/.FirmwareUpdate.dat.quorin-save-QwErTy",
                                  config + "/.appMacro.xml.copies-pending.quorin-save-xYzAbC",
-                                 keyboard + "/.DownloadIncomplete.txt.quorin-save-AbCdEf",
-                                 qtSettings + ".lock"};
+                                 keyboard + "/.DownloadIncomplete.txt.quorin-save-AbCdEf", qtSettings + ".lock"};
     const QStringList kept {config + "/TavrixConfig.ini.myCopy",
                             config + "/TavrixConfig.ini.dDaFxt",
                             config + "/FirmwareUpdate.dat.QwErTy",

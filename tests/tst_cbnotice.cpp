@@ -242,11 +242,10 @@ void TestCbNotice::failuresAndLongTextsWrapAndStay()
     QVERIFY(m_notice->isLasting());
     QCOMPARE(m_notice->text(), text);
     const QRect box = m_notice->geometry();
-    QVERIFY2(m_owner->rect().contains(box), qPrintable(QStringLiteral("%1,%2 %3x%4 in 600x300")
-                                                           .arg(box.x())
-                                                           .arg(box.y())
-                                                           .arg(box.width())
-                                                           .arg(box.height())));
+    QVERIFY2(
+        m_owner->rect().contains(box),
+        qPrintable(
+            QStringLiteral("%1,%2 %3x%4 in 600x300").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
     QVERIFY(box.width() <= m_owner->width() - 24);
     // Every line of it is inside the box, with the box's side padding.
     const QFontMetrics metrics(m_notice->font());

@@ -226,8 +226,8 @@ void TestDeviceKeyboardLink::serialIsKeptOrReplaced_data()
     QTest::newRow("write ignored") << QByteArray("short") << true << "40c682728c6946836c157ce9d8e32830";
     QTest::newRow("write ignored, unsafe serial")
         << QByteArray("../x") << true << DeviceFolderName::serialFromReport("QR108", "../x");
-    QTest::newRow("write ignored, dots")
-        << QByteArray(32, '.') << true << DeviceFolderName::serialFromReport("QR108", QString(32, '.'));
+    QTest::newRow("write ignored, dots") << QByteArray(32, '.') << true
+                                         << DeviceFolderName::serialFromReport("QR108", QString(32, '.'));
 }
 
 void TestDeviceKeyboardLink::serialIsKeptOrReplaced()

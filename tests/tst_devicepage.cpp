@@ -5,6 +5,7 @@
 #include "devicelink/ddevicekeyboardlink.h"
 #include "devicelink/magneticreport.h"
 #include "devicelink/mainhidinterface.h"
+#include "devicelink/onboarddownload.h"
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
 #include "devicepage/dperformancepage.h"
@@ -16,12 +17,11 @@
 #include "keyboardview/keyboardbutcustom.h"
 #include "keys/dcustomkeyspage.h"
 #include "model/keyoperatetype.h"
-#include "devicelink/onboarddownload.h"
 #include "platform/applauncher.h"
 #include "platform/pastebackend.h"
-#include "sdk/tavrixxml.h"
 #include "platform/udevrule.h"
 #include "sdk/emulateddevicedir.h"
+#include "sdk/tavrixxml.h"
 #include "support/devicepagerig.h"
 #include "support/kbemuexpect.h"
 #include "support/testmain.h"
@@ -359,9 +359,10 @@ void TestDevicePage::receiverKeyboardOpensWhenPresent()
     QVERIFY(waitUntil([&] { return page->deviceRegistry()->dongleStates().value(receiver->socketPath()) == 1; }, 3000));
     // The receiver is there: the window names its sleeping keyboard, not "not connected".
     QVERIFY(waitUntil([&] { return !page->isBusy() && rig.card(receiver) && rig.card(receiver)->isAsleep(); }, 3000));
-    QCOMPARE(rig.tip(),
-             QString("Quorin QB84 (Wireless 84, 2.4 GHz receiver) is asleep or out of range of its receiver.\nPress a key "
-                     "on it to wake it."));
+    QCOMPARE(
+        rig.tip(),
+        QString("Quorin QB84 (Wireless 84, 2.4 GHz receiver) is asleep or out of range of its receiver.\nPress a key "
+                "on it to wake it."));
     QCOMPARE(rig.cardTexts().first(), QString("Wireless 84(asleep)"));
 
     // The keyboard wakes up: its card comes online and it is opened.
@@ -420,7 +421,8 @@ void TestDevicePage::sleepingKeyboardKeepsItsPlace()
     QVERIFY(waitUntil([&] { return !wireless->keyboard()->state().lightSync; }, 10000));
     if (cable.isEmpty()) {
         QCOMPARE(rig.shownPage(), QString("page_TipShow"));
-        QVERIFY2(rig.tip().startsWith("Quorin QR108 (RGB Full-size, 2.4 GHz receiver) is asleep"), qPrintable(rig.tip()));
+        QVERIFY2(rig.tip().startsWith("Quorin QR108 (RGB Full-size, 2.4 GHz receiver) is asleep"),
+                 qPrintable(rig.tip()));
     }
     // Another keyboard took its place; the user may pick yet another one.
     EmuDevice *chosen = nullptr;
@@ -865,13 +867,13 @@ void TestDevicePage::keysOfAKeyboardNotYetOpenedWork()
         }
         bool openUrl(const QUrl &) override { return true; }
     } launch;
-    const auto setKey = [](const QByteArray &layer, const QByteArray &profile, int code, int type,
-                           const QByteArray &value) {
-        const QByteArray key = QByteArray::number(code);
-        CTavrixXML_DeleteProFileMacroWithKeyInfoItem(layer, profile, key, "");
-        return CTavrixXML_AddProFileMacroWithKeyInfoItem(layer, profile, key, "K", QByteArray::number(type), "1", "1",
-                                                         value);
-    };
+    const auto setKey
+        = [](const QByteArray &layer, const QByteArray &profile, int code, int type, const QByteArray &value) {
+              const QByteArray key = QByteArray::number(code);
+              CTavrixXML_DeleteProFileMacroWithKeyInfoItem(layer, profile, key, "");
+              return CTavrixXML_AddProFileMacroWithKeyInfoItem(layer, profile, key, "K", QByteArray::number(type), "1",
+                                                               "1", value);
+          };
     QByteArray magneticLayer;
     {
         // An earlier run set the magnetic keyboard up: a launch key in each of two
@@ -1015,9 +1017,8 @@ void TestDevicePage::hotPlugStormSettlesAtOnce()
     QVERIFY(EmuScript(keyboard).run("repeat 5 3000 vanish 40"));
     bool settled = false;
     QTimer notices;
-    QObject::connect(&notices, &QTimer::timeout, page, [&] {
-        page->hidDeviceConnectChanging(DDevicePage::kChangeRemoval, "hidPath");
-    });
+    QObject::connect(&notices, &QTimer::timeout, page,
+                     [&] { page->hidDeviceConnectChanging(DDevicePage::kChangeRemoval, "hidPath"); });
     notices.start(100);
     QTimer::singleShot(3300, page, [&] {
         notices.stop();

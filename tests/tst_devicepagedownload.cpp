@@ -7,9 +7,9 @@
 #include "devicelink/ddevicekeyboardlink.h"
 #include "devicelink/deviceoperations.h"
 #include "devicelink/deviceregistry.h"
-#include "devicelink/partiallayoutmark.h"
 #include "devicelink/mainhidinterface.h"
 #include "devicelink/onboarddownload.h"
+#include "devicelink/partiallayoutmark.h"
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
 #include "devicepage/dmessagebar.h"
@@ -183,10 +183,10 @@ void TestDevicePageDownload::otherKeyboardsWaitForTheEnd()
     QVERIFY(lookedDisabled);
     QCOMPARE(rig.finished->first().at(0).toBool(), false);
     QVERIFY(page->messageBar()->isVisible());
-    QCOMPARE(
-        page->messageBar()->text(),
-        QStringLiteral("Download config failed, Please try again\nQuorin QR108 (RGB Full-size, cable) did not confirm the "
-                       "download. Its memory holds a partly written layout until a Download completes."));
+    QCOMPARE(page->messageBar()->text(),
+             QStringLiteral(
+                 "Download config failed, Please try again\nQuorin QR108 (RGB Full-size, cable) did not confirm the "
+                 "download. Its memory holds a partly written layout until a Download completes."));
     QCOMPARE(rig.currentPath(), target->socketPath());
     DDeviceListItem *otherCard = page->deviceCardMap().value(other->socketPath());
     QVERIFY(!otherCard->isSelected());
@@ -272,8 +272,7 @@ void TestDevicePageDownload::cutDownloadIsToldAndMarked()
 
     DMessageBar *bar = page->messageBar();
     QVERIFY(bar->isVisible());
-    QVERIFY2(bar->text().startsWith("Download config failed, Please try again\n" + cause),
-             qPrintable(bar->text()));
+    QVERIFY2(bar->text().startsWith("Download config failed, Please try again\n" + cause), qPrintable(bar->text()));
     QVERIFY(bar->text().contains("partly written layout"));
     QDir().mkpath(QCoreApplication::applicationDirPath() + "/screenshots");
     QCoreApplication::processEvents();  // the tip's new lines laid out
@@ -350,8 +349,9 @@ void TestDevicePageDownload::tryAgainAfterACutWritesTheSameKeyboard()
     DDevicePage *page = rig.open();
     const auto card = [&] { return page->deviceCardMap().value(target->socketPath()); };
     const auto lastHeader = [&] {
-        return rig.names->isEmpty() ? QStringList()
-                                    : QStringList {rig.names->last().at(0).toString(), rig.names->last().at(1).toString()};
+        return rig.names->isEmpty()
+            ? QStringList()
+            : QStringList {rig.names->last().at(0).toString(), rig.names->last().at(1).toString()};
     };
     QVERIFY(waitUntil([&] { return card() && card()->onlineStatus() == 1 && !page->isBusy(); }, 30000));
     if (rig.currentPath() != target->socketPath())
@@ -586,8 +586,7 @@ void TestDevicePageDownload::twinsWithOneSerialKeepTheirFilesApart()
     rig.download();
     QVERIFY(rig.waitFinished(30000));
     QCOMPARE(rig.finished->first().at(0).toBool(), true);
-    QVERIFY(EmuOnboardView(second->keyboard()->state().memory).keyItem(0, k, keyCode)
-            != (EmuKeyItem {3, 1, 1, "2"}));
+    QVERIFY(EmuOnboardView(second->keyboard()->state().memory).keyItem(0, k, keyCode) != (EmuKeyItem {3, 1, 1, "2"}));
     QVERIFY(PartialLayoutMark::isSet(firstFolder));
     QVERIFY(card(first)->hasPartialLayout());
 
@@ -713,8 +712,9 @@ void TestDevicePageDownload::keyboardArrivingUnderACutFailureWaitsForAChoice()
     QCOMPARE(bar->text(), failure);
     const QLabel *tip = page->findChild<QLabel *>("label_Tip");
     QVERIFY(tip && tip->isVisible());
-    QCOMPARE(tip->text(), QStringLiteral("Quorin QM68 (Magnetic 68, cable) left during the Download.\nPlug it in "
-                                         "again, or choose a keyboard in the list."));
+    QCOMPARE(tip->text(),
+             QStringLiteral("Quorin QM68 (Magnetic 68, cable) left during the Download.\nPlug it in "
+                            "again, or choose a keyboard in the list."));
     QDir().mkpath(QCoreApplication::applicationDirPath() + "/screenshots");
     QVERIFY(page->grab().save(QCoreApplication::applicationDirPath() + "/screenshots/download_cut_arrival.png"));
 
@@ -736,8 +736,7 @@ void TestDevicePageDownload::keyboardArrivingUnderACutFailureWaitsForAChoice()
     // its card's number.
     QVERIFY(cut->comeBack());
     page->hidDeviceConnectChanging(DDevicePage::kChangeArrival, "hidPath");
-    QVERIFY(waitUntil(
-        [&] { return rig.card(cut) && rig.card(cut)->hasPartialLayout() && !page->isBusy(); }, 30000));
+    QVERIFY(waitUntil([&] { return rig.card(cut) && rig.card(cut)->hasPartialLayout() && !page->isBusy(); }, 30000));
     QCOMPARE(rig.currentPath(), second->socketPath());
     const int secondNumber = rig.card(second)->number();
     const int cutNumber = rig.card(cut)->number();

@@ -233,10 +233,10 @@ private Q_SLOTS:
         QTest::newRow("2.4G switch into QM68") << "QM68" << kA << 19 << QByteArray("11") << QByteArray("1,0") << "A";
         QTest::newRow("2.4G switch into QB84") << "QB84" << kA << 19 << QByteArray("11") << QByteArray("1,0") << "";
         QTest::newRow("advanced key into QB84") << "QB84" << kA << 40 << QByteArray("1") << QByteArray("1") << "A";
-        QTest::newRow("knob turn into QM68") << "QM68" << kKnobClockwise << 3 << QByteArray("1") << QByteArray("2")
-                                             << "Knob turn clockwise";
-        QTest::newRow("knob turn into QR108") << "QR108" << kKnobClockwise << 3 << QByteArray("1") << QByteArray("2")
-                                              << "";
+        QTest::newRow("knob turn into QM68")
+            << "QM68" << kKnobClockwise << 3 << QByteArray("1") << QByteArray("2") << "Knob turn clockwise";
+        QTest::newRow("knob turn into QR108")
+            << "QR108" << kKnobClockwise << 3 << QByteArray("1") << QByteArray("2") << "";
         QTest::newRow("lock keyboard into QM68") << "QM68" << kA << 19 << QByteArray("0") << QByteArray("0") << "";
     }
 
@@ -259,18 +259,19 @@ private Q_SLOTS:
         CTavrixXML_CreateProFileXmlParentNode(exportLayer, "1", "Other", 0);
         QVERIFY(CTavrixXML_AddProFileMacroWithKeyInfoItem(exportLayer, "1", QByteArray::number(code), "k",
                                                           QByteArray::number(type), "1", param2, value));
-        QVERIFY(CTavrixXML_AddProFileMacroWithKeyInfoItem(exportLayer, "1", QByteArray::number(kQ), "k", "5", "1",
-                                                          "1", "-1"));
+        QVERIFY(CTavrixXML_AddProFileMacroWithKeyInfoItem(exportLayer, "1", QByteArray::number(kQ), "k", "5", "1", "1",
+                                                          "-1"));
         dialogs.importFile = exports.filePath("Other.xml");
         QVERIFY(CTavrixXML_ProFileExport(exportLayer, QFile::encodeName(dialogs.importFile), "1", 0));
 
         QSignalSpy notices(page->profileController(), &ProfileController::sigNotice);
         QVERIFY(page->profileController()->importProfile());
         const QString notice = notices.last().first().toString();
-        QCOMPARE(notice, leftOut.isEmpty() ? QString("Import profile successful")
-                                           : "Import profile successful\nLeft at their own function, as this "
-                                             "keyboard cannot hold what the profile gives them: "
-                                               + leftOut);
+        QCOMPARE(notice,
+                 leftOut.isEmpty() ? QString("Import profile successful")
+                                   : "Import profile successful\nLeft at their own function, as this "
+                                     "keyboard cannot hold what the profile gives them: "
+                         + leftOut);
 
         // The file.
         auto stored = [&](int key) {

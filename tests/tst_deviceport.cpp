@@ -29,27 +29,31 @@ void TestDevicePort::portSurvivesReplug_data()
         << QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.2/0003:1209:000E.0008/hidraw/hidraw4")
         << true;
     QTest::newRow("sysfs: behind a hub")
-        << QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2.3/1-2.3:1.1/0003:1209:000E.0007/hidraw/hidraw3")
-        << QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2.3/1-2.3:1.0/0003:1209:0001.000A/hidraw/hidraw6")
+        << QStringLiteral(
+               "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2.3/1-2.3:1.1/0003:1209:000E.0007/hidraw/hidraw3")
+        << QStringLiteral(
+               "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2.3/1-2.3:1.0/0003:1209:0001.000A/hidraw/hidraw6")
         << true;
     QTest::newRow("sysfs: another port of the hub")
-        << QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2.3/1-2.3:1.0/0003:1209:000E.0007/hidraw/hidraw3")
-        << QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2.4/1-2.4:1.0/0003:1209:000E.0009/hidraw/hidraw5")
+        << QStringLiteral(
+               "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2.3/1-2.3:1.0/0003:1209:000E.0007/hidraw/hidraw3")
+        << QStringLiteral(
+               "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2.4/1-2.4:1.0/0003:1209:000E.0009/hidraw/hidraw5")
         << false;
     QTest::newRow("sysfs: another port")
         << usb + "/0003:1209:000E.0007/hidraw/hidraw3"
         << QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-3/1-3:1.0/0003:1209:000E.0009/hidraw/hidraw5")
         << false;
-    QTest::newRow("emulated: new plug, same tag")
-        << "/tmp/e/vid_1209&pid_0001&left-plug1.sock" << "/tmp/e/vid_1209&pid_000e&left-plug2.sock" << true;
-    QTest::newRow("emulated: untagged plugs")
-        << "/tmp/e/vid_1209&pid_0001&plug1.sock" << "/tmp/e/vid_1209&pid_000e&plug7.sock" << true;
-    QTest::newRow("emulated: other tag")
-        << "/tmp/e/vid_1209&pid_0001&left-plug1.sock" << "/tmp/e/vid_1209&pid_0001&right-plug1.sock" << false;
-    QTest::newRow("emulated: other folder")
-        << "/tmp/e/vid_1209&pid_0001&a.sock" << "/tmp/f/vid_1209&pid_0001&a.sock" << false;
-    QTest::newRow("emulated: plug only at the end")
-        << "/tmp/e/vid_1209&pid_0001&plug1-a.sock" << "/tmp/e/vid_1209&pid_0001&plug2-a.sock" << false;
+    QTest::newRow("emulated: new plug, same tag") << "/tmp/e/vid_1209&pid_0001&left-plug1.sock"
+                                                  << "/tmp/e/vid_1209&pid_000e&left-plug2.sock" << true;
+    QTest::newRow("emulated: untagged plugs") << "/tmp/e/vid_1209&pid_0001&plug1.sock"
+                                              << "/tmp/e/vid_1209&pid_000e&plug7.sock" << true;
+    QTest::newRow("emulated: other tag") << "/tmp/e/vid_1209&pid_0001&left-plug1.sock"
+                                         << "/tmp/e/vid_1209&pid_0001&right-plug1.sock" << false;
+    QTest::newRow("emulated: other folder") << "/tmp/e/vid_1209&pid_0001&a.sock"
+                                            << "/tmp/f/vid_1209&pid_0001&a.sock" << false;
+    QTest::newRow("emulated: plug only at the end") << "/tmp/e/vid_1209&pid_0001&plug1-a.sock"
+                                                    << "/tmp/e/vid_1209&pid_0001&plug2-a.sock" << false;
 }
 
 void TestDevicePort::portSurvivesReplug()

@@ -555,9 +555,8 @@ void TestDeviceRegistry::currentDeviceChoice_data()
     // the page; the keyboard itself does when it wakes.
     QTest::newRow("a cut Download holds its place")
         << QStringList {"w1", "w2", "c1"}
-        << QStringList {"start = c1",  "wake w1 = c1", "wake w2 = c1",   "click w1 = w1",
-                        "cut w1 = -",  "sleep w2 = -", "wake w2 = -",    "arrive c2 = -",
-                        "wake w1 = w1", "sleep w2 = w1", "cut w1 = -",   "click c1 = c1"}
+        << QStringList {"start = c1",  "wake w1 = c1",  "wake w2 = c1", "click w1 = w1", "cut w1 = -", "sleep w2 = -",
+                        "wake w2 = -", "arrive c2 = -", "wake w1 = w1", "sleep w2 = w1", "cut w1 = -", "click c1 = c1"}
         << QStringList {"start c1 -1", "wake w1 7"};
 }
 

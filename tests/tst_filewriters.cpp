@@ -568,14 +568,16 @@ void TestFileWriters::linkChainsKeptTheFileAtTheirEndSaved()
     case Writer::FirmwareRecords:
         target = dir.filePath("FirmwareUpdate.dat");
         write = [&] {
-            return FirmwareUpdateRecords::save(target, ++writes == 1 ? QList<FirmwareUpdateRecord> {recordOf("/dev/one")}
-                                                                     : QList<FirmwareUpdateRecord> {recordOf("/dev/one"),
-                                                                                                    recordOf("/dev/two")});
+            return FirmwareUpdateRecords::save(
+                target,
+                ++writes == 1 ? QList<FirmwareUpdateRecord> {recordOf("/dev/one")}
+                              : QList<FirmwareUpdateRecord> {recordOf("/dev/one"), recordOf("/dev/two")});
         };
         break;
     case Writer::AutoStartEntry:
         target = XdgAutoStart::entryPath(kApp);
-        write = [&] { return XdgAutoStart::write(kApp, "Quorin", ++writes == 1 ? "/opt/old/quorin-driver" : kProgram); };
+        write
+            = [&] { return XdgAutoStart::write(kApp, "Quorin", ++writes == 1 ? "/opt/old/quorin-driver" : kProgram); };
         break;
     case Writer::StoreLayer:
         target = QFile::decodeName(layer);

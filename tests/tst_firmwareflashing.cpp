@@ -32,10 +32,10 @@
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QMutex>
-#include <QScopeGuard>
 #include <QProgressBar>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QThread>
@@ -947,8 +947,7 @@ void TestFirmwareFlashing::cutUpdateIsFinishedWhereItsBootloaderComesBack()
         QCOMPARE(f.row()->getHidName(), QStringLiteral("QR108"));
         QCOMPARE(f.row()->stateText(), QStringLiteral("Waits in its update mode: press Update to finish the update"));
     } else {
-        QVERIFY(serveUntil([&] { return FirmwareUpdate::bootloaderPaths().contains(bootloader->socketPath()); },
-                           5000));
+        QVERIFY(serveUntil([&] { return FirmwareUpdate::bootloaderPaths().contains(bootloader->socketPath()); }, 5000));
     }
     QVERIFY(f.updateAndWait(30000));
     const bool samePort = tag.startsWith(QLatin1Char('a'));
@@ -1189,16 +1188,17 @@ void TestFirmwareFlashing::waitingKeyboardNoticeStaysAndFits()
     f.window->resize(1100, 700);
     f.window->show();
     CbNotice *notice = f.window->devicePage()->pageNotice();
-    QVERIFY(serveUntil(
-        [&] { return notice->isVisible() && notice->text() == FirmwareUpdate::unknownBootloaderText(); }, 20000));
+    QVERIFY(serveUntil([&] { return notice->isVisible() && notice->text() == FirmwareUpdate::unknownBootloaderText(); },
+                       20000));
     // Longer than a toast would last, it is still there, whole.
     QTest::qWait(notice->holdTime() + notice->fadeTime() + 500);
     QVERIFY(notice->isVisible());
     const auto *effect = qobject_cast<QGraphicsOpacityEffect *>(notice->graphicsEffect());
     QVERIFY(effect && effect->opacity() >= 1.0);
     const QRect shown(notice->mapTo(f.window.get(), QPoint(0, 0)), notice->size());
-    QVERIFY2(f.window->rect().contains(shown), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(shown.x()).arg(shown.y())
-                                                             .arg(shown.width()).arg(shown.height())));
+    QVERIFY2(
+        f.window->rect().contains(shown),
+        qPrintable(QStringLiteral("%1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
     const QFontMetrics metrics(notice->font());
     QVERIFY(metrics.horizontalAdvance(notice->text()) > f.window->width());
     const QRect lines = metrics.boundingRect(QRect(0, 0, notice->width() - 36, 10000),
@@ -1252,8 +1252,7 @@ void TestFirmwareFlashing::recordOutlivesTwoBootloadersAtOnce()
         QCOMPARE(kept.first().modelName(), QStringLiteral("QM68"));
         QCOMPARE(kept.first().port, DevicePort::of(f.other.socketPath()));
         second.stop();
-        QVERIFY(serveUntil([&] { return FirmwareUpdate::bootloaderPaths() == QStringList {own->socketPath()}; },
-                           5000));
+        QVERIFY(serveUntil([&] { return FirmwareUpdate::bootloaderPaths() == QStringList {own->socketPath()}; }, 5000));
         QVERIFY(f.updateAndWait(row, 30000));
     }
     QCOMPARE(f.notice(), QStringLiteral("Update successful"));

@@ -513,8 +513,8 @@ void TestFirmwareUpdate::recordsKeepTheirPort()
 {
     QFETCH(bool, withPorts);
     QFETCH(bool, withServedModels);
-    const QString keyboardPath = QStringLiteral(
-        "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.0/0003:1209:0001.0007/hidraw/hidraw3");
+    const QString keyboardPath
+        = QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.0/0003:1209:0001.0007/hidraw/hidraw3");
     FirmwareUpdateRecord record;
     tavrixCopyText(record.device.hidPath, keyboardPath.toLatin1().constData());
     tavrixCopyText(record.device.hidName, "QR108");

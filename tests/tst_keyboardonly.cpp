@@ -13,12 +13,16 @@
 #include "emuonboardview.h"
 #include "firmware/dupdatefirmwaredia.h"
 #include "keyboardview/dragshowarea.h"
+#include "keyboardview/dsoftkeyboardpage.h"
+#include "keyboardview/dvirtualkeyboardtool.h"
 #include "keyboardview/hiddevicejoinframe.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "keyboardview/keyselectframe.h"
+#include "keyboardview/softkeyboardbutcustom.h"
 #include "keys/dchangekeypage.h"
 #include "keys/dcustomkeyspage.h"
 #include "keys/dkeyfunctionpage.h"
+#include "keys/dkeypickerpage.h"
 #include "keys/keyfunctionpagetable.h"
 #include "keys/macrocopies.h"
 #include "lighting/dlightsconfigpage.h"
@@ -30,10 +34,6 @@
 #include "magnetic/dtriggersettingpage.h"
 #include "model/keyoperateinfo.h"
 #include "sdk/tavrixxml.h"
-#include "keyboardview/dsoftkeyboardpage.h"
-#include "keyboardview/dvirtualkeyboardtool.h"
-#include "keyboardview/softkeyboardbutcustom.h"
-#include "keys/dkeypickerpage.h"
 #include "support/kbemuexpect.h"
 #include "support/mainwindowrig.h"
 #include "support/screenwalk.h"
@@ -55,8 +55,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -975,12 +975,12 @@ void TestKeyboardOnly::keyPickersByKeysAlone()
     profile.close();
     QCOMPARE(storedForClickedKey(), stored);
     const auto quiet = [this] {
-        return EmuExpect::compare(EmuExpect::without(m_rig->full->receivedReports(),
-                                                     {static_cast<uint8_t>(HidCmd::ShakeHands),
-                                                      static_cast<uint8_t>(HidCmd::LightSync),
-                                                      static_cast<uint8_t>(HidCmd::WriteKeyColor),
-                                                      static_cast<uint8_t>(HidCmd::WriteKeyColor24G)}),
-                                  QStringList());
+        return EmuExpect::compare(
+            EmuExpect::without(m_rig->full->receivedReports(),
+                               {static_cast<uint8_t>(HidCmd::ShakeHands), static_cast<uint8_t>(HidCmd::LightSync),
+                                static_cast<uint8_t>(HidCmd::WriteKeyColor),
+                                static_cast<uint8_t>(HidCmd::WriteKeyColor24G)}),
+            QStringList());
     };
     QVERIFY2(quiet().isEmpty(), qPrintable(quiet()));
 
@@ -1130,14 +1130,15 @@ void TestKeyboardOnly::lightingTabOrderFollowsTheLayout()
     }
     // Each part of the tab once: brightness, speed, direction, the keyboard or ambient
     // switch, full colour, the colours to set, the wheel, the swatches, R, G and B.
-    for (QWidget *w : {static_cast<QWidget *>(lights->colorArea()), lights->findChild<QWidget *>("lineEdit_R"),
-                       lights->findChild<QWidget *>("lineEdit_B"),
-                       lights->findChild<QWidget *>("toolButton_LightSelectTypeChanged"),
-                       lights->findChild<QWidget *>("checkBox_FullColorMode")})
+    for (QWidget *w :
+         {static_cast<QWidget *>(lights->colorArea()), lights->findChild<QWidget *>("lineEdit_R"),
+          lights->findChild<QWidget *>("lineEdit_B"), lights->findChild<QWidget *>("toolButton_LightSelectTypeChanged"),
+          lights->findChild<QWidget *>("checkBox_FullColorMode")})
         QVERIFY2(stops.count(w) == 1, qPrintable(describe(w) + "\n" + all));
-    QCOMPARE(int(std::count_if(stops.begin(), stops.end(),
-                               [](QWidget *w) { return QByteArray(w->metaObject()->className()) == "sliderCustomWidget"; })),
-             2);
+    QCOMPARE(
+        int(std::count_if(stops.begin(), stops.end(),
+                          [](QWidget *w) { return QByteArray(w->metaObject()->className()) == "sliderCustomWidget"; })),
+        2);
 }
 
 // The Text function's box and the profile menu with keys alone.
@@ -1179,7 +1180,8 @@ void TestKeyboardOnly::textFunctionAndProfileMenuByKeys()
     // chooses; Escape goes back to the button.
     auto *menuButton = page->findChild<QAbstractButton *>("pushButton_ProfileOperate");
     QVERIFY(menuButton);
-    QVERIFY(tabTo(window, [menuButton](QWidget *w) { return w == menuButton; }, false));
+    QVERIFY(tabTo(
+        window, [menuButton](QWidget *w) { return w == menuButton; }, false));
     type(window, Qt::Key_Space);
     QTRY_VERIFY(page->lastArrowPopup() && page->lastArrowPopup()->isVisible());
     ArrowWidget *menu = page->lastArrowPopup();

@@ -542,9 +542,9 @@ void TestLayoutDirection::shownTextsFollowTheLanguage()
     };
     const auto keyName = [](int code) {
         const keyboardButCustom *key = DDataManager::getInstance()->getKeyButtonMap().value(code);
-        return key ? QAccessible::queryAccessibleInterface(const_cast<keyboardButCustom *>(key))
-                         ->text(QAccessible::Name)
-                   : QStringLiteral("no key %1").arg(code);
+        return key
+            ? QAccessible::queryAccessibleInterface(const_cast<keyboardButCustom *>(key))->text(QAccessible::Name)
+            : QStringLiteral("no key %1").arg(code);
     };
     const auto expect = [&](const QString &model, const QByteArray &where) {
         const QString second = model == QLatin1String("QM68") ? "Magnetic 68" : "RGB Full-size";

@@ -452,22 +452,22 @@ void TestOnboardDownload::functionsTheKeyboardLacksAreRefused_data()
     // Side lights: only the full-size model has them.
     QTest::newRow("side light up, QM68") << "QM68" << false << QByteArray("33") << QByteArray("1") << QByteArray("0")
                                          << true;
-    QTest::newRow("side light off, QB84, FN") << "QB84" << true << QByteArray("34") << QByteArray("0")
-                                              << QByteArray("0") << true;
-    QTest::newRow("side light up, QR108") << "QR108" << false << QByteArray("33") << QByteArray("1")
-                                          << QByteArray("0") << false;
+    QTest::newRow("side light off, QB84, FN")
+        << "QB84" << true << QByteArray("34") << QByteArray("0") << QByteArray("0") << true;
+    QTest::newRow("side light up, QR108")
+        << "QR108" << false << QByteArray("33") << QByteArray("1") << QByteArray("0") << false;
     // Connections and the battery: not on a keyboard with a cable only.
-    QTest::newRow("2.4G switch, QM68") << "QM68" << false << QByteArray("19") << QByteArray("11")
-                                       << QByteArray("1,0") << true;
-    QTest::newRow("power query, QM68, FN") << "QM68" << true << QByteArray("19") << QByteArray("10")
-                                           << QByteArray("0") << true;
-    QTest::newRow("2.4G switch, QB84") << "QB84" << false << QByteArray("19") << QByteArray("11")
-                                       << QByteArray("1,0") << false;
+    QTest::newRow("2.4G switch, QM68") << "QM68" << false << QByteArray("19") << QByteArray("11") << QByteArray("1,0")
+                                       << true;
+    QTest::newRow("power query, QM68, FN")
+        << "QM68" << true << QByteArray("19") << QByteArray("10") << QByteArray("0") << true;
+    QTest::newRow("2.4G switch, QB84") << "QB84" << false << QByteArray("19") << QByteArray("11") << QByteArray("1,0")
+                                       << false;
     // What every keyboard performs.
-    QTest::newRow("lock keyboard, QM68") << "QM68" << false << QByteArray("19") << QByteArray("0")
-                                         << QByteArray("0") << false;
-    QTest::newRow("keyboard light, QM68") << "QM68" << false << QByteArray("20") << QByteArray("1")
-                                          << QByteArray("3") << false;
+    QTest::newRow("lock keyboard, QM68") << "QM68" << false << QByteArray("19") << QByteArray("0") << QByteArray("0")
+                                         << false;
+    QTest::newRow("keyboard light, QM68")
+        << "QM68" << false << QByteArray("20") << QByteArray("1") << QByteArray("3") << false;
 }
 
 // A function the keyboard lacks would sit in its memory doing nothing under a Download
@@ -491,8 +491,9 @@ void TestOnboardDownload::functionsTheKeyboardLacksAreRefused()
     if (refused) {
         QVERIFY(!rig.success);
         const QString name = rig.captions.value(code);
-        QCOMPARE(rig.notice, "Download refused: this keyboard cannot perform what these keys are given: "
-                                 + (fnLayer ? name + " (FN layer)" : name));
+        QCOMPARE(rig.notice,
+                 "Download refused: this keyboard cannot perform what these keys are given: "
+                     + (fnLayer ? name + " (FN layer)" : name));
         QCOMPARE(rig.wire(), QStringList());
         QVERIFY(rig.device->keyboard()->state().memory.keys.isEmpty());
         return;

@@ -404,13 +404,11 @@ void TestSettingsDia::failureNoticeKeepsItsReasonWhole()
     const QRect box(notice->mapTo(dialog.get(), QPoint(0, 0)), notice->size());
     QVERIFY(dialog->rect().contains(box));
     // Every line of it inside the box, with the box's side padding.
-    const QRect lines
-        = QFontMetrics(notice->font())
-              .boundingRect(QRect(0, 0, box.width() - 36, 10000),
-                            Qt::AlignCenter | Qt::TextWordWrap | Qt::TextWrapAnywhere, told);
-    QVERIFY2(lines.height() <= box.height(), qPrintable(QStringLiteral("%1 px of lines in a box %2 px high")
-                                                            .arg(lines.height())
-                                                            .arg(box.height())));
+    const QRect lines = QFontMetrics(notice->font())
+                            .boundingRect(QRect(0, 0, box.width() - 36, 10000),
+                                          Qt::AlignCenter | Qt::TextWordWrap | Qt::TextWrapAnywhere, told);
+    QVERIFY2(lines.height() <= box.height(),
+             qPrintable(QStringLiteral("%1 px of lines in a box %2 px high").arg(lines.height()).arg(box.height())));
     // Past a toast's life it is still there; the user closes it.
     QTest::qWait(notice->holdTime() + notice->fadeTime() + 200);
     QVERIFY(notice->isVisible());

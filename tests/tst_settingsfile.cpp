@@ -108,8 +108,9 @@ QString placeBad(Bad bad, const QString &appData)
     case Bad::OpenQuote:
         // Every line looks like settings, but QSettings reads the rest of the file
         // after the quote as the value of screen.
-        writeFile(path, "[Display]\nscreen=my 27\" monitor\n[Language]\nselectLanguageIndex=5\n[Theme]\n"
-                        "selectThemeIndex=2\n[MinimizeToTray]\nisMinimizeToTray=false\n");
+        writeFile(path,
+                  "[Display]\nscreen=my 27\" monitor\n[Language]\nselectLanguageIndex=5\n[Theme]\n"
+                  "selectThemeIndex=2\n[MinimizeToTray]\nisMinimizeToTray=false\n");
         break;
     }
     return path;
@@ -476,8 +477,9 @@ void TestSettingsFile::changedOnDiskCheckedAsAtStart()
         break;
     }
     case Change::OpenQuote:
-        writeFile(changed, "[Language]\nselectLanguageIndex=4\n[Display]\nscreen=my 27\" monitor\n[Theme]\n"
-                           "selectThemeIndex=3\n");
+        writeFile(changed,
+                  "[Language]\nselectLanguageIndex=4\n[Display]\nscreen=my 27\" monitor\n[Theme]\n"
+                  "selectThemeIndex=3\n");
         break;
     }
     QCOMPARE(::rename(QFile::encodeName(changed).constData(), QFile::encodeName(path).constData()), 0);
@@ -495,7 +497,8 @@ void TestSettingsFile::changedOnDiskCheckedAsAtStart()
     QCOMPARE(held->value("Language/selectLanguageIndex").toInt(), 6);
     QVERIFY(!held->contains("Display/screen"));
 
-    const QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList entries
+        = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     if (!moveAside) {
         QVERIFY(!SettingsFile::isWritable(path));
         QVERIFY(FileSnapshot::of(path) == before);

@@ -594,7 +594,8 @@ void TestSmallWidgets::focusRingsStayClearOfText()
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
     for (QWidget *low : {static_cast<QWidget *>(box), static_cast<QWidget *>(radio), static_cast<QWidget *>(help)}) {
-        QVERIFY2(low->height() < 24, qPrintable(QStringLiteral("%1 %2").arg(low->metaObject()->className()).arg(low->height())));
+        QVERIFY2(low->height() < 24,
+                 qPrintable(QStringLiteral("%1 %2").arg(low->metaObject()->className()).arg(low->height())));
         low->setFocus(Qt::TabFocusReason);
         FocusRing *ring = FocusRing::of(low);
         QVERIFY(ring && ring->isVisible());

@@ -1503,7 +1503,7 @@ void TestThemeContrast::everyTextReadsInEveryTheme()
     }
     w->resize(w->screen()->availableGeometry().size());
 
-    TextCheck check{QLatin1String(kThemeNames[theme])};
+    TextCheck check {QLatin1String(kThemeNames[theme])};
     ScreenWalk walk(w, [&check](const QString &where) { check.screen(where); });
     walk.run();
     for (const QString &missed : walk.missed())

@@ -10,10 +10,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
-#include <QtMath>
 #include <QScreen>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QtMath>
 
 namespace {
 

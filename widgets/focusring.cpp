@@ -153,10 +153,10 @@ void FocusRing::follow()
     }
     // Round the control, but whole within the parent, where a control at its edge would
     // lose a side of it.
-    setGeometry(m_around ? control->geometry().adjusted(-kAroundGap - 1, -kAroundGap - 1, kAroundGap + 1,
-                                                        kAroundGap + 1)
-                               & parentWidget()->rect()
-                         : control->rect());
+    setGeometry(m_around
+                    ? control->geometry().adjusted(-kAroundGap - 1, -kAroundGap - 1, kAroundGap + 1, kAroundGap + 1)
+                        & parentWidget()->rect()
+                    : control->rect());
     setVisible(control->hasFocus() && control->isVisible() && shownFor(m_reason));
     if (isVisible())
         raise();

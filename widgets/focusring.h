@@ -4,10 +4,9 @@
 
 // The keyboard focus mark of a control: a dashed ring over the control, or round it
 // where the control is too low for a ring inside to miss its text (a check box, a
-// radio button, a small icon), white over black so it shows on any picture and in any theme, shown while the control has the
-// focus it got by Tab or a shortcut, or any other way while the keyboard is in use (a
-// click shows where the pointer is already). Takes no mouse events and is not seen by
-// assistive tools.
+// radio button, a small icon), white over black so it shows on any picture and in any theme, shown while the control
+// has the focus it got by Tab or a shortcut, or any other way while the keyboard is in use (a click shows where the
+// pointer is already). Takes no mouse events and is not seen by assistive tools.
 class FocusRing : public QWidget
 {
     Q_OBJECT

@@ -20,8 +20,7 @@ constexpr int kTextWidth = 340;  // long questions wrap instead of widening the 
 
 }  // namespace
 
-QuestionDialog::QuestionDialog(const QString &title, const QString &text, Escape escape, QWidget *parent,
-                               Preset preset)
+QuestionDialog::QuestionDialog(const QString &title, const QString &text, Escape escape, QWidget *parent, Preset preset)
     : QDialog(parent), m_escape(escape)
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);

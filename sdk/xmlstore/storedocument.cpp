@@ -160,9 +160,9 @@ bool Parser::index(const char *name, int *out)
     if (!text(name, &value))
         return false;
     if (!parseIndex(value, out))
-        return fail(
-            CTavrixXMLDamage::BadValue,
-            QStringLiteral("<%1> %2 is no index from 1 to %3").arg(elementName(), QLatin1String(name), QString::number(kMaxIndex)));
+        return fail(CTavrixXMLDamage::BadValue,
+                    QStringLiteral("<%1> %2 is no index from 1 to %3")
+                        .arg(elementName(), QLatin1String(name), QString::number(kMaxIndex)));
     return true;
 }
 

@@ -30,8 +30,8 @@ struct EmuLogEntry
 // One emulated keyboard on the emulated transport: a listening SOCK_SEQPACKET socket
 // named vid_VVVV&pid_PPPP&TAG-plugN.sock (vid_VVVV&pid_PPPP&plugN.sock without a tag)
 // in a folder, where every message is one 64-byte report. The tag stands for the USB
-// port and stays; N is new on every plug (emuplug.h), as a real device's path is. The host connects to open the device; the keyboard answers through its
-// EmuKeyboard. Runs in the thread that creates it (socket notifiers and timers).
+// port and stays; N is new on every plug (emuplug.h), as a real device's path is. The host connects to open the device;
+// the keyboard answers through its EmuKeyboard. Runs in the thread that creates it (socket notifiers and timers).
 class EmuDevice : public QObject
 {
     Q_OBJECT
