@@ -119,6 +119,11 @@ public:
     // An unasked offer found newer firmware and waits for the pop-ups and editors open
     // over the window to close: it never comes up in the middle of their use.
     bool isFirmwareOfferWaiting() const { return m_unaskedOfferWaiting; }
+    // An unasked offer's check found newer firmware and the dialog is still to open.
+    bool isFirmwareOfferPending() const { return m_unaskedOfferPending; }
+    // How long an unasked offer waits after its check before it opens (a second); a
+    // wait under way starts again with the new length.
+    void setFirmwareOfferDelay(int ms);
     // Where the check looks for images: each device's own folder (FirmwareImageCheck::
     // imageFolderFor) unless a test points elsewhere.
     void setFirmwareImageFolder(const QString &folder) { m_firmwareImageFolder = folder; }
@@ -255,7 +260,13 @@ private:
     bool m_settleSawRemoval = false;
     void onDeviceSettled();
     void openUnaskedOffer();
+    void cancelUnaskedOffer();
+    QTimer *unaskedOfferTimer();
     bool somethingOpenOverWindow() const;
+    // Works out the keyboards to offer (m_upgradeHidList and their images); false when none.
+    bool findUpgradeableDevices(bool manual);
+    // A keyboard in update mode that no record accounts for, told on the main window.
+    void noticeUnknownBootloaders();
 
     // Firmware engine state (GUI thread).
     QList<hidStructInfoAll> m_upgradeHidList;
@@ -263,6 +274,8 @@ private:
     bool m_bManualUpgradeCheck = false;
     bool m_unaskedOfferPending = false;
     bool m_unaskedOfferWaiting = false;
+    QTimer *m_unaskedOfferTimer = nullptr;
+    int m_unaskedOfferDelayMs = 1000;
     QPointer<DUpdateFirmwareDia> m_pUpdateFirmwareDia;
     QPointer<QWidget> m_pUpgradeMask;
     QString m_firmwareImageFolder;

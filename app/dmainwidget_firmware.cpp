@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int kAutomaticCheckDelayMs = 2000;
-constexpr int kAutomaticDialogDelayMs = 1000;
 constexpr int kKeyboardReturnPollMs = 200;
 constexpr int kOfferRetryMs = 500;
 
@@ -86,8 +85,14 @@ void DMainWidget::onHaveCheckUpgradeFirmwareNUC()
 
 void DMainWidget::ontheHidIntoFirmwareUpgradeWait()
 {
-    const bool opening = checkUpgradeableDevices(false);
-    if (opening || isUpgradeRunning() || m_firmwareUpdate->unknownBootloaders().isEmpty())
+    if (checkUpgradeableDevices(false))
+        return;
+    noticeUnknownBootloaders();
+}
+
+void DMainWidget::noticeUnknownBootloaders()
+{
+    if (isUpgradeRunning() || m_firmwareUpdate->unknownBootloaders().isEmpty())
         return;
     // No dialog to show it in: the main window tells it, until it was read.
     if (m_devicePage && m_devicePage->pageNotice())
@@ -99,8 +104,7 @@ void DMainWidget::ontheHidIntoFirmwareUpgradeWait()
 void DMainWidget::onFirmwareUpgradeCheck()
 {
     // Asked for now: an unasked offer still waiting has nothing more to say.
-    m_unaskedOfferPending = false;
-    m_unaskedOfferWaiting = false;
+    cancelUnaskedOffer();
     const bool opened = checkUpgradeableDevices(true);
     // After the check: a keyboard the user has just named is no longer unknown.
     const bool unknownWaiting = !m_firmwareUpdate->unknownBootloaders().isEmpty();
@@ -176,6 +180,28 @@ void DMainWidget::followUpgradeRows()
 
 bool DMainWidget::checkUpgradeableDevices(bool manual)
 {
+    // The dialog the user has open follows the keyboards itself, and its rows update
+    // with what this list holds: an unasked check neither changes it nor offers more.
+    if (!manual && m_pUpdateFirmwareDia)
+        return true;
+    if (!findUpgradeableDevices(manual))
+        return false;
+    if (manual) {
+        cancelUnaskedOffer();
+        m_bManualUpgradeCheck = true;
+        onUpdateFirmwareWindowOpen();
+    } else {
+        // What is offered is worked out again when the dialog opens: keyboards may
+        // come, go or start an update meanwhile.
+        m_unaskedOfferPending = true;
+        m_unaskedOfferWaiting = false;
+        unaskedOfferTimer()->start(m_unaskedOfferDelayMs);
+    }
+    return true;
+}
+
+bool DMainWidget::findUpgradeableDevices(bool manual)
+{
     m_upgradeHidList.clear();
     m_waitingPaths.clear();
     m_imageRefused = false;
@@ -217,18 +243,32 @@ bool DMainWidget::checkUpgradeableDevices(bool manual)
     // row is shown all the same, so a new check shows where the update stands.
     if (isUpgradeRunning() && !containsDevice(m_upgradeHidList, m_firmwareUpdate->keyboardPath()))
         insertByPath(m_upgradeHidList, m_firmwareUpdate->device());
-    if (m_upgradeHidList.isEmpty())
-        return false;
-    if (manual) {
-        m_unaskedOfferPending = false;
-        m_unaskedOfferWaiting = false;
-        m_bManualUpgradeCheck = true;
-        onUpdateFirmwareWindowOpen();
-    } else {
-        m_unaskedOfferPending = true;
-        QTimer::singleShot(kAutomaticDialogDelayMs, this, &DMainWidget::openUnaskedOffer);
+    return !m_upgradeHidList.isEmpty();
+}
+
+QTimer *DMainWidget::unaskedOfferTimer()
+{
+    if (!m_unaskedOfferTimer) {
+        m_unaskedOfferTimer = new QTimer(this);
+        m_unaskedOfferTimer->setSingleShot(true);
+        connect(m_unaskedOfferTimer, &QTimer::timeout, this, &DMainWidget::openUnaskedOffer);
     }
-    return true;
+    return m_unaskedOfferTimer;
+}
+
+void DMainWidget::setFirmwareOfferDelay(int ms)
+{
+    m_unaskedOfferDelayMs = qMax(0, ms);
+    if (m_unaskedOfferPending && !m_unaskedOfferWaiting)
+        unaskedOfferTimer()->start(m_unaskedOfferDelayMs);
+}
+
+void DMainWidget::cancelUnaskedOffer()
+{
+    m_unaskedOfferPending = false;
+    m_unaskedOfferWaiting = false;
+    if (m_unaskedOfferTimer)
+        m_unaskedOfferTimer->stop();
 }
 
 bool DMainWidget::somethingOpenOverWindow() const
@@ -257,16 +297,25 @@ bool DMainWidget::somethingOpenOverWindow() const
 
 void DMainWidget::openUnaskedOffer()
 {
-    if (!m_unaskedOfferPending || m_pUpdateFirmwareDia)
+    if (!m_unaskedOfferPending)
         return;
+    if (m_pUpdateFirmwareDia) {
+        cancelUnaskedOffer();
+        return;
+    }
     // Opening now would take the activation from what the user works in (a pop-up that
     // closes on losing it would go): the offer waits until nothing is open.
     m_unaskedOfferWaiting = somethingOpenOverWindow();
     if (m_unaskedOfferWaiting) {
-        QTimer::singleShot(kOfferRetryMs, this, &DMainWidget::openUnaskedOffer);
+        unaskedOfferTimer()->start(kOfferRetryMs);
         return;
     }
-    m_unaskedOfferPending = false;
+    cancelUnaskedOffer();
+    // The keyboards present now, not those of the check that started the wait.
+    if (!findUpgradeableDevices(false)) {
+        noticeUnknownBootloaders();
+        return;
+    }
     m_bManualUpgradeCheck = false;
     onUpdateFirmwareWindowOpen();
 }
@@ -275,6 +324,8 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
 {
     if (m_pUpdateFirmwareDia)
         return;
+    // This dialog is the offer: one still waiting would come after it with an older list.
+    cancelUnaskedOffer();
 
     // One dimming layer at a time: the one of an earlier opening goes.
     if (m_pUpgradeMask)

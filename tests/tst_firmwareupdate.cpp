@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMap>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -65,6 +66,8 @@ private Q_SLOTS:
     void progressNeverGoesBack();
     void reportsFromAWorkerReachTheRow();
     void mainWindowOpensDialogAfterCheck();
+    void unaskedOfferIsWhatIsThereWhenItOpens_data();
+    void unaskedOfferIsWhatIsThereWhenItOpens();
     void everyCloseUndims_data();
     void everyCloseUndims();
     void everyKeyboardGetsAUsableRow_data();
@@ -275,6 +278,111 @@ void TestFirmwareUpdate::mainWindowOpensDialogAfterCheck()
     QVERIFY(w.upgradeHidList().isEmpty());
     QVERIFY(!w.updateFirmwareDialog());
     // The device page leaves its links' I/O threads to the caller.
+    w.devicePage()->closeAllLinks();
+    qunsetenv("TAVRIX_EMU_DIR");
+}
+
+// The offer a first start makes unasked opens a while after its check. It offers the
+// keyboards there when it opens, none opens when none is left to offer, and a dialog
+// the user opened meanwhile took its place: no second one with an older list follows.
+void TestFirmwareUpdate::unaskedOfferIsWhatIsThereWhenItOpens_data()
+{
+    QTest::addColumn<QStringList>("images");     // the models with a newer image at hand
+    QTest::addColumn<QStringList>("atCheck");    // the keyboards plugged in at the check
+    QTest::addColumn<QString>("userDialog");     // opened "before" the check or "inside" the wait
+    QTest::addColumn<QStringList>("atOpening");  // the keyboards plugged in when the wait ends
+    QTest::addColumn<QStringList>("offered");    // the rows of the dialog that opens; none: no dialog
+    const QStringList both {"QR108", "QM68"};
+    const QStringList qr108 {"QR108"};
+    const QStringList qm68 {"QM68"};
+    const QStringList none;
+    QTest::newRow("one of two unplugged") << both << both << "" << qr108 << qr108;
+    QTest::newRow("the only one offered unplugged") << qr108 << both << "" << qm68 << none;
+    QTest::newRow("another plugged in") << both << qr108 << "" << both << both;
+    QTest::newRow("user's dialog opened and closed in the wait") << both << both << "inside" << qr108 << none;
+    QTest::newRow("user's dialog open at the check, closed in the wait") << both << both << "before" << both << none;
+}
+
+void TestFirmwareUpdate::unaskedOfferIsWhatIsThereWhenItOpens()
+{
+    QFETCH(QStringList, images);
+    QFETCH(QStringList, atCheck);
+    QFETCH(QString, userDialog);
+    QFETCH(QStringList, atOpening);
+    QFETCH(QStringList, offered);
+    QTemporaryDir emu;
+    qputenv("TAVRIX_EMU_DIR", emu.path().toLocal8Bit());
+    EmuDevice qr108(emu.path(), EmuModels::find(QStringLiteral("QR108")), QStringLiteral("a"), false);
+    EmuDevice qm68(emu.path(), EmuModels::find(QStringLiteral("QM68")), QStringLiteral("b"), false);
+    const QMap<QString, EmuDevice *> keyboards {{"QR108", &qr108}, {"QM68", &qm68}};
+    for (const QString &model : qAsConst(images))
+        QVERIFY(EmuFirmwareImages::write(emu.path(), *keyboards.value(model)));
+    for (const QString &model : qAsConst(atCheck))
+        QVERIFY(keyboards.value(model)->start());
+    const auto presentPaths = [&keyboards](const QStringList &models) {
+        QStringList paths;
+        for (const QString &model : models)
+            paths << keyboards.value(model)->socketPath();
+        paths.sort();
+        return paths;
+    };
+    DMainWidget w;
+    // The check is the one this test makes, and the wait ends when the test says so.
+    QVERIFY(QObject::disconnect(w.devicePage(), SIGNAL(sigHaveCheckUpgradeFirmwareNUC()), &w,
+                                SLOT(onHaveCheckUpgradeFirmwareNUC())));
+    w.setFirmwareOfferDelay(60 * 60 * 1000);
+    w.resize(1200, 760);
+    w.show();
+    const auto plugged = [&w] {
+        QStringList paths;
+        for (const hidStructInfoAll &device : w.devicePage()->getHidDeviceList())
+            paths << QString::fromUtf8(device.hidPath);
+        paths.sort();
+        return paths;
+    };
+    QVERIFY(QTest::qWaitFor([&] { return plugged() == presentPaths(atCheck); }, 10000));
+
+    // The user's own dialog, from Settings > Firmware upgrade check.
+    const auto openUsersDialog = [&w] {
+        w.onFirmwareUpgradeCheck();
+        return w.updateFirmwareDialog() && w.updateFirmwareDialog()->isVisible();
+    };
+    if (userDialog == QLatin1String("before"))
+        QVERIFY(openUsersDialog());
+    w.ontheHidIntoFirmwareUpgradeWait();
+    QCOMPARE(w.isFirmwareOfferPending(), userDialog != QLatin1String("before"));
+    QCOMPARE(w.findChildren<DUpdateFirmwareDia *>().size(), userDialog == QLatin1String("before") ? 1 : 0);
+    if (userDialog == QLatin1String("inside"))
+        QVERIFY(openUsersDialog());
+
+    for (const QString &model : keyboards.keys()) {
+        EmuDevice *keyboard = keyboards.value(model);
+        if (atOpening.contains(model) && !keyboard->isPresent())
+            QVERIFY(keyboard->start());
+        else if (!atOpening.contains(model) && keyboard->isPresent())
+            keyboard->stop();
+    }
+    QVERIFY(QTest::qWaitFor([&] { return plugged() == presentPaths(atOpening); }, 10000));
+    if (!userDialog.isEmpty()) {
+        w.updateFirmwareDialog()->close();
+        QVERIFY(!w.updateFirmwareDialog());
+    }
+
+    w.setFirmwareOfferDelay(0);
+    QTRY_VERIFY(!w.isFirmwareOfferPending());
+    DUpdateFirmwareDia *dialog = w.updateFirmwareDialog();
+    if (offered.isEmpty()) {
+        QVERIFY(!dialog);
+    } else {
+        QVERIFY(dialog && dialog->isVisible());
+        QStringList rows;
+        for (UpdateFirmwareInfoItem *row : dialog->rows())
+            rows << row->getHidPath();
+        rows.sort();
+        QCOMPARE(rows, presentPaths(offered));
+        QVERIFY(w.upgradeMask()->isVisible());
+        dialog->close();
+    }
     w.devicePage()->closeAllLinks();
     qunsetenv("TAVRIX_EMU_DIR");
 }
