@@ -145,7 +145,7 @@ private Q_SLOTS:
         page->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(page));
         QTRY_VERIFY(page->row(3)->isVisibleTo(page));  // the layout shows new rows a moment later
-        const auto tabCycle = [this] {
+        const auto tabCycle = [] {
             QList<QWidget *> stops;
             for (int i = 0; i < 60; ++i) {
                 QWidget *focus = QApplication::focusWidget();
