@@ -26,6 +26,8 @@
 #      TryExec and Icon) and printed no debug line.
 # Exits non-zero on any failure.
 set -euo pipefail
+# A command that fails where no check names it still says where the check stopped.
+trap 'echo "FAIL: package-check stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
 top="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$top/build}"
 app_id=example.quorin.driver
@@ -233,7 +235,8 @@ if [ "$(sed -n 's/^TAVRIX_TEST_SWITCHES_BUILT:INTERNAL=//p' "$build/CMakeCache.t
   [ -n "$(grep -aoE "$switch_pattern" "$build/bin/quorin-driver" | sort -u)" ] \
     || fail "the test build's program lacks its test switches: the search for them finds nothing"
 fi
-switches="$(grep -aoE "$switch_pattern" "$program" | sort -u | tr '\n' ' ')"
+# grep finds none in a sound package: its "no match" status is no failure here.
+switches="$({ grep -aoE "$switch_pattern" "$program" || true; } | sort -u | tr '\n' ' ')"
 [ -z "$switches" ] || fail "the packaged program holds test switches: $switches"
 pass "test switches: none in the packaged program"
 rules_in_deb="$deb_root$udev_dir/rules.d/70-quorin-driver.rules"
