@@ -357,6 +357,11 @@ void DMacroListView::openMenu(int row)
     const QString name = macroNameAt(row);
     auto *menu = new macroMenuToolWidget(this);
     connect(menu, &macroMenuToolWidget::sigCloseMenuWidow, this, [this] {
+        // The keyboard goes on from the macro's row, unless the action chosen gives the
+        // focus elsewhere. Asked for while the menu still has it: a window manager hands
+        // the activation on from the active window.
+        window()->activateWindow();
+        setFocus(Qt::OtherFocusReason);
         if (m_popup)
             m_popup->hide();
     });
@@ -373,6 +378,11 @@ void DMacroListView::openMenu(int row)
     m_popup->setFixedSize(160, 130);
     m_popup->setArrowPosX(73);
     m_popup->setCenterWidget(menu);
+    // Escape goes back to the macro's row.
+    connect(m_popup, &ArrowWidget::sigArrowWidgetEscape, this, [this] {
+        window()->activateWindow();
+        setFocus(Qt::OtherFocusReason);
+    });
     const QRect button = menuButtonRect(row);
     const QPoint anchor = mapToGlobal(QPoint(button.left() + button.width() / 2, button.bottom() + 1 - 6));
     m_popup->popUpAt(anchor - QPoint(80, 20));

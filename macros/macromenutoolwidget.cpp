@@ -4,8 +4,11 @@
 #include "macros/macrosheet.h"
 #include "ui_macromenutoolwidget.h"
 #include "widgets/accessiblecontrols.h"
+#include "widgets/focusgroup.h"
+#include "widgets/focusring.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 
 macroMenuToolWidget::macroMenuToolWidget(QWidget *parent) : QWidget(parent), ui(new Ui::macroMenuToolWidget)
 {
@@ -13,10 +16,17 @@ macroMenuToolWidget::macroMenuToolWidget(QWidget *parent) : QWidget(parent), ui(
     ui->label_Delete->setText(QObject::tr("Delete"));
     ui->label_Export->setText(QObject::tr("Export"));
     ui->label_ModifyName->setText(QObject::tr("Modify Name"));
-    for (QWidget *label : {ui->label_Export, ui->label_Delete, ui->label_ModifyName}) {
-        label->installEventFilter(this);
-        AccessibleControls::makePressable(label);
+    for (QWidget *entry : entries()) {
+        entry->installEventFilter(this);
+        AccessibleControls::makePressable(entry);
+        entry->setFocusPolicy(Qt::StrongFocus);
+        FocusRing::attach(entry, 0);
     }
+    auto *keys = new FocusGroup(this);
+    keys->setLinear(true);
+    keys->setEscapeLeaves(false);  // Escape closes the pop-up the menu is in
+    keys->setMembers(entries());
+    ui->label_Export->setFocus(Qt::OtherFocusReason);
 
     const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
     setStyleSheet(
@@ -32,19 +42,45 @@ macroMenuToolWidget::~macroMenuToolWidget()
     delete ui;
 }
 
+QList<QWidget *> macroMenuToolWidget::entries() const
+{
+    return {ui->label_Export, ui->label_Delete, ui->label_ModifyName};
+}
+
 bool macroMenuToolWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
-        if (watched == ui->label_Export) {
-            Q_EMIT sigCloseMenuWidow();
-            Q_EMIT sigMacroExport();
-        } else if (watched == ui->label_Delete) {
-            Q_EMIT sigCloseMenuWidow();
-            Q_EMIT sigMacroDelete();
-        } else if (watched == ui->label_ModifyName) {
-            Q_EMIT sigCloseMenuWidow();
-            Q_EMIT sigMacroModifyName();
+        choose(watched);
+    } else if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (plain && !key->isAutoRepeat()
+            && (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            choose(watched);
+            return true;
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void macroMenuToolWidget::choose(QObject *entry)
+{
+    const struct
+    {
+        QObject *entry;
+        void (macroMenuToolWidget::*signal)();
+    } actions[] = {
+        {ui->label_Export, &macroMenuToolWidget::sigMacroExport},
+        {ui->label_Delete, &macroMenuToolWidget::sigMacroDelete},
+        {ui->label_ModifyName, &macroMenuToolWidget::sigMacroModifyName},
+    };
+    for (const auto &a : actions) {
+        if (a.entry != entry)
+            continue;
+        // The pop-up is hidden before the action runs, since some actions open
+        // modal dialogs.
+        Q_EMIT sigCloseMenuWidow();
+        Q_EMIT(this->*a.signal)();
+        break;
+    }
 }

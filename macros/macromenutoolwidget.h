@@ -16,6 +16,10 @@ public:
     explicit macroMenuToolWidget(QWidget *parent = nullptr);
     ~macroMenuToolWidget() override;
 
+    // The entries in their order; the first takes the focus when the menu opens, the
+    // arrow keys move among them, Space or Return chooses.
+    QList<QWidget *> entries() const;
+
 Q_SIGNALS:
     void sigCloseMenuWidow();
     void sigMacroExport();
@@ -26,5 +30,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void choose(QObject *entry);
+
     Ui::macroMenuToolWidget *ui;
 };

@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -30,6 +31,8 @@ private Q_SLOTS:
     void listEntryClickAndRename();
     void listEntryRenameRefusals();
     void menuEntriesTriggerOnRelease();
+    void menuByKeysAlone_data();
+    void menuByKeysAlone();
     void listRowsForAssistiveTools();
     void longNameShownWholeAsTip();
     void cutNameKeepsClearOfTheButton_data();
@@ -343,6 +346,64 @@ void TestMacroRows::menuEntriesTriggerOnRelease()
     QTest::mousePress(f.list->viewport(), Qt::LeftButton, Qt::NoModifier, f.buttonAt(0));
     QTest::mouseRelease(f.list->viewport(), Qt::LeftButton, Qt::NoModifier, f.nameAt(0));
     QCOMPARE(f.list->popupFrame(), first.data());
+}
+
+// With keys alone: the Menu key on the list opens the chosen macro's menu on its first
+// entry, Down and Up move (stopping at the ends), Space or Return chooses; the keyboard
+// goes on from the list afterwards, or from the name field of a rename.
+void TestMacroRows::menuByKeysAlone_data()
+{
+    QTest::addColumn<QList<int>>("moves");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("outcome");
+    const int down = Qt::Key_Down;
+    const int up = Qt::Key_Up;
+    QTest::newRow("first, Return") << QList<int> {} << int(Qt::Key_Return) << "export";
+    QTest::newRow("second, Space") << QList<int> {down} << int(Qt::Key_Space) << "delete";
+    QTest::newRow("past the end") << QList<int> {down, down, down, down} << int(Qt::Key_Enter) << "rename";
+    QTest::newRow("up at the top") << QList<int> {up, down, down, up} << int(Qt::Key_Return) << "delete";
+    QTest::newRow("Escape") << QList<int> {down} << int(Qt::Key_Escape) << "none";
+}
+
+void TestMacroRows::menuByKeysAlone()
+{
+    QFETCH(QList<int>, moves);
+    QFETCH(int, key);
+    QFETCH(QString, outcome);
+    MacroListFixture f({}, {{"4", "Four"}, {"5", "Five"}});
+    f.list->setSelectedRow(1);
+    f.host.show();
+    f.host.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.host));
+    f.list->setFocus(Qt::OtherFocusReason);
+    QSignalSpy exported(f.list, &DMacroListView::sigExportMacroChildList);
+    QSignalSpy deleted(f.list, &DMacroListView::sigDeleteMacro);
+
+    QTest::keyClick(f.host.windowHandle(), Qt::Key_Menu);
+    QPointer<ArrowWidget> popup = f.list->popupFrame();
+    QVERIFY(popup && popup->isVisible());
+    auto *menu = popup->findChild<macroMenuToolWidget *>();
+    QVERIFY(menu);
+    QTRY_COMPARE(QApplication::focusWidget(), menu->entries().first());
+    for (int move : moves)
+        QTest::keyClick(popup->windowHandle(), Qt::Key(move));
+    QVERIFY(exported.isEmpty() && deleted.isEmpty() && f.list->renamingRow() == -1);  // moving chooses nothing
+    QTest::keyClick(popup->windowHandle(), Qt::Key(key));
+
+    QTRY_VERIFY(!popup->isVisible());
+    QCOMPARE(exported.count(), outcome == "export" ? 1 : 0);
+    QCOMPARE(deleted.count(), outcome == "delete" ? 1 : 0);
+    for (QSignalSpy *spy : {&exported, &deleted})
+        if (!spy->isEmpty())
+            QCOMPARE(spy->first(), (QList<QVariant> {"5", "Five"}));
+    if (outcome == "rename") {
+        QCOMPARE(f.list->renamingRow(), 1);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.list->nameField()));
+    } else {
+        QCOMPARE(f.list->renamingRow(), -1);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.list));
+        QCOMPARE(f.list->selectedRow(), 1);
+    }
 }
 
 // What assistive tools see: one list item per macro, named after it, whose press action
