@@ -7,6 +7,10 @@
 #
 #   tools/clang-check.sh [REGEX]    (uses BUILD_DIR, default build/)
 #
+# CLANG_CHECK_DONE_IN may name a tree that clang compiled with warnings as errors
+# (the fuzz build of tools/fuzz.sh, as CI runs it, compiles the libraries so):
+# the files it compiled are not checked again. Any other tree is ignored, with a note.
+#
 # REGEX picks the files whose path matches it (e.g. tests/tst_popup). It fails
 # when it checked no file of this tree (REGEX matches none, or BUILD_DIR was
 # configured from another tree).
@@ -28,18 +32,55 @@ command -v clang++ >/dev/null || { echo "clang-check: clang++ is missing (tools/
 list="$(mktemp -d)"
 trap 'rm -rf "$list"' EXIT
 # One file per source: its directory, then the clang command line, one argument a line.
-python3 - "$commands" "$top" "$list" "${1:-}" >/dev/null <<'EOF'
+python3 - "$commands" "$top" "$list" "${1:-}" "${CLANG_CHECK_DONE_IN:-}" <<'EOF'
 import json, os, re, shlex, sys
-commands, top, out, pick = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
+commands, top, out, pick, done_in = sys.argv[1:6]
+build = os.path.dirname(os.path.abspath(commands))
+
+def key(source, tree):
+    # A batch of sources compiled as one unit is generated in its tree: it is the
+    # same unit in another tree when its place there and its text are the same.
+    if source.startswith(tree + os.sep):
+        with open(source) as f:
+            return (os.path.relpath(source, tree), f.read())
+    return source
+
+def compiled_warning_free(tree):
+    cache = os.path.join(tree, "CMakeCache.txt")
+    try:
+        text = open(cache).read()
+        entries = json.load(open(os.path.join(tree, "compile_commands.json")))
+    except OSError:
+        print("note: CLANG_CHECK_DONE_IN=%s is no configured build; every file is checked" % tree, file=sys.stderr)
+        return set()
+    if "TAVRIX_WERROR:BOOL=ON" not in text or not re.search(r"^CMAKE_CXX_COMPILER:\w+=.*clang", text, re.M):
+        print("note: %s was not compiled by clang with warnings as errors; every file is checked" % tree, file=sys.stderr)
+        return set()
+    done = set()
+    for entry in entries:
+        args = entry.get("arguments") or shlex.split(entry["command"])
+        if "-o" not in args:
+            continue
+        obj = os.path.join(entry["directory"], args[args.index("-o") + 1])
+        source = os.path.normpath(os.path.join(entry["directory"], entry["file"]))
+        if os.path.exists(obj) and os.path.getmtime(obj) >= os.path.getmtime(cache):
+            done.add(key(source, tree))
+    return done
+
+done = compiled_warning_free(os.path.abspath(done_in)) if done_in else set()
 seen = set()
 n = 0
+skipped = 0
 for entry in json.load(open(commands)):
     source = os.path.normpath(os.path.join(entry["directory"], entry["file"]))
-    if not source.startswith(top + os.sep) or "_autogen" in source or not source.endswith(".cpp"):
+    if not source.startswith(top + os.sep) or "_autogen" in source or not source.endswith((".cpp", ".cxx")):
         continue
     if source in seen or (pick and not re.search(pick, source)):
         continue
     seen.add(source)
+    if key(source, build) in done:
+        skipped += 1
+        continue
     args = entry.get("arguments") or shlex.split(entry["command"])
     # Drop the launcher (ccache) and the compiler, the output and what only code generation needs.
     if os.path.basename(args[0]) == "ccache":
@@ -60,7 +101,8 @@ for entry in json.load(open(commands)):
     n += 1
     with open(os.path.join(out, "%05d" % n), "w") as f:
         f.write(entry["directory"] + "\n" + "\n".join(["clang++", "-fsyntax-only", "-Werror"] + kept) + "\n")
-print(n)
+if skipped:
+    print("clang-check: %d units compiled warning-free by clang in %s are not checked again" % (skipped, done_in))
 EOF
 
 started=$SECONDS

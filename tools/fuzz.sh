@@ -11,8 +11,11 @@ export CCACHE_BASEDIR="$top"
 export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
 build="${FUZZ_BUILD_DIR:-$top/build-fuzz}"
 seconds="${FUZZ_SECONDS:-20}"
+# TAVRIX_WERROR as tools/test.sh takes it (CI sets it): the libraries compiled here
+# are then clang's warning check of their sources too (tools/clang-check.sh with
+# CLANG_CHECK_DONE_IN naming this tree leaves them out).
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTAVRIX_FUZZ=ON -DTAVRIX_BUILD_BENCH=OFF
+  -DTAVRIX_FUZZ=ON -DTAVRIX_BUILD_BENCH=OFF -DTAVRIX_WERROR="${TAVRIX_WERROR:-OFF}"
 targets=$(cd "$top/tests/fuzz" && ls fuzz_*.cpp | sed 's/\.cpp$//')
 if [ -n "${FUZZ_TOTAL_SECONDS:-}" ]; then
   count=$(wc -w <<<"$targets")

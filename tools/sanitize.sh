@@ -79,7 +79,8 @@ export QT_XCB_GL_INTEGRATION=none
 # A test's second run on a private X server ("<name>_xvfb") belongs to its shard.
 pattern="^($(IFS='|'; echo "${tests[*]}"))(_xvfb)?\$"
 cd "$build"
-if ctest -R "$pattern" -j "$jobs" --timeout 300 --output-on-failure; then
+# Twice as many tests as cores at once, as tools/test.sh runs them: most of them wait.
+if ctest -R "$pattern" -j "$((2 * jobs))" --timeout 300 --output-on-failure; then
   exit 0
 fi
 
