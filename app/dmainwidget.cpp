@@ -1019,7 +1019,8 @@ void DMainWidget::handleDeviceChange(const QString &path, bool arrival)
     // A keyboard that left its update mode (unplugged there) no longer holds the
     // other rows of a failed update.
     const bool chipUpdateMode = DeviceChangeFilter::firstMatch(m_chipUpdateModes, path) >= 0;
-    if (!arrival && m_pUpdateFirmwareDia && (chipUpdateMode || DeviceChangeFilter::firstMatch(m_bootloaders, path) >= 0))
+    if (!arrival && m_pUpdateFirmwareDia
+        && (chipUpdateMode || DeviceChangeFilter::firstMatch(m_bootloaders, path) >= 0))
         m_pUpdateFirmwareDia->followUpdateMode();
     // One in the chip's update mode is offered as a bootloader is; so is the one left
     // when another in that mode was unplugged, which could not be told apart before.

@@ -428,8 +428,7 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
         // The reason names the file and its path, which the notice has room for; the
         // row says only that the update did not start.
         if (m_pUpdateFirmwareDia)
-            m_pUpdateFirmwareDia->upgradeRefused(reason,
-                                                 FirmwareUpdate::recordNotWrittenText(QString()).trimmed());
+            m_pUpdateFirmwareDia->upgradeRefused(reason, FirmwareUpdate::recordNotWrittenText(QString()).trimmed());
         break;
     }
 }

@@ -368,13 +368,15 @@ FirmwareUpdate::Start FirmwareUpdate::start(const hidStructInfoAll &device, cons
         if (own.isEmpty() && tieBootloadersByAsking(path))
             own = knownBootloaderOf(path);
         if (own.isEmpty() || !m_bootloadersBeforeRequest.contains(own)) {
-            // A bootloader the user said is not this keyboard's leaves its record kept,
-            // to be finished later: that is what the user is told, not that another
-            // keyboard's update is in the way.
+            // This keyboard's cut update with a bootloader there that is not known to be
+            // its own (the user said No, say) keeps its record, to be finished later:
+            // that is what the user is told, not that another keyboard's update is in
+            // the way.
+            const bool recordWaits = !recordedImage(path).isEmpty() && !unknownBootloaders().isEmpty();
             if (reason)
                 *reason = m_bootloadersBeforeRequest.isEmpty() ? QObject::tr("Reconnect the keyboard")
-                    : unknownBootloaders().isEmpty()           ? otherKeyboardInUpdateModeText()
-                                                               : unknownBootloadersNotice();
+                    : recordWaits                              ? unknownBootloadersNotice()
+                                                               : otherKeyboardInUpdateModeText();
             return Start::Refused;
         }
         m_bootloaderPath = own;
@@ -648,9 +650,8 @@ void FirmwareUpdate::scanChipDrive()
     }
     if (waiting.size() == 1) {
         const QString there = waiting.first();
-        const bool ours = m_bootloaderPath.isEmpty()
-            ? m_port.isEmpty() || DevicePort::of(there) == m_port
-            : there == m_bootloaderPath;
+        const bool ours = m_bootloaderPath.isEmpty() ? m_port.isEmpty() || DevicePort::of(there) == m_port
+                                                     : there == m_bootloaderPath;
         if (!ours) {
             qCDebug(lcFirmware) << "Firmware update: the keyboard in the chip's update mode is not this update's";
             finish(false, otherKeyboardInUpdateModeText());

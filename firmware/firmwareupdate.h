@@ -83,11 +83,11 @@ public:
     enum class Start
     {
         Started,
-        NoImage,  // nothing checked to flash, or no library for it: nothing was touched
-        Refused,  // ended before anything was written, for the reason given
+        NoImage,      // nothing checked to flash, or no library for it: nothing was touched
+        Refused,      // ended before anything was written, for the reason given
         NotRecorded,  // refused as well: the record that lets a cut update be finished cannot be written
-        Busy,     // another update runs
-        Ignored,  // a model without an update path
+        Busy,         // another update runs
+        Ignored,      // a model without an update path
     };
 
     static constexpr int kMaxRetries = 3;

@@ -605,8 +605,8 @@ void TestFirmwareChipUpgrade::recordFollowsItsKeyboard()
         return;
     }
     QCOMPARE(shownPage(f.row()), QStringLiteral("page_1"));
-    QTRY_COMPARE_WITH_TIMEOUT(f.row()->stateText(), FirmwareUpdate::chipKeyboardNotBackText(QStringLiteral("QB84 (USB)")),
-                              10000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.row()->stateText(),
+                              FirmwareUpdate::chipKeyboardNotBackText(QStringLiteral("QB84 (USB)")), 10000);
     QCOMPARE(shownPage(f.row()), QStringLiteral("page_1"));
     QCOMPARE(returned.count(), 0);
     QCOMPARE(f.records().size(), 1);
