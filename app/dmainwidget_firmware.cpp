@@ -425,10 +425,10 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
             m_pUpdateFirmwareDia->upgradeRefused(reason);
         break;
     case FirmwareUpdate::Start::NotRecorded:
-        // The reason names the file and its path, which the notice has room for; the
-        // row says only that the update did not start.
+        // The reason names the file and its path, which the notice above the rows has
+        // room for; the row's narrow column only says that it failed.
         if (m_pUpdateFirmwareDia)
-            m_pUpdateFirmwareDia->upgradeRefused(reason, FirmwareUpdate::recordNotWrittenText(QString()).trimmed());
+            m_pUpdateFirmwareDia->upgradeRefused(reason, QObject::tr("Update failed"));
         break;
     }
 }

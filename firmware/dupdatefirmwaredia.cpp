@@ -436,11 +436,11 @@ void DUpdateFirmwareDia::showKeyboardNotReturned(const QString &reason)
 {
     if (!m_activeRow)
         return;
-    if (reason.isEmpty()) {
-        m_activeRow->showKeyboardNotReturned();
-        return;
-    }
-    failActiveRow(reason);
+    m_activeRow->showKeyboardNotReturned();
+    // What happened instead is longer than the row's column: the notice above the rows
+    // tells it, until read.
+    if (!reason.isEmpty())
+        showLastingNotice(reason);
 }
 
 void DUpdateFirmwareDia::showNotice(const QString &text)

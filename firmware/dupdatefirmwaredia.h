@@ -62,7 +62,7 @@ public:
     void showMessage(const QString &text) { showLastingNotice(text); }
     // complete: the row says "Complete" only now (after upgradeWritten).
     void showKeyboardReturned(const QString &version, bool complete = false);
-    // reason: what happened instead of "Reconnect the keyboard" (after upgradeWritten).
+    // reason: what happened, told as a notice beside the row's "Reconnect the keyboard".
     void showKeyboardNotReturned(const QString &reason = QString());
     // GUI thread: an update started from an earlier dialog still runs for the keyboard
     // at this path; its row becomes the active one, busy at this percentage.

@@ -22,6 +22,7 @@
 #include "support/testmain.h"
 #include "widgets/cbnotice.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLibrary>
 #include <QPushButton>
@@ -78,11 +79,20 @@ FirmwareUpdateRecord chipRecord(const QString &keyboardPath, int connection)
     FirmwareUpdateRecord record;
     tavrixCopyText(record.device.hidPath, keyboardPath.toUtf8().constData());
     tavrixCopyText(record.device.hidName, "QB84");
+    tavrixCopyText(record.device.productName, "Quorin QB84");
+    tavrixCopyText(record.device.likeName, "Wireless 84");
     tavrixCopyText(record.device.firmwareVersion, "V1.0");
     record.device.connectType = connection;
     record.image = EmuFirmwareImages::chipImage(QStringLiteral("QB84"));
     record.port = DevicePort::of(keyboardPath);
     return record;
+}
+
+void saveShot(QWidget *widget, const char *name)
+{
+    const QString shots = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+    QDir().mkpath(shots);
+    widget->grab().save(shots + QLatin1Char('/') + QLatin1String(name));
 }
 
 QString shownPage(const UpdateFirmwareInfoItem *row)
@@ -488,10 +498,10 @@ void TestFirmwareChipUpgrade::updateWithoutItsRecordDoesNotStart()
     QVERIFY(!f.row()->isBusy());
     QVERIFY(!f.window->isUpgradeRunning());
     // The reason with the file's path is told once, in the notice; the row says only
-    // that the update did not start.
+    // that it failed.
     QVERIFY2(f.notice().contains(volume.reasonWords()), qPrintable(f.notice()));
     QVERIFY(f.notice().contains(file));
-    QCOMPARE(f.row()->stateText(), FirmwareUpdate::recordNotWrittenText(QString()).trimmed());
+    QCOMPARE(f.row()->stateText(), QStringLiteral("Update failed"));
     QVERIFY(!QFile::exists(file));
     // A report sent after the refusal reaches the keyboard: one queued before it
     // would have come first.
@@ -541,6 +551,8 @@ void TestFirmwareChipUpgrade::severalInUpdateModeAreFinishedOneByOne()
     QCOMPARE(f.row()->stateText(), several);
     QCOMPARE(f.notice(), several);
     QCOMPARE(f.records().size(), 2);
+    QCOMPARE(m_stub.get("upgrades"), 0);
+    saveShot(f.dialog(), "firmware_chip_several_waiting.png");
 
     receiverCycle.bootloader()->stop();
     QTRY_COMPARE(FirmwareUpdate::chipModePaths().size(), 1);
@@ -605,10 +617,11 @@ void TestFirmwareChipUpgrade::recordFollowsItsKeyboard()
         return;
     }
     QCOMPARE(shownPage(f.row()), QStringLiteral("page_1"));
-    QTRY_COMPARE_WITH_TIMEOUT(f.row()->stateText(),
-                              FirmwareUpdate::chipKeyboardNotBackText(QStringLiteral("QB84 (USB)")), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.notice(), FirmwareUpdate::chipKeyboardNotBackText(QStringLiteral("QB84 (USB)")), 10000);
+    QCOMPARE(f.row()->stateText(), QStringLiteral("Reconnect the keyboard"));
     QCOMPARE(shownPage(f.row()), QStringLiteral("page_1"));
     QCOMPARE(returned.count(), 0);
+    saveShot(f.dialog(), "firmware_chip_not_back.png");
     QCOMPARE(f.records().size(), 1);
     f.dialog()->close();
     QVERIFY(returned.wait(30000));

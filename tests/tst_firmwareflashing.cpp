@@ -1322,13 +1322,12 @@ void TestFirmwareFlashing::updateWithoutItsRecordDoesNotStart()
     QVERIFY(!row->isBusy());
     QVERIFY(!f.window->isUpgradeRunning());
     // The reason, with the file's path, is told once: in the notice; the row says only
-    // that the update did not start.
+    // that it failed.
     const QString reason = f.notice();
     QVERIFY2(reason.startsWith(QLatin1String("The update did not start and nothing was sent to the keyboard")),
              qPrintable(reason));
     QVERIFY2(reason.contains(volume.reasonWords()), qPrintable(reason));
-    QCOMPARE(row->stateText(), FirmwareUpdate::recordNotWrittenText(QString()).trimmed());
-    QVERIFY(!row->stateText().contains(volume.path()));
+    QCOMPARE(row->stateText(), QStringLiteral("Update failed"));
     QVERIFY(updateButton(row)->isEnabled());
     const QString shots = QCoreApplication::applicationDirPath() + "/screenshots";
     QDir().mkpath(shots);
