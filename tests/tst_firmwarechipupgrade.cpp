@@ -561,7 +561,7 @@ void TestFirmwareChipUpgrade::severalInUpdateModeAreFinishedOneByOne()
     QTRY_VERIFY_WITH_TIMEOUT(!f.row()->isBusy(), 30000);
     QCOMPARE(m_stub.get("upgrades"), 1);
     QTRY_COMPARE_WITH_TIMEOUT(f.row()->currentVersion(), QStringLiteral("V1.1"), 30000);
-    QCOMPARE(shownPage(f.row()), QStringLiteral("page_2"));
+    QTRY_COMPARE(shownPage(f.row()), QStringLiteral("page_2"));
     QTRY_COMPARE(f.records().size(), 1);
     QCOMPARE(f.records().first().connection(), 1);
     f.dialog()->close();
