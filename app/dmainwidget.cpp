@@ -492,6 +492,7 @@ void DMainWidget::createDevicePage()
     connect(m_devicePage, SIGNAL(sigHaveCheckUpgradeFirmwareNUC()), this, SLOT(onHaveCheckUpgradeFirmwareNUC()));
     connect(m_devicePage, SIGNAL(sigIntoOrRemoveHidOver()), this, SLOT(onIntoOrRemoveHidOver()));
     connect(m_devicePage, SIGNAL(sigShowSeniorKeysPage()), this, SLOT(onShowSeniorKeysPage()));
+    connect(m_devicePage, &DDevicePage::sigKeyboardsChanged, this, &DMainWidget::followRecordedKeyboards);
 }
 
 // ---------------------------------------------------------------------------
@@ -1017,8 +1018,14 @@ void DMainWidget::handleDeviceChange(const QString &path, bool arrival)
     }
     // A keyboard that left its update mode (unplugged there) no longer holds the
     // other rows of a failed update.
-    if (!arrival && m_pUpdateFirmwareDia && DeviceChangeFilter::firstMatch(m_bootloaders, path) >= 0)
+    const bool chipUpdateMode = DeviceChangeFilter::firstMatch(m_chipUpdateModes, path) >= 0;
+    if (!arrival && m_pUpdateFirmwareDia
+        && (chipUpdateMode || DeviceChangeFilter::firstMatch(m_bootloaders, path) >= 0))
         m_pUpdateFirmwareDia->followUpdateMode();
+    // One in the chip's update mode is offered as a bootloader is; so is the one left
+    // when another in that mode was unplugged, which could not be told apart before.
+    if (chipUpdateMode && (arrival || !m_pUpdateFirmwareDia))
+        m_bootloaderHandOff->start();
 }
 
 void DMainWidget::onDeviceSettled()

@@ -213,6 +213,8 @@ private:
     void setListToggleStyle(bool listVisible);
     void placeListToggle();
     void handleDeviceChange(const QString &path, bool arrival);
+    // Records of updates whose keyboard is back as a keyboard are over.
+    void followRecordedKeyboards();
     QWidget *showDimmingLayer();
     void centreOverWindow(QWidget *dialog);
 
@@ -223,6 +225,8 @@ private:
     bool m_deviceListVisible = true;
     QList<DeviceChangeFilter::SupportId> m_supportedDevices;
     QList<DeviceChangeFilter::SupportId> m_bootloaders;
+    // The chip vendor's update mode: its keyboards are offered as bootloaders are.
+    QList<DeviceChangeFilter::SupportId> m_chipUpdateModes;
     bool m_libraryStarted = false;
     QPoint m_dragOffset;
     bool m_moving = false;

@@ -4,6 +4,7 @@
 #include "app/dmainwidget.h"
 #include "app/dsettingsdia.h"
 #include "appcore/ddatamanager.h"
+#include "devicelink/ddevicekeyboardlink.h"
 #include "devicepage/ddevicepage.h"
 #include "firmware/dupdatefirmwaredia.h"
 #include "firmware/firmwareimagecheck.h"
@@ -11,6 +12,7 @@
 #include "firmware/updatefirmwareinfoitem.h"
 #include "model/logcategories.h"
 #include "sdk/chipupgradelibrary.h"
+#include "sdk/deviceport.h"
 #include "widgets/cbnotice.h"
 
 #include <QApplication>
@@ -422,6 +424,12 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
         if (m_pUpdateFirmwareDia)
             m_pUpdateFirmwareDia->upgradeRefused(reason);
         break;
+    case FirmwareUpdate::Start::NotRecorded:
+        // The reason names the file and its path, which the notice above the rows has
+        // room for; the row's narrow column only says that it failed.
+        if (m_pUpdateFirmwareDia)
+            m_pUpdateFirmwareDia->upgradeRefused(reason, QObject::tr("Update failed"));
+        break;
     }
 }
 
@@ -438,6 +446,14 @@ void DMainWidget::ontheHidIntoFirmwareUpgrade()
         && (!m_firmwareUpdate->waitingRecords().isEmpty()
             || (!m_firmwareUpdate->records().isEmpty() && !m_firmwareUpdate->unknownBootloaders().isEmpty())))
         ontheHidIntoFirmwareUpgradeWait();
+}
+
+void DMainWidget::followRecordedKeyboards()
+{
+    // A flashed chip keyboard's record waits for that keyboard's return, which may
+    // come with no dialog open.
+    if (m_devicePage && !isUpgradeRunning() && !m_firmwareUpdate->records().isEmpty())
+        m_firmwareUpdate->dropRecordsOf(m_devicePage->getHidDeviceList());
 }
 
 void DMainWidget::noteBootloaderArrival()
@@ -462,7 +478,11 @@ void DMainWidget::onUpgradeFinished(bool succeeded, const QString &reason)
                                      : (reason.isEmpty() ? QObject::tr("Update failed") : reason),
                            !succeeded);
     } else if (succeeded) {
-        m_pUpdateFirmwareDia->upgradeSucceeded();
+        // Which keyboard the chip vendor's library wrote is known once one is back.
+        if (m_firmwareUpdate->isChipUpdate())
+            m_pUpdateFirmwareDia->upgradeWritten();
+        else
+            m_pUpdateFirmwareDia->upgradeSucceeded();
         watchKeyboardReturn();
     } else if (!reason.isEmpty()) {
         m_pUpdateFirmwareDia->upgradeRefused(reason);
@@ -506,33 +526,50 @@ void DMainWidget::onKeyboardReturnTick()
         return;
     }
     // The keyboard comes back under its old path (or, for a real keyboard that
-    // enumerates anew, as the same model on the same connection).
+    // enumerates anew, as the same model on the same connection at its port, with its
+    // serial number where both are known). Another alike keyboard is not it.
     const QString updatedPath = m_firmwareUpdate->keyboardPath();
     const QString updatedModel = m_firmwareUpdate->modelName();
     const int updatedConnection = m_firmwareUpdate->connection();
+    const QString updatedPort = m_firmwareUpdate->port();
+    const UpdateFirmwareInfoItem *row = m_pUpdateFirmwareDia->activeRow();
+    const QString updatedSerial = row ? row->getHidSn() : QString();
+    const QMap<QString, DDeviceKeyboardLink *> links = m_devicePage->getKeyboardLinkMap();
     const QList<hidStructInfoAll> devices = m_devicePage->getHidDeviceList();
     const hidStructInfoAll *found = nullptr;
     for (const hidStructInfoAll &device : devices) {
-        if (devicePathOf(device) == updatedPath) {
+        const QString path = devicePathOf(device);
+        if (path == updatedPath) {
             found = &device;
             break;
         }
+        const DDeviceKeyboardLink *link = links.value(path);
+        const QString serial = link ? link->getCurrentSN() : QString();
         if (!found && QString::fromUtf8(device.hidName) == updatedModel
-            && (device.connectType == 0) == (updatedConnection == 0))
+            && (device.connectType == 0) == (updatedConnection == 0)
+            && (updatedPort.isEmpty() || DevicePort::of(path) == updatedPort)
+            && (updatedSerial.isEmpty() || serial.isEmpty() || serial == updatedSerial))
             found = &device;
     }
+    const bool chip = m_firmwareUpdate->isChipUpdate();
     const QString version = found ? QString::fromLatin1(found->firmwareVersion) : QString();
     if (!found)
         m_keyboardSeenGone = true;
     else if (m_keyboardSeenGone || version != m_upgradeOldVersion) {
         m_keyboardReturnTimer->stop();
-        m_pUpdateFirmwareDia->showKeyboardReturned(version);
+        // Its own keyboard is back: the update's record is over.
+        if (!isUpgradeRunning())
+            m_firmwareUpdate->dropRecordsOf(QList<hidStructInfoAll> {*found});
+        m_pUpdateFirmwareDia->showKeyboardReturned(version, chip);
         return;
     }
     if (m_keyboardReturnClock.elapsed() >= m_firmwareUpdate->bounds().keyboardReturnMs) {
         m_keyboardReturnTimer->stop();
         qCDebug(lcFirmware) << "Firmware update: the keyboard did not come back";
-        m_pUpdateFirmwareDia->showKeyboardNotReturned();
+        const QString keyboard
+            = updatedModel + (updatedConnection == 0 ? QStringLiteral(" (USB)") : QStringLiteral(" (2.4G)"));
+        m_pUpdateFirmwareDia->showKeyboardNotReturned(chip ? FirmwareUpdate::chipKeyboardNotBackText(keyboard)
+                                                           : QString());
     }
 }
 

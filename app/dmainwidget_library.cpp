@@ -26,6 +26,7 @@ namespace {
 
 // The catalogue's name for the USB bootloader that firmware updates talk to.
 constexpr const char *kUsbBootloader = "usbBootloader";
+constexpr const char *kChipUpdateMode = "chipVendorUpgrade";
 
 }  // namespace
 
@@ -34,6 +35,8 @@ void DMainWidget::registerDeviceNotify()
     for (const CatalogueUsbId &id : DeviceCatalogue::instance().bootloaders()) {
         if (id.name == QLatin1String(kUsbBootloader))
             m_bootloaders.append({DeviceCatalogue::hexId(id.vid), DeviceCatalogue::hexId(id.pid)});
+        if (id.name == QLatin1String(kChipUpdateMode))
+            m_chipUpdateModes.append({DeviceCatalogue::hexId(id.vid), DeviceCatalogue::hexId(id.pid)});
     }
     auto *source = new HotPlugSource(this);
     connect(source, &HotPlugSource::sigDeviceArrived, this, &DMainWidget::onDeviceArrived);

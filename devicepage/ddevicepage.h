@@ -435,9 +435,19 @@ private:
     {
         QString path;
         QString profileFolder;
+        // How the text names the keyboard (empty: by no name of its own), its model and
+        // connection, and the name shown now in the text's place.
+        QString name;
+        hidStructInfoAll info {};
+        QString text;
+        QString shownName;
     };
     NoticeSubject stickyNoticeAbout;
-    void showStickyNotice(const QString &text, const QString &path, const QString &profileFolder);
+    void showStickyNotice(const QString &text, const QString &path, const QString &profileFolder,
+                          const QString &name = QString(), const hidStructInfoAll &info = {});
+    // The message bar names its keyboard as its card does while it is there; away while
+    // an alike one is there, it is told apart from that one.
+    void followStickyNoticeName();
     bool isStickyNoticeAbout(const QString &path, const QString &profileFolder) const;
     // The keyboard and number the window's header names now (empty path: none).
     QString headerPath;
@@ -448,6 +458,7 @@ private:
         QString path;
         QString name;
         QString profileFolder;
+        hidStructInfoAll info {};
     };
     DownloadTarget downloadTarget;
     enum class TargetLoss

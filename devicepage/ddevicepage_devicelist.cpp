@@ -227,6 +227,7 @@ void DDevicePage::refreshCardMarks()
         card->setPartialLayout(present && hasPartialLayout(it.key()));
         card->setClickable(!downloading);
     }
+    followStickyNoticeName();
     // A keyboard alike to the one named came or went: the header's number follows the card's.
     if (!headerPath.isEmpty() && registry->contains(headerPath) && numbers.value(headerPath, 0) != headerNumber)
         announceHeader(registry->info(headerPath));

@@ -61,8 +61,10 @@ void DDevicePage::onTheKeyboardIntoDownloading()
     downloadTarget = DownloadTarget();
     downloadTarget.path = target.devicePath;
     downloadTarget.profileFolder = target.profileFolder;
-    if (currentCard)
+    if (currentCard) {
         downloadTarget.name = keyboardName(currentCard->hidInfo(), currentCard->number());
+        downloadTarget.info = currentCard->hidInfo();
+    }
     downloadTargetLoss = TargetLoss::None;
     registry->releasePlace();
     // Until it ends no other keyboard becomes current and device changes wait.
@@ -86,7 +88,8 @@ void DDevicePage::onOnboardDownloadFinished(bool success, const QString &noticeT
         if (success && isStickyNoticeAbout(downloadTarget.path, downloadTarget.profileFolder))
             stickyNotice->hide();
     } else {
-        showStickyNotice(downloadFailureText(), downloadTarget.path, downloadTarget.profileFolder);
+        showStickyNotice(downloadFailureText(), downloadTarget.path, downloadTarget.profileFolder, downloadTarget.name,
+                         downloadTarget.info);
         // The keyboard's memory is told as it is now: no need to tell it again on its return.
         if (failure != OnboardDownload::Failure::MarkUnwritten)
             registry->setPartialLayoutTold(downloadTarget.path, true);
@@ -179,10 +182,50 @@ QString DDevicePage::cutDownloadHoldText() const
         .arg(downloadTarget.name.isEmpty() ? tr("The keyboard") : downloadTarget.name);
 }
 
-void DDevicePage::showStickyNotice(const QString &text, const QString &path, const QString &profileFolder)
+void DDevicePage::showStickyNotice(const QString &text, const QString &path, const QString &profileFolder,
+                                   const QString &name, const hidStructInfoAll &info)
 {
-    stickyNoticeAbout = {path, profileFolder};
+    stickyNoticeAbout = {path, profileFolder, name, info, text, name};
     stickyNotice->showMessage(text);
+    followStickyNoticeName();
+}
+
+void DDevicePage::followStickyNoticeName()
+{
+    NoticeSubject &about = stickyNoticeAbout;
+    if (stickyNotice->isHidden() || about.name.isEmpty())
+        return;
+    const QString model = recordText(about.info.hidName, sizeof about.info.hidName);
+    const auto alike = [&](const hidStructInfoAll &info) {
+        return recordText(info.hidName, sizeof info.hidName) == model
+            && (info.connectType == 0) == (about.info.connectType == 0);
+    };
+    const QMap<QString, int> numbers = cardNumbers();
+    QString shown = about.name;
+    bool alikeThere = false;
+    bool there = false;
+    for (auto it = registry->entries().cbegin(); it != registry->entries().cend(); ++it) {
+        // A keyboard plugged in again has a new path; its folder stays.
+        const bool itself = it.key() == about.path
+            || (!about.profileFolder.isEmpty() && registry->profileFolderOf(it.key()) == about.profileFolder);
+        if (itself) {
+            there = true;
+            shown = keyboardName(it.value().info, numbers.value(it.key(), 0));
+        } else if (alike(it.value().info)) {
+            alikeThere = true;
+        }
+    }
+    if (!there && alikeThere) {
+        // As a card names it, with what tells it from the alike one that is there.
+        const QString product = numberedProduct(about.info, 0);
+        const QString second = headerName(about.info) + QStringLiteral(", ") + tr("not connected");
+        shown = product.isEmpty() ? second : product + QStringLiteral(" (") + second + QLatin1Char(')');
+    }
+    if (shown == about.shownName)
+        return;
+    about.shownName = shown;
+    QString text = about.text;
+    stickyNotice->showMessage(text.replace(about.name, shown));
 }
 
 bool DDevicePage::isStickyNoticeAbout(const QString &path, const QString &profileFolder) const
@@ -220,7 +263,8 @@ void DDevicePage::tellPartialLayout(const QString &path)
     showStickyNotice(tr("%1 holds a partly written layout: a Download to it was cut off. Download the "
                         "profile again.")
                          .arg(name),
-                     path, registry->profileFolderOf(path));
+                     path, registry->profileFolderOf(path), card ? name : QString(),
+                     card ? card->hidInfo() : hidStructInfoAll {});
 }
 
 // Acknowledgements and status count only from the keyboard being written.

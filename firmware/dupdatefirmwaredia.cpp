@@ -79,7 +79,8 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent) : QDialog(parent), ui(ne
     m_notice->setPlacedByLayout(true);
     ui->verticalLayout_3->insertWidget(0, m_notice, 0, Qt::AlignHCenter);
     m_notice->installEventFilter(this);
-    m_keyboardsInUpdateMode = [] { return !FirmwareUpdate::bootloaderPaths().isEmpty(); };
+    m_keyboardsInUpdateMode
+        = [] { return !FirmwareUpdate::bootloaderPaths().isEmpty() || !FirmwareUpdate::chipModePaths().isEmpty(); };
     applyTheme();
     ui->scrollAreaWidgetContents_2->installEventFilter(this);
     // The rows' controls take the focus (and are scrolled into view), not the list around them.
@@ -360,6 +361,15 @@ void DUpdateFirmwareDia::upgradeSucceeded()
     Q_EMIT sigUpgradeFirmwareSuc();
 }
 
+void DUpdateFirmwareDia::upgradeWritten()
+{
+    if (m_activeRow)
+        m_activeRow->showUpdateWritten();
+    for (UpdateFirmwareInfoItem *row : qAsConst(m_rows))
+        row->setUpdateButtonEnabled(true);
+    showNotice(QObject::tr("Update successful"));
+}
+
 void DUpdateFirmwareDia::upgradeFailed()
 {
     Q_EMIT sigUpgradeFirmwareFailed();
@@ -405,24 +415,32 @@ void DUpdateFirmwareDia::showImageRefused()
     showLastingNotice(FirmwareImageCheck::imageRefusedText());
 }
 
-void DUpdateFirmwareDia::upgradeRefused(const QString &reason)
+void DUpdateFirmwareDia::upgradeRefused(const QString &reason, const QString &rowText)
 {
     if (m_activeRow && m_activeRow->isBusy())
-        failActiveRow(reason);
+        failActiveRow(rowText.isEmpty() ? reason : rowText);
     // A refusal says what to do: it stays until read.
     showLastingNotice(reason);
 }
 
-void DUpdateFirmwareDia::showKeyboardReturned(const QString &version)
+void DUpdateFirmwareDia::showKeyboardReturned(const QString &version, bool complete)
 {
-    if (m_activeRow)
-        m_activeRow->showKeyboardReturned(version);
+    if (!m_activeRow)
+        return;
+    if (complete)
+        m_activeRow->showUpdateSucceeded();
+    m_activeRow->showKeyboardReturned(version);
 }
 
-void DUpdateFirmwareDia::showKeyboardNotReturned()
+void DUpdateFirmwareDia::showKeyboardNotReturned(const QString &reason)
 {
-    if (m_activeRow)
-        m_activeRow->showKeyboardNotReturned();
+    if (!m_activeRow)
+        return;
+    m_activeRow->showKeyboardNotReturned();
+    // What happened instead is longer than the row's column: the notice above the rows
+    // tells it, until read.
+    if (!reason.isEmpty())
+        showLastingNotice(reason);
 }
 
 void DUpdateFirmwareDia::showNotice(const QString &text)

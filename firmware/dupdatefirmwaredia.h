@@ -46,18 +46,24 @@ public:
 
     void setUpgradeProgress(int total, int done);
     void upgradeSucceeded();
+    // The image was written, but whose keyboard took it is known only when it is back:
+    // the active row waits at 100 % for showKeyboardReturned(version, true).
+    void upgradeWritten();
     void upgradeFailed();
     // GUI thread: an image was refused (the active row, if any, fails with the
     // notice that says so); after a success, the keyboard's return or its absence.
     void showImageRefused();
     // GUI thread: the update ended before anything was written, for this reason
-    // (which says what the user can do); shown on the active row and as the notice.
-    void upgradeRefused(const QString &reason);
+    // (which says what the user can do); shown as the notice, and on the active row
+    // (rowText instead, when given: a shorter text where the reason names long paths).
+    void upgradeRefused(const QString &reason, const QString &rowText = QString());
     // GUI thread: something the user has to read, not tied to a row (a keyboard in
     // update mode that no update of this program left there, say).
     void showMessage(const QString &text) { showLastingNotice(text); }
-    void showKeyboardReturned(const QString &version);
-    void showKeyboardNotReturned();
+    // complete: the row says "Complete" only now (after upgradeWritten).
+    void showKeyboardReturned(const QString &version, bool complete = false);
+    // reason: what happened, told as a notice beside the row's "Reconnect the keyboard".
+    void showKeyboardNotReturned(const QString &reason = QString());
     // GUI thread: an update started from an earlier dialog still runs for the keyboard
     // at this path; its row becomes the active one, busy at this percentage.
     void showRunningUpgrade(const QString &hidPath, int percent);

@@ -191,6 +191,46 @@ QStringList FirmwareUpdate::bootloaderPaths()
     return paths;
 }
 
+QStringList FirmwareUpdate::chipModePaths()
+{
+    std::vector<std::string> found;
+    CTavrixHid_GetChipUpgradePathList(found);
+    QStringList paths;
+    for (const std::string &path : found)
+        paths << QString::fromStdString(path);
+    return paths;
+}
+
+QStringList FirmwareUpdate::updateModePaths(QStringList *chip)
+{
+    QStringList chipModes = chipModePaths();
+    if (chipModes.size() > 1)
+        chipModes.clear();
+    if (chip)
+        *chip = chipModes;
+    return bootloaderPaths() + chipModes;
+}
+
+bool FirmwareUpdate::isChipUpdate() const
+{
+    return FirmwareImageCheck::imageKindOf(m_modelName) == FirmwareImageCheck::ImageKind::ChipVendor;
+}
+
+QString FirmwareUpdate::severalChipKeyboardsText()
+{
+    return QObject::tr("More than one keyboard waits in its update mode, and which one would be written cannot be "
+                       "told: leave only the keyboard to update plugged in, then try again. Each is finished in "
+                       "turn.");
+}
+
+QString FirmwareUpdate::chipKeyboardNotBackText(const QString &keyboard)
+{
+    return QObject::tr("An image was written, but the %1 whose update this was did not come back where it was "
+                       "plugged in, so the record of its update is kept: while it waits in its update mode, its "
+                       "update is offered again.")
+        .arg(keyboard);
+}
+
 QString FirmwareUpdate::otherKeyboardInUpdateModeText()
 {
     return QObject::tr("Another keyboard is in update mode: finish or unplug it, then try again");
@@ -266,13 +306,40 @@ FirmwareUpdate::Start FirmwareUpdate::start(const hidStructInfoAll &device, cons
     if (kind == FirmwareImageCheck::ImageKind::ChipVendor) {
         if (!m_chip.isLoaded() || m_image.isEmpty())
             return Start::NoImage;
+        // The vendor's library writes whichever keyboard waits in its update mode: with
+        // another there, this one's image could go into it.
+        m_bootloaderPath.clear();
+        const QStringList waiting = chipModePaths();
+        const bool present = isKeyboardPresent(path);
+        if (waiting.size() > 1 || (present && !waiting.isEmpty())) {
+            if (reason)
+                *reason = waiting.size() > 1 ? severalChipKeyboardsText() : otherKeyboardInUpdateModeText();
+            return Start::Refused;
+        }
+        if (!present && !waiting.isEmpty()) {
+            // Only the keyboard known to be this record's (by its port, or by the
+            // user's word) is finished.
+            QString own = knownBootloaderOf(path);
+            if (own.isEmpty() && tieBootloadersByAsking(path))
+                own = knownBootloaderOf(path);
+            if (own.isEmpty()) {
+                if (reason)
+                    *reason = unknownBootloadersNotice();
+                return Start::Refused;
+            }
+            m_bootloaderPath = own;
+            // Named by the user at another port, the keyboard is back there: that is
+            // where its return is looked for, and what its record keeps.
+            if (!DevicePort::of(own).isEmpty())
+                m_port = DevicePort::of(own);
+        }
         // As for a bootloader: a keyboard sent into its update mode without its record
         // could not be finished after a cut. One already there has its record on disk.
         QString failure;
-        if (!keepRecord(&failure) && isKeyboardPresent(path)) {
+        if (!keepRecord(&failure) && present) {
             if (reason)
                 *reason = recordNotWrittenText(failure);
-            return Start::Refused;
+            return Start::NotRecorded;
         }
         // The keyboard needs a moment to show up in its update mode; the event
         // loop keeps running meanwhile.
@@ -301,8 +368,14 @@ FirmwareUpdate::Start FirmwareUpdate::start(const hidStructInfoAll &device, cons
         if (own.isEmpty() && tieBootloadersByAsking(path))
             own = knownBootloaderOf(path);
         if (own.isEmpty() || !m_bootloadersBeforeRequest.contains(own)) {
+            // This keyboard's cut update with a bootloader there that is not known to be
+            // its own (the user said No, say) keeps its record, to be finished later:
+            // that is what the user is told, not that another keyboard's update is in
+            // the way.
+            const bool recordWaits = !recordedImage(path).isEmpty() && !unknownBootloaders().isEmpty();
             if (reason)
                 *reason = m_bootloadersBeforeRequest.isEmpty() ? QObject::tr("Reconnect the keyboard")
+                    : recordWaits                              ? unknownBootloadersNotice()
                                                                : otherKeyboardInUpdateModeText();
             return Start::Refused;
         }
@@ -319,7 +392,7 @@ FirmwareUpdate::Start FirmwareUpdate::start(const hidStructInfoAll &device, cons
     if (!keepRecord(&failure)) {
         if (reason)
             *reason = recordNotWrittenText(failure);
-        return Start::Refused;
+        return Start::NotRecorded;
     }
     m_attemptRunning.storeRelease(1);
     // The keyboard leaves for its bootloader; if none arrives in time the attempt
@@ -567,6 +640,25 @@ void FirmwareUpdate::retry()
 
 void FirmwareUpdate::scanChipDrive()
 {
+    // The library does not say which keyboard it found: the one there must be this
+    // update's (at its port, or the one the user named), and alone.
+    const QStringList waiting = chipModePaths();
+    if (waiting.size() > 1) {
+        qCDebug(lcFirmware) << "Firmware update: more than one keyboard waits in the chip's update mode";
+        finish(false, severalChipKeyboardsText());
+        return;
+    }
+    if (waiting.size() == 1) {
+        const QString there = waiting.first();
+        const bool ours = m_bootloaderPath.isEmpty() ? m_port.isEmpty() || DevicePort::of(there) == m_port
+                                                     : there == m_bootloaderPath;
+        if (!ours) {
+            qCDebug(lcFirmware) << "Firmware update: the keyboard in the chip's update mode is not this update's";
+            finish(false, otherKeyboardInUpdateModeText());
+            return;
+        }
+        m_bootloaderPath = there;
+    }
     // The library flashes the image it loaded last, which a check may have left as
     // another keyboard's: this update's own image is loaded again, and no check
     // loads one until the update ended.
@@ -618,9 +710,13 @@ void FirmwareUpdate::finish(bool succeeded, const QString &reason)
     waitTimer()->stop();
     m_stage = Stage::Idle;
     m_attemptRunning.storeRelease(0);
-    // A flashed keyboard leaves its bootloader; its update is over for good.
-    if (succeeded)
+    // A flashed keyboard leaves its bootloader; its update is over for good. The chip
+    // vendor's library does not say which keyboard it wrote: that record is over
+    // only when its own keyboard is back (dropRecordsOf).
+    if (succeeded && !isChipUpdate())
         dropRecord(m_keyboardPath);
+    if (isChipUpdate())
+        m_bootloaderPath.clear();
     Q_EMIT sigFinished(succeeded, reason);
     // Last: a quit that waited for the update goes on from here.
     DeviceOperations::instance()->end(this);
@@ -651,9 +747,16 @@ void FirmwareUpdate::waitForWorker()
         m_worker->wait();
 }
 
+QHash<QString, int> FirmwareUpdate::certainBootloaders() const
+{
+    QStringList chip;
+    const QStringList present = updateModePaths(&chip);
+    return certainBootloaders(present, chip);
+}
+
 QString FirmwareUpdate::knownBootloaderOf(const QString &keyboardPath) const
 {
-    const QHash<QString, int> certain = certainBootloaders(bootloaderPaths());
+    const QHash<QString, int> certain = certainBootloaders();
     for (auto it = certain.cbegin(); it != certain.cend(); ++it) {
         if (m_records.at(it.value()).keyboardPath() == keyboardPath)
             return it.key();
@@ -666,10 +769,14 @@ bool FirmwareUpdate::isRunningRecord(const FirmwareUpdateRecord &record) const
     return isRunning() && record.keyboardPath() == m_keyboardPath;
 }
 
-bool FirmwareUpdate::mayServe(const QString &bootloaderPath, const FirmwareUpdateRecord &record) const
+bool FirmwareUpdate::mayServe(const QString &bootloaderPath, const FirmwareUpdateRecord &record, bool chipMode) const
 {
-    // A chip keyboard never comes back in a USB bootloader.
-    if (FirmwareImageCheck::imageKindOf(record.modelName()) != FirmwareImageCheck::ImageKind::Bootloader)
+    // A chip keyboard never comes back in a USB bootloader, nor another in the chip's
+    // update mode.
+    const FirmwareImageCheck::ImageKind kind = FirmwareImageCheck::imageKindOf(record.modelName());
+    if (chipMode)
+        return kind == FirmwareImageCheck::ImageKind::ChipVendor;
+    if (kind != FirmwareImageCheck::ImageKind::Bootloader)
         return false;
     const QString served = m_servedModels.value(bootloaderPath);
     return served.isEmpty() || served.compare(record.modelName(), Qt::CaseInsensitive) == 0;
@@ -691,11 +798,12 @@ bool FirmwareUpdate::chipKeyboardWaits() const
     return false;
 }
 
-QHash<QString, int> FirmwareUpdate::certainBootloaders(const QStringList &present) const
+QHash<QString, int> FirmwareUpdate::certainBootloaders(const QStringList &present, const QStringList &chip) const
 {
     QHash<QString, int> claims;
     const auto usable = [&](const QString &path, const FirmwareUpdateRecord &record) {
-        return present.contains(path) && mayServe(path, record) && !(isRunning() && path == m_bootloaderPath);
+        return present.contains(path) && mayServe(path, record, chip.contains(path))
+            && !(isRunning() && path == m_bootloaderPath);
     };
     // The path a bootloader was seen under is its until it is unplugged.
     for (int i = 0; i < m_records.size(); ++i) {
@@ -736,8 +844,9 @@ bool FirmwareUpdate::tieBootloadersByAsking(const QString &keyboardPath)
         return false;
     m_asking = true;
     const auto asked = qScopeGuard([this] { m_asking = false; });
-    const QStringList present = bootloaderPaths();
-    const QHash<QString, int> certain = certainBootloaders(present);
+    QStringList chip;
+    const QStringList present = updateModePaths(&chip);
+    const QHash<QString, int> certain = certainBootloaders(present, chip);
     bool tied = false;
     QSet<QString> taken;
     for (int i = 0; i < m_records.size(); ++i) {
@@ -747,8 +856,8 @@ bool FirmwareUpdate::tieBootloadersByAsking(const QString &keyboardPath)
             continue;
         for (const QString &path : present) {
             const QString pair = record.keyboardPath() + QLatin1Char('\n') + path;
-            if (certain.contains(path) || taken.contains(path) || m_declined.contains(pair) || !mayServe(path, record)
-                || (isRunning() && path == m_bootloaderPath))
+            if (certain.contains(path) || taken.contains(path) || m_declined.contains(pair)
+                || !mayServe(path, record, chip.contains(path)) || (isRunning() && path == m_bootloaderPath))
                 continue;
             const QString question
                 = QObject::tr("A keyboard waits in its update mode, but not where the %1 %2 was when its update "
@@ -864,7 +973,7 @@ bool FirmwareUpdate::saveRecords(QString *failure)
 
 QList<FirmwareUpdateRecord> FirmwareUpdate::waitingRecords() const
 {
-    const QHash<QString, int> certain = certainBootloaders(bootloaderPaths());
+    const QHash<QString, int> certain = certainBootloaders();
     QList<FirmwareUpdateRecord> waiting;
     QList<FirmwareUpdateRecord> chip;
     for (int i = 0; i < m_records.size(); ++i) {
@@ -875,9 +984,9 @@ QList<FirmwareUpdateRecord> FirmwareUpdate::waitingRecords() const
                  && !isRunningRecord(record) && !isKeyboardPresent(record.keyboardPath()))
             chip.append(record);
     }
-    // The vendor's library does not say whose keyboard waits in its update mode: only
-    // the one chip record can be its.
-    if (chip.size() == 1
+    // The vendor's library does not say whose keyboard waits in its update mode: where
+    // the keyboards in that mode cannot be listed, only the one chip record can be its.
+    if (chip.size() == 1 && chipModePaths().isEmpty()
         && !(isRunning() && FirmwareImageCheck::imageKindOf(m_modelName) == FirmwareImageCheck::ImageKind::ChipVendor)
         && chipKeyboardWaits())
         waiting.append(chip.first());
@@ -889,12 +998,18 @@ QString FirmwareUpdate::unknownBootloadersNotice() const
     // A record whose bootloader is not certainly there waits for it; the bootloaders
     // there are not known to be its (the user said no, or one said it serves another
     // model), and saying that no update left them there would be false.
-    const QHash<QString, int> certain = certainBootloaders(bootloaderPaths());
+    // Several in the chip's update mode are told apart by unplugging all but one.
+    if (chipModePaths().size() > 1)
+        return severalChipKeyboardsText();
+    const QHash<QString, int> certain = certainBootloaders();
+    const bool chipWaits = !chipModePaths().isEmpty();
     QStringList keyboards;
     for (int i = 0; i < m_records.size(); ++i) {
         const FirmwareUpdateRecord &record = m_records.at(i);
+        const FirmwareImageCheck::ImageKind kind = FirmwareImageCheck::imageKindOf(record.modelName());
         if (certain.values().contains(i) || isRunningRecord(record)
-            || FirmwareImageCheck::imageKindOf(record.modelName()) != FirmwareImageCheck::ImageKind::Bootloader)
+            || !(kind == FirmwareImageCheck::ImageKind::Bootloader
+                 || (chipWaits && kind == FirmwareImageCheck::ImageKind::ChipVendor)))
             continue;
         const QString name
             = record.modelName() + (record.connection() == 0 ? QStringLiteral(" (USB)") : QStringLiteral(" (2.4G)"));
@@ -906,9 +1021,13 @@ QString FirmwareUpdate::unknownBootloadersNotice() const
 
 QStringList FirmwareUpdate::unknownBootloaders() const
 {
-    const QStringList present = bootloaderPaths();
-    const QHash<QString, int> certain = certainBootloaders(present);
+    QStringList chip;
+    const QStringList present = updateModePaths(&chip);
+    const QHash<QString, int> certain = certainBootloaders(present, chip);
     QStringList unknown;
+    // Several in the chip's update mode belong to no record until all but one are gone.
+    if (chip.isEmpty())
+        unknown << chipModePaths();
     for (const QString &path : present) {
         if (isRunning() && (path == m_bootloaderPath || !m_bootloadersBeforeRequest.contains(path)))
             continue;

@@ -83,10 +83,11 @@ public:
     enum class Start
     {
         Started,
-        NoImage,  // nothing checked to flash, or no library for it: nothing was touched
-        Refused,  // ended before anything was written, for the reason given
-        Busy,     // another update runs
-        Ignored,  // a model without an update path
+        NoImage,      // nothing checked to flash, or no library for it: nothing was touched
+        Refused,      // ended before anything was written, for the reason given
+        NotRecorded,  // refused as well: the record that lets a cut update be finished cannot be written
+        Busy,         // another update runs
+        Ignored,      // a model without an update path
     };
 
     static constexpr int kMaxRetries = 3;
@@ -119,6 +120,11 @@ public:
     QString modelName() const { return m_modelName; }
     int connection() const { return m_connection; }
     hidStructInfoAll device() const { return m_device; }
+    // The USB port of the keyboard being updated (empty where its path names none).
+    QString port() const { return m_port; }
+    // Whether the update runs through the chip vendor's library, which does not say
+    // which keyboard it flashed: its record is over only once that keyboard is back.
+    bool isChipUpdate() const;
     int percent() const { return m_percent; }
 
     // Records of unfinished updates whose keyboard waits in its update mode now (a
@@ -154,11 +160,15 @@ public:
     void waitForWorker();
 
     static QStringList bootloaderPaths();
+    // Keyboards in the chip vendor's update mode, by path.
+    static QStringList chipModePaths();
     static QString otherKeyboardInUpdateModeText();
     static QString unknownBootloaderText();
     static QString wrongModelText(const QString &expected, const QString &served);
     static QString recordKeptText(const QString &keyboards);
     static QString recordNotWrittenText(const QString &failure);
+    static QString severalChipKeyboardsText();
+    static QString chipKeyboardNotBackText(const QString &keyboard);
 
 Q_SIGNALS:
     // GUI thread.
@@ -201,14 +211,20 @@ private:
     QString knownBootloaderOf(const QString &keyboardPath) const;
     bool saveRecords(QString *failure = nullptr);
     // Whether this bootloader may be the record's keyboard's: not one that said it
-    // serves another model.
-    bool mayServe(const QString &bootloaderPath, const FirmwareUpdateRecord &record) const;
+    // serves another model; a keyboard in the chip's update mode only for a chip
+    // keyboard's record.
+    bool mayServe(const QString &bootloaderPath, const FirmwareUpdateRecord &record, bool chipMode = false) const;
+    // The keyboards in update mode a record may be tied to: USB bootloaders, and those
+    // in the chip's update mode (*chip) while no more than one waits there, since the
+    // vendor's library would flash any one of several.
+    static QStringList updateModePaths(QStringList *chip);
     // Whether a keyboard waits in the chip vendor's update mode (on any drive).
     bool chipKeyboardWaits() const;
     // The bootloaders there now that certainly belong to a record (by the path it
     // was seen under, or as the only one at the record's port), each with its
     // record's index; the running update's keyboard and bootloader left out.
-    QHash<QString, int> certainBootloaders(const QStringList &present) const;
+    QHash<QString, int> certainBootloaders(const QStringList &present, const QStringList &chip = {}) const;
+    QHash<QString, int> certainBootloaders() const;
     bool isRunningRecord(const FirmwareUpdateRecord &record) const;
 
     Bounds m_bounds;

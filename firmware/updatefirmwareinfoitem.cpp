@@ -253,6 +253,16 @@ void UpdateFirmwareInfoItem::showUpdateSucceeded()
     m_failed = false;
 }
 
+void UpdateFirmwareInfoItem::showUpdateWritten()
+{
+    ui->stackedWidget->setCurrentWidget(ui->page_1);
+    setProgress(100);
+    m_stateLabel->clear();
+    m_stateLabel->hide();
+    m_busy = false;
+    m_failed = false;
+}
+
 void UpdateFirmwareInfoItem::showUpdateFailed()
 {
     showUpdateFailed(failedText());

@@ -43,6 +43,8 @@ public:
     // An update of this row's keyboard runs already (started from an earlier dialog).
     void showUpdateRunning(int percent);
     void showUpdateSucceeded();
+    // Written, but the keyboard is not back yet: the bar at 100 %, no "Complete".
+    void showUpdateWritten();
     void showUpdateFailed();
     // A failure with its reason and what the user can do, instead of "Update failed".
     void showUpdateFailed(const QString &reason);

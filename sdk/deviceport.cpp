@@ -22,6 +22,14 @@ const QRegularExpression &usbInterfaceTail()
     return pattern;
 }
 
+// "…/usb1/1-2": a USB device itself (a keyboard in the chip vendor's update mode
+// is listed so), which is its port.
+const QRegularExpression &usbDeviceTail()
+{
+    static const QRegularExpression pattern(QStringLiteral("/usb[0-9]+(?:/[0-9]+-[0-9.]+)+$"));
+    return pattern;
+}
+
 const QRegularExpression &plugTail()
 {
     static const QRegularExpression pattern(QStringLiteral("(?:^|-)plug[0-9]+$"));
@@ -35,7 +43,7 @@ QString DevicePort::of(const QString &path)
     if (path.startsWith(QLatin1String("/sys/"))) {
         const QRegularExpressionMatch match = hidDeviceComponent().match(path);
         if (!match.hasMatch())
-            return QString();
+            return usbDeviceTail().match(path).hasMatch() ? path : QString();
         QString port = path.left(match.capturedStart());
         port.remove(usbInterfaceTail());
         return port;

@@ -11,6 +11,9 @@
 #include <QSet>
 #include <QThread>
 
+#include <libudev.h>
+
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -20,6 +23,7 @@ using namespace BootloaderProtocol;
 
 constexpr int kAnswerTimeoutMs = 1000;
 const char *const kUsbBootloaderName = "usbBootloader";
+const char *const kChipUpgradeName = "chipVendorUpgrade";
 
 bool isUsbBootloader(quint16 vid, quint16 pid)
 {
@@ -28,6 +32,47 @@ bool isUsbBootloader(quint16 vid, quint16 pid)
             return true;
     }
     return false;
+}
+
+bool isChipUpgradeMode(quint16 vid, quint16 pid)
+{
+    for (const CatalogueUsbId &id : DeviceCatalogue::instance().bootloaders()) {
+        if (id.name == QLatin1String(kChipUpgradeName) && id.vid == vid && id.pid == pid)
+            return true;
+    }
+    return false;
+}
+
+// The chip's update mode need not be a HID device: the USB devices are listed.
+void appendUsbDevicesInChipUpgradeMode(std::vector<std::string> &paths)
+{
+    udev *context = udev_new();
+    if (!context)
+        return;
+    if (udev_enumerate *enumeration = udev_enumerate_new(context)) {
+        udev_enumerate_add_match_subsystem(enumeration, "usb");
+        udev_enumerate_add_match_property(enumeration, "DEVTYPE", "usb_device");
+        udev_enumerate_scan_devices(enumeration);
+        std::vector<std::string> found;
+        for (udev_list_entry *entry = udev_enumerate_get_list_entry(enumeration); entry;
+             entry = udev_list_entry_get_next(entry)) {
+            const char *syspath = udev_list_entry_get_name(entry);
+            udev_device *device = syspath ? udev_device_new_from_syspath(context, syspath) : nullptr;
+            if (!device)
+                continue;
+            bool vidOk = false;
+            bool pidOk = false;
+            const quint16 vid = QByteArray(udev_device_get_sysattr_value(device, "idVendor")).toUShort(&vidOk, 16);
+            const quint16 pid = QByteArray(udev_device_get_sysattr_value(device, "idProduct")).toUShort(&pidOk, 16);
+            if (vidOk && pidOk && isChipUpgradeMode(vid, pid))
+                found.push_back(syspath);
+            udev_device_unref(device);
+        }
+        std::sort(found.begin(), found.end());
+        paths.insert(paths.end(), found.begin(), found.end());
+        udev_enumerate_unref(enumeration);
+    }
+    udev_unref(context);
 }
 
 using Report = std::array<unsigned char, 64>;
@@ -91,6 +136,18 @@ int CTavrixHid_GetBootloaderPathList(std::vector<std::string> &paths)
     for (const EmulatedDeviceDir::Entry &entry : EmulatedDeviceDir::scan(EmulatedDeviceDir::directory())) {
         EmulatedDeviceDir::Name name;
         if (EmulatedDeviceDir::parsePath(entry.path, &name) && isUsbBootloader(name.vid, name.pid))
+            paths.push_back(QFile::encodeName(entry.path).toStdString());
+    }
+    return int(paths.size());
+}
+
+int CTavrixHid_GetChipUpgradePathList(std::vector<std::string> &paths)
+{
+    paths.clear();
+    appendUsbDevicesInChipUpgradeMode(paths);
+    for (const EmulatedDeviceDir::Entry &entry : EmulatedDeviceDir::scan(EmulatedDeviceDir::directory())) {
+        EmulatedDeviceDir::Name name;
+        if (EmulatedDeviceDir::parsePath(entry.path, &name) && isChipUpgradeMode(name.vid, name.pid))
             paths.push_back(QFile::encodeName(entry.path).toStdString());
     }
     return int(paths.size());

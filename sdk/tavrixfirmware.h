@@ -10,6 +10,11 @@
 // emulated ones).
 int CTavrixHid_GetBootloaderPathList(std::vector<std::string> &paths);
 
+// Paths of the keyboards present in the chip vendor's update mode (real USB devices
+// by their sysfs path, then emulated ones). The vendor's library serves one of them
+// at a time and does not say which: these tell how many wait, and where.
+int CTavrixHid_GetChipUpgradePathList(std::vector<std::string> &paths);
+
 // Result codes of CTavrixHid_FirmwareUpgrade besides 0 (flashed).
 enum TavrixFirmwareResult
 {

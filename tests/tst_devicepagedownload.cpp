@@ -676,9 +676,10 @@ void TestDevicePageDownload::markThatCannotBeWrittenIsTold()
 
 // A QM68 is unplugged during its Download beside a QR108; another QM68 (another port,
 // its own serial) is plugged in under the failure. It does not take the page by itself;
-// chosen, it takes its own Download and leaves the first one's failure on show. With
-// both QM68 there the header numbers them as the cards do, and a completed Download to
-// the first one takes its failure away.
+// chosen, it takes its own Download and leaves the first one's failure on show, which
+// tells the first one, away, from the QM68 there (it named both alike). With both QM68
+// there the header numbers them as the cards do, and a completed Download to the first
+// one takes its failure away.
 void TestDevicePageDownload::keyboardArrivingUnderACutFailureWaitsForAChoice()
 {
     Rig rig;
@@ -709,7 +710,10 @@ void TestDevicePageDownload::keyboardArrivingUnderACutFailureWaitsForAChoice()
         30000));
     QVERIFY2(rig.currentPath().isEmpty(), qPrintable(rig.currentPath()));
     QVERIFY(bar->isVisible());
-    QCOMPARE(bar->text(), failure);
+    QString away = failure;
+    away.replace("Quorin QM68 (Magnetic 68, cable)", "Quorin QM68 (Magnetic 68, cable, not connected)");
+    QVERIFY(away != failure);
+    QCOMPARE(bar->text(), away);
     const QLabel *tip = page->findChild<QLabel *>("label_Tip");
     QVERIFY(tip && tip->isVisible());
     QCOMPARE(tip->text(),
@@ -729,7 +733,7 @@ void TestDevicePageDownload::keyboardArrivingUnderACutFailureWaitsForAChoice()
     QVERIFY(rig.downloadPackets(second) > 0);
     QCOMPARE(rig.downloadPackets(other), 0);
     QVERIFY(bar->isVisible());
-    QCOMPARE(bar->text(), failure);
+    QCOMPARE(bar->text(), away);
     QVERIFY(PartialLayoutMark::isSet(cutFolder));
 
     // The first one back beside it: the current one stays, and the header names it by

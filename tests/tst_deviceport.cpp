@@ -44,6 +44,17 @@ void TestDevicePort::portSurvivesReplug_data()
         << usb + "/0003:1209:000E.0007/hidraw/hidraw3"
         << QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-3/1-3:1.0/0003:1209:000E.0009/hidraw/hidraw5")
         << false;
+    // The chip vendor's update mode is listed as the USB device itself.
+    QTest::newRow("sysfs: chip update mode where the keyboard was")
+        << usb + "/0003:1209:0004.0007/hidraw/hidraw3"
+        << QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2") << true;
+    QTest::newRow("sysfs: chip update mode behind a hub")
+        << QStringLiteral(
+               "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2.3/1-2.3:1.0/0003:1209:0004.0007/hidraw/hidraw3")
+        << QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2.3") << true;
+    QTest::newRow("sysfs: chip update mode at another port")
+        << usb + "/0003:1209:0004.0007/hidraw/hidraw3"
+        << QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-3") << false;
     QTest::newRow("emulated: new plug, same tag") << "/tmp/e/vid_1209&pid_0001&left-plug1.sock"
                                                   << "/tmp/e/vid_1209&pid_000e&left-plug2.sock" << true;
     QTest::newRow("emulated: untagged plugs") << "/tmp/e/vid_1209&pid_0001&plug1.sock"
@@ -73,6 +84,7 @@ void TestDevicePort::pathsWithoutAPortNameNone()
     // Without sysfs the path is the node, which says nothing of the port: callers must not match by it.
     QVERIFY(DevicePort::of(QStringLiteral("/dev/hidraw3#vid_1209&pid_000e")).isEmpty());
     QVERIFY(DevicePort::of(QStringLiteral("/sys/class/hidraw/hidraw3")).isEmpty());
+    QVERIFY(DevicePort::of(QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.0")).isEmpty());
     QVERIFY(DevicePort::of(QStringLiteral("/tmp/e/not-a-device.sock")).isEmpty());
 }
 

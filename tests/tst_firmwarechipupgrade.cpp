@@ -3,6 +3,7 @@
 // flashing with its progress, every outcome's debug text, and no offer at all
 // without the library.
 #include "app/dmainwidget.h"
+#include "app/dsettingsdia.h"
 #include "appcore/ddatamanager.h"
 #include "devicelink/ddevicekeyboardlink.h"
 #include "devicelink/hidreport.h"
@@ -15,15 +16,19 @@
 #include "firmware/firmwareupdate.h"
 #include "firmware/updatefirmwareinfoitem.h"
 #include "sdk/chipupgradelibrary.h"
+#include "sdk/deviceport.h"
 #include "support/fullvolume.h"
+#include "support/questionanswerer.h"
 #include "support/testmain.h"
 #include "widgets/cbnotice.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLibrary>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -65,6 +70,34 @@ struct Stub
 QString recordFile()
 {
     return DDataManager::getInstance()->getUserConfigDir() + QStringLiteral("/FirmwareUpdate.dat");
+}
+
+// What an update of this QB84 keeps from before it sends the keyboard into the chip's
+// update mode.
+FirmwareUpdateRecord chipRecord(const QString &keyboardPath, int connection)
+{
+    FirmwareUpdateRecord record;
+    tavrixCopyText(record.device.hidPath, keyboardPath.toUtf8().constData());
+    tavrixCopyText(record.device.hidName, "QB84");
+    tavrixCopyText(record.device.productName, "Quorin QB84");
+    tavrixCopyText(record.device.likeName, "Wireless 84");
+    tavrixCopyText(record.device.firmwareVersion, "V1.0");
+    record.device.connectType = connection;
+    record.image = EmuFirmwareImages::chipImage(QStringLiteral("QB84"));
+    record.port = DevicePort::of(keyboardPath);
+    return record;
+}
+
+void saveShot(QWidget *widget, const char *name)
+{
+    const QString shots = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+    QDir().mkpath(shots);
+    widget->grab().save(shots + QLatin1Char('/') + QLatin1String(name));
+}
+
+QString shownPage(const UpdateFirmwareInfoItem *row)
+{
+    return row->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget()->objectName();
 }
 
 struct ChipFixture
@@ -112,6 +145,21 @@ struct ChipFixture
             [this, keyboards] { return window->devicePage()->getHidDeviceList().size() == keyboards; }, 10000);
     }
     DUpdateFirmwareDia *dialog() const { return window->updateFirmwareDialog(); }
+    QString pageNotice() const
+    {
+        CbNotice *notice = window->devicePage()->pageNotice();
+        return notice->isVisible() ? notice->text() : QString();
+    }
+    // What Settings > Firmware upgrade check says when it opens no dialog.
+    QString settingsCheck() const
+    {
+        DSettingsDia settings(window.get());
+        QObject::connect(&settings, &DSettingsDia::sigFirmwareUpgradeCheck, window.get(),
+                         &DMainWidget::onFirmwareUpgradeCheck);
+        Q_EMIT settings.sigFirmwareUpgradeCheck();
+        return dialog() ? QString() : settings.notice()->text();
+    }
+    QList<FirmwareUpdateRecord> records() const { return FirmwareUpdateRecords::load(recordFile()); }
     UpdateFirmwareInfoItem *row() const { return dialog()->rows().first(); }
     QString notice() const { return dialog()->findChild<CbNotice *>()->text(); }
     // Ends the wait before the drive scan.
@@ -153,6 +201,11 @@ private Q_SLOTS:
     void cutUpdateIsOfferedAfterRestart_data();
     void cutUpdateIsOfferedAfterRestart();
     void updateWithoutItsRecordDoesNotStart();
+    void severalInUpdateModeAreFinishedOneByOne();
+    void recordFollowsItsKeyboard_data();
+    void recordFollowsItsKeyboard();
+    void keyboardNotKnownToBeRecordedIsNamed_data();
+    void keyboardNotKnownToBeRecordedIsNamed();
 
 private:
     Stub m_stub;
@@ -419,9 +472,10 @@ void TestFirmwareChipUpgrade::cutUpdateIsOfferedAfterRestart()
     QCOMPARE(f.notice(), QStringLiteral("Update successful"));
     QCOMPARE(m_stub.get("upgrades"), cut == QLatin1String("failed") ? 2 : 1);
     QCOMPARE(char(m_stub.get("flashedIdentity")), 'Q');
-    QVERIFY(!QFile::exists(file));
-    // The keyboard comes back from its update mode with the new version.
+    // The keyboard comes back from its update mode with the new version; the record
+    // goes with its return.
     QTRY_COMPARE_WITH_TIMEOUT(f.row()->currentVersion(), QStringLiteral("V1.1"), 30000);
+    QTRY_VERIFY(!QFile::exists(file));
 }
 
 // As for a bootloader keyboard: without room for the record the QB84 is not sent into
@@ -443,8 +497,11 @@ void TestFirmwareChipUpgrade::updateWithoutItsRecordDoesNotStart()
     volume.whileFull([&] { f.row()->findChild<QPushButton *>("pushButton_Update")->click(); });
     QVERIFY(!f.row()->isBusy());
     QVERIFY(!f.window->isUpgradeRunning());
-    QVERIFY2(f.row()->stateText().contains(volume.reasonWords()), qPrintable(f.row()->stateText()));
-    QCOMPARE(f.notice(), f.row()->stateText());
+    // The reason with the file's path is told once, in the notice; the row says only
+    // that it failed.
+    QVERIFY2(f.notice().contains(volume.reasonWords()), qPrintable(f.notice()));
+    QVERIFY(f.notice().contains(file));
+    QCOMPARE(f.row()->stateText(), QStringLiteral("Update failed"));
     QVERIFY(!QFile::exists(file));
     // A report sent after the refusal reaches the keyboard: one queued before it
     // would have come first.
@@ -455,6 +512,171 @@ void TestFirmwareChipUpgrade::updateWithoutItsRecordDoesNotStart()
     QCOMPARE(switched.count(), 0);
     QVERIFY(!f.cycle.isInBootloader());
     QCOMPARE(QString::fromLatin1(m_stub.queried()), QString());
+}
+
+// Two QB84 (cable and receiver) cut in the chip's update mode: the vendor's library
+// flashes whichever it finds, and once wrote the receiver for the cable's row, whose
+// record then went although that keyboard still waited. While both wait nothing is
+// offered or written and the window says to leave one plugged in; then each is
+// finished in turn, offered by itself as it is left alone or plugged back.
+void TestFirmwareChipUpgrade::severalInUpdateModeAreFinishedOneByOne()
+{
+    ChipFixture f;
+    EmuDevice receiver {f.emu.path(), EmuModels::find(QStringLiteral("QB84")), QStringLiteral("d"), true};
+    EmuFirmwareCycle receiverCycle {&receiver};
+    QVERIFY(EmuFirmwareImages::write(f.emu.path(), f.keyboard));
+    QVERIFY(EmuFirmwareImages::write(f.emu.path(), receiver));
+    QVERIFY(FirmwareUpdateRecords::save(
+        recordFile(), {chipRecord(f.keyboard.socketPath(), 0), chipRecord(receiver.socketPath(), 1)}));
+    QVERIFY(f.cycle.startInBootloader());
+    QVERIFY(receiverCycle.startInBootloader());
+    QVERIFY(f.startWindow(true, 0));
+    f.window->setFirmwareOfferDelay(0);
+    const QString several = FirmwareUpdate::severalChipKeyboardsText();
+    QTRY_COMPARE_WITH_TIMEOUT(f.pageNotice(), several, 20000);
+    QVERIFY(!f.dialog());
+    QCOMPARE(f.settingsCheck(), several);
+
+    // Left alone, the cable QB84 is offered by itself.
+    receiverCycle.bootloader()->stop();
+    QTRY_VERIFY_WITH_TIMEOUT(f.dialog(), 20000);
+    QCOMPARE(f.dialog()->rows().size(), 1);
+    QCOMPARE(f.row()->getHidUsbOrDongle(), 0);
+    QCOMPARE(f.row()->stateText(), QStringLiteral("Waits in its update mode: press Update to finish the update"));
+    // The receiver is back before Update is pressed: nothing is written, both records stay.
+    QVERIFY(receiverCycle.bootloader()->start());
+    QTRY_COMPARE(FirmwareUpdate::chipModePaths().size(), 2);
+    f.row()->findChild<QPushButton *>("pushButton_Update")->click();
+    QVERIFY(!f.window->isUpgradeRunning());
+    QCOMPARE(f.row()->stateText(), several);
+    QCOMPARE(f.notice(), several);
+    QCOMPARE(f.records().size(), 2);
+    QCOMPARE(m_stub.get("upgrades"), 0);
+    saveShot(f.dialog(), "firmware_chip_several_waiting.png");
+
+    receiverCycle.bootloader()->stop();
+    QTRY_COMPARE(FirmwareUpdate::chipModePaths().size(), 1);
+    f.row()->findChild<QPushButton *>("pushButton_Update")->click();
+    QVERIFY(f.scanNow());
+    QTRY_VERIFY_WITH_TIMEOUT(!f.row()->isBusy(), 30000);
+    QCOMPARE(m_stub.get("upgrades"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(f.row()->currentVersion(), QStringLiteral("V1.1"), 30000);
+    QTRY_COMPARE(shownPage(f.row()), QStringLiteral("page_2"));
+    QTRY_COMPARE(f.records().size(), 1);
+    QCOMPARE(f.records().first().connection(), 1);
+    f.dialog()->close();
+    QTRY_VERIFY(!f.dialog());
+
+    // The receiver plugged back in its update mode is offered by itself and finished.
+    QVERIFY(receiverCycle.bootloader()->start());
+    QTRY_VERIFY_WITH_TIMEOUT(f.dialog(), 20000);
+    QCOMPARE(f.dialog()->rows().size(), 1);
+    QCOMPARE(f.row()->getHidUsbOrDongle(), 1);
+    f.row()->findChild<QPushButton *>("pushButton_Update")->click();
+    QVERIFY(f.scanNow());
+    QTRY_VERIFY_WITH_TIMEOUT(!f.row()->isBusy(), 30000);
+    QCOMPARE(m_stub.get("upgrades"), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(f.row()->currentVersion(), QStringLiteral("V1.1"), 30000);
+    QTRY_VERIFY(!QFile::exists(recordFile()));
+}
+
+// The vendor's library does not say which keyboard it wrote: the row says "Complete"
+// and the record goes only when the QB84 is back where it was plugged in. One that
+// does not come back in time keeps its record, and the row says so; its later
+// return ends the record, with or without the dialog.
+void TestFirmwareChipUpgrade::recordFollowsItsKeyboard_data()
+{
+    QTest::addColumn<bool>("backInTime");
+    QTest::newRow("back at its port") << true;
+    QTest::newRow("not back in time") << false;
+}
+
+void TestFirmwareChipUpgrade::recordFollowsItsKeyboard()
+{
+    QFETCH(bool, backInTime);
+    ChipFixture f;
+    if (!backInTime)
+        f.cycle.setReturnDelayMs(3000);
+    QVERIFY(f.start(true));
+    DMainWidget::FirmwareUpgradeBounds bounds = f.window->firmwareUpgradeBounds();
+    bounds.keyboardReturnMs = backInTime ? 30000 : 300;
+    f.window->setFirmwareUpgradeBounds(bounds);
+    QVERIFY(f.window->checkUpgradeableDevices(true));
+    QTRY_VERIFY(f.row()->getDeviceLink());
+    QSignalSpy switched(&f.cycle, &EmuFirmwareCycle::sigEnteredBootloader);
+    QSignalSpy returned(&f.cycle, &EmuFirmwareCycle::sigReturned);
+    f.row()->findChild<QPushButton *>("pushButton_Update")->click();
+    QVERIFY(switched.wait(30000));
+    QVERIFY(f.scanNow());
+    QTRY_VERIFY_WITH_TIMEOUT(!f.row()->isBusy(), 30000);
+    QCOMPARE(f.notice(), QStringLiteral("Update successful"));
+    if (backInTime) {
+        QTRY_COMPARE_WITH_TIMEOUT(shownPage(f.row()), QStringLiteral("page_2"), 30000);
+        QCOMPARE(f.row()->currentVersion(), QStringLiteral("V1.1"));
+        QVERIFY(!QFile::exists(recordFile()));
+        return;
+    }
+    QCOMPARE(shownPage(f.row()), QStringLiteral("page_1"));
+    QTRY_COMPARE_WITH_TIMEOUT(f.notice(), FirmwareUpdate::chipKeyboardNotBackText(QStringLiteral("QB84 (USB)")), 10000);
+    QCOMPARE(f.row()->stateText(), QStringLiteral("Reconnect the keyboard"));
+    QCOMPARE(shownPage(f.row()), QStringLiteral("page_1"));
+    QCOMPARE(returned.count(), 0);
+    saveShot(f.dialog(), "firmware_chip_not_back.png");
+    QCOMPARE(f.records().size(), 1);
+    f.dialog()->close();
+    QVERIFY(returned.wait(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(recordFile()), 10000);
+}
+
+// A QB84 in the chip's update mode that no record is known to be: one that no update
+// left there is named as a bootloader is; one at another port than the cut update's
+// QB84 is the user's to name, and a No keeps the record and says so, in the window
+// and at the check (which asks again). Nothing is written to it until a Yes.
+void TestFirmwareChipUpgrade::keyboardNotKnownToBeRecordedIsNamed_data()
+{
+    QTest::addColumn<bool>("recorded");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("no record") << false << false;
+    QTest::newRow("record of a QB84 at another port, No") << true << false;
+    QTest::newRow("record of a QB84 at another port, Yes") << true << true;
+}
+
+void TestFirmwareChipUpgrade::keyboardNotKnownToBeRecordedIsNamed()
+{
+    QFETCH(bool, recorded);
+    QFETCH(bool, answer);
+    ChipFixture f;
+    QVERIFY(EmuFirmwareImages::write(f.emu.path(), f.keyboard));
+    const QString elsewhere = f.emu.path() + QStringLiteral("/vid_1209&pid_0004&x-plug1.sock");
+    if (recorded)
+        QVERIFY(FirmwareUpdateRecords::save(recordFile(), {chipRecord(elsewhere, 0)}));
+    QVERIFY(f.cycle.startInBootloader());
+    QuestionAnswerer answerer(answer);
+    QVERIFY(f.startWindow(true, 0));
+    f.window->setFirmwareOfferDelay(0);
+    if (!answer) {
+        const QString told = recorded ? FirmwareUpdate::recordKeptText(QStringLiteral("QB84 (USB)"))
+                                      : FirmwareUpdate::unknownBootloaderText();
+        QTRY_COMPARE_WITH_TIMEOUT(f.pageNotice(), told, 20000);
+        QCOMPARE(f.settingsCheck(), told);
+        QCOMPARE(answerer.asked.size(), recorded ? 2 : 0);
+        QVERIFY(!f.dialog());
+        QCOMPARE(m_stub.get("upgrades"), 0);
+        QCOMPARE(f.records().size(), recorded ? 1 : 0);
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(f.dialog(), 20000);
+    QCOMPARE(answerer.asked.size(), 1);
+    QVERIFY2(answerer.asked.first().contains(QLatin1String("QB84")), qPrintable(answerer.asked.first()));
+    QCOMPARE(f.dialog()->rows().size(), 1);
+    f.row()->findChild<QPushButton *>("pushButton_Update")->click();
+    QVERIFY(f.scanNow());
+    QTRY_VERIFY_WITH_TIMEOUT(!f.row()->isBusy(), 30000);
+    QCOMPARE(f.notice(), QStringLiteral("Update successful"));
+    QCOMPARE(m_stub.get("upgrades"), 1);
+    // The keyboard the user named is back where it waited: its record is over.
+    QTRY_COMPARE_WITH_TIMEOUT(f.row()->currentVersion(), QStringLiteral("V1.1"), 30000);
+    QTRY_VERIFY(!QFile::exists(recordFile()));
 }
 
 TAVRIX_TEST_MAIN(TestFirmwareChipUpgrade)

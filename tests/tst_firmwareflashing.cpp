@@ -904,7 +904,7 @@ void TestFirmwareFlashing::escapeClosesTheDialogFromAnyWindow()
 // A cut update's bootloader comes back under a new path, as every replug gives a
 // real keyboard: at the same port it is the record's, in the same run and after a
 // restart; at another port the user is asked, naming the recorded model, and
-// nothing is written on a "No".
+// nothing is written on a "No", which the row and the notice tell as the kept record.
 void TestFirmwareFlashing::cutUpdateIsFinishedWhereItsBootloaderComesBack_data()
 {
     QTest::addColumn<bool>("restart");
@@ -956,7 +956,11 @@ void TestFirmwareFlashing::cutUpdateIsFinishedWhereItsBootloaderComesBack()
     if (!samePort)
         QVERIFY2(answerer.asked.first().contains(QLatin1String("QR108")), qPrintable(answerer.asked.first()));
     if (!samePort && !answer) {
-        QCOMPARE(f.notice(), FirmwareUpdate::otherKeyboardInUpdateModeText());
+        // What the No leaves: the record kept, and finished later; no other keyboard's
+        // update is in the way.
+        const QString kept = FirmwareUpdate::recordKeptText(QStringLiteral("QR108 (USB)"));
+        QCOMPARE(f.notice(), kept);
+        QCOMPARE(f.row()->stateText(), kept);
         QCOMPARE(bootloader->sessionsStarted(), 4);
         QCOMPARE(f.window->firmwareUpdate()->records().size(), 1);
         // Asked once: a second press does not ask again.
@@ -1317,11 +1321,13 @@ void TestFirmwareFlashing::updateWithoutItsRecordDoesNotStart()
     volume.whileFull([&] { updateButton(row)->click(); });
     QVERIFY(!row->isBusy());
     QVERIFY(!f.window->isUpgradeRunning());
-    const QString reason = row->stateText();
+    // The reason, with the file's path, is told once: in the notice; the row says only
+    // that it failed.
+    const QString reason = f.notice();
     QVERIFY2(reason.startsWith(QLatin1String("The update did not start and nothing was sent to the keyboard")),
              qPrintable(reason));
     QVERIFY2(reason.contains(volume.reasonWords()), qPrintable(reason));
-    QCOMPARE(f.notice(), reason);
+    QCOMPARE(row->stateText(), QStringLiteral("Update failed"));
     QVERIFY(updateButton(row)->isEnabled());
     const QString shots = QCoreApplication::applicationDirPath() + "/screenshots";
     QDir().mkpath(shots);

@@ -445,6 +445,10 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
         <translation>لم يبدأ التنزيل: لم يُرسَل أي شيء إلى %1. لا يمكن كتابة الملاحظة التي تفيد بأن تنزيلًا قيد التنفيذ، والتي تتيح العثور لاحقًا على تنزيل مقطوع:</translation>
     </message>
+    <message>
+        <source>not connected</source>
+        <translation>غير متصلة</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>
@@ -2736,6 +2740,14 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Profile</source>
         <translation>الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>More than one keyboard waits in its update mode, and which one would be written cannot be told: leave only the keyboard to update plugged in, then try again. Each is finished in turn.</source>
+        <translation>أكثر من لوحة مفاتيح تنتظر في وضع التحديث، ولا يمكن معرفة أيها ستُكتب: اترك لوحة المفاتيح المراد تحديثها وحدها موصولة، ثم أعد المحاولة. تُكمَل كل واحدة بدورها.</translation>
+    </message>
+    <message>
+        <source>An image was written, but the %1 whose update this was did not come back where it was plugged in, so the record of its update is kept: while it waits in its update mode, its update is offered again.</source>
+        <translation>كُتبت صورة البرنامج، لكن %1 التي كان هذا التحديث لها لم تعد حيث كانت موصولة، لذلك يُحتفظ بسجل تحديثها: ما دامت تنتظر في وضع التحديث، يُعرض تحديثها مجددًا.</translation>
     </message>
 </context>
 <context>

@@ -445,6 +445,10 @@ Chvíli počkejte, nebo ji odpojte a znovu připojte; bezdrátová klávesnice s
         <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
         <translation>Nahrávání nebylo zahájeno: do %1 nebylo nic odesláno. Poznámku, že probíhá nahrávání, podle které lze později najít přerušené nahrávání, nelze zapsat:</translation>
     </message>
+    <message>
+        <source>not connected</source>
+        <translation>nepřipojená</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>
@@ -2736,6 +2740,14 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
     <message>
         <source>Profile</source>
         <translation>Profil</translation>
+    </message>
+    <message>
+        <source>More than one keyboard waits in its update mode, and which one would be written cannot be told: leave only the keyboard to update plugged in, then try again. Each is finished in turn.</source>
+        <translation>V režimu aktualizace čeká více než jedna klávesnice a nelze určit, do které by se zapisovalo: nechte připojenou jen klávesnici, kterou chcete aktualizovat, a zkuste to znovu. Každá se dokončí postupně.</translation>
+    </message>
+    <message>
+        <source>An image was written, but the %1 whose update this was did not come back where it was plugged in, so the record of its update is kept: while it waits in its update mode, its update is offered again.</source>
+        <translation>Obraz byl zapsán, ale %1, pro kterou byla tato aktualizace, se nevrátila tam, kde byla připojena, proto se záznam o její aktualizaci ponechává: dokud čeká v režimu aktualizace, aktualizace se nabídne znovu.</translation>
     </message>
 </context>
 <context>

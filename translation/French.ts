@@ -445,6 +445,10 @@ Patientez un instant, ou débranchez-le puis rebranchez-le ; un clavier sans fil
         <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
         <translation>Téléchargement non démarré : rien n'a été envoyé à %1. La note indiquant qu'un téléchargement est en cours, qui permet de retrouver plus tard un téléchargement interrompu, ne peut pas être écrite :</translation>
     </message>
+    <message>
+        <source>not connected</source>
+        <translation>non connecté</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>
@@ -2736,6 +2740,14 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     <message>
         <source>Profile</source>
         <translation>Profil</translation>
+    </message>
+    <message>
+        <source>More than one keyboard waits in its update mode, and which one would be written cannot be told: leave only the keyboard to update plugged in, then try again. Each is finished in turn.</source>
+        <translation>Plusieurs claviers attendent en mode de mise à jour, et on ne peut pas savoir lequel serait écrit : ne laissez branché que le clavier à mettre à jour, puis réessayez. Chacun est terminé à son tour.</translation>
+    </message>
+    <message>
+        <source>An image was written, but the %1 whose update this was did not come back where it was plugged in, so the record of its update is kept: while it waits in its update mode, its update is offered again.</source>
+        <translation>Une image a été écrite, mais le %1 visé par cette mise à jour n'est pas revenu là où il était branché : l'enregistrement de sa mise à jour est donc conservé, et tant qu'il attend en mode de mise à jour, sa mise à jour est proposée de nouveau.</translation>
     </message>
 </context>
 <context>

@@ -445,6 +445,10 @@ Warten Sie einen Moment, oder trennen Sie sie und schließen Sie sie wieder an; 
         <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
         <translation>Übertragung nicht gestartet: An %1 wurde nichts gesendet. Der Vermerk, dass eine Übertragung läuft, mit dem sich eine abgebrochene Übertragung später erkennen lässt, kann nicht geschrieben werden:</translation>
     </message>
+    <message>
+        <source>not connected</source>
+        <translation>nicht verbunden</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>
@@ -2736,6 +2740,14 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
     <message>
         <source>Profile</source>
         <translation>Profil</translation>
+    </message>
+    <message>
+        <source>More than one keyboard waits in its update mode, and which one would be written cannot be told: leave only the keyboard to update plugged in, then try again. Each is finished in turn.</source>
+        <translation>Mehr als eine Tastatur wartet im Update-Modus, und es lässt sich nicht sagen, welche beschrieben würde: Lassen Sie nur die zu aktualisierende Tastatur angeschlossen und versuchen Sie es erneut. Jede wird der Reihe nach abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>An image was written, but the %1 whose update this was did not come back where it was plugged in, so the record of its update is kept: while it waits in its update mode, its update is offered again.</source>
+        <translation>Ein Image wurde geschrieben, aber die %1, für die dieses Update war, kam nicht dort zurück, wo sie angeschlossen war. Daher bleibt der Eintrag ihres Updates erhalten: Solange sie im Update-Modus wartet, wird ihr Update wieder angeboten.</translation>
     </message>
 </context>
 <context>

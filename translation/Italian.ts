@@ -445,6 +445,10 @@ Attendi un momento, oppure scollegala e ricollegala; una tastiera wireless si ri
         <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
         <translation>Download non avviato: nulla è stato inviato a %1. Non è possibile scrivere la nota che un download è in corso, che permette di trovare in seguito un download interrotto:</translation>
     </message>
+    <message>
+        <source>not connected</source>
+        <translation>non collegata</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>
@@ -2736,6 +2740,14 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
     <message>
         <source>Profile</source>
         <translation>Profilo</translation>
+    </message>
+    <message>
+        <source>More than one keyboard waits in its update mode, and which one would be written cannot be told: leave only the keyboard to update plugged in, then try again. Each is finished in turn.</source>
+        <translation>Più di una tastiera attende in modalità di aggiornamento e non si può sapere quale verrebbe scritta: lasciate collegata solo la tastiera da aggiornare, poi riprovate. Ciascuna viene completata a turno.</translation>
+    </message>
+    <message>
+        <source>An image was written, but the %1 whose update this was did not come back where it was plugged in, so the record of its update is kept: while it waits in its update mode, its update is offered again.</source>
+        <translation>È stata scritta un'immagine, ma la %1 a cui era destinato questo aggiornamento non è tornata dove era collegata, quindi il record del suo aggiornamento viene conservato: finché attende in modalità di aggiornamento, l'aggiornamento viene proposto di nuovo.</translation>
     </message>
 </context>
 <context>

@@ -445,6 +445,10 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
         <translation>ダウンロードは開始されませんでした：%1 には何も送信されていません。中断されたダウンロードを後で見つけるための「ダウンロード実行中」の記録を書き込めません：</translation>
     </message>
+    <message>
+        <source>not connected</source>
+        <translation>未接続</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>
@@ -2736,6 +2740,14 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Profile</source>
         <translation>プロファイル</translation>
+    </message>
+    <message>
+        <source>More than one keyboard waits in its update mode, and which one would be written cannot be told: leave only the keyboard to update plugged in, then try again. Each is finished in turn.</source>
+        <translation>複数のキーボードが更新モードで待機しており、どれに書き込まれるか判別できません。更新するキーボードだけを接続したままにして、もう一度お試しください。1 台ずつ順に完了します。</translation>
+    </message>
+    <message>
+        <source>An image was written, but the %1 whose update this was did not come back where it was plugged in, so the record of its update is kept: while it waits in its update mode, its update is offered again.</source>
+        <translation>イメージは書き込まれましたが、この更新の対象だった %1 が接続されていた場所に戻ってきませんでした。そのため更新の記録は保持されます。更新モードで待機している間、その更新が再び提供されます。</translation>
     </message>
 </context>
 <context>

@@ -445,6 +445,10 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
         <translation>다운로드가 시작되지 않았습니다: %1에 아무것도 보내지 않았습니다. 중단된 다운로드를 나중에 찾을 수 있게 하는 '다운로드 진행 중' 기록을 쓸 수 없습니다:</translation>
     </message>
+    <message>
+        <source>not connected</source>
+        <translation>연결되지 않음</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>
@@ -2736,6 +2740,14 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Profile</source>
         <translation>프로필</translation>
+    </message>
+    <message>
+        <source>More than one keyboard waits in its update mode, and which one would be written cannot be told: leave only the keyboard to update plugged in, then try again. Each is finished in turn.</source>
+        <translation>둘 이상의 키보드가 업데이트 모드에서 대기 중이며 어느 키보드에 기록될지 알 수 없습니다. 업데이트할 키보드만 연결해 두고 다시 시도하세요. 한 대씩 차례로 완료됩니다.</translation>
+    </message>
+    <message>
+        <source>An image was written, but the %1 whose update this was did not come back where it was plugged in, so the record of its update is kept: while it waits in its update mode, its update is offered again.</source>
+        <translation>이미지는 기록되었지만 이 업데이트의 대상인 %1이(가) 연결되어 있던 곳으로 돌아오지 않아 업데이트 기록을 유지합니다. 업데이트 모드에서 대기하는 동안 업데이트가 다시 제공됩니다.</translation>
     </message>
 </context>
 <context>

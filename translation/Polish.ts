@@ -445,6 +445,10 @@ Poczekaj chwilę albo odłącz ją i podłącz ponownie; klawiatura bezprzewodow
         <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
         <translation>Przesyłanie nie zostało rozpoczęte: do %1 nic nie wysłano. Nie można zapisać notatki, że trwa przesyłanie, dzięki której przerwane przesyłanie da się później wykryć:</translation>
     </message>
+    <message>
+        <source>not connected</source>
+        <translation>niepodłączona</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>
@@ -2736,6 +2740,14 @@ Gdy wybrano „Kombinacja klawiszy”, trzeba wybrać co najmniej jeden modyfika
     <message>
         <source>Profile</source>
         <translation>Profil</translation>
+    </message>
+    <message>
+        <source>More than one keyboard waits in its update mode, and which one would be written cannot be told: leave only the keyboard to update plugged in, then try again. Each is finished in turn.</source>
+        <translation>W trybie aktualizacji czeka więcej niż jedna klawiatura i nie da się ustalić, która zostałaby zapisana: zostaw podłączoną tylko klawiaturę do aktualizacji i spróbuj ponownie. Każda zostanie dokończona po kolei.</translation>
+    </message>
+    <message>
+        <source>An image was written, but the %1 whose update this was did not come back where it was plugged in, so the record of its update is kept: while it waits in its update mode, its update is offered again.</source>
+        <translation>Obraz został zapisany, ale %1, której dotyczyła ta aktualizacja, nie wróciła tam, gdzie była podłączona, więc zapis jej aktualizacji zostaje zachowany: dopóki czeka w trybie aktualizacji, aktualizacja jest proponowana ponownie.</translation>
     </message>
 </context>
 <context>

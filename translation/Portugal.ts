@@ -445,6 +445,10 @@ Aguarde um momento, ou desligue-o e volte a ligá-lo; um teclado sem fios acorda
         <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
         <translation>A transferência não foi iniciada: nada foi enviado para %1. Não é possível escrever a nota de que uma transferência está em curso, que permite encontrar mais tarde uma transferência interrompida:</translation>
     </message>
+    <message>
+        <source>not connected</source>
+        <translation>não ligado</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>
@@ -2736,6 +2740,14 @@ Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tec
     <message>
         <source>Profile</source>
         <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>More than one keyboard waits in its update mode, and which one would be written cannot be told: leave only the keyboard to update plugged in, then try again. Each is finished in turn.</source>
+        <translation>Mais de um teclado aguarda no modo de atualização e não é possível saber em qual seria escrito: deixe ligado apenas o teclado a atualizar e tente novamente. Cada um é concluído à vez.</translation>
+    </message>
+    <message>
+        <source>An image was written, but the %1 whose update this was did not come back where it was plugged in, so the record of its update is kept: while it waits in its update mode, its update is offered again.</source>
+        <translation>Foi escrita uma imagem, mas o %1 desta atualização não voltou onde estava ligado, por isso o registo da sua atualização é mantido: enquanto aguardar no modo de atualização, a atualização é oferecida de novo.</translation>
     </message>
 </context>
 <context>

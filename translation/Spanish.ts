@@ -445,6 +445,10 @@ Espere un momento, o desconéctelo y vuelva a conectarlo; un teclado inalámbric
         <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
         <translation>La descarga no se ha iniciado: no se ha enviado nada a %1. No se puede escribir la nota de que hay una descarga en curso, que permite detectar más tarde una descarga interrumpida:</translation>
     </message>
+    <message>
+        <source>not connected</source>
+        <translation>no conectado</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>
@@ -2736,6 +2740,14 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
     <message>
         <source>Profile</source>
         <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>More than one keyboard waits in its update mode, and which one would be written cannot be told: leave only the keyboard to update plugged in, then try again. Each is finished in turn.</source>
+        <translation>Más de un teclado espera en su modo de actualización y no se puede saber en cuál se escribiría: deje conectado solo el teclado que quiere actualizar y vuelva a intentarlo. Cada uno se termina por turno.</translation>
+    </message>
+    <message>
+        <source>An image was written, but the %1 whose update this was did not come back where it was plugged in, so the record of its update is kept: while it waits in its update mode, its update is offered again.</source>
+        <translation>Se escribió una imagen, pero el %1 de esta actualización no volvió donde estaba conectado, así que se conserva el registro de su actualización: mientras espere en su modo de actualización, se ofrece de nuevo.</translation>
     </message>
 </context>
 <context>

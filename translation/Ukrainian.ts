@@ -445,6 +445,10 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
         <translation>Завантаження не розпочато: на %1 нічого не надіслано. Не вдається записати позначку про те, що триває завантаження, за якою пізніше можна знайти перерване завантаження:</translation>
     </message>
+    <message>
+        <source>not connected</source>
+        <translation>не під'єднана</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>
@@ -2736,6 +2740,14 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Profile</source>
         <translation>Профіль</translation>
+    </message>
+    <message>
+        <source>More than one keyboard waits in its update mode, and which one would be written cannot be told: leave only the keyboard to update plugged in, then try again. Each is finished in turn.</source>
+        <translation>У режимі оновлення чекає більше ніж одна клавіатура, і не можна визначити, в яку буде записано: залиште під'єднаною лише клавіатуру, яку треба оновити, і спробуйте ще раз. Кожну буде завершено по черзі.</translation>
+    </message>
+    <message>
+        <source>An image was written, but the %1 whose update this was did not come back where it was plugged in, so the record of its update is kept: while it waits in its update mode, its update is offered again.</source>
+        <translation>Образ записано, але %1, для якої було це оновлення, не повернулася туди, де була під'єднана, тому запис про її оновлення збережено: поки вона чекає в режимі оновлення, оновлення буде запропоновано знову.</translation>
     </message>
 </context>
 <context>

@@ -445,6 +445,10 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
         <translation>下载未开始：没有向 %1 发送任何内容。用于记录下载正在进行（以便日后发现被中断的下载）的标记无法写入：</translation>
     </message>
+    <message>
+        <source>not connected</source>
+        <translation>未连接</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>
@@ -2736,6 +2740,14 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Profile</source>
         <translation>配置文件</translation>
+    </message>
+    <message>
+        <source>More than one keyboard waits in its update mode, and which one would be written cannot be told: leave only the keyboard to update plugged in, then try again. Each is finished in turn.</source>
+        <translation>有多个键盘处于更新模式，无法确定会写入哪一个：只保留要更新的键盘插入，然后重试。每个键盘依次完成更新。</translation>
+    </message>
+    <message>
+        <source>An image was written, but the %1 whose update this was did not come back where it was plugged in, so the record of its update is kept: while it waits in its update mode, its update is offered again.</source>
+        <translation>固件已写入，但本次更新所针对的 %1 没有在原来插入的位置重新出现，因此保留其更新记录：只要它在更新模式中等待，就会再次提供其更新。</translation>
     </message>
 </context>
 <context>

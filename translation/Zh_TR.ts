@@ -445,6 +445,10 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
         <translation>下載未開始：沒有向 %1 傳送任何內容。用於記錄下載正在進行（以便日後發現被中斷的下載）的標記無法寫入：</translation>
     </message>
+    <message>
+        <source>not connected</source>
+        <translation>未連接</translation>
+    </message>
 </context>
 <context>
     <name>DDksShowWidget</name>
@@ -2736,6 +2740,14 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Profile</source>
         <translation>設定檔</translation>
+    </message>
+    <message>
+        <source>More than one keyboard waits in its update mode, and which one would be written cannot be told: leave only the keyboard to update plugged in, then try again. Each is finished in turn.</source>
+        <translation>有多個鍵盤處於更新模式，無法確定會寫入哪一個：只保留要更新的鍵盤插入，然後重試。每個鍵盤依次完成更新。</translation>
+    </message>
+    <message>
+        <source>An image was written, but the %1 whose update this was did not come back where it was plugged in, so the record of its update is kept: while it waits in its update mode, its update is offered again.</source>
+        <translation>韌體已寫入，但本次更新所針對的 %1 沒有在原來插入的位置重新出現，因此保留其更新記錄：只要它在更新模式中等待，就會再次提供其更新。</translation>
     </message>
 </context>
 <context>
