@@ -25,7 +25,9 @@
 
 namespace {
 
-const QString kSerial = QStringLiteral("0123456789abcdef0123456789abcdef");
+// 32 Latin-1 characters, one of them past ASCII (33 bytes in UTF-8): the whole
+// text, one byte a character, is what the keyboard must report.
+const QString kSerial = QStringLiteral("0123456789abcdef0123456789abcd\u00e9f");
 
 QString kbemuPath()
 {
@@ -355,6 +357,18 @@ void TestKbEmu::commandRefusesBeforeWriting_data()
         << QStringList {"--model", "QR108", "--log", "LOG", "--model", "QM68", "--serial", QString(36, 'b')}
         << "36 bytes, over 32";
     QTest::newRow("unknown model") << QStringList {"--model", "QR108", "--model", "QX9"} << "unknown model QX9";
+    // A tag is checked with the rest, not when its socket is made: by then the log,
+    // the plug counter and the firmware images would be written.
+    QTest::newRow("tag with a slash") << QStringList {"--model", "QR108", "--log", "LOG", "--tag", "a/b"}
+                                      << "--tag a/b holds characters";
+    QTest::newRow("tag with a space") << QStringList {"--model", "QR108", "--tag", "a b"}
+                                      << "--tag a b holds characters";
+    // The keyboard holds one byte a character: these would have reached it as "?".
+    QTest::newRow("serial outside Latin-1")
+        << QStringList {"--model", "QR108", "--serial", QString::fromUtf8("caf\u00e9 \u20ac")} << "outside Latin-1";
+    QTest::newRow("serial in Chinese") << QStringList {"--model", "QR108", "--serial",
+                                                       QString::fromUtf8("\u952e\u76d8")}
+                                       << "outside Latin-1";
 }
 
 // A refused command exits 2 with the reason and leaves its folder as it was: no
@@ -374,7 +388,8 @@ void TestKbEmu::commandRefusesBeforeWriting()
     QCOMPARE(refused.exitCode(), 2);
     const QString error = QString::fromLocal8Bit(refused.readAllStandardError());
     QVERIFY2(error.contains(reason), qPrintable(error));
-    QCOMPARE(QDir(emuDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), QStringList());
+    QCOMPARE(QDir(emuDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
+             QStringList());
     QVERIFY(!QFile::exists(dir.filePath("emu.log")));
 }
 

@@ -1,21 +1,34 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests and a run need. Safe to run again.
-# Works as root or through sudo.
+# Installs the Debian packages the tools need. Safe to run again. Works as root or
+# through sudo.
+#
+#   install-deps.sh [all]  what the build, a run, the tests and every check need
+#                          (tools/test.sh, tools/package.sh, CI)
+#   install-deps.sh run    only what building and starting the program and the
+#                          keyboard emulator needs (tools/run.sh)
 #
 # TAVRIX_SKIP_INSTALL_DEPS=1 skips it (every tool that calls it then goes straight
 # on): for a system without apt, whose own packages of the same libraries and
 # tools you installed yourself (see the README).
 set -euo pipefail
 
+group="${1:-all}"
+case "$group" in
+  all | run) ;;
+  *)
+    echo "usage: $0 [all|run]  (all: the build, the tests and the checks; run: building and starting the program)" >&2
+    exit 2
+    ;;
+esac
+
 if [ "${TAVRIX_SKIP_INSTALL_DEPS:-}" = 1 ]; then
   echo "install-deps: skipped (TAVRIX_SKIP_INSTALL_DEPS=1): the packages are yours to provide"
   exit 0
 fi
 
-PACKAGES=(
-  # The build and a run of the program (dpkg-dev gives the hardening flags, python3
-  # runs the generators in tools/).
-  build-essential cmake ninja-build ccache pkg-config git dpkg-dev python3
+RUN_PACKAGES=(
+  # The build and a run of the program (dpkg-dev gives the hardening flags).
+  build-essential cmake ninja-build ccache pkg-config dpkg-dev
   qtbase5-dev qttools5-dev qttools5-dev-tools qtmultimedia5-dev libqt5multimedia5-plugins
   libqt5svg5-dev
   libcjson-dev libhidapi-dev libudev-dev libpulse-dev libfftw3-dev
@@ -23,8 +36,13 @@ PACKAGES=(
   # fonts-liberation2: a Latin family with a real bold face, so bold texts keep
   # their letters whole where the themes' font is missing.
   fonts-wqy-microhei fonts-dejavu-core fonts-liberation2
+)
+TEST_PACKAGES=(
   # Only the tests and checks: the benchmarks;
   libbenchmark-dev
+  # the generators' and translations' checks, the format and package checks (which
+  # read the files git tracks);
+  git python3
   # the fuzz targets, the sanitizer run, the clang check, the format check;
   clang libclang-rt-14-dev llvm clang-format-14
   # the tests on a private X server, the desktop run and its screenshots;
@@ -34,6 +52,8 @@ PACKAGES=(
   # the suite under load (tools/test-under-load.sh).
   stress-ng
 )
+PACKAGES=("${RUN_PACKAGES[@]}")
+[ "$group" = run ] || PACKAGES+=("${TEST_PACKAGES[@]}")
 
 if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
   echo "install-deps: this is no Debian system (no dpkg-query or apt-get): install the libraries and tools" >&2

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds the application and starts it with one emulated
-# keyboard (a QR108 served by tools/kbemu) beside it. The emulator stops when the
+# Installs what building and starting the program needs (not the test and package
+# tools: tools/test.sh installs those), builds the application and starts it with
+# one emulated keyboard (a QR108 served by tools/kbemu) beside it. The emulator stops when the
 # application ends. Starting build/bin/quorin-driver directly uses real keyboards only.
 # A failed build stops here with the compiler's report; nothing is started.
 #
@@ -12,7 +13,7 @@
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$top"
-bash tools/install-deps.sh
+bash tools/install-deps.sh run
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/quorin-ccache}"
 export CCACHE_BASEDIR="$top"
 export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
@@ -23,7 +24,13 @@ else
   echo "run: building the program and the keyboard emulator into $build; the first build" >&2
   echo "     takes a while (about 15 minutes on 2 cores), later ones only rebuild what changed" >&2
 fi
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# The folder is the test build's (tools/test.sh), so a user who runs both compiles
+# the program once. Its configuration is the test build's too, but a new folder
+# leaves the benchmarks out: their library comes with the test tools, and
+# tools/test.sh turns them on. A folder configured before keeps its settings.
+bench=()
+[ -f "$build/CMakeCache.txt" ] || bench=(-DTAVRIX_BUILD_BENCH=OFF)
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${bench[@]}" \
   || { echo "run: configuring $build failed (CMake's report is above)" >&2; exit 1; }
 # Ninja's own progress ([done/total] and the step), one line per step when the
 # output is not a terminal; a failing step shows its compiler output.

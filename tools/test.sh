@@ -9,7 +9,9 @@ export CCACHE_BASEDIR="$top"
 export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
 build="${BUILD_DIR:-$top/build}"
 # TAVRIX_WERROR=ON (as CI sets it) turns every compiler warning into an error.
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRIX_WERROR="${TAVRIX_WERROR:-OFF}"
+# The benchmarks are built here even in a folder tools/run.sh made without them.
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRIX_WERROR="${TAVRIX_WERROR:-OFF}" \
+  -DTAVRIX_BUILD_BENCH=ON
 started=$SECONDS
 cmake --build "$build" -j "$(nproc)"
 echo "== build took $((SECONDS - started)) s"

@@ -10,6 +10,7 @@
 #include <QSocketNotifier>
 #include <QTextStream>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 #include <sys/socket.h>
@@ -62,7 +63,7 @@ const char *help()
            "  --model NAME     start a device of this model (QR108, QM68, QB84); the options below\n"
            "                   apply to the device of the --model before them\n"
            "  --tag T          tells alike devices apart ([A-Za-z0-9_-]+); part of the socket name\n"
-           "  --serial S       serial number text (at most 32 bytes)\n"
+           "  --serial S       serial number text (Latin-1, at most 32 characters)\n"
            "  --script FILE    script lines run before the socket appears (see README.md)\n"
            "  --receiver       the device is the model's 2.4 GHz receiver\n"
            "  --bootloader     the keyboard starts in its firmware-update mode (its USB bootloader,\n"
@@ -143,6 +144,13 @@ bool checkDevices(const Options &options, QString *error)
             return (*error = QStringLiteral("unknown model %1").arg(d.model)), false;
         if (d.receiver && !model.hasReceiver())
             return (*error = QStringLiteral("%1 has no receiver").arg(model.name)), false;
+        if (!EmuDevice::isValidTag(d.tag))
+            return (*error = QStringLiteral("--tag %1 holds characters other than A-Z, a-z, 0-9, _ and -").arg(d.tag)),
+                   false;
+        // The keyboard holds Latin-1 bytes: another character would reach it as "?".
+        const auto outsideLatin1 = [](QChar c) { return c.unicode() > 0xff; };
+        if (std::any_of(d.serial.begin(), d.serial.end(), outsideLatin1))
+            return (*error = QStringLiteral("--serial %1 holds characters outside Latin-1").arg(d.serial)), false;
         // The keyboard holds at most 32 bytes: a longer text is refused, never cut.
         const int serialBytes = d.serial.toLatin1().size();
         if (d.serialGiven && serialBytes > 32)
