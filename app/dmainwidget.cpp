@@ -15,6 +15,7 @@
 #include "platform/xdgautostart.h"
 #include "ui_dmainwidget.h"
 #include "widgets/accessiblecontrols.h"
+#include "widgets/truewindowplace.h"
 #include "widgets/chosenmark.h"
 #include "widgets/disabledlook.h"
 #include "widgets/focusring.h"
@@ -94,6 +95,7 @@ QSettings *openDefaultSettings(QObject *parent)
 DMainWidget::DMainWidget(QWidget *parent) : QWidget(parent), ui(new Ui::DMainWidget)
 {
     AccessibleControls::install();
+    TrueWindowPlace::install();
     m_productName = QStringLiteral("HID");
     m_deviceName = QStringLiteral("RGB");
     ui->setupUi(this);
