@@ -1,8 +1,8 @@
 #include "widgets/accessiblecontrols.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
@@ -432,10 +432,10 @@ public:
 // Qt's own interface for a drop-down reads its current entry as its name on Linux (the
 // bridge is meant to take the name from a label relation no form of ours sets up), so a
 // language box was read as "Deutsch". Ours reads the box's accessible name, what it
-// chooses, and otherwise does what Qt's does: the chosen entry is its value and its
-// text, the list of the pop-up is its first child (an editable box's field the second),
-// so with the list open its entries are in the tree and the focus moving among them is
-// told from there.
+// chooses, and otherwise does what Qt's does: the chosen entry is its value (and its
+// text, where AT-SPI readers find it once the name no longer holds it), the list of the
+// pop-up is its first child (an editable box's field the second), so with the list open
+// its entries are in the tree and the focus moving among them is told from there.
 class NamedComboBox : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
