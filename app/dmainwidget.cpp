@@ -15,12 +15,12 @@
 #include "platform/xdgautostart.h"
 #include "ui_dmainwidget.h"
 #include "widgets/accessiblecontrols.h"
-#include "widgets/truewindowplace.h"
 #include "widgets/chosenmark.h"
 #include "widgets/disabledlook.h"
 #include "widgets/focusring.h"
 #include "widgets/questiondialog.h"
 #include "widgets/themeicons.h"
+#include "widgets/truewindowplace.h"
 
 #include <QAction>
 #include <QApplication>

@@ -156,7 +156,8 @@ void walk(QAccessibleInterface *iface, const QString &where, QStringList *proble
         && iface->text(QAccessible::Name).trimmed().isEmpty() && !knownExceptions().contains(objectName))
         problems->append(where + ": " + describe(iface) + " is a Tab stop without a name");
     // A window a reader enters says what it is.
-    if ((role == QAccessible::Dialog || role == QAccessible::Window) && iface->text(QAccessible::Name).trimmed().isEmpty())
+    if ((role == QAccessible::Dialog || role == QAccessible::Window)
+        && iface->text(QAccessible::Name).trimmed().isEmpty())
         problems->append(where + ": " + describe(iface) + " is a window without a name");
     // What takes the keyboard is something a person uses: it says what it is, never "filler".
     if (auto *widget = qobject_cast<QWidget *>(object); widget && role == QAccessible::Client && widget->isEnabled()
@@ -789,8 +790,12 @@ void TestAccessibilityWalk::choosersNamedAfterTheirLabels_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("name");
-    QTest::newRow("advanced key") << "senior" << "comboBox_SeniorKeys" << "Senior Keys";
-    QTest::newRow("profile") << "profile" << "comboBox_Profile" << "Assign Profile";
+    QTest::newRow("advanced key") << "senior"
+                                  << "comboBox_SeniorKeys"
+                                  << "Senior Keys";
+    QTest::newRow("profile") << "profile"
+                             << "comboBox_Profile"
+                             << "Assign Profile";
 }
 
 // A key page's chooser keeps its own name with no entry chosen and with one.

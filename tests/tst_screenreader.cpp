@@ -230,8 +230,8 @@ void TestScreenReader::questionTellsWhereItIs()
     question.open();
     QVERIFY(QTest::qWaitForWindowExposed(&question));
     QRect shown;
-    QTRY_VERIFY_WITH_TIMEOUT((shown = shownOnScreen(&question), !owned || owner.frameGeometry().contains(shown.center())),
-                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (shown = shownOnScreen(&question), !owned || owner.frameGeometry().contains(shown.center())), 10000);
 
     QRect told;
     QRect yes;
