@@ -3,6 +3,7 @@
 #include "advancedkeys/seniorkeys.h"
 #include "appcore/ddatamanager.h"
 #include "ui_dseniorkeyeventlistitem.h"
+#include "widgets/accessiblecontrols.h"
 #include "widgets/focusring.h"
 #include "widgets/textfit.h"
 
@@ -18,6 +19,8 @@ DSeniorKeyEventListItem::DSeniorKeyEventListItem(QWidget *parent) : QWidget(pare
     // The page gives the chosen row the Tab stop; the arrow keys move among the rows.
     setFocusPolicy(Qt::ClickFocus);
     FocusRing::attach(this, 0);
+    // A row of a list to assistive tools: pressed like a click, selected while chosen.
+    AccessibleControls::makeSelectable(this, [this] { return m_selected; });
     ui->pushButton_DeleteEvent->setAccessibleName(tr("Delete"));
     const ThemeColorInfo t = DDataManager::getInstance()->getThemeColorInfo();
     ui->frame_Center->setStyleSheet(
@@ -95,6 +98,7 @@ void DSeniorKeyEventListItem::setInfo(SeniorKeyInfo info)
 
 void DSeniorKeyEventListItem::setSelected(bool selected)
 {
+    m_selected = selected;
     const ThemeColorInfo t = DDataManager::getInstance()->getThemeColorInfo();
     const QString separators = QStringLiteral("QFrame#frame_Left{border:none;border-right:1px solid rgb(%1);}"
                                               "QFrame#frame_Right{border:none;border-left:1px solid rgb(%1);}")

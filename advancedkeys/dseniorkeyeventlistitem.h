@@ -24,6 +24,7 @@ public:
     void setInfo(SeniorKeyInfo info);
     SeniorKeyInfo info() const { return m_info; }
     void setSelected(bool selected);
+    bool isSelected() const { return m_selected; }
 
 Q_SIGNALS:
     void sigSeniorKeyEventItemClick(int bindingIndex);
@@ -42,4 +43,5 @@ private:
     Ui::DSeniorKeyEventListItem *ui;
     SeniorKeyInfo m_info;
     QMap<int, QString> m_keysMap;
+    bool m_selected = false;
 };

@@ -20,6 +20,7 @@
 #include "widgets/focusring.h"
 #include "widgets/questiondialog.h"
 #include "widgets/themeicons.h"
+#include "widgets/truewindowplace.h"
 
 #include <QAction>
 #include <QApplication>
@@ -94,6 +95,7 @@ QSettings *openDefaultSettings(QObject *parent)
 DMainWidget::DMainWidget(QWidget *parent) : QWidget(parent), ui(new Ui::DMainWidget)
 {
     AccessibleControls::install();
+    TrueWindowPlace::install();
     m_productName = QStringLiteral("HID");
     m_deviceName = QStringLiteral("RGB");
     ui->setupUi(this);

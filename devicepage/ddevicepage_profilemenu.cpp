@@ -93,6 +93,8 @@ void DDevicePage::on_pushButton_ProfileOperate_clicked()
     if (arrowPopup && arrowPopup->findChild<DProfileMenuToolWidget *>())
         arrowPopup->deleteLater();
     auto *popup = new ArrowWidget(ArrowWidget::ArrowBottom, this);
+    // The window a screen reader enters says which menu it is.
+    popup->setAccessibleName(QObject::tr("Profile menu"));
     popup->setCenterWidget(menu);
     popup->setFixedSize(160, 180);
     popup->setArrowPosX(120);

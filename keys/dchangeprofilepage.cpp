@@ -25,6 +25,8 @@ DChangeProfilePage::~DChangeProfilePage()
 void DChangeProfilePage::retranslateTexts()
 {
     ui->label_2->setText(QObject::tr("Assign Profile"));
+    // Named after what it chooses, not after the profile chosen (or none).
+    ui->comboBox_Profile->setAccessibleName(ui->label_2->text());
 }
 
 void DChangeProfilePage::applyTheme()

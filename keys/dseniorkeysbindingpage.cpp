@@ -28,6 +28,8 @@ DSeniorKeysBindingPage::~DSeniorKeysBindingPage()
 void DSeniorKeysBindingPage::retranslateTexts()
 {
     ui->label_2->setText(QObject::tr("Senior Keys"));
+    // Named after what it chooses, not after the advanced key chosen (or none).
+    ui->comboBox_SeniorKeys->setAccessibleName(ui->label_2->text());
     ui->comboBox_SeniorKeys->setPlaceholderText(QObject::tr("Select an advanced key"));
 }
 

@@ -375,6 +375,8 @@ void DMacroListView::openMenu(int row)
     if (m_popup)
         m_popup->deleteLater();
     m_popup = new ArrowWidget(ArrowWidget::ArrowTop, this);
+    // The window a screen reader enters says which menu it is.
+    m_popup->setAccessibleName(QObject::tr("Macro menu"));
     m_popup->setFixedSize(160, 130);
     m_popup->setArrowPosX(73);
     m_popup->setCenterWidget(menu);

@@ -4,6 +4,7 @@
 // and check boxes do what a click does.
 
 #include "advancedkeys/ddksshowwidget.h"
+#include "advancedkeys/dseniorkeyeventlistitem.h"
 #include "advancedkeys/dseniorkeyspage.h"
 #include "advancedkeys/dstrokeconfigview.h"
 #include "app/dmainwidget.h"
@@ -18,12 +19,15 @@
 #include "emumodel.h"
 #include "firmware/dupdatefirmwaredia.h"
 #include "keyboardview/softkeyboardbutcustom.h"
+#include "keys/dchangeprofilepage.h"
 #include "keys/dcustomkeyspage.h"
 #include "keys/dkeypickerpage.h"
+#include "keys/dseniorkeysbindingpage.h"
 #include "keys/keyfunctionpagetable.h"
 #include "lighting/dlightsconfigpage.h"
 #include "lighting/svcolorarea.h"
 #include "macros/dmacroeventview.h"
+#include "macros/dmacrolistview.h"
 #include "macros/dmacropage.h"
 #include "macros/macroeventtext.h"
 #include "macros/macromenutoolwidget.h"
@@ -42,6 +46,7 @@
 #include "widgets/textfit.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -150,6 +155,14 @@ void walk(QAccessibleInterface *iface, const QString &where, QStringList *proble
         && widget->window()->windowType() != Qt::Popup && (widget->focusPolicy() & Qt::TabFocus)
         && iface->text(QAccessible::Name).trimmed().isEmpty() && !knownExceptions().contains(objectName))
         problems->append(where + ": " + describe(iface) + " is a Tab stop without a name");
+    // A window a reader enters says what it is.
+    if ((role == QAccessible::Dialog || role == QAccessible::Window)
+        && iface->text(QAccessible::Name).trimmed().isEmpty())
+        problems->append(where + ": " + describe(iface) + " is a window without a name");
+    // What takes the keyboard is something a person uses: it says what it is, never "filler".
+    if (auto *widget = qobject_cast<QWidget *>(object); widget && role == QAccessible::Client && widget->isEnabled()
+        && widget->focusPolicy() != Qt::NoFocus && !widget->focusProxy() && !knownExceptions().contains(objectName))
+        problems->append(where + ": " + describe(iface) + " takes the focus but is announced as filler");
     // A description is read out: words for a person, never an object name.
     const QString description = iface->text(QAccessible::Description);
     if (!description.isEmpty() && description == objectName)
@@ -256,6 +269,11 @@ private Q_SLOTS:
     void keyPickerPopupInTheTree_data();
     void keyPickerPopupInTheTree();
     void profileMenuInTheTree();
+    void macroMenuInTheTree();
+    void dropDownsListTheirEntries();
+    void choosersNamedAfterTheirLabels_data();
+    void choosersNamedAfterTheirLabels();
+    void advancedKeyRowsAreListItems();
     void advancedKeyEditorsNamed();
     void slidersMoveFromTheKeyboard_data();
     void slidersMoveFromTheKeyboard();
@@ -693,11 +711,149 @@ void TestAccessibilityWalk::profileMenuInTheTree()
     QTRY_VERIFY(page->lastArrowPopup() && page->lastArrowPopup()->isVisible());
     ArrowWidget *popup = page->lastArrowPopup();
     QVERIFY2(windowInApplicationTree(popup), "the menu is not among the application's windows");
+    QCOMPARE(ifaceOf(popup)->text(QAccessible::Name), QString("Profile menu"));
     const QStringList problems = walkWidget(popup, "profile menu");
     QTest::keyClick(popup, Qt::Key_Escape);
     QTRY_VERIFY(!popup->isVisible());
     if (!problems.isEmpty())
         QFAIL(qPrintable("\n" + problems.join('\n')));
+}
+
+// A macro row's menu opens as a window an assistive tool finds, named and walkable.
+void TestAccessibilityWalk::macroMenuInTheTree()
+{
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath("macros.xml"));
+    QVERIFY(CTavrixXML_CreateXMLFile(path));
+    QVERIFY(CTavrixXML_CreateMacroXmlParentNode(path, "1", "Macro1"));
+    DMacroPage page;
+    page.setMacroXmlPath(path);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QAccessibleInterface *list = ifaceOf(page.macroList());
+    QTRY_VERIFY(list->childCount() > 0);
+    QAccessibleInterface *row = list->child(0);
+    QVERIFY(row && row->actionInterface());
+    row->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    ArrowWidget *popup = page.macroList()->popupFrame();
+    QVERIFY(popup);
+    QTRY_VERIFY(popup->isVisible());
+    QVERIFY2(windowInApplicationTree(popup), "the menu is not among the application's windows");
+    QCOMPARE(ifaceOf(popup)->text(QAccessible::Name), QString("Macro menu"));
+    const QStringList problems = walkWidget(popup, "macro menu");
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QTRY_VERIFY(!popup->isVisible());
+    if (!problems.isEmpty())
+        QFAIL(qPrintable("\n" + problems.join('\n')));
+}
+
+// A drop-down is read by its name, its entry is its value and its text, and its list
+// (with every entry once it is open) is its child.
+void TestAccessibilityWalk::dropDownsListTheirEntries()
+{
+    TrayAvailability::setProbe(+[] { return false; });
+    auto restore = qScopeGuard([] { TrayAvailability::setProbe(nullptr); });
+    DSettingsDia dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *language = dialog.findChild<QComboBox *>("comboBox_Language");
+    QVERIFY(language && language->count() == 15);
+    QAccessibleInterface *box = ifaceOf(language);
+    QCOMPARE(box->text(QAccessible::Name), QString("Language"));
+    QCOMPARE(box->text(QAccessible::Value), language->currentText());
+    QVERIFY(box->textInterface());
+    QCOMPARE(box->textInterface()->text(0, box->textInterface()->characterCount()), language->currentText());
+    QCOMPARE(box->childCount(), 1);
+    QAccessibleInterface *list = box->child(0);
+    QVERIFY(list);
+    QCOMPARE(list->object(), language->view());
+    QCOMPARE(box->indexOfChild(list), 0);
+    QCOMPARE(list->parent(), box);
+    QVERIFY(box->state().collapsed);
+
+    press(language);
+    QTRY_VERIFY(language->view()->isVisible());
+    QVERIFY(box->state().expanded);
+    QStringList entries;
+    for (int i = 0; i < list->childCount(); ++i)
+        entries << list->child(i)->text(QAccessible::Name);
+    QStringList shown;
+    for (int i = 0; i < language->count(); ++i)
+        shown << language->itemText(i);
+    QCOMPARE(entries, shown);
+    press(language);  // pressed again, the list closes
+    QTRY_VERIFY(!language->view()->isVisible());
+}
+
+void TestAccessibilityWalk::choosersNamedAfterTheirLabels_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("advanced key") << "senior"
+                                  << "comboBox_SeniorKeys"
+                                  << "Senior Keys";
+    QTest::newRow("profile") << "profile"
+                             << "comboBox_Profile"
+                             << "Assign Profile";
+}
+
+// A key page's chooser keeps its own name with no entry chosen and with one.
+void TestAccessibilityWalk::choosersNamedAfterTheirLabels()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, box);
+    QFETCH(QString, name);
+    std::unique_ptr<QWidget> host;
+    if (page == "senior")
+        host = std::make_unique<DSeniorKeysBindingPage>();
+    else
+        host = std::make_unique<DChangeProfilePage>();
+    auto *combo = host->findChild<QComboBox *>(box);
+    QVERIFY(combo);
+    combo->addItem("DKS2");
+    combo->setCurrentIndex(-1);
+    QCOMPARE(ifaceOf(combo)->text(QAccessible::Name), name);
+    combo->setCurrentIndex(0);
+    QCOMPARE(ifaceOf(combo)->text(QAccessible::Name), name);
+    QCOMPARE(ifaceOf(combo)->text(QAccessible::Value), QString("DKS2"));
+}
+
+// The advanced keys' rows are the items of a list: named after their key, the chosen
+// one selected, and pressed as a click chooses.
+void TestAccessibilityWalk::advancedKeyRowsAreListItems()
+{
+    QVERIFY(m_rig->selectModel("QM68"));
+    DMainWidget *w = m_rig->window.get();
+    w->onShowSeniorKeysPage();
+    auto *senior = w->findChild<DSeniorKeysPage *>();
+    QVERIFY(senior);
+    auto close = qScopeGuard([senior] { delete senior; });
+    QTRY_VERIFY(senior->picker());  // the deferred load
+    QList<DSeniorKeyEventListItem *> rows;
+    for (const char *type : {"radioButton_DKS", "radioButton_MT"}) {
+        const int before = senior->findChildren<DSeniorKeyEventListItem *>().size();
+        press(senior->findChild<QRadioButton *>(type), QAccessibleActionInterface::toggleAction());
+        press(senior->findChild<QAbstractButton *>("pushButton_NewCreate"));
+        QTRY_VERIFY((rows = senior->findChildren<DSeniorKeyEventListItem *>()).size() > before);
+    }
+    const auto selected = [&] {
+        QStringList names;
+        for (DSeniorKeyEventListItem *row : rows) {
+            QAccessibleInterface *item = ifaceOf(row);
+            if (item->role() != QAccessible::ListItem || item->text(QAccessible::Name).isEmpty()
+                || !item->state().selectable)
+                return QStringList {row->objectName() + " is no named list item"};
+            if (item->state().selected)
+                names << item->text(QAccessible::Name);
+        }
+        return names;
+    };
+    DSeniorKeyEventListItem *other = rows.first() == senior->selectedRow() ? rows.last() : rows.first();
+    QCOMPARE(selected(), QStringList {ifaceOf(senior->selectedRow())->text(QAccessible::Name)});
+    press(other);
+    QTRY_COMPARE(senior->selectedRow(), other);
+    QCOMPARE(selected(), QStringList {ifaceOf(other)->text(QAccessible::Name)});
 }
 
 // Each kind of advanced key opens its own editor; the walk sees every one of them.

@@ -47,6 +47,7 @@ TEST_PACKAGES=(
   clang libclang-rt-14-dev llvm clang-format-14
   # the tests on a private X server, the desktop run and its screenshots;
   xvfb xauth openbox xcompmgr xdotool x11-utils imagemagick
+  dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
   # the package check (tools/package-check.sh);
   desktop-file-utils appstream lintian file inotify-tools udev umockdev
   # the suite under load (tools/test-under-load.sh).

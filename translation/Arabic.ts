@@ -2509,6 +2509,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>قائمة الملف الشخصي</translation>
     </message>
     <message>
+        <source>Macro menu</source>
+        <translation>قائمة الماكرو</translation>
+    </message>
+    <message>
         <source>Colour %1</source>
         <translation>اللون %1</translation>
     </message>

@@ -2509,6 +2509,10 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <translation>Nabídka profilu</translation>
     </message>
     <message>
+        <source>Macro menu</source>
+        <translation>Nabídka makra</translation>
+    </message>
+    <message>
         <source>Colour %1</source>
         <translation>Barva %1</translation>
     </message>

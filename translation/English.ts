@@ -2509,6 +2509,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Profile menu</translation>
     </message>
     <message>
+        <source>Macro menu</source>
+        <translation>Macro menu</translation>
+    </message>
+    <message>
         <source>Colour %1</source>
         <translation>Colour %1</translation>
     </message>

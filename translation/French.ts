@@ -2509,6 +2509,10 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
         <translation>Menu du profil</translation>
     </message>
     <message>
+        <source>Macro menu</source>
+        <translation>Menu de la macro</translation>
+    </message>
+    <message>
         <source>Colour %1</source>
         <translation>Couleur %1</translation>
     </message>

@@ -2509,6 +2509,10 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <translation>Profilmenü</translation>
     </message>
     <message>
+        <source>Macro menu</source>
+        <translation>Makromenü</translation>
+    </message>
+    <message>
         <source>Colour %1</source>
         <translation>Farbe %1</translation>
     </message>

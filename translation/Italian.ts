@@ -2509,6 +2509,10 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
         <translation>Menu profilo</translation>
     </message>
     <message>
+        <source>Macro menu</source>
+        <translation>Menu della macro</translation>
+    </message>
+    <message>
         <source>Colour %1</source>
         <translation>Colore %1</translation>
     </message>

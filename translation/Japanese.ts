@@ -2509,6 +2509,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>プロファイルメニュー</translation>
     </message>
     <message>
+        <source>Macro menu</source>
+        <translation>マクロメニュー</translation>
+    </message>
+    <message>
         <source>Colour %1</source>
         <translation>色 %1</translation>
     </message>

@@ -2509,6 +2509,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>프로필 메뉴</translation>
     </message>
     <message>
+        <source>Macro menu</source>
+        <translation>매크로 메뉴</translation>
+    </message>
+    <message>
         <source>Colour %1</source>
         <translation>색상 %1</translation>
     </message>

@@ -2509,6 +2509,10 @@ Gdy wybrano „Kombinacja klawiszy”, trzeba wybrać co najmniej jeden modyfika
         <translation>Menu profilu</translation>
     </message>
     <message>
+        <source>Macro menu</source>
+        <translation>Menu makra</translation>
+    </message>
+    <message>
         <source>Colour %1</source>
         <translation>Kolor %1</translation>
     </message>

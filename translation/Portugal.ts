@@ -2509,6 +2509,10 @@ Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tec
         <translation>Menu do perfil</translation>
     </message>
     <message>
+        <source>Macro menu</source>
+        <translation>Menu da macro</translation>
+    </message>
+    <message>
         <source>Colour %1</source>
         <translation>Cor %1</translation>
     </message>

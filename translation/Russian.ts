@@ -2509,6 +2509,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Меню профиля</translation>
     </message>
     <message>
+        <source>Macro menu</source>
+        <translation>Меню макроса</translation>
+    </message>
+    <message>
         <source>Colour %1</source>
         <translation>Цвет %1</translation>
     </message>

@@ -2509,6 +2509,10 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
         <translation>Menú de perfil</translation>
     </message>
     <message>
+        <source>Macro menu</source>
+        <translation>Menú de la macro</translation>
+    </message>
+    <message>
         <source>Colour %1</source>
         <translation>Color %1</translation>
     </message>

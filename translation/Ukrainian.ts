@@ -2509,6 +2509,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Меню профілю</translation>
     </message>
     <message>
+        <source>Macro menu</source>
+        <translation>Меню макросу</translation>
+    </message>
+    <message>
         <source>Colour %1</source>
         <translation>Колір %1</translation>
     </message>

@@ -2509,6 +2509,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>配置文件菜单</translation>
     </message>
     <message>
+        <source>Macro menu</source>
+        <translation>宏菜单</translation>
+    </message>
+    <message>
         <source>Colour %1</source>
         <translation>颜色 %1</translation>
     </message>

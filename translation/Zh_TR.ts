@@ -2509,6 +2509,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>設定檔選單</translation>
     </message>
     <message>
+        <source>Macro menu</source>
+        <translation>巨集選單</translation>
+    </message>
+    <message>
         <source>Colour %1</source>
         <translation>顏色 %1</translation>
     </message>

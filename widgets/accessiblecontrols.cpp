@@ -1,6 +1,7 @@
 #include "widgets/accessiblecontrols.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
@@ -430,21 +431,36 @@ public:
 
 // Qt's own interface for a drop-down reads its current entry as its name on Linux (the
 // bridge is meant to take the name from a label relation no form of ours sets up), so a
-// language box was read as "Deutsch": ours reads the box's accessible name, what it
-// chooses, and keeps the entry as its value.
-class NamedComboBox : public QAccessibleWidget
+// language box was read as "Deutsch". Ours reads the box's accessible name, what it
+// chooses, and otherwise does what Qt's does: the chosen entry is its value (and its
+// text, where AT-SPI readers find it once the name no longer holds it), the list of the
+// pop-up is its first child (an editable box's field the second), so with the list open
+// its entries are in the tree and the focus moving among them is told from there.
+class NamedComboBox : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
     explicit NamedComboBox(QComboBox *box) : QAccessibleWidget(box, QAccessible::ComboBox) { }
 
     QComboBox *box() const { return static_cast<QComboBox *>(widget()); }
 
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString entry() const
+    {
+        return box()->isEditable() && box()->lineEdit() ? box()->lineEdit()->text() : box()->currentText();
+    }
+
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && !box()->accessibleName().isEmpty())
             return box()->accessibleName();
         if (t == QAccessible::Name || t == QAccessible::Value)
-            return box()->isEditable() && box()->lineEdit() ? box()->lineEdit()->text() : box()->currentText();
+            return entry();
         return QAccessibleWidget::text(t);
     }
 
@@ -452,8 +468,39 @@ public:
     {
         QAccessible::State s = QAccessibleWidget::state();
         s.expandable = true;
+        s.expanded = box()->view() && box()->view()->isVisible();
+        s.collapsed = !s.expanded;
         s.editable = box()->isEditable();
         return s;
+    }
+
+    int childCount() const override { return box()->isEditable() && box()->lineEdit() ? 2 : 1; }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(box()->view());
+        if (index == 1 && childCount() == 2)
+            return QAccessible::queryAccessibleInterface(box()->lineEdit());
+        return nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child || !child->object())
+            return -1;
+        if (child->object() == box()->view())
+            return 0;
+        if (childCount() == 2 && child->object() == box()->lineEdit())
+            return 1;
+        return -1;
+    }
+
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        if (childCount() == 2 && child(1) && child(1)->rect().contains(x, y))
+            return child(1);
+        return nullptr;
     }
 
     QStringList actionNames() const override
@@ -465,10 +512,39 @@ public:
 
     void doAction(const QString &name) override
     {
-        if (name == showMenuAction() || name == pressAction())
-            box()->showPopup();
-        else
+        if (name != showMenuAction() && name != pressAction()) {
             QAccessibleWidget::doAction(name);
+            return;
+        }
+        if (box()->view() && box()->view()->isVisible())
+            box()->hidePopup();
+        else
+            box()->showPopup();
+    }
+
+    // The chosen entry as read-only text, from its start to its end.
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString all = entry();
+        const int start = qBound(0, startOffset, all.size());
+        const int end = endOffset < 0 ? all.size() : qBound(start, endOffset, all.size());
+        return all.mid(start, end - start);
+    }
+    int characterCount() const override { return entry().size(); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override { }
+    int selectionCount() const override { return 0; }
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override { }
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return QString();
     }
 };
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QPoint>
+#include <QtGlobal>
+
+// Where the window system shows a top-level window, asked of the window system itself
+// rather than taken from what the toolkit last heard.
+namespace WindowPlace {
+
+// The screen position, in the window system's pixels, of the top-left corner of the
+// native window's inside. False where it cannot be asked (not X11, no display, a
+// window the server does not know).
+bool originOnScreen(quintptr nativeWindow, QPoint *origin);
+
+}  // namespace WindowPlace
