@@ -14,7 +14,11 @@ seconds="${FUZZ_SECONDS:-20}"
 # TAVRIX_WERROR as tools/test.sh takes it (CI sets it): the libraries compiled here
 # are then clang's warning check of their sources too (tools/clang-check.sh with
 # CLANG_CHECK_DONE_IN naming this tree leaves them out).
+# -O1 with line tables, as libFuzzer's own advice has it: with the sanitizer's and
+# the coverage's instrumentation, code generation is most of this build, and -O2
+# costs a good deal more of it for little more speed of the targets.
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
   -DTAVRIX_FUZZ=ON -DTAVRIX_BUILD_BENCH=OFF -DTAVRIX_WERROR="${TAVRIX_WERROR:-OFF}"
 targets=$(cd "$top/tests/fuzz" && ls fuzz_*.cpp | sed 's/\.cpp$//')
 if [ -n "${FUZZ_TOTAL_SECONDS:-}" ]; then
