@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSpacerItem>
 #include <QToolButton>
@@ -74,6 +75,8 @@ private Q_SLOTS:
     void stepSliderPress();
     void stepSliderDragSnapsOnly();
     void stepSliderWithoutTicksOrBadInput();
+    void stepSliderFocusRingDrawnWhole_data();
+    void stepSliderFocusRingDrawnWhole();
     void batteryBands_data();
     void batteryBands();
     void flowLayoutWraps_data();
@@ -87,6 +90,8 @@ private Q_SLOTS:
     void marqueeStopsOnHover();
     void focusRingsComeToEveryTabStop();
     void focusRingsStayClearOfText();
+    void focusRingMissesTheLettersOfItsCaption_data();
+    void focusRingMissesTheLettersOfItsCaption();
     void chosenBarStaysClearOfDescenders();
     void chosenMarkOnlyInRowsOfOneChoice();
     void controlsThatAreOffFadeAsAWhole();
@@ -297,6 +302,63 @@ void TestSmallWidgets::stepSliderWithoutTicksOrBadInput()
     QCOMPARE(slider.handleX(), 120);
     slider.setPosition(-2);
     QCOMPARE(slider.handleX(), 10);
+}
+
+void TestSmallWidgets::stepSliderFocusRingDrawnWhole_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("rightToLeft");
+    // The report rate's and the brightness's sliders ask for 6 px to their edges.
+    QTest::newRow("report rate, 8K") << QSize(200, 35) << 3 << 3 << false;
+    QTest::newRow("report rate, 1K") << QSize(200, 35) << 3 << 0 << false;
+    QTest::newRow("report rate, 8K, right to left") << QSize(200, 35) << 3 << 3 << true;
+    QTest::newRow("brightness, brightest") << QSize(140, 40) << 5 << 5 << false;
+}
+
+// The focus ring round the handle was cut off at the slider's ends (the report rate at
+// 8K lost the ring's right end), and drawn in the track's grey it was the faintest
+// focus mark of all. It is drawn whole at either end, in white dashes over black.
+void TestSmallWidgets::stepSliderFocusRingDrawnWhole()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, steps);
+    QFETCH(int, position);
+    QFETCH(bool, rightToLeft);
+    QWidget panel;
+    panel.setStyleSheet(QStringLiteral("background: rgb(58, 58, 85);"));
+    auto *slider = new sliderCustomWidget(&panel);
+    auto *other = new QPushButton(QStringLiteral("Other"), &panel);
+    other->move(0, 50);
+    slider->setFixedSize(size.width(), size.height());
+    slider->setSideMargin(6);
+    slider->setStepCount(steps);
+    slider->setPosition(position);
+    slider->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    panel.show();
+    panel.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&panel));
+    other->setFocus(Qt::TabFocusReason);
+    const QImage without = slider->grab().toImage();
+    slider->setFocus(Qt::TabFocusReason);
+    QVERIFY(slider->hasFocus());
+    const QImage with = slider->grab().toImage();
+    QRect ring;
+    bool white = false, black = false;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) == without.pixel(x, y))
+                continue;
+            ring |= QRect(x, y, 1, 1);
+            const int lightness = QColor(with.pixel(x, y)).lightness();
+            white = white || lightness > 230;
+            black = black || lightness < 25;
+        }
+    // Round: as wide as it is high, no side of it cut away by an edge.
+    QVERIFY2(ring.width() >= 2 * sliderCustomWidget::kFocusRingRadius, qPrintable(QString::number(ring.width())));
+    QCOMPARE(ring.width(), ring.height());
+    QVERIFY(white && black);
 }
 
 void TestSmallWidgets::batteryBands_data()
@@ -619,6 +681,77 @@ void TestSmallWidgets::focusRingsStayClearOfText()
     QPointer<FocusRing> ring = FocusRing::of(help);
     delete help;
     QTRY_VERIFY(!ring);
+}
+
+void TestSmallWidgets::focusRingMissesTheLettersOfItsCaption_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("spare");  // pixels of height beyond the font's line
+    QTest::addColumn<bool>("inside");
+    // A bold caption fills a box taller than the lowest height that gets a ring round
+    // it: an inside ring ran through the Q's tail and the "gg".
+    QTest::newRow("bold, filling its box") << "Quick trigger" << 10 << 4 << false;
+    QTest::newRow("large, filling its box") << "Single Key" << 14 << 2 << false;
+    // Room enough: the ring stays inside, clear of the letters all the same.
+    QTest::newRow("room above and below") << "Quick trigger" << 10 << 16 << true;
+}
+
+void TestSmallWidgets::focusRingMissesTheLettersOfItsCaption()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, points);
+    QFETCH(int, spare);
+    QFETCH(bool, inside);
+    FocusRing::installEverywhere();
+    QWidget window;
+    window.setStyleSheet(QStringLiteral("QWidget { background: #202030; color: white; }"));
+    auto *layout = new QVBoxLayout(&window);
+    auto *box = new QCheckBox(caption);
+    QFont font = box->font();
+    font.setPointSize(points);
+    font.setBold(true);
+    box->setFont(font);
+    box->setFixedHeight(qMax(24, QFontMetrics(font).height() + spare));
+    layout->addWidget(box);
+    layout->addStretch();
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    // The letters' pixels: what the caption changes in the box.
+    const QImage withText = box->grab().toImage();
+    box->setText(QString());
+    const QImage withoutText = box->grab().toImage();
+    box->setText(caption);
+    QSet<QPair<int, int>> letters;  // in the window
+    for (int y = 0; y < withText.height(); ++y)
+        for (int x = 0; x < withText.width(); ++x)
+            if (withText.pixel(x, y) != withoutText.pixel(x, y)) {
+                const QPoint at = box->mapTo(&window, QPoint(x, y));
+                letters.insert({at.x(), at.y()});
+            }
+    QVERIFY(!letters.isEmpty());
+
+    box->setFocus(Qt::TabFocusReason);
+    FocusRing *ring = FocusRing::of(box);
+    QVERIFY(ring && ring->isVisible());
+    QCOMPARE(ring->parentWidget() == box, inside);
+    const QImage drawn = ring->grab().toImage();
+    int linePixels = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (qAlpha(drawn.pixel(x, y)) == 0)
+                continue;
+            ++linePixels;
+            const QPoint at = ring->mapTo(&window, QPoint(x, y));
+            QVERIFY2(!letters.contains({at.x(), at.y()}),
+                     qPrintable(QStringLiteral("ring over a letter at %1,%2 of a %3 px box")
+                                    .arg(at.x())
+                                    .arg(at.y())
+                                    .arg(box->height())));
+        }
+    QVERIFY(linePixels > 0);
 }
 
 // The bar under a chosen button as low as its line of text ("Default layer" on a

@@ -2,6 +2,7 @@
 
 #include "widgets/accessiblecontrols.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
@@ -55,6 +56,18 @@ constexpr int kLowestForInside = 24;
 constexpr int kInsideInset = 2;
 constexpr int kAroundGap = 2;
 
+// Whether a ring inside the control runs clear of its line of text: a button's text is
+// centred in its height, and a line as high as its font (descenders included) needs a
+// free pixel between it and the ring's line on either side. A bold caption in a large
+// font leaves less room than the lowest height alone tells.
+bool roomInsideForText(const QWidget *control)
+{
+    const auto *button = qobject_cast<const QAbstractButton *>(control);
+    if (!button || button->text().isEmpty())
+        return true;
+    return control->height() >= control->fontMetrics().height() + 2 * (kInsideInset + 2);
+}
+
 }  // namespace
 
 FocusRing *FocusRing::attach(QWidget *control, int inset)
@@ -68,7 +81,8 @@ FocusRing *FocusRing::attachClearOfText(QWidget *control)
 {
     if (FocusRing *existing = of(control))
         return existing;
-    const bool around = control->height() < kLowestForInside && control->parentWidget();
+    const bool around
+        = (control->height() < kLowestForInside || !roomInsideForText(control)) && control->parentWidget();
     return new FocusRing(control, around ? 0 : kInsideInset, around);
 }
 
