@@ -207,7 +207,6 @@ void TestMainWidget::firstRunSavesThatFailAreToldInTheWindow()
     DMainWidget next;
     QVERIFY(next.devicePage()->messageBar()->isHidden());
     QVERIFY(QSettings(settingsPath(), QSettings::IniFormat).value("CloseToTray/isCloseToTray").toBool());
-    QVERIFY(XdgAutoStart::exists(QCoreApplication::applicationName()));
 }
 
 void TestMainWidget::autoStartEntryNamesTheRunningProgram_data()

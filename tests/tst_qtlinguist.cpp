@@ -261,7 +261,7 @@ void TestQtLinguist::everyCountedTextShowsItsCount()
         QString context;
         bool numerus = false;
         while (!xml.atEnd()) {
-            if (!xml.readNextStartElement())
+            if (xml.readNext() != QXmlStreamReader::StartElement)
                 continue;
             if (xml.name() == QLatin1String("name"))
                 context = xml.readElementText();

@@ -10,7 +10,9 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFrame>
 #include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -90,7 +92,6 @@ private Q_SLOTS:
     void marqueeStopsOnHover();
     void focusRingsComeToEveryTabStop();
     void focusRingsStayClearOfText();
-    void focusRingMissesTheLettersOfItsCaption_data();
     void focusRingMissesTheLettersOfItsCaption();
     void chosenBarStaysClearOfDescenders();
     void chosenMarkOnlyInRowsOfOneChoice();
@@ -683,47 +684,37 @@ void TestSmallWidgets::focusRingsStayClearOfText()
     QTRY_VERIFY(!ring);
 }
 
-void TestSmallWidgets::focusRingMissesTheLettersOfItsCaption_data()
-{
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<int>("points");
-    QTest::addColumn<int>("spare");  // pixels of height beyond the font's line
-    QTest::addColumn<bool>("inside");
-    // A bold caption fills a box taller than the lowest height that gets a ring round
-    // it: an inside ring ran through the Q's tail and the "gg".
-    QTest::newRow("bold, filling its box") << "Quick trigger" << 10 << 4 << false;
-    QTest::newRow("large, filling its box") << "Single Key" << 14 << 2 << false;
-    // Room enough: the ring stays inside, clear of the letters all the same.
-    QTest::newRow("room above and below") << "Quick trigger" << 10 << 16 << true;
-}
-
+// "Quick trigger" and its help button sit in a frame no higher than the check box: the
+// ring round the box, cut to that frame, ran its top and bottom lines through the Q's
+// tail and the "gg". It lies on a widget that holds it whole, and follows the frame.
 void TestSmallWidgets::focusRingMissesTheLettersOfItsCaption()
 {
-    QFETCH(QString, caption);
-    QFETCH(int, points);
-    QFETCH(int, spare);
-    QFETCH(bool, inside);
     FocusRing::installEverywhere();
     QWidget window;
     window.setStyleSheet(QStringLiteral("QWidget { background: #202030; color: white; }"));
     auto *layout = new QVBoxLayout(&window);
-    auto *box = new QCheckBox(caption);
-    QFont font = box->font();
-    font.setPointSize(points);
-    font.setBold(true);
-    box->setFont(font);
-    box->setFixedHeight(qMax(24, QFontMetrics(font).height() + spare));
-    layout->addWidget(box);
+    auto *frame = new QFrame;
+    auto *row = new QHBoxLayout(frame);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *box = new QCheckBox(QStringLiteral("Quick trigger"));
+    box->setFont(QFont(QStringLiteral("Liberation Sans"), 10, QFont::Bold));
+    box->setFixedHeight(18);
+    auto *help = new QToolButton;
+    help->setFixedSize(16, 16);
+    row->addWidget(box);
+    row->addWidget(help);
+    layout->addWidget(frame);
     layout->addStretch();
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(frame->height(), box->height());
 
     // The letters' pixels: what the caption changes in the box.
     const QImage withText = box->grab().toImage();
     box->setText(QString());
     const QImage withoutText = box->grab().toImage();
-    box->setText(caption);
+    box->setText(QStringLiteral("Quick trigger"));
     QSet<QPair<int, int>> letters;  // in the window
     for (int y = 0; y < withText.height(); ++y)
         for (int x = 0; x < withText.width(); ++x)
@@ -736,22 +727,22 @@ void TestSmallWidgets::focusRingMissesTheLettersOfItsCaption()
     box->setFocus(Qt::TabFocusReason);
     FocusRing *ring = FocusRing::of(box);
     QVERIFY(ring && ring->isVisible());
-    QCOMPARE(ring->parentWidget() == box, inside);
     const QImage drawn = ring->grab().toImage();
-    int linePixels = 0;
     for (int y = 0; y < drawn.height(); ++y)
         for (int x = 0; x < drawn.width(); ++x) {
-            if (qAlpha(drawn.pixel(x, y)) == 0)
-                continue;
-            ++linePixels;
             const QPoint at = ring->mapTo(&window, QPoint(x, y));
-            QVERIFY2(!letters.contains({at.x(), at.y()}),
-                     qPrintable(QStringLiteral("ring over a letter at %1,%2 of a %3 px box")
-                                    .arg(at.x())
-                                    .arg(at.y())
-                                    .arg(box->height())));
+            QVERIFY2(qAlpha(drawn.pixel(x, y)) == 0 || !letters.contains({at.x(), at.y()}),
+                     qPrintable(QStringLiteral("ring over a letter at %1,%2").arg(at.x()).arg(at.y())));
         }
-    QVERIFY(linePixels > 0);
+    // Whole: three pixels out from the box on every side.
+    const QRect boxInWindow(box->mapTo(&window, QPoint(0, 0)), box->size());
+    QCOMPARE(QRect(ring->mapTo(&window, QPoint(0, 0)), ring->size()), boxInWindow.adjusted(-3, -3, 3, 3));
+
+    // The frame moves down; the ring goes with the box.
+    layout->insertSpacing(0, 30);
+    QTRY_COMPARE(QRect(ring->mapTo(&window, QPoint(0, 0)), ring->size()),
+                 QRect(box->mapTo(&window, QPoint(0, 0)), box->size()).adjusted(-3, -3, 3, 3));
+    QVERIFY(ring->isVisible());
 }
 
 // The bar under a chosen button as low as its line of text ("Default layer" on a

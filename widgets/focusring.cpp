@@ -2,7 +2,6 @@
 
 #include "widgets/accessiblecontrols.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
@@ -56,16 +55,23 @@ constexpr int kLowestForInside = 24;
 constexpr int kInsideInset = 2;
 constexpr int kAroundGap = 2;
 
-// Whether a ring inside the control runs clear of its line of text: a button's text is
-// centred in its height, and a line as high as its font (descenders included) needs a
-// free pixel between it and the ring's line on either side. A bold caption in a large
-// font leaves less room than the lowest height alone tells.
-bool roomInsideForText(const QWidget *control)
+// Where a ring round the control lies, in the control's own coordinates.
+QRect aroundRect(const QWidget *control)
 {
-    const auto *button = qobject_cast<const QAbstractButton *>(control);
-    if (!button || button->text().isEmpty())
-        return true;
-    return control->height() >= control->fontMetrics().height() + 2 * (kInsideInset + 2);
+    return control->rect().adjusted(-kAroundGap - 1, -kAroundGap - 1, kAroundGap + 1, kAroundGap + 1);
+}
+
+// The widget a ring round the control lies on: its parent, or where the parent is too
+// low to hold the ring (a frame as tight round one line as a check box and its help
+// button), the nearest widget above that is not. Cut to such a parent, the ring's top
+// and bottom lines would run through the control's own text.
+QWidget *ringHost(QWidget *control)
+{
+    QWidget *host = control->parentWidget();
+    const int ringHeight = aroundRect(control).height();
+    while (host && !host->isWindow() && host->parentWidget() && host->height() < ringHeight)
+        host = host->parentWidget();
+    return host;
 }
 
 }  // namespace
@@ -81,8 +87,7 @@ FocusRing *FocusRing::attachClearOfText(QWidget *control)
 {
     if (FocusRing *existing = of(control))
         return existing;
-    const bool around
-        = (control->height() < kLowestForInside || !roomInsideForText(control)) && control->parentWidget();
+    const bool around = control->height() < kLowestForInside && control->parentWidget();
     return new FocusRing(control, around ? 0 : kInsideInset, around);
 }
 
@@ -92,8 +97,8 @@ FocusRing *FocusRing::of(const QWidget *control)
         return nullptr;
     if (auto *inside = control->findChild<FocusRing *>(QString(), Qt::FindDirectChildrenOnly))
         return inside;
-    if (const QWidget *parent = control->parentWidget())
-        for (auto *ring : parent->findChildren<FocusRing *>(QString(), Qt::FindDirectChildrenOnly))
+    for (const QWidget *host = control->parentWidget(); host; host = host->parentWidget())
+        for (auto *ring : host->findChildren<FocusRing *>(QString(), Qt::FindDirectChildrenOnly))
             if (ring->m_around && ring->m_control == control)
                 return ring;
     return nullptr;
@@ -137,13 +142,17 @@ bool FocusRing::wanted(const QWidget *control)
 }
 
 FocusRing::FocusRing(QWidget *control, int inset, bool around)
-    : QWidget(around ? control->parentWidget() : control), m_control(control), m_inset(inset), m_around(around)
+    : QWidget(around ? ringHost(control) : control), m_control(control), m_inset(inset), m_around(around)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
     AccessibleControls::hideFromTree(this);
     control->installEventFilter(this);
+    // A ring on a widget above the parent follows the widgets between as they move.
+    for (QWidget *between = control->parentWidget(); around && between && between != parentWidget();
+         between = between->parentWidget())
+        between->installEventFilter(this);
     // A ring round the control lies on the parent: it goes when the control goes.
     if (around)
         connect(control, &QObject::destroyed, this, [this] {
@@ -161,15 +170,15 @@ QWidget *FocusRing::control() const
 void FocusRing::follow()
 {
     QWidget *control = this->control();
-    if (!control || (m_around && control->parentWidget() != parentWidget())) {
+    if (!control || (m_around && !parentWidget()->isAncestorOf(control))) {
         hide();
         return;
     }
-    // Round the control, but whole within the parent, where a control at its edge would
-    // lose a side of it.
+    // Round the control, but whole within the widget it lies on, where a control at its
+    // edge would lose a side of it.
+    const QRect around = aroundRect(control);
     setGeometry(m_around
-                    ? control->geometry().adjusted(-kAroundGap - 1, -kAroundGap - 1, kAroundGap + 1, kAroundGap + 1)
-                        & parentWidget()->rect()
+                    ? QRect(control->mapTo(parentWidget(), around.topLeft()), around.size()) & parentWidget()->rect()
                     : control->rect());
     setVisible(control->hasFocus() && control->isVisible() && shownFor(m_reason));
     if (isVisible())
@@ -178,6 +187,8 @@ void FocusRing::follow()
 
 bool FocusRing::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched != control() && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        follow();
     if (watched == control()) {
         switch (event->type()) {
         case QEvent::FocusIn: noteFocus(static_cast<QFocusEvent *>(event)->reason()); break;

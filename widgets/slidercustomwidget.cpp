@@ -120,11 +120,13 @@ void sliderCustomWidget::paintEvent(QPaintEvent *event)
         // A ring round the handle shows where the keyboard works: white dashes over
         // black, as every control's focus ring, so it stands out on any panel.
         painter.setBrush(Qt::NoBrush);
-        const QPoint centre(m_handleX, m_handleY);
+        const QPointF centre(m_handleX, m_handleY);
+        // Its 2 px line, half a pixel inside the radius, ends within the reach.
+        const qreal radius = kFocusRingRadius - 0.5;
         painter.setPen(QPen(Qt::black, 2.0));
-        painter.drawEllipse(centre, kFocusRingRadius, kFocusRingRadius);
+        painter.drawEllipse(centre, radius, radius);
         painter.setPen(QPen(Qt::white, 2.0, Qt::DashLine));
-        painter.drawEllipse(centre, kFocusRingRadius, kFocusRingRadius);
+        painter.drawEllipse(centre, radius, radius);
     }
     painter.end();
     QWidget::paintEvent(event);
