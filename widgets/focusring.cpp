@@ -97,7 +97,7 @@ FocusRing *FocusRing::of(const QWidget *control)
         return nullptr;
     if (auto *inside = control->findChild<FocusRing *>(QString(), Qt::FindDirectChildrenOnly))
         return inside;
-    for (const QWidget *host = control->parentWidget(); host; host = host->parentWidget())
+    for (const QWidget *host = control->parentWidget(); host; host = host->isWindow() ? nullptr : host->parentWidget())
         for (auto *ring : host->findChildren<FocusRing *>(QString(), Qt::FindDirectChildrenOnly))
             if (ring->m_around && ring->m_control == control)
                 return ring;
