@@ -12,12 +12,10 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSet>
 #include <QSignalSpy>
 #include <QSpacerItem>
 #include <QToolButton>
@@ -92,7 +90,6 @@ private Q_SLOTS:
     void marqueeStopsOnHover();
     void focusRingsComeToEveryTabStop();
     void focusRingsStayClearOfText();
-    void focusRingMissesTheLettersOfItsCaption();
     void chosenBarStaysClearOfDescenders();
     void chosenMarkOnlyInRowsOfOneChoice();
     void controlsThatAreOffFadeAsAWhole();
@@ -682,67 +679,6 @@ void TestSmallWidgets::focusRingsStayClearOfText()
     QPointer<FocusRing> ring = FocusRing::of(help);
     delete help;
     QTRY_VERIFY(!ring);
-}
-
-// "Quick trigger" and its help button sit in a frame no higher than the check box: the
-// ring round the box, cut to that frame, ran its top and bottom lines through the Q's
-// tail and the "gg". It lies on a widget that holds it whole, and follows the frame.
-void TestSmallWidgets::focusRingMissesTheLettersOfItsCaption()
-{
-    FocusRing::installEverywhere();
-    QWidget window;
-    window.setStyleSheet(QStringLiteral("QWidget { background: #202030; color: white; }"));
-    auto *layout = new QVBoxLayout(&window);
-    auto *frame = new QFrame;
-    auto *row = new QHBoxLayout(frame);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto *box = new QCheckBox(QStringLiteral("Quick trigger"));
-    box->setFont(QFont(QStringLiteral("Liberation Sans"), 10, QFont::Bold));
-    box->setFixedHeight(18);
-    auto *help = new QToolButton;
-    help->setFixedSize(16, 16);
-    row->addWidget(box);
-    row->addWidget(help);
-    layout->addWidget(frame);
-    layout->addStretch();
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    QCOMPARE(frame->height(), box->height());
-
-    // The letters' pixels: what the caption changes in the box.
-    const QImage withText = box->grab().toImage();
-    box->setText(QString());
-    const QImage withoutText = box->grab().toImage();
-    box->setText(QStringLiteral("Quick trigger"));
-    QSet<QPair<int, int>> letters;  // in the window
-    for (int y = 0; y < withText.height(); ++y)
-        for (int x = 0; x < withText.width(); ++x)
-            if (withText.pixel(x, y) != withoutText.pixel(x, y)) {
-                const QPoint at = box->mapTo(&window, QPoint(x, y));
-                letters.insert({at.x(), at.y()});
-            }
-    QVERIFY(!letters.isEmpty());
-
-    box->setFocus(Qt::TabFocusReason);
-    FocusRing *ring = FocusRing::of(box);
-    QVERIFY(ring && ring->isVisible());
-    const QImage drawn = ring->grab().toImage();
-    for (int y = 0; y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x) {
-            const QPoint at = ring->mapTo(&window, QPoint(x, y));
-            QVERIFY2(qAlpha(drawn.pixel(x, y)) == 0 || !letters.contains({at.x(), at.y()}),
-                     qPrintable(QStringLiteral("ring over a letter at %1,%2").arg(at.x()).arg(at.y())));
-        }
-    // Whole: three pixels out from the box on every side.
-    const QRect boxInWindow(box->mapTo(&window, QPoint(0, 0)), box->size());
-    QCOMPARE(QRect(ring->mapTo(&window, QPoint(0, 0)), ring->size()), boxInWindow.adjusted(-3, -3, 3, 3));
-
-    // The frame moves down; the ring goes with the box.
-    layout->insertSpacing(0, 30);
-    QTRY_COMPARE(QRect(ring->mapTo(&window, QPoint(0, 0)), ring->size()),
-                 QRect(box->mapTo(&window, QPoint(0, 0)), box->size()).adjusted(-3, -3, 3, 3));
-    QVERIFY(ring->isVisible());
 }
 
 // The bar under a chosen button as low as its line of text ("Default layer" on a

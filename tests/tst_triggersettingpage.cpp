@@ -15,7 +15,6 @@
 #include "support/testmain.h"
 #include "ui_dtriggersettingpage.h"
 #include "widgets/arrowwidget.h"
-#include "widgets/focusring.h"
 #include "widgets/slidercustomwidget.h"
 
 #include <QCheckBox>
@@ -441,46 +440,6 @@ private Q_SLOTS:
         QCOMPARE(rate[0][0].toInt(), 8);
         QCOMPARE(rate[1][0].toInt(), 1);
         QCOMPARE(page.findChild<QLabel *>("label_Rate")->text(), QString("1K"));
-    }
-
-    // The check box sits in a frame no higher than itself, beside its help button: its
-    // focus ring, cut to that frame, ran through the Q's tail and the "gg". It goes round
-    // the box, clear of it, in every theme.
-    void quickTriggerRingGoesRoundItsCaption_data()
-    {
-        QTest::addColumn<int>("theme");
-        for (int theme = 0; theme < 5; ++theme)
-            QTest::addRow("theme %d", theme) << theme;
-    }
-    void quickTriggerRingGoesRoundItsCaption()
-    {
-        QFETCH(int, theme);
-        DDataManager::getInstance()->setTheme(theme);
-        FocusRing::installEverywhere();
-        DTriggerSettingPage page;
-        page.reloadSettings();
-        page.applyTheme();
-        page.resize(1000, 700);
-        page.show();
-        page.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&page));
-        auto *box = page.findChild<QCheckBox *>("checkBox_QuickTrigger");
-        box->setFocus(Qt::TabFocusReason);
-        FocusRing *ring = FocusRing::of(box);
-        QVERIFY(ring && ring->isVisible());
-        // The ring's lines, along the edges of its rectangle, all lie outside the box.
-        const QRect boxRect(box->mapTo(&page, QPoint(0, 0)), box->size());
-        const QRect ringRect(ring->mapTo(&page, QPoint(0, 0)), ring->size());
-        QVERIFY2(ringRect.adjusted(1, 1, -1, -1).contains(boxRect),
-                 qPrintable(QStringLiteral("ring %1,%2 %3x%4 round a box at %5,%6 %7x%8")
-                                .arg(ringRect.x())
-                                .arg(ringRect.y())
-                                .arg(ringRect.width())
-                                .arg(ringRect.height())
-                                .arg(boxRect.x())
-                                .arg(boxRect.y())
-                                .arg(boxRect.width())
-                                .arg(boxRect.height())));
     }
 
     void calibrationMode()

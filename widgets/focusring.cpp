@@ -55,25 +55,6 @@ constexpr int kLowestForInside = 24;
 constexpr int kInsideInset = 2;
 constexpr int kAroundGap = 2;
 
-// Where a ring round the control lies, in the control's own coordinates.
-QRect aroundRect(const QWidget *control)
-{
-    return control->rect().adjusted(-kAroundGap - 1, -kAroundGap - 1, kAroundGap + 1, kAroundGap + 1);
-}
-
-// The widget a ring round the control lies on: its parent, or where the parent is too
-// low to hold the ring (a frame as tight round one line as a check box and its help
-// button), the nearest widget above that is not. Cut to such a parent, the ring's top
-// and bottom lines would run through the control's own text.
-QWidget *ringHost(QWidget *control)
-{
-    QWidget *host = control->parentWidget();
-    const int ringHeight = aroundRect(control).height();
-    while (host && !host->isWindow() && host->parentWidget() && host->height() < ringHeight)
-        host = host->parentWidget();
-    return host;
-}
-
 }  // namespace
 
 FocusRing *FocusRing::attach(QWidget *control, int inset)
@@ -97,8 +78,8 @@ FocusRing *FocusRing::of(const QWidget *control)
         return nullptr;
     if (auto *inside = control->findChild<FocusRing *>(QString(), Qt::FindDirectChildrenOnly))
         return inside;
-    for (const QWidget *host = control->parentWidget(); host; host = host->isWindow() ? nullptr : host->parentWidget())
-        for (auto *ring : host->findChildren<FocusRing *>(QString(), Qt::FindDirectChildrenOnly))
+    if (const QWidget *parent = control->parentWidget())
+        for (auto *ring : parent->findChildren<FocusRing *>(QString(), Qt::FindDirectChildrenOnly))
             if (ring->m_around && ring->m_control == control)
                 return ring;
     return nullptr;
@@ -142,17 +123,13 @@ bool FocusRing::wanted(const QWidget *control)
 }
 
 FocusRing::FocusRing(QWidget *control, int inset, bool around)
-    : QWidget(around ? ringHost(control) : control), m_control(control), m_inset(inset), m_around(around)
+    : QWidget(around ? control->parentWidget() : control), m_control(control), m_inset(inset), m_around(around)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
     AccessibleControls::hideFromTree(this);
     control->installEventFilter(this);
-    // A ring on a widget above the parent follows the widgets between as they move.
-    for (QWidget *between = control->parentWidget(); around && between && between != parentWidget();
-         between = between->parentWidget())
-        between->installEventFilter(this);
     // A ring round the control lies on the parent: it goes when the control goes.
     if (around)
         connect(control, &QObject::destroyed, this, [this] {
@@ -170,15 +147,15 @@ QWidget *FocusRing::control() const
 void FocusRing::follow()
 {
     QWidget *control = this->control();
-    if (!control || (m_around && !parentWidget()->isAncestorOf(control))) {
+    if (!control || (m_around && control->parentWidget() != parentWidget())) {
         hide();
         return;
     }
-    // Round the control, but whole within the widget it lies on, where a control at its
-    // edge would lose a side of it.
-    const QRect around = aroundRect(control);
+    // Round the control, but whole within the parent, where a control at its edge would
+    // lose a side of it.
     setGeometry(m_around
-                    ? QRect(control->mapTo(parentWidget(), around.topLeft()), around.size()) & parentWidget()->rect()
+                    ? control->geometry().adjusted(-kAroundGap - 1, -kAroundGap - 1, kAroundGap + 1, kAroundGap + 1)
+                        & parentWidget()->rect()
                     : control->rect());
     setVisible(control->hasFocus() && control->isVisible() && shownFor(m_reason));
     if (isVisible())
@@ -187,8 +164,6 @@ void FocusRing::follow()
 
 bool FocusRing::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != control() && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
-        follow();
     if (watched == control()) {
         switch (event->type()) {
         case QEvent::FocusIn: noteFocus(static_cast<QFocusEvent *>(event)->reason()); break;

@@ -19,8 +19,7 @@ public:
     static FocusRing *attach(QWidget *control, int inset = 1);
     // Puts a ring on `control` that goes round it, just outside its edges, when it is
     // lower than a ring inside it needs to stay clear of its text; inside it otherwise.
-    // A ring round a control lies on its parent (or, where the parent is too low to hold
-    // it, on the nearest widget above that is not) and goes with the control.
+    // A ring round a control lies on its parent and goes with the control.
     static FocusRing *attachClearOfText(QWidget *control);
     // The ring on `control`, if it has one.
     static FocusRing *of(const QWidget *control);
