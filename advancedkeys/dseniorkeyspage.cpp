@@ -480,11 +480,9 @@ void DSeniorKeysPage::on_pushButton_NewCreate_clicked()
 
 QString DSeniorKeysPage::boundKeysQuestion(int count)
 {
-    return count == 1 ? QObject::tr("1 key is bound to this advanced key. Delete it? The key goes back to its "
-                                    "default function.")
-                      : QObject::tr("%1 keys are bound to this advanced key. Delete it? The keys go back to their "
-                                    "default function.")
-                            .arg(count);
+    return QObject::tr("%n keys are bound to this advanced key. Delete it? The keys go back to their default "
+                       "function.",
+                       nullptr, count);
 }
 
 void DSeniorKeysPage::onDeleteSeniorKeyEventItem(int keyType, int bindingIndex)

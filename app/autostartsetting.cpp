@@ -10,25 +10,27 @@ namespace AutoStartSetting {
 
 const QString kKey = QStringLiteral("AutoStart/isAutoStart");
 
-void reconcile(QSettings &settings, const QString &appName, const QString &displayName, const QString &program)
+QString reconcile(QSettings &settings, const QString &appName, const QString &displayName, const QString &program)
 {
+    QString failure;
     if (!settings.contains(kKey)) {
-        QString failure;
         const bool written = XdgAutoStart::write(appName, displayName, program, &failure);
         if (!written)
             qCWarning(lcApp).noquote() << "Auto-start entry could not be written:" << failure;
         settings.setValue(kKey, written);
-        return;
+        return written ? QString() : failure;
     }
     const bool entry = XdgAutoStart::exists(appName);
     if (settings.value(kKey).toBool() != entry)
         settings.setValue(kKey, entry);
     // While auto start is on, the log-in starts the program running now, not one
     // started earlier from elsewhere (a build folder since removed, say).
-    QString failure;
     if (entry && !XdgAutoStart::startsProgram(appName, program)
-        && !XdgAutoStart::write(appName, displayName, program, &failure))
+        && !XdgAutoStart::write(appName, displayName, program, &failure)) {
         qCWarning(lcApp).noquote() << "Auto-start entry could not be rewritten:" << failure;
+        return failure;
+    }
+    return QString();
 }
 
 QString change(const QString &settingsPath, bool on, const QString &appName, const QString &displayName,

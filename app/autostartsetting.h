@@ -16,8 +16,9 @@ extern const QString kKey;
 // At start: on the first run (no setting yet) the entry is written and the setting
 // says whether that worked; later the setting follows the entry, and an entry that
 // starts another program is pointed at this one. Changes settings in memory only;
-// the caller saves them.
-void reconcile(QSettings &settings, const QString &appName, const QString &displayName, const QString &program);
+// the caller saves them. Returns empty, or a sentence naming the entry that could not
+// be written and why, for the window to show with the other files a start could not save.
+QString reconcile(QSettings &settings, const QString &appName, const QString &displayName, const QString &program);
 
 // Turns auto start on or off: the entry, then the saved setting. Returns empty when
 // both changed, else a sentence naming the file that could not be written and why;

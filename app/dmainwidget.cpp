@@ -259,9 +259,12 @@ void DMainWidget::readDefaultSettings()
 void DMainWidget::writeFirstRunSettings()
 {
     // Each key is written only on the first run; the auto-start key then follows
-    // the desktop's auto-start entry.
-    AutoStartSetting::reconcile(*m_settings, QCoreApplication::applicationName(), m_title,
-                                QCoreApplication::applicationFilePath());
+    // the desktop's auto-start entry. An entry that could not be written is named in
+    // the window with the other files, not only in the log.
+    const QString entryFailure = AutoStartSetting::reconcile(*m_settings, QCoreApplication::applicationName(), m_title,
+                                                             QCoreApplication::applicationFilePath());
+    if (!entryFailure.isEmpty())
+        m_startFailures.append(entryFailure);
     if (!m_settings->contains(QStringLiteral("MinimizeToTray/isMinimizeToTray")))
         m_settings->setValue(QStringLiteral("MinimizeToTray/isMinimizeToTray"), true);
     if (!m_settings->contains(QStringLiteral("CloseToTray/isCloseToTray")))

@@ -104,24 +104,26 @@ bool OnboardDownload::start(const OnboardDownloadTarget &target)
         // Slot numbers past the keyboard's last would be written nowhere or over other slots.
         QStringList refusals;
         if (m_plan.macroKeys > OnboardDownloadPlan::MacroSlots) {
-            refusals << QObject::tr("Download refused: %1 keys play macros, the keyboard holds %2 macros")
-                            .arg(m_plan.macroKeys)
+            refusals << QObject::tr("Download refused: %n keys play macros, the keyboard holds %1 macros", nullptr,
+                                    m_plan.macroKeys)
                             .arg(OnboardDownloadPlan::MacroSlots);
         }
         if (m_plan.seniorKeys > OnboardDownloadPlan::SeniorKeySlots) {
-            refusals << QObject::tr("Download refused: %1 keys are bound to advanced keys, the keyboard holds "
-                                    "%2 advanced keys")
-                            .arg(m_plan.seniorKeys)
+            refusals << QObject::tr("Download refused: %n keys are bound to advanced keys, the keyboard holds "
+                                    "%1 advanced keys",
+                                    nullptr, m_plan.seniorKeys)
                             .arg(OnboardDownloadPlan::SeniorKeySlots);
         }
         using Lack = KeyboardAbilities::Lack;
         if (m_plan.missingSeniorKeys > 0) {
+            const int missing = m_plan.missingSeniorKeys;
             refusals << (m_target.magnetic
-                             ? QObject::tr("Download refused: %1 keys are bound to advanced keys that no longer "
-                                           "exist: %2")
-                             : QObject::tr("Download refused: %1 keys are bound to advanced keys, this keyboard has "
-                                           "none: %2"))
-                            .arg(m_plan.missingSeniorKeys)
+                             ? QObject::tr("Download refused: %n keys are bound to advanced keys that no longer "
+                                           "exist: %1",
+                                           nullptr, missing)
+                             : QObject::tr("Download refused: %n keys are bound to advanced keys, this keyboard has "
+                                           "none: %1",
+                                           nullptr, missing))
                             .arg(unperformableKeyNames({Lack::AdvancedKeys, Lack::AdvancedKeyGone}, false));
         }
         const QString others = unperformableKeyNames({Lack::AdvancedKeys, Lack::AdvancedKeyGone}, true);
@@ -140,9 +142,9 @@ bool OnboardDownload::start(const OnboardDownloadTarget &target)
                                         "or assign another macro to the key")
                                 .arg(macro.name);
             } else if (macro.fit == OnboardPackets::MacroFit::TooManyEvents) {
-                refusals << QObject::tr("Download refused: the macro \"%1\" has %2 events, a key can play at most %3")
-                                .arg(macro.name, QString::number(macro.events),
-                                     QString::number(OnboardPackets::MacroEventSlots));
+                refusals << QObject::tr("Download refused: the macro \"%1\" has %n events, a key can play at most %2",
+                                        nullptr, macro.events)
+                                .arg(macro.name, QString::number(OnboardPackets::MacroEventSlots));
             } else {
                 refusals << QObject::tr("Download refused: the macro \"%1\" has a delay of %2 ms, the keyboard "
                                         "holds at most %3 ms")

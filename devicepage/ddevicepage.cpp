@@ -126,6 +126,10 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(new Ui::DDeviceP
     notice->setTextPixelSize(14);
     stickyNotice = new DMessageBar(ui->frame_Right);
     ui->verticalLayout_2->insertWidget(0, stickyNotice);
+    // The notice takes a line of its own under the message bar, and the page moves down
+    // for it: it never lies over the bar's lines and its close button, nor over a control.
+    notice->setPlacedByLayout(true);
+    ui->verticalLayout_2->insertWidget(1, notice, 0, Qt::AlignHCenter);
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     lightEngine = new lightDealMain;
     connect(lightEngine, &lightDealMain::sigSomeMessageTip, this, &DDevicePage::onEveryPageBackTip);

@@ -494,9 +494,9 @@ void DMacroPage::showDownloadLimit()
     QString text;
     switch (OnboardPackets::macroFit(events)) {
     case OnboardPackets::MacroFit::TooManyEvents:
-        text = QObject::tr("This macro has %1 events: it can be stored, but not downloaded, since a key can play at "
-                           "most %2 events")
-                   .arg(events.size())
+        text = QObject::tr("This macro has %n events: it can be stored, but not downloaded, since a key can play at "
+                           "most %1 events",
+                           nullptr, events.size())
                    .arg(OnboardPackets::MacroEventSlots);
         break;
     case OnboardPackets::MacroFit::DelayTooLong:

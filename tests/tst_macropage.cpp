@@ -988,10 +988,8 @@ void TestMacroPage::macroAKeyCannotPlayIsMarked()
 
     QVERIFY(note->isVisible());
     QCOMPARE(note->text(),
-             QObject::tr("This macro has %1 events: it can be stored, but not downloaded, since a key "
-                         "can play at most %2 events")
-                 .arg(70)
-                 .arg(62));
+             QString("This macro has 70 events: it can be stored, but not downloaded, since a key can play at most 62 "
+                     "events"));
     // The list marks every macro a key could not play, selected or not, and screen
     // readers hear the mark with the name.
     auto shownNames = [&] {

@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -90,6 +91,7 @@ private Q_SLOTS:
     void autoStartEntryNamesTheRunningProgram();
     void laterStartRewritesNothing();
     void firstRunSavesThatFailAreToldInTheWindow();
+    void noticeTakesAPlaceOfItsOwnUnderTheBar();
     void libraryStartMakesStoreFilesOnce();
     void libraryFailureIsTold();
     void minimumSizeByScreen_data();
@@ -177,15 +179,17 @@ void TestMainWidget::laterStartRewritesNothing()
 
 // No room at the first start (a file-size limit stands in for a full disk): the window
 // still comes, and the bar above the page names each file that could not be saved and
-// why, until the user closes it; the next start with room saves and tells nothing.
+// why, the desktop's auto-start entry too, until the user closes it; the next start with
+// room saves and tells nothing.
 void TestMainWidget::firstRunSavesThatFailAreToldInTheWindow()
 {
     const QString dir = DDataManager::getInstance()->getUserConfigDir();
-    const QStringList files {"TavrixConfig.ini", "appMacro.xml", "SeniorKeyConfig.xml"};
+    const QString entry = QFileInfo(XdgAutoStart::entryPath(QCoreApplication::applicationName())).fileName();
+    const QStringList files {entry, "TavrixConfig.ini", "appMacro.xml", "SeniorKeyConfig.xml"};
     QFile::remove(dir + "/appMacro.xml");
     QFile::remove(dir + "/SeniorKeyConfig.xml");
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Auto-start entry could not be written"));
-    for (const QString &file : files)
+    for (const QString &file : files.mid(1))
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(file + " cannot be saved"));
     std::unique_ptr<DMainWidget> w;
     StoreFixture::withFileSizeLimit(0, [&] { w.reset(new DMainWidget); });
@@ -244,6 +248,49 @@ void TestMainWidget::autoStartEntryNamesTheRunningProgram()
     QCOMPARE(QSettings(settingsPath(), QSettings::IniFormat).value("AutoStart/isAutoStart").toBool(),
              !expected.isEmpty());
     Q_UNUSED(on)
+}
+
+// The notice that the keyboard's profile files could not be made lay over the bar's
+// second line and its OK button for as long as it stayed (a failure stays until
+// clicked). It takes a place of its own under the bar: the page moves down for it, the
+// window keeps its size, and the room goes with the notice.
+void TestMainWidget::noticeTakesAPlaceOfItsOwnUnderTheBar()
+{
+    DMainWidget w;
+    w.resize(w.minimumSize());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    DDevicePage *page = w.devicePage();
+    DMessageBar *bar = page->messageBar();
+    const QString dir = DDataManager::getInstance()->getUserConfigDir();
+    bar->showMessage(QStringList {dir + "/TavrixConfig.ini cannot be saved: the disk is full",
+                                  dir + "/appMacro.xml cannot be saved: the disk is full"}
+                         .join('\n'));
+    auto *content = page->findChild<QWidget *>("stackedWidget_3");
+    QVERIFY(content);
+    const auto rectIn = [&w](const QWidget *part) { return QRect(part->mapTo(&w, QPoint(0, 0)), part->size()); };
+    QTRY_VERIFY(rectIn(content).top() >= rectIn(bar).bottom());
+    const int contentTop = rectIn(content).top();
+    const QSize size = w.size();
+
+    CbNotice *notice = page->pageNotice();
+    page->onEveryPageBackFailure(dir
+                                 + "/QR108/0123456789abcdef/appProfile_Default.xml cannot be saved: the disk "
+                                   "is full. Create profile failed");
+    QVERIFY(notice->isVisible());
+    QTRY_VERIFY(rectIn(content).top() >= rectIn(notice).bottom());
+    const QString shots = QCoreApplication::applicationDirPath() + "/screenshots";
+    QDir().mkpath(shots);
+    w.grab().save(shots + "/mainwindow_notice_under_bar.png");
+    for (const QWidget *covered : {static_cast<const QWidget *>(bar), static_cast<const QWidget *>(bar->closeButton())})
+        QVERIFY2(!rectIn(notice).intersects(rectIn(covered)), qPrintable(covered->objectName()));
+    QVERIFY(rectIn(notice).top() >= rectIn(bar).bottom());
+    QCOMPARE(w.size(), size);
+
+    // A click takes the notice away, and its room with it.
+    QTest::mouseClick(notice, Qt::LeftButton, Qt::NoModifier, notice->rect().center());
+    QTRY_VERIFY(!notice->isVisible());
+    QTRY_COMPARE(rectIn(content).top(), contentTop);
 }
 
 void TestMainWidget::libraryStartMakesStoreFilesOnce()

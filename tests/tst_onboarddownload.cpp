@@ -1,6 +1,7 @@
 // The download against the emulated keyboard through the real I/O thread: what goes on
 // the wire and in which order, the waits, and what the keyboard's memory holds afterwards.
 
+#include "appcore/qtlinguist.h"
 #include "devicelink/deviceoperations.h"
 #include "devicelink/partiallayoutmark.h"
 #include "emuonboardview.h"
@@ -407,15 +408,21 @@ void TestOnboardDownload::firstDownloadNeedsNoRetry()
 void TestOnboardDownload::advancedKeysTheKeyboardLacksAreRefused_data()
 {
     QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("keys");
     QTest::addColumn<QString>("notice");  // %1, %2: the keys' names
     // A profile made for a magnetic model, on a keyboard without advanced keys.
-    QTest::newRow("no advanced keys") << "QR108"
+    QTest::newRow("no advanced keys") << "QR108" << 2
                                       << "Download refused: 2 keys are bound to advanced keys, this keyboard has none: "
                                          "%1, %2 (FN layer)";
     // Bound to an advanced key the file no longer holds.
-    QTest::newRow("advanced key gone") << "QM68"
+    QTest::newRow("advanced key gone") << "QM68" << 2
                                        << "Download refused: 2 keys are bound to advanced keys that no longer exist: "
                                           "%1, %2 (FN layer)";
+    // One key is one key, not "1 keys".
+    QTest::newRow("one key, no advanced keys")
+        << "QR108" << 1 << "Download refused: 1 key is bound to an advanced key, this keyboard has none: %1";
+    QTest::newRow("one key, advanced key gone")
+        << "QM68" << 1 << "Download refused: 1 key is bound to an advanced key that no longer exists: %1";
 }
 
 // A key bound to an advanced key the keyboard cannot be sent would get an empty one:
@@ -423,18 +430,26 @@ void TestOnboardDownload::advancedKeysTheKeyboardLacksAreRefused_data()
 void TestOnboardDownload::advancedKeysTheKeyboardLacksAreRefused()
 {
     QFETCH(QString, model);
+    QFETCH(int, keys);
     QFETCH(QString, notice);
+    // The program shows its English through the English translation, which has the singular.
+    QtLinguist linguist(QString::fromLocal8Bit(qgetenv("TAVRIX_BIN_DIR")) + "/translation");
+    QVERIFY(linguist.loadLanguage(QtLinguist::English));
     Rig rig(model);
     const int first = rig.keyAt(10);
     const int second = rig.keyAt(first + 1);
     rig.setItem(rig.defaultLayer, first, "40", "3");
-    rig.setItem(rig.fnLayer, second, "40", "3");
+    if (keys == 2) {
+        rig.setItem(rig.fnLayer, second, "40", "3");
+        notice = notice.arg(rig.captions.value(rig.codes.at(first)), rig.captions.value(rig.codes.at(second)));
+    } else {
+        notice = notice.arg(rig.captions.value(rig.codes.at(first)));
+    }
     QSignalSpy finished(&rig.download, &OnboardDownload::sigDownloadFinished);
     QVERIFY(rig.download.start(rig.target()));
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.first().at(0).toBool(), false);
-    QCOMPARE(finished.first().at(1).toString(),
-             notice.arg(rig.captions.value(rig.codes.at(first)), rig.captions.value(rig.codes.at(second))));
+    QCOMPARE(finished.first().at(1).toString(), notice);
     QCOMPARE(rig.queuedNames(), QStringList());
     QCOMPARE(rig.wire(), QStringList());
     QVERIFY(rig.device->keyboard()->state().memory.seniorKeys.isEmpty());

@@ -1,3 +1,4 @@
+#include "advancedkeys/dseniorkeyspage.h"
 #include "app/dmainwidget.h"
 #include "appcore/qtlinguist.h"
 #include "firmware/dfirmwareinfoshow.h"
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -48,6 +50,9 @@ private Q_SLOTS:
     void storedKeyAndLightNamesShowTranslated_data();
     void storedKeyAndLightNamesShowTranslated();
     void softKeyboardShowsKeyNamesInTheLanguage();
+    void countsTakeTheLanguagesPluralForm_data();
+    void countsTakeTheLanguagesPluralForm();
+    void everyCountedTextShowsItsCount();
 };
 
 void TestQtLinguist::systemLanguageMapping_data()
@@ -186,6 +191,106 @@ void TestQtLinguist::formTextsFollowTheirClassName()
     DFirmwareInfoShow dialog;
     QCOMPARE(dialog.findChild<QLabel *>("label_10")->text(), QString("Firmware-Informationen"));
     qunsetenv("TAVRIX_EMU_DIR");
+}
+
+void TestQtLinguist::countsTakeTheLanguagesPluralForm_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("begins");
+    const struct
+    {
+        QtLinguist::Language language;
+        int count;
+        const char *begins;
+    } rows[] = {
+        {QtLinguist::English, 1, "1 key is bound to this advanced key. Delete it? The key goes back to its default"},
+        {QtLinguist::English, 2, "2 keys are bound to this advanced key. Delete it? The keys go back to their"},
+        {QtLinguist::German, 1, "1 Taste ist"},
+        {QtLinguist::German, 3, "3 Tasten sind"},
+        {QtLinguist::French, 1, "1 touche est"},
+        {QtLinguist::French, 2, "2 touches sont"},
+        // One, few and many, by the last digits.
+        {QtLinguist::Russian, 1, "1 клавиша назначена"},
+        {QtLinguist::Russian, 3, "3 клавиши назначены"},
+        {QtLinguist::Russian, 5, "5 клавиш назначено"},
+        {QtLinguist::Russian, 11, "11 клавиш назначено"},
+        {QtLinguist::Russian, 21, "21 клавиша назначена"},
+        {QtLinguist::Ukrainian, 22, "22 клавіші призначено"},
+        {QtLinguist::Polish, 1, "1 klawisz jest"},
+        {QtLinguist::Polish, 12, "12 klawiszy jest"},
+        {QtLinguist::Polish, 22, "22 klawisze są"},
+        {QtLinguist::Czech, 4, "Na tuto rozšířenou klávesu jsou přiřazeny 4 klávesy"},
+        {QtLinguist::Czech, 5, "Na tuto rozšířenou klávesu je přiřazeno 5 kláves"},
+        // Arabic counts one and two by the noun's own forms.
+        {QtLinguist::Arabic, 1, "مفتاح واحد مرتبط"},
+        {QtLinguist::Arabic, 2, "مفتاحان مرتبطان"},
+        {QtLinguist::Arabic, 7, "عدد المفاتيح المرتبطة بهذا المفتاح المتقدم: 7."},
+        {QtLinguist::Japanese, 1, "1 個のキー"},
+    };
+    for (const auto &row : rows)
+        QTest::addRow("%s, %d", QMetaEnum::fromType<QtLinguist::Language>().valueToKey(row.language), row.count)
+            << int(row.language) << row.count << QString::fromUtf8(row.begins);
+}
+
+// "1 keys are bound ...": a count reads in the form its language gives that number.
+void TestQtLinguist::countsTakeTheLanguagesPluralForm()
+{
+    QFETCH(int, language);
+    QFETCH(int, count);
+    QFETCH(QString, begins);
+    QtLinguist linguist(builtTranslations());
+    QVERIFY(linguist.loadLanguage(language));
+    const QString question = DSeniorKeysPage::boundKeysQuestion(count);
+    QVERIFY2(question.startsWith(begins), qPrintable(question));
+}
+
+// Every text with a count, in every language, shows the number it is given (no form
+// left without it, none showing "%n"), and each language has a text of its own for it.
+void TestQtLinguist::everyCountedTextShowsItsCount()
+{
+    const QString folder = QString::fromLocal8Bit(qgetenv("TAVRIX_SOURCE_DIR")) + "/translation";
+    const QMetaEnum languages = QMetaEnum::fromType<QtLinguist::Language>();
+    int counted = 0;
+    for (int i = 0; i < languages.keyCount(); ++i) {
+        const QString name = QString::fromLatin1(languages.key(i));
+        QFile file(folder + '/' + name + ".ts");
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        QList<QPair<QString, QString>> texts;  // context, source
+        QXmlStreamReader xml(&file);
+        QString context;
+        bool numerus = false;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("name"))
+                context = xml.readElementText();
+            else if (xml.name() == QLatin1String("message"))
+                numerus = xml.attributes().value("numerus") == QLatin1String("yes");
+            else if (xml.name() == QLatin1String("source") && numerus)
+                texts.append({context, xml.readElementText()});
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QVERIFY2(texts.size() >= 7, qPrintable(name));
+        QtLinguist linguist(builtTranslations());
+        QVERIFY(linguist.loadLanguage(languages.value(i)));
+        for (const auto &text : qAsConst(texts)) {
+            const QByteArray context = text.first.toUtf8();
+            const QByteArray source = text.second.toUtf8();
+            for (int n : {1, 2, 3, 5, 11, 12, 21, 22, 25, 101, 111}) {
+                const QString shown = QCoreApplication::translate(context, source, nullptr, n);
+                const QString where = QStringLiteral("%1, %2: %3").arg(name).arg(n).arg(shown);
+                QVERIFY2(!shown.contains("%n"), qPrintable(where));
+                if (name != QLatin1String("English"))
+                    QVERIFY2(shown != QString(text.second).replace("%n", QString::number(n)), qPrintable(where));
+                // One and two may be told by the noun alone (as Arabic does).
+                if (n > 2)
+                    QVERIFY2(shown.contains(QString::number(n)), qPrintable(where));
+                ++counted;
+            }
+        }
+    }
+    QVERIFY(counted > 0);
 }
 
 TAVRIX_TEST_MAIN(TestQtLinguist)

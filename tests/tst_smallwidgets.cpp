@@ -10,6 +10,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFrame>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPointer>
@@ -74,6 +75,8 @@ private Q_SLOTS:
     void stepSliderPress();
     void stepSliderDragSnapsOnly();
     void stepSliderWithoutTicksOrBadInput();
+    void stepSliderFocusRingDrawnWhole_data();
+    void stepSliderFocusRingDrawnWhole();
     void batteryBands_data();
     void batteryBands();
     void flowLayoutWraps_data();
@@ -297,6 +300,63 @@ void TestSmallWidgets::stepSliderWithoutTicksOrBadInput()
     QCOMPARE(slider.handleX(), 120);
     slider.setPosition(-2);
     QCOMPARE(slider.handleX(), 10);
+}
+
+void TestSmallWidgets::stepSliderFocusRingDrawnWhole_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("rightToLeft");
+    // The report rate's and the brightness's sliders ask for 6 px to their edges.
+    QTest::newRow("report rate, 8K") << QSize(200, 35) << 3 << 3 << false;
+    QTest::newRow("report rate, 1K") << QSize(200, 35) << 3 << 0 << false;
+    QTest::newRow("report rate, 8K, right to left") << QSize(200, 35) << 3 << 3 << true;
+    QTest::newRow("brightness, brightest") << QSize(140, 40) << 5 << 5 << false;
+}
+
+// The focus ring round the handle was cut off at the slider's ends (the report rate at
+// 8K lost the ring's right end), and drawn in the track's grey it was the faintest
+// focus mark of all. It is drawn whole at either end, in white dashes over black.
+void TestSmallWidgets::stepSliderFocusRingDrawnWhole()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, steps);
+    QFETCH(int, position);
+    QFETCH(bool, rightToLeft);
+    QWidget panel;
+    panel.setStyleSheet(QStringLiteral("background: rgb(58, 58, 85);"));
+    auto *slider = new sliderCustomWidget(&panel);
+    auto *other = new QPushButton(QStringLiteral("Other"), &panel);
+    other->move(0, 50);
+    slider->setFixedSize(size.width(), size.height());
+    slider->setSideMargin(6);
+    slider->setStepCount(steps);
+    slider->setPosition(position);
+    slider->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    panel.show();
+    panel.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&panel));
+    other->setFocus(Qt::TabFocusReason);
+    const QImage without = slider->grab().toImage();
+    slider->setFocus(Qt::TabFocusReason);
+    QVERIFY(slider->hasFocus());
+    const QImage with = slider->grab().toImage();
+    QRect ring;
+    bool white = false, black = false;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) == without.pixel(x, y))
+                continue;
+            ring |= QRect(x, y, 1, 1);
+            const int lightness = QColor(with.pixel(x, y)).lightness();
+            white = white || lightness > 230;
+            black = black || lightness < 25;
+        }
+    // Round: as wide as it is high, no side of it cut away by an edge.
+    QVERIFY2(ring.width() >= 2 * sliderCustomWidget::kFocusRingRadius, qPrintable(QString::number(ring.width())));
+    QCOMPARE(ring.width(), ring.height());
+    QVERIFY(white && black);
 }
 
 void TestSmallWidgets::batteryBands_data()

@@ -15,7 +15,10 @@
   tools/translations.py fill FILE.json
       Writes translations from a JSON list of entries
       {"context": ..., "source": ..., "Zh_SM": ..., "German": ..., ...}
-      into the .ts files (run "update" first so the entries exist).
+      into the .ts files (run "update" first so the entries exist). A text
+      with a count (tr("%n keys ...", nullptr, n)) takes a list for each
+      language, one form per plural form of that language in lupdate's order
+      (English too: "update" cannot know its singular).
 
 Translate every text you add in all 15 languages; the test "translations_complete"
 fails while any is missing.
@@ -70,10 +73,18 @@ def messages(tree):
             yield name, message
 
 
+def is_numerus(message):
+    return message.get("numerus") == "yes"
+
+
 def is_untranslated(message):
     translation = message.find("translation")
     if translation is None:
         return True
+    if is_numerus(message):
+        forms = translation.findall("numerusform")
+        return translation.get("type") == "unfinished" or not forms or any(
+            not (f.text or "").strip() for f in forms)
     if translation.get("type") in ("unfinished", "vanished", "obsolete"):
         return translation.get("type") == "unfinished"
     return not (translation.text or "").strip() and not list(translation)
@@ -95,7 +106,8 @@ def fill_source_language(folder=TS_DIR):
     tree = ET.parse(path)
     changed = False
     for _, message in messages(tree):
-        if is_untranslated(message):
+        # A text with a count needs its English singular written: left to "fill".
+        if is_untranslated(message) and not is_numerus(message):
             translation = message.find("translation")
             if translation is None:
                 translation = ET.SubElement(message, "translation")
@@ -177,7 +189,18 @@ def cmd_fill(table_path):
             translation = message.find("translation")
             if translation is None:
                 translation = ET.SubElement(message, "translation")
-            translation.text = wanted[key]
+            value = wanted[key]
+            if isinstance(value, list):
+                forms = translation.findall("numerusform")
+                if not is_numerus(message) or len(forms) != len(value):
+                    print("%s.ts: %s: %s: %d forms given, %d wanted" % (lang, context, key[2], len(value),
+                                                                      len(forms) if is_numerus(message) else 0))
+                    unused.add(key)
+                    continue
+                for form, text in zip(forms, value):
+                    form.text = text
+            else:
+                translation.text = value
             translation.attrib.pop("type", None)
             changed = True
         if changed:

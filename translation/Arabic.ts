@@ -1352,13 +1352,16 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Press Esc to stop recording</source>
         <translation>اضغط Esc لإيقاف التسجيل</translation>
     </message>
-    <message>
-        <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
-        <translation>مفتاح واحد مرتبط بهذا المفتاح المتقدم. هل تريد حذفه؟ سيعود المفتاح إلى وظيفته الافتراضية.</translation>
-    </message>
-    <message>
-        <source>%1 keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
-        <translation>عدد المفاتيح المرتبطة بهذا المفتاح المتقدم: %1. هل تريد حذفه؟ ستعود هذه المفاتيح إلى وظيفتها الافتراضية.</translation>
+    <message numerus="yes">
+        <source>%n keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
+        <translation>
+            <numerusform>عدد المفاتيح المرتبطة بهذا المفتاح المتقدم: %n. هل تريد حذفه؟ ستعود هذه المفاتيح إلى وظيفتها الافتراضية.</numerusform>
+            <numerusform>مفتاح واحد مرتبط بهذا المفتاح المتقدم. هل تريد حذفه؟ سيعود المفتاح إلى وظيفته الافتراضية.</numerusform>
+            <numerusform>مفتاحان مرتبطان بهذا المفتاح المتقدم. هل تريد حذفه؟ سيعود المفتاحان إلى وظيفتهما الافتراضية.</numerusform>
+            <numerusform>عدد المفاتيح المرتبطة بهذا المفتاح المتقدم: %n. هل تريد حذفه؟ ستعود هذه المفاتيح إلى وظيفتها الافتراضية.</numerusform>
+            <numerusform>عدد المفاتيح المرتبطة بهذا المفتاح المتقدم: %n. هل تريد حذفه؟ ستعود هذه المفاتيح إلى وظيفتها الافتراضية.</numerusform>
+            <numerusform>عدد المفاتيح المرتبطة بهذا المفتاح المتقدم: %n. هل تريد حذفه؟ ستعود هذه المفاتيح إلى وظيفتها الافتراضية.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The keyboard cannot be opened: install the udev rule (see the README), then reload the rules:</source>
@@ -2052,13 +2055,27 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Download config failed, Please try again</source>
         <translation>فشل تنزيل الإعدادات، يرجى المحاولة مرة أخرى</translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys play macros, the keyboard holds %2 macros</source>
-        <translation>تم رفض التنزيل: %1 مفاتيح تشغّل وحدات ماكرو، ولوحة المفاتيح تتسع لـ %2 وحدات ماكرو فقط</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys play macros, the keyboard holds %1 macros</source>
+        <translation>
+            <numerusform>تم رفض التنزيل: %n مفتاح يشغّل وحدات ماكرو، ولوحة المفاتيح تتسع لـ %1 وحدات ماكرو فقط</numerusform>
+            <numerusform>تم رفض التنزيل: مفتاح واحد يشغّل وحدة ماكرو، ولوحة المفاتيح تتسع لـ %1 وحدات ماكرو فقط</numerusform>
+            <numerusform>تم رفض التنزيل: مفتاحان يشغّلان وحدات ماكرو، ولوحة المفاتيح تتسع لـ %1 وحدات ماكرو فقط</numerusform>
+            <numerusform>تم رفض التنزيل: %n مفاتيح تشغّل وحدات ماكرو، ولوحة المفاتيح تتسع لـ %1 وحدات ماكرو فقط</numerusform>
+            <numerusform>تم رفض التنزيل: %n مفتاحًا تشغّل وحدات ماكرو، ولوحة المفاتيح تتسع لـ %1 وحدات ماكرو فقط</numerusform>
+            <numerusform>تم رفض التنزيل: %n مفتاح تشغّل وحدات ماكرو، ولوحة المفاتيح تتسع لـ %1 وحدات ماكرو فقط</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, the keyboard holds %2 advanced keys</source>
-        <translation>تم رفض التنزيل: %1 مفاتيح مرتبطة بمفاتيح متقدمة، ولوحة المفاتيح تتسع لـ %2 مفاتيح متقدمة فقط</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys, the keyboard holds %1 advanced keys</source>
+        <translation>
+            <numerusform>تم رفض التنزيل: %n مفتاح مرتبط بمفاتيح متقدمة، ولوحة المفاتيح تتسع لـ %1 مفاتيح متقدمة فقط</numerusform>
+            <numerusform>تم رفض التنزيل: مفتاح واحد مرتبط بمفاتيح متقدمة، ولوحة المفاتيح تتسع لـ %1 مفاتيح متقدمة فقط</numerusform>
+            <numerusform>تم رفض التنزيل: مفتاحان مرتبطان بمفاتيح متقدمة، ولوحة المفاتيح تتسع لـ %1 مفاتيح متقدمة فقط</numerusform>
+            <numerusform>تم رفض التنزيل: %n مفاتيح مرتبطة بمفاتيح متقدمة، ولوحة المفاتيح تتسع لـ %1 مفاتيح متقدمة فقط</numerusform>
+            <numerusform>تم رفض التنزيل: %n مفتاحًا مرتبطًا بمفاتيح متقدمة، ولوحة المفاتيح تتسع لـ %1 مفاتيح متقدمة فقط</numerusform>
+            <numerusform>تم رفض التنزيل: %n مفتاح مرتبط بمفاتيح متقدمة، ولوحة المفاتيح تتسع لـ %1 مفاتيح متقدمة فقط</numerusform>
+        </translation>
     </message>
     <message>
         <source>Left Click</source>
@@ -2632,9 +2649,16 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Please create or select a macro first</source>
         <translation>يرجى إنشاء ماكرو أو اختياره أولاً</translation>
     </message>
-    <message>
-        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
-        <translation>تم رفض التنزيل: يحتوي الماكرو "%1" على %2 حدثًا، ويمكن للمفتاح تشغيل %3 حدثًا على الأكثر</translation>
+    <message numerus="yes">
+        <source>Download refused: the macro "%1" has %n events, a key can play at most %2</source>
+        <translation>
+            <numerusform>تم رفض التنزيل: يحتوي الماكرو "%1" على %n حدث، ويمكن للمفتاح تشغيل %2 حدثًا على الأكثر</numerusform>
+            <numerusform>تم رفض التنزيل: يحتوي الماكرو "%1" على حدثًا واحدًا، ويمكن للمفتاح تشغيل %2 حدثًا على الأكثر</numerusform>
+            <numerusform>تم رفض التنزيل: يحتوي الماكرو "%1" على حدثين، ويمكن للمفتاح تشغيل %2 حدثًا على الأكثر</numerusform>
+            <numerusform>تم رفض التنزيل: يحتوي الماكرو "%1" على %n أحداث، ويمكن للمفتاح تشغيل %2 حدثًا على الأكثر</numerusform>
+            <numerusform>تم رفض التنزيل: يحتوي الماكرو "%1" على %n حدثًا، ويمكن للمفتاح تشغيل %2 حدثًا على الأكثر</numerusform>
+            <numerusform>تم رفض التنزيل: يحتوي الماكرو "%1" على %n حدث، ويمكن للمفتاح تشغيل %2 حدثًا على الأكثر</numerusform>
+        </translation>
     </message>
     <message>
         <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
@@ -2648,9 +2672,16 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>A macro named "%1" exists already</source>
         <translation>يوجد ماكرو باسم "%1" بالفعل</translation>
     </message>
-    <message>
-        <source>This macro has %1 events: it can be stored, but not downloaded, since a key can play at most %2 events</source>
-        <translation>يحتوي هذا الماكرو على %1 حدثًا: يمكن حفظه ولكن لا يمكن تنزيله، لأن المفتاح يمكنه تشغيل %2 حدثًا على الأكثر</translation>
+    <message numerus="yes">
+        <source>This macro has %n events: it can be stored, but not downloaded, since a key can play at most %1 events</source>
+        <translation>
+            <numerusform>يحتوي هذا الماكرو على %n حدث: يمكن حفظه ولكن لا يمكن تنزيله، لأن المفتاح يمكنه تشغيل %1 حدثًا على الأكثر</numerusform>
+            <numerusform>يحتوي هذا الماكرو على حدثًا واحدًا: يمكن حفظه ولكن لا يمكن تنزيله، لأن المفتاح يمكنه تشغيل %1 حدثًا على الأكثر</numerusform>
+            <numerusform>يحتوي هذا الماكرو على حدثين: يمكن حفظه ولكن لا يمكن تنزيله، لأن المفتاح يمكنه تشغيل %1 حدثًا على الأكثر</numerusform>
+            <numerusform>يحتوي هذا الماكرو على %n أحداث: يمكن حفظه ولكن لا يمكن تنزيله، لأن المفتاح يمكنه تشغيل %1 حدثًا على الأكثر</numerusform>
+            <numerusform>يحتوي هذا الماكرو على %n حدثًا: يمكن حفظه ولكن لا يمكن تنزيله، لأن المفتاح يمكنه تشغيل %1 حدثًا على الأكثر</numerusform>
+            <numerusform>يحتوي هذا الماكرو على %n حدث: يمكن حفظه ولكن لا يمكن تنزيله، لأن المفتاح يمكنه تشغيل %1 حدثًا على الأكثر</numerusform>
+        </translation>
     </message>
     <message>
         <source>This macro has a delay of %1 ms: it can be stored, but not downloaded, since the keyboard holds at most %2 ms</source>
@@ -2724,13 +2755,27 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
         <translation>لم يبدأ التحديث ولم يُرسل شيء إلى لوحة المفاتيح: لا يمكن كتابة السجل الذي يتيح إكمال تحديث منقطع. %1</translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
-        <translation>تم رفض التنزيل: %1 مفاتيح مرتبطة بمفاتيح متقدمة لم تعد موجودة: %2</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys that no longer exist: %1</source>
+        <translation>
+            <numerusform>تم رفض التنزيل: %n مفتاح مرتبط بمفاتيح متقدمة لم تعد موجودة: %1</numerusform>
+            <numerusform>تم رفض التنزيل: مفتاح واحد مرتبط بمفاتيح متقدمة لم تعد موجودة: %1</numerusform>
+            <numerusform>تم رفض التنزيل: مفتاحان مرتبطان بمفاتيح متقدمة لم تعد موجودة: %1</numerusform>
+            <numerusform>تم رفض التنزيل: %n مفاتيح مرتبطة بمفاتيح متقدمة لم تعد موجودة: %1</numerusform>
+            <numerusform>تم رفض التنزيل: %n مفتاحًا مرتبطًا بمفاتيح متقدمة لم تعد موجودة: %1</numerusform>
+            <numerusform>تم رفض التنزيل: %n مفتاح مرتبط بمفاتيح متقدمة لم تعد موجودة: %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
-        <translation>تم رفض التنزيل: %1 مفاتيح مرتبطة بمفاتيح متقدمة، ولوحة المفاتيح هذه لا تحتوي على أي منها: %2</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys, this keyboard has none: %1</source>
+        <translation>
+            <numerusform>تم رفض التنزيل: %n مفتاح مرتبط بمفاتيح متقدمة، ولوحة المفاتيح هذه لا تحتوي على أي منها: %1</numerusform>
+            <numerusform>تم رفض التنزيل: مفتاح واحد مرتبط بمفاتيح متقدمة، ولوحة المفاتيح هذه لا تحتوي على أي منها: %1</numerusform>
+            <numerusform>تم رفض التنزيل: مفتاحان مرتبطان بمفاتيح متقدمة، ولوحة المفاتيح هذه لا تحتوي على أي منها: %1</numerusform>
+            <numerusform>تم رفض التنزيل: %n مفاتيح مرتبطة بمفاتيح متقدمة، ولوحة المفاتيح هذه لا تحتوي على أي منها: %1</numerusform>
+            <numerusform>تم رفض التنزيل: %n مفتاحًا مرتبطًا بمفاتيح متقدمة، ولوحة المفاتيح هذه لا تحتوي على أي منها: %1</numerusform>
+            <numerusform>تم رفض التنزيل: %n مفتاح مرتبط بمفاتيح متقدمة، ولوحة المفاتيح هذه لا تحتوي على أي منها: %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>

@@ -1352,13 +1352,13 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <source>Press Esc to stop recording</source>
         <translation>Stiskněte Esc pro ukončení nahrávání</translation>
     </message>
-    <message>
-        <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
-        <translation>Na tuto rozšířenou klávesu je přiřazena 1 klávesa. Smazat ji? Klávesa se vrátí ke své výchozí funkci.</translation>
-    </message>
-    <message>
-        <source>%1 keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
-        <translation>Počet kláves přiřazených k této rozšířené klávese: %1. Smazat ji? Klávesy se vrátí ke své výchozí funkci.</translation>
+    <message numerus="yes">
+        <source>%n keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
+        <translation>
+            <numerusform>Na tuto rozšířenou klávesu je přiřazena %n klávesa. Smazat ji? Klávesa se vrátí ke své výchozí funkci.</numerusform>
+            <numerusform>Na tuto rozšířenou klávesu jsou přiřazeny %n klávesy. Smazat ji? Klávesy se vrátí ke své výchozí funkci.</numerusform>
+            <numerusform>Na tuto rozšířenou klávesu je přiřazeno %n kláves. Smazat ji? Klávesy se vrátí ke své výchozí funkci.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The keyboard cannot be opened: install the udev rule (see the README), then reload the rules:</source>
@@ -2052,13 +2052,21 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <source>Download config failed, Please try again</source>
         <translation>Nahrání konfigurace se nezdařilo, zkuste to prosím znovu</translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys play macros, the keyboard holds %2 macros</source>
-        <translation>Nahrání odmítnuto: %1 kláves spouští makra, klávesnice pojme %2 maker</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys play macros, the keyboard holds %1 macros</source>
+        <translation>
+            <numerusform>Nahrání odmítnuto: %n klávesa spouští makra, klávesnice pojme %1 maker</numerusform>
+            <numerusform>Nahrání odmítnuto: %n klávesy spouštějí makra, klávesnice pojme %1 maker</numerusform>
+            <numerusform>Nahrání odmítnuto: %n kláves spouští makra, klávesnice pojme %1 maker</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, the keyboard holds %2 advanced keys</source>
-        <translation>Nahrání odmítnuto: %1 kláves je přiřazeno k pokročilým klávesám, klávesnice pojme %2 pokročilých kláves</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys, the keyboard holds %1 advanced keys</source>
+        <translation>
+            <numerusform>Nahrání odmítnuto: %n klávesa je přiřazena k pokročilé klávese, klávesnice pojme %1 pokročilých kláves</numerusform>
+            <numerusform>Nahrání odmítnuto: %n klávesy jsou přiřazeny k pokročilým klávesám, klávesnice pojme %1 pokročilých kláves</numerusform>
+            <numerusform>Nahrání odmítnuto: %n kláves je přiřazeno k pokročilým klávesám, klávesnice pojme %1 pokročilých kláves</numerusform>
+        </translation>
     </message>
     <message>
         <source>Left Click</source>
@@ -2632,9 +2640,13 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <source>Please create or select a macro first</source>
         <translation>Nejprve vytvořte nebo vyberte makro</translation>
     </message>
-    <message>
-        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
-        <translation>Stažení odmítnuto: makro „%1“ má %2 událostí, klávesa může přehrát nejvýše %3</translation>
+    <message numerus="yes">
+        <source>Download refused: the macro "%1" has %n events, a key can play at most %2</source>
+        <translation>
+            <numerusform>Stažení odmítnuto: makro „%1“ má %n událost, klávesa může přehrát nejvýše %2</numerusform>
+            <numerusform>Stažení odmítnuto: makro „%1“ má %n události, klávesa může přehrát nejvýše %2</numerusform>
+            <numerusform>Stažení odmítnuto: makro „%1“ má %n událostí, klávesa může přehrát nejvýše %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
@@ -2648,9 +2660,13 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <source>A macro named "%1" exists already</source>
         <translation>Makro s názvem „%1“ již existuje</translation>
     </message>
-    <message>
-        <source>This macro has %1 events: it can be stored, but not downloaded, since a key can play at most %2 events</source>
-        <translation>Toto makro má %1 událostí: lze jej uložit, ale ne stáhnout, protože klávesa může přehrát nejvýše %2 událostí</translation>
+    <message numerus="yes">
+        <source>This macro has %n events: it can be stored, but not downloaded, since a key can play at most %1 events</source>
+        <translation>
+            <numerusform>Toto makro má %n událost: lze jej uložit, ale ne stáhnout, protože klávesa může přehrát nejvýše %1 událostí</numerusform>
+            <numerusform>Toto makro má %n události: lze jej uložit, ale ne stáhnout, protože klávesa může přehrát nejvýše %1 událostí</numerusform>
+            <numerusform>Toto makro má %n událostí: lze jej uložit, ale ne stáhnout, protože klávesa může přehrát nejvýše %1 událostí</numerusform>
+        </translation>
     </message>
     <message>
         <source>This macro has a delay of %1 ms: it can be stored, but not downloaded, since the keyboard holds at most %2 ms</source>
@@ -2724,13 +2740,21 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
         <translation>Aktualizace nebyla zahájena a do klávesnice nebylo nic odesláno: nelze zapsat záznam, který umožňuje dokončit přerušenou aktualizaci. %1</translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
-        <translation>Nahrání odmítnuto: %1 kláves je přiřazeno k pokročilým klávesám, které už neexistují: %2</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys that no longer exist: %1</source>
+        <translation>
+            <numerusform>Nahrání odmítnuto: %n klávesa je přiřazena k pokročilé klávese, která už neexistuje: %1</numerusform>
+            <numerusform>Nahrání odmítnuto: %n klávesy jsou přiřazeny k pokročilým klávesám, které už neexistují: %1</numerusform>
+            <numerusform>Nahrání odmítnuto: %n kláves je přiřazeno k pokročilým klávesám, které už neexistují: %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
-        <translation>Nahrání odmítnuto: %1 kláves je přiřazeno k pokročilým klávesám, tato klávesnice žádné nemá: %2</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys, this keyboard has none: %1</source>
+        <translation>
+            <numerusform>Nahrání odmítnuto: %n klávesa je přiřazena k pokročilé klávese, tato klávesnice žádné nemá: %1</numerusform>
+            <numerusform>Nahrání odmítnuto: %n klávesy jsou přiřazeny k pokročilým klávesám, tato klávesnice žádné nemá: %1</numerusform>
+            <numerusform>Nahrání odmítnuto: %n kláves je přiřazeno k pokročilým klávesám, tato klávesnice žádné nemá: %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>

@@ -1352,13 +1352,12 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Press Esc to stop recording</source>
         <translation>Press Esc to stop recording</translation>
     </message>
-    <message>
-        <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
-        <translation>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</translation>
-    </message>
-    <message>
-        <source>%1 keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
-        <translation>%1 keys are bound to this advanced key. Delete it? The keys go back to their default function.</translation>
+    <message numerus="yes">
+        <source>%n keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
+        <translation>
+            <numerusform>%n key is bound to this advanced key. Delete it? The key goes back to its default function.</numerusform>
+            <numerusform>%n keys are bound to this advanced key. Delete it? The keys go back to their default function.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The keyboard cannot be opened: install the udev rule (see the README), then reload the rules:</source>
@@ -2052,13 +2051,19 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Download config failed, Please try again</source>
         <translation>Download config failed, Please try again</translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys play macros, the keyboard holds %2 macros</source>
-        <translation>Download refused: %1 keys play macros, the keyboard holds %2 macros</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys play macros, the keyboard holds %1 macros</source>
+        <translation>
+            <numerusform>Download refused: %n key plays a macro, the keyboard holds %1 macros</numerusform>
+            <numerusform>Download refused: %n keys play macros, the keyboard holds %1 macros</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, the keyboard holds %2 advanced keys</source>
-        <translation>Download refused: %1 keys are bound to advanced keys, the keyboard holds %2 advanced keys</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys, the keyboard holds %1 advanced keys</source>
+        <translation>
+            <numerusform>Download refused: %n key is bound to an advanced key, the keyboard holds %1 advanced keys</numerusform>
+            <numerusform>Download refused: %n keys are bound to advanced keys, the keyboard holds %1 advanced keys</numerusform>
+        </translation>
     </message>
     <message>
         <source>Left Click</source>
@@ -2632,9 +2637,12 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Another keyboard is in update mode: finish or unplug it, then try again</source>
         <translation>Another keyboard is in update mode: finish or unplug it, then try again</translation>
     </message>
-    <message>
-        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
-        <translation>Download refused: the macro "%1" has %2 events, a key can play at most %3</translation>
+    <message numerus="yes">
+        <source>Download refused: the macro "%1" has %n events, a key can play at most %2</source>
+        <translation>
+            <numerusform>Download refused: the macro "%1" has %n event, a key can play at most %2</numerusform>
+            <numerusform>Download refused: the macro "%1" has %n events, a key can play at most %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
@@ -2648,9 +2656,12 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>A macro named "%1" exists already</source>
         <translation>A macro named "%1" exists already</translation>
     </message>
-    <message>
-        <source>This macro has %1 events: it can be stored, but not downloaded, since a key can play at most %2 events</source>
-        <translation>This macro has %1 events: it can be stored, but not downloaded, since a key can play at most %2 events</translation>
+    <message numerus="yes">
+        <source>This macro has %n events: it can be stored, but not downloaded, since a key can play at most %1 events</source>
+        <translation>
+            <numerusform>This macro has %n event: it can be stored, but not downloaded, since a key can play at most %1 events</numerusform>
+            <numerusform>This macro has %n events: it can be stored, but not downloaded, since a key can play at most %1 events</numerusform>
+        </translation>
     </message>
     <message>
         <source>This macro has a delay of %1 ms: it can be stored, but not downloaded, since the keyboard holds at most %2 ms</source>
@@ -2724,13 +2735,19 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
         <translation>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
-        <translation>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys that no longer exist: %1</source>
+        <translation>
+            <numerusform>Download refused: %n key is bound to an advanced key that no longer exists: %1</numerusform>
+            <numerusform>Download refused: %n keys are bound to advanced keys that no longer exist: %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
-        <translation>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys, this keyboard has none: %1</source>
+        <translation>
+            <numerusform>Download refused: %n key is bound to an advanced key, this keyboard has none: %1</numerusform>
+            <numerusform>Download refused: %n keys are bound to advanced keys, this keyboard has none: %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>

@@ -1352,13 +1352,12 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
         <source>Press Esc to stop recording</source>
         <translation>Appuyez sur Échap pour arrêter l'enregistrement</translation>
     </message>
-    <message>
-        <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
-        <translation>1 touche est associée à cette touche avancée. La supprimer ? La touche reprend sa fonction par défaut.</translation>
-    </message>
-    <message>
-        <source>%1 keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
-        <translation>%1 touches sont associées à cette touche avancée. La supprimer ? Les touches reprennent leur fonction par défaut.</translation>
+    <message numerus="yes">
+        <source>%n keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
+        <translation>
+            <numerusform>%n touche est associée à cette touche avancée. La supprimer ? La touche reprend sa fonction par défaut.</numerusform>
+            <numerusform>%n touches sont associées à cette touche avancée. La supprimer ? Les touches reprennent leur fonction par défaut.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The keyboard cannot be opened: install the udev rule (see the README), then reload the rules:</source>
@@ -2052,13 +2051,19 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
         <source>Download config failed, Please try again</source>
         <translation>Échec du téléchargement de la configuration, veuillez réessayer</translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys play macros, the keyboard holds %2 macros</source>
-        <translation>Téléchargement refusé : %1 touches exécutent des macros, le clavier en contient au plus %2</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys play macros, the keyboard holds %1 macros</source>
+        <translation>
+            <numerusform>Téléchargement refusé : %n touche exécute une macro, le clavier en contient au plus %1</numerusform>
+            <numerusform>Téléchargement refusé : %n touches exécutent des macros, le clavier en contient au plus %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, the keyboard holds %2 advanced keys</source>
-        <translation>Téléchargement refusé : %1 touches sont liées à des touches avancées, le clavier en contient au plus %2</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys, the keyboard holds %1 advanced keys</source>
+        <translation>
+            <numerusform>Téléchargement refusé : %n touche est liée à une touche avancée, le clavier en contient au plus %1</numerusform>
+            <numerusform>Téléchargement refusé : %n touches sont liées à des touches avancées, le clavier en contient au plus %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Left Click</source>
@@ -2632,9 +2637,12 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
         <source>Please create or select a macro first</source>
         <translation>Veuillez d'abord créer ou choisir une macro</translation>
     </message>
-    <message>
-        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
-        <translation>Téléchargement refusé : la macro « %1 » comporte %2 événements, une touche peut en jouer au plus %3</translation>
+    <message numerus="yes">
+        <source>Download refused: the macro "%1" has %n events, a key can play at most %2</source>
+        <translation>
+            <numerusform>Téléchargement refusé : la macro « %1 » comporte %n événement, une touche peut en jouer au plus %2</numerusform>
+            <numerusform>Téléchargement refusé : la macro « %1 » comporte %n événements, une touche peut en jouer au plus %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
@@ -2648,9 +2656,12 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
         <source>A macro named "%1" exists already</source>
         <translation>Une macro nommée « %1 » existe déjà</translation>
     </message>
-    <message>
-        <source>This macro has %1 events: it can be stored, but not downloaded, since a key can play at most %2 events</source>
-        <translation>Cette macro comporte %1 événements : elle peut être enregistrée, mais pas téléchargée, car une touche peut jouer au plus %2 événements</translation>
+    <message numerus="yes">
+        <source>This macro has %n events: it can be stored, but not downloaded, since a key can play at most %1 events</source>
+        <translation>
+            <numerusform>Cette macro comporte %n événement : elle peut être enregistrée, mais pas téléchargée, car une touche peut jouer au plus %1 événements</numerusform>
+            <numerusform>Cette macro comporte %n événements : elle peut être enregistrée, mais pas téléchargée, car une touche peut jouer au plus %1 événements</numerusform>
+        </translation>
     </message>
     <message>
         <source>This macro has a delay of %1 ms: it can be stored, but not downloaded, since the keyboard holds at most %2 ms</source>
@@ -2724,13 +2735,19 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
         <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
         <translation>La mise à jour n'a pas démarré et rien n'a été envoyé au clavier : l'enregistrement qui permet de terminer une mise à jour interrompue ne peut pas être écrit. %1</translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
-        <translation>Téléchargement refusé : %1 touches sont liées à des touches avancées qui n'existent plus : %2</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys that no longer exist: %1</source>
+        <translation>
+            <numerusform>Téléchargement refusé : %n touche est liée à une touche avancée qui n'existe plus : %1</numerusform>
+            <numerusform>Téléchargement refusé : %n touches sont liées à des touches avancées qui n'existent plus : %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
-        <translation>Téléchargement refusé : %1 touches sont liées à des touches avancées, ce clavier n'en a aucune : %2</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys, this keyboard has none: %1</source>
+        <translation>
+            <numerusform>Téléchargement refusé : %n touche est liée à une touche avancée, ce clavier n'en a aucune : %1</numerusform>
+            <numerusform>Téléchargement refusé : %n touches sont liées à des touches avancées, ce clavier n'en a aucune : %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>

@@ -1352,13 +1352,12 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <source>Press Esc to stop recording</source>
         <translation>Esc drücken, um die Aufnahme zu beenden</translation>
     </message>
-    <message>
-        <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
-        <translation>1 Taste ist mit dieser erweiterten Taste belegt. Löschen? Die Taste erhält wieder ihre Standardfunktion.</translation>
-    </message>
-    <message>
-        <source>%1 keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
-        <translation>%1 Tasten sind mit dieser erweiterten Taste belegt. Löschen? Die Tasten erhalten wieder ihre Standardfunktion.</translation>
+    <message numerus="yes">
+        <source>%n keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
+        <translation>
+            <numerusform>%n Taste ist mit dieser erweiterten Taste belegt. Löschen? Die Taste erhält wieder ihre Standardfunktion.</numerusform>
+            <numerusform>%n Tasten sind mit dieser erweiterten Taste belegt. Löschen? Die Tasten erhalten wieder ihre Standardfunktion.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The keyboard cannot be opened: install the udev rule (see the README), then reload the rules:</source>
@@ -2052,13 +2051,19 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <source>Download config failed, Please try again</source>
         <translation>Übertragung der Konfiguration fehlgeschlagen, bitte erneut versuchen</translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys play macros, the keyboard holds %2 macros</source>
-        <translation>Übertragung abgelehnt: %1 Tasten spielen Makros ab, die Tastatur speichert höchstens %2 Makros</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys play macros, the keyboard holds %1 macros</source>
+        <translation>
+            <numerusform>Übertragung abgelehnt: %n Taste spielt ein Makro ab, die Tastatur speichert höchstens %1 Makros</numerusform>
+            <numerusform>Übertragung abgelehnt: %n Tasten spielen Makros ab, die Tastatur speichert höchstens %1 Makros</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, the keyboard holds %2 advanced keys</source>
-        <translation>Übertragung abgelehnt: %1 Tasten sind an erweiterte Tasten gebunden, die Tastatur speichert höchstens %2 erweiterte Tasten</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys, the keyboard holds %1 advanced keys</source>
+        <translation>
+            <numerusform>Übertragung abgelehnt: %n Taste ist an eine erweiterte Taste gebunden, die Tastatur speichert höchstens %1 erweiterte Tasten</numerusform>
+            <numerusform>Übertragung abgelehnt: %n Tasten sind an erweiterte Tasten gebunden, die Tastatur speichert höchstens %1 erweiterte Tasten</numerusform>
+        </translation>
     </message>
     <message>
         <source>Left Click</source>
@@ -2632,9 +2637,12 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <source>Another keyboard is in update mode: finish or unplug it, then try again</source>
         <translation>Eine andere Tastatur ist im Update-Modus: Update abschließen oder sie trennen, dann erneut versuchen</translation>
     </message>
-    <message>
-        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
-        <translation>Download abgelehnt: Das Makro „%1“ hat %2 Ereignisse, eine Taste kann höchstens %3 abspielen</translation>
+    <message numerus="yes">
+        <source>Download refused: the macro "%1" has %n events, a key can play at most %2</source>
+        <translation>
+            <numerusform>Download abgelehnt: Das Makro „%1“ hat %n Ereignis, eine Taste kann höchstens %2 abspielen</numerusform>
+            <numerusform>Download abgelehnt: Das Makro „%1“ hat %n Ereignisse, eine Taste kann höchstens %2 abspielen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
@@ -2648,9 +2656,12 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <source>A macro named "%1" exists already</source>
         <translation>Ein Makro namens „%1“ gibt es bereits</translation>
     </message>
-    <message>
-        <source>This macro has %1 events: it can be stored, but not downloaded, since a key can play at most %2 events</source>
-        <translation>Dieses Makro hat %1 Ereignisse: Es kann gespeichert, aber nicht heruntergeladen werden, da eine Taste höchstens %2 Ereignisse abspielen kann</translation>
+    <message numerus="yes">
+        <source>This macro has %n events: it can be stored, but not downloaded, since a key can play at most %1 events</source>
+        <translation>
+            <numerusform>Dieses Makro hat %n Ereignis: Es kann gespeichert, aber nicht heruntergeladen werden, da eine Taste höchstens %1 Ereignisse abspielen kann</numerusform>
+            <numerusform>Dieses Makro hat %n Ereignisse: Es kann gespeichert, aber nicht heruntergeladen werden, da eine Taste höchstens %1 Ereignisse abspielen kann</numerusform>
+        </translation>
     </message>
     <message>
         <source>This macro has a delay of %1 ms: it can be stored, but not downloaded, since the keyboard holds at most %2 ms</source>
@@ -2724,13 +2735,19 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
         <translation>Die Aktualisierung wurde nicht gestartet und nichts an die Tastatur gesendet: Der Eintrag, mit dem sich eine abgebrochene Aktualisierung abschließen lässt, kann nicht geschrieben werden. %1</translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
-        <translation>Übertragung abgelehnt: %1 Tasten sind an erweiterte Tasten gebunden, die es nicht mehr gibt: %2</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys that no longer exist: %1</source>
+        <translation>
+            <numerusform>Übertragung abgelehnt: %n Taste ist an eine erweiterte Taste gebunden, die es nicht mehr gibt: %1</numerusform>
+            <numerusform>Übertragung abgelehnt: %n Tasten sind an erweiterte Tasten gebunden, die es nicht mehr gibt: %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
-        <translation>Übertragung abgelehnt: %1 Tasten sind an erweiterte Tasten gebunden, diese Tastatur hat keine: %2</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys, this keyboard has none: %1</source>
+        <translation>
+            <numerusform>Übertragung abgelehnt: %n Taste ist an eine erweiterte Taste gebunden, diese Tastatur hat keine: %1</numerusform>
+            <numerusform>Übertragung abgelehnt: %n Tasten sind an erweiterte Tasten gebunden, diese Tastatur hat keine: %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>

@@ -1352,13 +1352,12 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
         <source>Press Esc to stop recording</source>
         <translation>Premi Esc per interrompere la registrazione</translation>
     </message>
-    <message>
-        <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
-        <translation>1 tasto è assegnato a questo tasto avanzato. Eliminarlo? Il tasto torna alla sua funzione predefinita.</translation>
-    </message>
-    <message>
-        <source>%1 keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
-        <translation>%1 tasti sono assegnati a questo tasto avanzato. Eliminarlo? I tasti tornano alla loro funzione predefinita.</translation>
+    <message numerus="yes">
+        <source>%n keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
+        <translation>
+            <numerusform>%n tasto è assegnato a questo tasto avanzato. Eliminarlo? Il tasto torna alla sua funzione predefinita.</numerusform>
+            <numerusform>%n tasti sono assegnati a questo tasto avanzato. Eliminarlo? I tasti tornano alla loro funzione predefinita.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The keyboard cannot be opened: install the udev rule (see the README), then reload the rules:</source>
@@ -2052,13 +2051,19 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
         <source>Download config failed, Please try again</source>
         <translation>Download della configurazione non riuscito, riprova</translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys play macros, the keyboard holds %2 macros</source>
-        <translation>Download rifiutato: %1 tasti eseguono macro, la tastiera ne contiene al massimo %2</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys play macros, the keyboard holds %1 macros</source>
+        <translation>
+            <numerusform>Download rifiutato: %n tasto esegue una macro, la tastiera ne contiene al massimo %1</numerusform>
+            <numerusform>Download rifiutato: %n tasti eseguono macro, la tastiera ne contiene al massimo %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, the keyboard holds %2 advanced keys</source>
-        <translation>Download rifiutato: %1 tasti sono associati a tasti avanzati, la tastiera ne contiene al massimo %2</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys, the keyboard holds %1 advanced keys</source>
+        <translation>
+            <numerusform>Download rifiutato: %n tasto è associato a un tasto avanzato, la tastiera ne contiene al massimo %1</numerusform>
+            <numerusform>Download rifiutato: %n tasti sono associati a tasti avanzati, la tastiera ne contiene al massimo %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Left Click</source>
@@ -2632,9 +2637,12 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
         <source>Please create or select a macro first</source>
         <translation>Crea o seleziona prima una macro</translation>
     </message>
-    <message>
-        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
-        <translation>Download rifiutato: la macro "%1" ha %2 eventi, un tasto può riprodurne al massimo %3</translation>
+    <message numerus="yes">
+        <source>Download refused: the macro "%1" has %n events, a key can play at most %2</source>
+        <translation>
+            <numerusform>Download rifiutato: la macro "%1" ha %n evento, un tasto può riprodurne al massimo %2</numerusform>
+            <numerusform>Download rifiutato: la macro "%1" ha %n eventi, un tasto può riprodurne al massimo %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
@@ -2648,9 +2656,12 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
         <source>A macro named "%1" exists already</source>
         <translation>Esiste già una macro denominata "%1"</translation>
     </message>
-    <message>
-        <source>This macro has %1 events: it can be stored, but not downloaded, since a key can play at most %2 events</source>
-        <translation>Questa macro ha %1 eventi: può essere salvata, ma non scaricata, perché un tasto può riprodurre al massimo %2 eventi</translation>
+    <message numerus="yes">
+        <source>This macro has %n events: it can be stored, but not downloaded, since a key can play at most %1 events</source>
+        <translation>
+            <numerusform>Questa macro ha %n evento: può essere salvata, ma non scaricata, perché un tasto può riprodurre al massimo %1 eventi</numerusform>
+            <numerusform>Questa macro ha %n eventi: può essere salvata, ma non scaricata, perché un tasto può riprodurre al massimo %1 eventi</numerusform>
+        </translation>
     </message>
     <message>
         <source>This macro has a delay of %1 ms: it can be stored, but not downloaded, since the keyboard holds at most %2 ms</source>
@@ -2724,13 +2735,19 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
         <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
         <translation>L'aggiornamento non è stato avviato e nulla è stato inviato alla tastiera: non è possibile scrivere il registro che permette di completare un aggiornamento interrotto. %1</translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
-        <translation>Download rifiutato: %1 tasti sono associati a tasti avanzati che non esistono più: %2</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys that no longer exist: %1</source>
+        <translation>
+            <numerusform>Download rifiutato: %n tasto è associato a un tasto avanzato che non esiste più: %1</numerusform>
+            <numerusform>Download rifiutato: %n tasti sono associati a tasti avanzati che non esistono più: %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
-        <translation>Download rifiutato: %1 tasti sono associati a tasti avanzati, ma questa tastiera non ne ha: %2</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys, this keyboard has none: %1</source>
+        <translation>
+            <numerusform>Download rifiutato: %n tasto è associato a un tasto avanzato, ma questa tastiera non ne ha: %1</numerusform>
+            <numerusform>Download rifiutato: %n tasti sono associati a tasti avanzati, ma questa tastiera non ne ha: %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>

@@ -1352,13 +1352,11 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Press Esc to stop recording</source>
         <translation>Esc キーで記録を停止</translation>
     </message>
-    <message>
-        <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
-        <translation>1 個のキーがこの詳細キーに割り当てられています。削除しますか？そのキーは既定の機能に戻ります。</translation>
-    </message>
-    <message>
-        <source>%1 keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
-        <translation>%1 個のキーがこの詳細キーに割り当てられています。削除しますか？これらのキーは既定の機能に戻ります。</translation>
+    <message numerus="yes">
+        <source>%n keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
+        <translation>
+            <numerusform>%n 個のキーがこの詳細キーに割り当てられています。削除しますか？割り当てられたキーは既定の機能に戻ります。</numerusform>
+        </translation>
     </message>
     <message>
         <source>The keyboard cannot be opened: install the udev rule (see the README), then reload the rules:</source>
@@ -2052,13 +2050,17 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Download config failed, Please try again</source>
         <translation>設定のダウンロードに失敗しました。もう一度お試しください</translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys play macros, the keyboard holds %2 macros</source>
-        <translation>ダウンロードを中止しました: マクロを実行するキーが %1 個あります。キーボードに保存できるマクロは %2 個までです</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys play macros, the keyboard holds %1 macros</source>
+        <translation>
+            <numerusform>ダウンロードを中止しました: マクロを実行するキーが %n 個あります。キーボードに保存できるマクロは %1 個までです</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, the keyboard holds %2 advanced keys</source>
-        <translation>ダウンロードを中止しました: 高度なキーに割り当てられたキーが %1 個あります。キーボードに保存できる高度なキーは %2 個までです</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys, the keyboard holds %1 advanced keys</source>
+        <translation>
+            <numerusform>ダウンロードを中止しました: 高度なキーに割り当てられたキーが %n 個あります。キーボードに保存できる高度なキーは %1 個までです</numerusform>
+        </translation>
     </message>
     <message>
         <source>Left Click</source>
@@ -2632,9 +2634,11 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Please create or select a macro first</source>
         <translation>先にマクロを作成するか選択してください</translation>
     </message>
-    <message>
-        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
-        <translation>ダウンロードを拒否しました：マクロ「%1」には %2 個のイベントがあります。1 つのキーで再生できるのは最大 %3 個です</translation>
+    <message numerus="yes">
+        <source>Download refused: the macro "%1" has %n events, a key can play at most %2</source>
+        <translation>
+            <numerusform>ダウンロードを拒否しました：マクロ「%1」には %n 個のイベントがあります。1 つのキーで再生できるのは最大 %2 個です</numerusform>
+        </translation>
     </message>
     <message>
         <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
@@ -2648,9 +2652,11 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>A macro named "%1" exists already</source>
         <translation>「%1」という名前のマクロは既に存在します</translation>
     </message>
-    <message>
-        <source>This macro has %1 events: it can be stored, but not downloaded, since a key can play at most %2 events</source>
-        <translation>このマクロには %1 個のイベントがあります。保存はできますが、1 つのキーで再生できるのは最大 %2 個のため、ダウンロードはできません</translation>
+    <message numerus="yes">
+        <source>This macro has %n events: it can be stored, but not downloaded, since a key can play at most %1 events</source>
+        <translation>
+            <numerusform>このマクロには %n 個のイベントがあります。保存はできますが、1 つのキーで再生できるのは最大 %1 個のため、ダウンロードはできません</numerusform>
+        </translation>
     </message>
     <message>
         <source>This macro has a delay of %1 ms: it can be stored, but not downloaded, since the keyboard holds at most %2 ms</source>
@@ -2724,13 +2730,17 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
         <translation>アップデートは開始されず、キーボードには何も送信されていません。中断したアップデートを完了するための記録を書き込めません。%1</translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
-        <translation>ダウンロードを中止しました: 存在しない高度なキーに割り当てられたキーが %1 個あります: %2</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys that no longer exist: %1</source>
+        <translation>
+            <numerusform>ダウンロードを中止しました: 存在しない高度なキーに割り当てられたキーが %n 個あります: %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
-        <translation>ダウンロードを中止しました: 高度なキーに割り当てられたキーが %1 個ありますが、このキーボードには高度なキーがありません: %2</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys, this keyboard has none: %1</source>
+        <translation>
+            <numerusform>ダウンロードを中止しました: 高度なキーに割り当てられたキーが %n 個ありますが、このキーボードには高度なキーがありません: %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>

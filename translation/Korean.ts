@@ -1352,13 +1352,11 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Press Esc to stop recording</source>
         <translation>Esc 키를 눌러 녹화 중지</translation>
     </message>
-    <message>
-        <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
-        <translation>키 1개가 이 고급 키에 지정되어 있습니다. 삭제하시겠습니까? 해당 키는 기본 기능으로 돌아갑니다.</translation>
-    </message>
-    <message>
-        <source>%1 keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
-        <translation>키 %1개가 이 고급 키에 지정되어 있습니다. 삭제하시겠습니까? 해당 키들은 기본 기능으로 돌아갑니다.</translation>
+    <message numerus="yes">
+        <source>%n keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
+        <translation>
+            <numerusform>키 %n개가 이 고급 키에 지정되어 있습니다. 삭제하시겠습니까? 지정된 키는 기본 기능으로 돌아갑니다.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The keyboard cannot be opened: install the udev rule (see the README), then reload the rules:</source>
@@ -2052,13 +2050,17 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Download config failed, Please try again</source>
         <translation>설정 다운로드에 실패했습니다. 다시 시도하십시오</translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys play macros, the keyboard holds %2 macros</source>
-        <translation>다운로드 거부: 매크로를 실행하는 키가 %1개입니다. 키보드에는 매크로를 %2개까지 저장할 수 있습니다</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys play macros, the keyboard holds %1 macros</source>
+        <translation>
+            <numerusform>다운로드 거부: 매크로를 실행하는 키가 %n개입니다. 키보드에는 매크로를 %1개까지 저장할 수 있습니다</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, the keyboard holds %2 advanced keys</source>
-        <translation>다운로드 거부: 고급 키에 연결된 키가 %1개입니다. 키보드에는 고급 키를 %2개까지 저장할 수 있습니다</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys, the keyboard holds %1 advanced keys</source>
+        <translation>
+            <numerusform>다운로드 거부: 고급 키에 연결된 키가 %n개입니다. 키보드에는 고급 키를 %1개까지 저장할 수 있습니다</numerusform>
+        </translation>
     </message>
     <message>
         <source>Left Click</source>
@@ -2632,9 +2634,11 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Please create or select a macro first</source>
         <translation>먼저 매크로를 만들거나 선택하세요</translation>
     </message>
-    <message>
-        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
-        <translation>다운로드 거부: 매크로 "%1"에 이벤트가 %2개 있습니다. 키 하나는 최대 %3개까지 재생할 수 있습니다</translation>
+    <message numerus="yes">
+        <source>Download refused: the macro "%1" has %n events, a key can play at most %2</source>
+        <translation>
+            <numerusform>다운로드 거부: 매크로 "%1"에 이벤트가 %n개 있습니다. 키 하나는 최대 %2개까지 재생할 수 있습니다</numerusform>
+        </translation>
     </message>
     <message>
         <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
@@ -2648,9 +2652,11 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>A macro named "%1" exists already</source>
         <translation>"%1"(이)라는 이름의 매크로가 이미 있습니다</translation>
     </message>
-    <message>
-        <source>This macro has %1 events: it can be stored, but not downloaded, since a key can play at most %2 events</source>
-        <translation>이 매크로에는 이벤트가 %1개 있습니다. 저장은 할 수 있지만 키 하나는 최대 %2개까지만 재생할 수 있어 다운로드할 수 없습니다</translation>
+    <message numerus="yes">
+        <source>This macro has %n events: it can be stored, but not downloaded, since a key can play at most %1 events</source>
+        <translation>
+            <numerusform>이 매크로에는 이벤트가 %n개 있습니다. 저장은 할 수 있지만 키 하나는 최대 %1개까지만 재생할 수 있어 다운로드할 수 없습니다</numerusform>
+        </translation>
     </message>
     <message>
         <source>This macro has a delay of %1 ms: it can be stored, but not downloaded, since the keyboard holds at most %2 ms</source>
@@ -2724,13 +2730,17 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
         <translation>업데이트가 시작되지 않았으며 키보드에 아무것도 전송되지 않았습니다. 중단된 업데이트를 마칠 수 있게 하는 기록을 쓸 수 없습니다. %1</translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
-        <translation>다운로드 거부: 더 이상 존재하지 않는 고급 키에 연결된 키가 %1개입니다: %2</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys that no longer exist: %1</source>
+        <translation>
+            <numerusform>다운로드 거부: 더 이상 존재하지 않는 고급 키에 연결된 키가 %n개입니다: %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
-        <translation>다운로드 거부: 고급 키에 연결된 키가 %1개이지만 이 키보드에는 고급 키가 없습니다: %2</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys, this keyboard has none: %1</source>
+        <translation>
+            <numerusform>다운로드 거부: 고급 키에 연결된 키가 %n개이지만 이 키보드에는 고급 키가 없습니다: %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>

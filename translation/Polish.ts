@@ -1352,13 +1352,13 @@ Gdy wybrano „Kombinacja klawiszy”, trzeba wybrać co najmniej jeden modyfika
         <source>Press Esc to stop recording</source>
         <translation>Naciśnij Esc, aby zatrzymać nagrywanie</translation>
     </message>
-    <message>
-        <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
-        <translation>1 klawisz jest przypisany do tego klawisza zaawansowanego. Usunąć go? Klawisz wróci do swojej domyślnej funkcji.</translation>
-    </message>
-    <message>
-        <source>%1 keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
-        <translation>Liczba klawiszy przypisanych do tego klawisza zaawansowanego: %1. Usunąć go? Klawisze wrócą do swoich domyślnych funkcji.</translation>
+    <message numerus="yes">
+        <source>%n keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
+        <translation>
+            <numerusform>%n klawisz jest przypisany do tego klawisza zaawansowanego. Usunąć go? Klawisz wróci do swojej domyślnej funkcji.</numerusform>
+            <numerusform>%n klawisze są przypisane do tego klawisza zaawansowanego. Usunąć go? Klawisze wrócą do swoich domyślnych funkcji.</numerusform>
+            <numerusform>%n klawiszy jest przypisanych do tego klawisza zaawansowanego. Usunąć go? Klawisze wrócą do swoich domyślnych funkcji.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The keyboard cannot be opened: install the udev rule (see the README), then reload the rules:</source>
@@ -2052,13 +2052,21 @@ Gdy wybrano „Kombinacja klawiszy”, trzeba wybrać co najmniej jeden modyfika
         <source>Download config failed, Please try again</source>
         <translation>Przesłanie konfiguracji nie powiodło się, spróbuj ponownie</translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys play macros, the keyboard holds %2 macros</source>
-        <translation>Przesyłanie odrzucone: %1 klawiszy odtwarza makra, klawiatura mieści %2 makr</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys play macros, the keyboard holds %1 macros</source>
+        <translation>
+            <numerusform>Przesyłanie odrzucone: %n klawisz odtwarza makra, klawiatura mieści %1 makr</numerusform>
+            <numerusform>Przesyłanie odrzucone: %n klawisze odtwarzają makra, klawiatura mieści %1 makr</numerusform>
+            <numerusform>Przesyłanie odrzucone: %n klawiszy odtwarza makra, klawiatura mieści %1 makr</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, the keyboard holds %2 advanced keys</source>
-        <translation>Przesyłanie odrzucone: %1 klawiszy przypisano do klawiszy zaawansowanych, klawiatura mieści %2 klawiszy zaawansowanych</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys, the keyboard holds %1 advanced keys</source>
+        <translation>
+            <numerusform>Przesyłanie odrzucone: %n klawisz przypisano do klawisza zaawansowanego, klawiatura mieści %1 klawiszy zaawansowanych</numerusform>
+            <numerusform>Przesyłanie odrzucone: %n klawisze przypisano do klawiszy zaawansowanych, klawiatura mieści %1 klawiszy zaawansowanych</numerusform>
+            <numerusform>Przesyłanie odrzucone: %n klawiszy przypisano do klawiszy zaawansowanych, klawiatura mieści %1 klawiszy zaawansowanych</numerusform>
+        </translation>
     </message>
     <message>
         <source>Left Click</source>
@@ -2632,9 +2640,13 @@ Gdy wybrano „Kombinacja klawiszy”, trzeba wybrać co najmniej jeden modyfika
         <source>Please create or select a macro first</source>
         <translation>Najpierw utwórz lub wybierz makro</translation>
     </message>
-    <message>
-        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
-        <translation>Pobieranie odrzucone: makro „%1” ma %2 zdarzeń, klawisz może odtworzyć najwyżej %3</translation>
+    <message numerus="yes">
+        <source>Download refused: the macro "%1" has %n events, a key can play at most %2</source>
+        <translation>
+            <numerusform>Pobieranie odrzucone: makro „%1” ma %n zdarzenie, klawisz może odtworzyć najwyżej %2</numerusform>
+            <numerusform>Pobieranie odrzucone: makro „%1” ma %n zdarzenia, klawisz może odtworzyć najwyżej %2</numerusform>
+            <numerusform>Pobieranie odrzucone: makro „%1” ma %n zdarzeń, klawisz może odtworzyć najwyżej %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
@@ -2648,9 +2660,13 @@ Gdy wybrano „Kombinacja klawiszy”, trzeba wybrać co najmniej jeden modyfika
         <source>A macro named "%1" exists already</source>
         <translation>Makro o nazwie „%1” już istnieje</translation>
     </message>
-    <message>
-        <source>This macro has %1 events: it can be stored, but not downloaded, since a key can play at most %2 events</source>
-        <translation>To makro ma %1 zdarzeń: można je zapisać, ale nie pobrać, ponieważ klawisz może odtworzyć najwyżej %2 zdarzeń</translation>
+    <message numerus="yes">
+        <source>This macro has %n events: it can be stored, but not downloaded, since a key can play at most %1 events</source>
+        <translation>
+            <numerusform>To makro ma %n zdarzenie: można je zapisać, ale nie pobrać, ponieważ klawisz może odtworzyć najwyżej %1 zdarzeń</numerusform>
+            <numerusform>To makro ma %n zdarzenia: można je zapisać, ale nie pobrać, ponieważ klawisz może odtworzyć najwyżej %1 zdarzeń</numerusform>
+            <numerusform>To makro ma %n zdarzeń: można je zapisać, ale nie pobrać, ponieważ klawisz może odtworzyć najwyżej %1 zdarzeń</numerusform>
+        </translation>
     </message>
     <message>
         <source>This macro has a delay of %1 ms: it can be stored, but not downloaded, since the keyboard holds at most %2 ms</source>
@@ -2724,13 +2740,21 @@ Gdy wybrano „Kombinacja klawiszy”, trzeba wybrać co najmniej jeden modyfika
         <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
         <translation>Aktualizacja nie została rozpoczęta i nic nie wysłano do klawiatury: nie można zapisać danych, które pozwalają dokończyć przerwaną aktualizację. %1</translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
-        <translation>Przesyłanie odrzucone: %1 klawiszy przypisano do klawiszy zaawansowanych, które już nie istnieją: %2</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys that no longer exist: %1</source>
+        <translation>
+            <numerusform>Przesyłanie odrzucone: %n klawisz przypisano do klawisza zaawansowanego, który już nie istnieje: %1</numerusform>
+            <numerusform>Przesyłanie odrzucone: %n klawisze przypisano do klawiszy zaawansowanych, które już nie istnieją: %1</numerusform>
+            <numerusform>Przesyłanie odrzucone: %n klawiszy przypisano do klawiszy zaawansowanych, które już nie istnieją: %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
-        <translation>Przesyłanie odrzucone: %1 klawiszy przypisano do klawiszy zaawansowanych, a ta klawiatura ich nie ma: %2</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys, this keyboard has none: %1</source>
+        <translation>
+            <numerusform>Przesyłanie odrzucone: %n klawisz przypisano do klawisza zaawansowanego, a ta klawiatura ich nie ma: %1</numerusform>
+            <numerusform>Przesyłanie odrzucone: %n klawisze przypisano do klawiszy zaawansowanych, a ta klawiatura ich nie ma: %1</numerusform>
+            <numerusform>Przesyłanie odrzucone: %n klawiszy przypisano do klawiszy zaawansowanych, a ta klawiatura ich nie ma: %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>

@@ -1352,13 +1352,12 @@ Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tec
         <source>Press Esc to stop recording</source>
         <translation>Prima Esc para parar a gravação</translation>
     </message>
-    <message>
-        <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
-        <translation>1 tecla está atribuída a esta tecla avançada. Eliminá-la? A tecla volta à sua função predefinida.</translation>
-    </message>
-    <message>
-        <source>%1 keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
-        <translation>%1 teclas estão atribuídas a esta tecla avançada. Eliminá-la? As teclas voltam à sua função predefinida.</translation>
+    <message numerus="yes">
+        <source>%n keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
+        <translation>
+            <numerusform>%n tecla está atribuída a esta tecla avançada. Eliminá-la? A tecla volta à sua função predefinida.</numerusform>
+            <numerusform>%n teclas estão atribuídas a esta tecla avançada. Eliminá-la? As teclas voltam à sua função predefinida.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The keyboard cannot be opened: install the udev rule (see the README), then reload the rules:</source>
@@ -2052,13 +2051,19 @@ Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tec
         <source>Download config failed, Please try again</source>
         <translation>Falha ao transferir a configuração, tente novamente</translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys play macros, the keyboard holds %2 macros</source>
-        <translation>Transferência recusada: %1 teclas executam macros, o teclado guarda no máximo %2 macros</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys play macros, the keyboard holds %1 macros</source>
+        <translation>
+            <numerusform>Transferência recusada: %n tecla executa uma macro, o teclado guarda no máximo %1 macros</numerusform>
+            <numerusform>Transferência recusada: %n teclas executam macros, o teclado guarda no máximo %1 macros</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, the keyboard holds %2 advanced keys</source>
-        <translation>Transferência recusada: %1 teclas estão associadas a teclas avançadas, o teclado guarda no máximo %2 teclas avançadas</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys, the keyboard holds %1 advanced keys</source>
+        <translation>
+            <numerusform>Transferência recusada: %n tecla está associada a uma tecla avançada, o teclado guarda no máximo %1 teclas avançadas</numerusform>
+            <numerusform>Transferência recusada: %n teclas estão associadas a teclas avançadas, o teclado guarda no máximo %1 teclas avançadas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Left Click</source>
@@ -2632,9 +2637,12 @@ Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tec
         <source>Please create or select a macro first</source>
         <translation>Crie ou selecione primeiro uma macro</translation>
     </message>
-    <message>
-        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
-        <translation>Transferência recusada: a macro "%1" tem %2 eventos, uma tecla pode reproduzir no máximo %3</translation>
+    <message numerus="yes">
+        <source>Download refused: the macro "%1" has %n events, a key can play at most %2</source>
+        <translation>
+            <numerusform>Transferência recusada: a macro "%1" tem %n evento, uma tecla pode reproduzir no máximo %2</numerusform>
+            <numerusform>Transferência recusada: a macro "%1" tem %n eventos, uma tecla pode reproduzir no máximo %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
@@ -2648,9 +2656,12 @@ Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tec
         <source>A macro named "%1" exists already</source>
         <translation>Já existe uma macro com o nome "%1"</translation>
     </message>
-    <message>
-        <source>This macro has %1 events: it can be stored, but not downloaded, since a key can play at most %2 events</source>
-        <translation>Esta macro tem %1 eventos: pode ser guardada, mas não transferida, pois uma tecla pode reproduzir no máximo %2 eventos</translation>
+    <message numerus="yes">
+        <source>This macro has %n events: it can be stored, but not downloaded, since a key can play at most %1 events</source>
+        <translation>
+            <numerusform>Esta macro tem %n evento: pode ser guardada, mas não transferida, pois uma tecla pode reproduzir no máximo %1 eventos</numerusform>
+            <numerusform>Esta macro tem %n eventos: pode ser guardada, mas não transferida, pois uma tecla pode reproduzir no máximo %1 eventos</numerusform>
+        </translation>
     </message>
     <message>
         <source>This macro has a delay of %1 ms: it can be stored, but not downloaded, since the keyboard holds at most %2 ms</source>
@@ -2724,13 +2735,19 @@ Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tec
         <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
         <translation>A atualização não começou e nada foi enviado ao teclado: não é possível escrever o registo que permite concluir uma atualização interrompida. %1</translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
-        <translation>Transferência recusada: %1 teclas estão associadas a teclas avançadas que já não existem: %2</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys that no longer exist: %1</source>
+        <translation>
+            <numerusform>Transferência recusada: %n tecla está associada a uma tecla avançada que já não existe: %1</numerusform>
+            <numerusform>Transferência recusada: %n teclas estão associadas a teclas avançadas que já não existem: %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
-        <translation>Transferência recusada: %1 teclas estão associadas a teclas avançadas e este teclado não tem nenhuma: %2</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys, this keyboard has none: %1</source>
+        <translation>
+            <numerusform>Transferência recusada: %n tecla está associada a uma tecla avançada e este teclado não tem nenhuma: %1</numerusform>
+            <numerusform>Transferência recusada: %n teclas estão associadas a teclas avançadas e este teclado não tem nenhuma: %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>

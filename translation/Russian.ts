@@ -1352,13 +1352,13 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Press Esc to stop recording</source>
         <translation>Нажмите Esc, чтобы остановить запись</translation>
     </message>
-    <message>
-        <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
-        <translation>1 клавиша назначена на эту расширенную клавишу. Удалить её? Клавиша вернётся к своей стандартной функции.</translation>
-    </message>
-    <message>
-        <source>%1 keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
-        <translation>Клавиш, назначенных на эту расширенную клавишу: %1. Удалить её? Эти клавиши вернутся к своим стандартным функциям.</translation>
+    <message numerus="yes">
+        <source>%n keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
+        <translation>
+            <numerusform>%n клавиша назначена на эту расширенную клавишу. Удалить её? Назначение будет сброшено к стандартной функции.</numerusform>
+            <numerusform>%n клавиши назначены на эту расширенную клавишу. Удалить её? Эти клавиши вернутся к своим стандартным функциям.</numerusform>
+            <numerusform>%n клавиш назначено на эту расширенную клавишу. Удалить её? Эти клавиши вернутся к своим стандартным функциям.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The keyboard cannot be opened: install the udev rule (see the README), then reload the rules:</source>
@@ -2052,13 +2052,21 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Download config failed, Please try again</source>
         <translation>Не удалось загрузить настройки, попробуйте ещё раз</translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys play macros, the keyboard holds %2 macros</source>
-        <translation>Загрузка отклонена: %1 клавиш воспроизводят макросы, клавиатура вмещает не более %2 макросов</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys play macros, the keyboard holds %1 macros</source>
+        <translation>
+            <numerusform>Загрузка отклонена: %n клавиша воспроизводит макросы, клавиатура вмещает не более %1 макросов</numerusform>
+            <numerusform>Загрузка отклонена: %n клавиши воспроизводят макросы, клавиатура вмещает не более %1 макросов</numerusform>
+            <numerusform>Загрузка отклонена: %n клавиш воспроизводят макросы, клавиатура вмещает не более %1 макросов</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, the keyboard holds %2 advanced keys</source>
-        <translation>Загрузка отклонена: %1 клавиш привязаны к расширенным клавишам, клавиатура вмещает не более %2 расширенных клавиш</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys, the keyboard holds %1 advanced keys</source>
+        <translation>
+            <numerusform>Загрузка отклонена: %n клавиша привязана к расширенным клавишам, клавиатура вмещает не более %1 расширенных клавиш</numerusform>
+            <numerusform>Загрузка отклонена: %n клавиши привязаны к расширенным клавишам, клавиатура вмещает не более %1 расширенных клавиш</numerusform>
+            <numerusform>Загрузка отклонена: %n клавиш привязаны к расширенным клавишам, клавиатура вмещает не более %1 расширенных клавиш</numerusform>
+        </translation>
     </message>
     <message>
         <source>Left Click</source>
@@ -2632,9 +2640,13 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Please create or select a macro first</source>
         <translation>Сначала создайте или выберите макрос</translation>
     </message>
-    <message>
-        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
-        <translation>Загрузка отклонена: в макросе «%1» %2 событий, клавиша может воспроизвести не более %3</translation>
+    <message numerus="yes">
+        <source>Download refused: the macro "%1" has %n events, a key can play at most %2</source>
+        <translation>
+            <numerusform>Загрузка отклонена: в макросе «%1» %n событие, клавиша может воспроизвести не более %2</numerusform>
+            <numerusform>Загрузка отклонена: в макросе «%1» %n события, клавиша может воспроизвести не более %2</numerusform>
+            <numerusform>Загрузка отклонена: в макросе «%1» %n событий, клавиша может воспроизвести не более %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
@@ -2648,9 +2660,13 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>A macro named "%1" exists already</source>
         <translation>Макрос с именем «%1» уже существует</translation>
     </message>
-    <message>
-        <source>This macro has %1 events: it can be stored, but not downloaded, since a key can play at most %2 events</source>
-        <translation>В этом макросе %1 событий: его можно сохранить, но нельзя загрузить, так как клавиша воспроизводит не более %2 событий</translation>
+    <message numerus="yes">
+        <source>This macro has %n events: it can be stored, but not downloaded, since a key can play at most %1 events</source>
+        <translation>
+            <numerusform>В этом макросе %n событие: его можно сохранить, но нельзя загрузить, так как клавиша воспроизводит не более %1 событий</numerusform>
+            <numerusform>В этом макросе %n события: его можно сохранить, но нельзя загрузить, так как клавиша воспроизводит не более %1 событий</numerusform>
+            <numerusform>В этом макросе %n событий: его можно сохранить, но нельзя загрузить, так как клавиша воспроизводит не более %1 событий</numerusform>
+        </translation>
     </message>
     <message>
         <source>This macro has a delay of %1 ms: it can be stored, but not downloaded, since the keyboard holds at most %2 ms</source>
@@ -2724,13 +2740,21 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
         <translation>Обновление не начато, и на клавиатуру ничего не отправлено: невозможно записать данные, позволяющие завершить прерванное обновление. %1</translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
-        <translation>Загрузка отклонена: %1 клавиш привязаны к расширенным клавишам, которых больше нет: %2</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys that no longer exist: %1</source>
+        <translation>
+            <numerusform>Загрузка отклонена: %n клавиша привязана к расширенным клавишам, которых больше нет: %1</numerusform>
+            <numerusform>Загрузка отклонена: %n клавиши привязаны к расширенным клавишам, которых больше нет: %1</numerusform>
+            <numerusform>Загрузка отклонена: %n клавиш привязаны к расширенным клавишам, которых больше нет: %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
-        <translation>Загрузка отклонена: %1 клавиш привязаны к расширенным клавишам, а у этой клавиатуры их нет: %2</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys, this keyboard has none: %1</source>
+        <translation>
+            <numerusform>Загрузка отклонена: %n клавиша привязана к расширенным клавишам, а у этой клавиатуры их нет: %1</numerusform>
+            <numerusform>Загрузка отклонена: %n клавиши привязаны к расширенным клавишам, а у этой клавиатуры их нет: %1</numerusform>
+            <numerusform>Загрузка отклонена: %n клавиш привязаны к расширенным клавишам, а у этой клавиатуры их нет: %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>

@@ -1352,13 +1352,12 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
         <source>Press Esc to stop recording</source>
         <translation>Pulse Esc para detener la grabación</translation>
     </message>
-    <message>
-        <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
-        <translation>1 tecla está asignada a esta tecla avanzada. ¿Eliminarla? La tecla vuelve a su función predeterminada.</translation>
-    </message>
-    <message>
-        <source>%1 keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
-        <translation>%1 teclas están asignadas a esta tecla avanzada. ¿Eliminarla? Las teclas vuelven a su función predeterminada.</translation>
+    <message numerus="yes">
+        <source>%n keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
+        <translation>
+            <numerusform>%n tecla está asignada a esta tecla avanzada. ¿Eliminarla? La tecla vuelve a su función predeterminada.</numerusform>
+            <numerusform>%n teclas están asignadas a esta tecla avanzada. ¿Eliminarla? Las teclas vuelven a su función predeterminada.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The keyboard cannot be opened: install the udev rule (see the README), then reload the rules:</source>
@@ -2052,13 +2051,19 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
         <source>Download config failed, Please try again</source>
         <translation>Error al descargar la configuración, inténtelo de nuevo</translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys play macros, the keyboard holds %2 macros</source>
-        <translation>Descarga rechazada: %1 teclas reproducen macros, el teclado admite como máximo %2 macros</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys play macros, the keyboard holds %1 macros</source>
+        <translation>
+            <numerusform>Descarga rechazada: %n tecla reproduce una macro, el teclado admite como máximo %1 macros</numerusform>
+            <numerusform>Descarga rechazada: %n teclas reproducen macros, el teclado admite como máximo %1 macros</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, the keyboard holds %2 advanced keys</source>
-        <translation>Descarga rechazada: %1 teclas están asignadas a teclas avanzadas, el teclado admite como máximo %2 teclas avanzadas</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys, the keyboard holds %1 advanced keys</source>
+        <translation>
+            <numerusform>Descarga rechazada: %n tecla está asignada a una tecla avanzada, el teclado admite como máximo %1 teclas avanzadas</numerusform>
+            <numerusform>Descarga rechazada: %n teclas están asignadas a teclas avanzadas, el teclado admite como máximo %1 teclas avanzadas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Left Click</source>
@@ -2632,9 +2637,12 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
         <source>Please create or select a macro first</source>
         <translation>Primero cree o seleccione una macro</translation>
     </message>
-    <message>
-        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
-        <translation>Descarga rechazada: la macro "%1" tiene %2 eventos, una tecla puede reproducir como máximo %3</translation>
+    <message numerus="yes">
+        <source>Download refused: the macro "%1" has %n events, a key can play at most %2</source>
+        <translation>
+            <numerusform>Descarga rechazada: la macro "%1" tiene %n evento, una tecla puede reproducir como máximo %2</numerusform>
+            <numerusform>Descarga rechazada: la macro "%1" tiene %n eventos, una tecla puede reproducir como máximo %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
@@ -2648,9 +2656,12 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
         <source>A macro named "%1" exists already</source>
         <translation>Ya existe una macro llamada "%1"</translation>
     </message>
-    <message>
-        <source>This macro has %1 events: it can be stored, but not downloaded, since a key can play at most %2 events</source>
-        <translation>Esta macro tiene %1 eventos: se puede guardar, pero no descargar, ya que una tecla puede reproducir como máximo %2 eventos</translation>
+    <message numerus="yes">
+        <source>This macro has %n events: it can be stored, but not downloaded, since a key can play at most %1 events</source>
+        <translation>
+            <numerusform>Esta macro tiene %n evento: se puede guardar, pero no descargar, ya que una tecla puede reproducir como máximo %1 eventos</numerusform>
+            <numerusform>Esta macro tiene %n eventos: se puede guardar, pero no descargar, ya que una tecla puede reproducir como máximo %1 eventos</numerusform>
+        </translation>
     </message>
     <message>
         <source>This macro has a delay of %1 ms: it can be stored, but not downloaded, since the keyboard holds at most %2 ms</source>
@@ -2724,13 +2735,19 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
         <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
         <translation>La actualización no se inició y no se envió nada al teclado: no se puede escribir el registro que permite completar una actualización interrumpida. %1</translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
-        <translation>Descarga rechazada: %1 teclas están asignadas a teclas avanzadas que ya no existen: %2</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys that no longer exist: %1</source>
+        <translation>
+            <numerusform>Descarga rechazada: %n tecla está asignada a una tecla avanzada que ya no existe: %1</numerusform>
+            <numerusform>Descarga rechazada: %n teclas están asignadas a teclas avanzadas que ya no existen: %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
-        <translation>Descarga rechazada: %1 teclas están asignadas a teclas avanzadas y este teclado no tiene ninguna: %2</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys, this keyboard has none: %1</source>
+        <translation>
+            <numerusform>Descarga rechazada: %n tecla está asignada a una tecla avanzada y este teclado no tiene ninguna: %1</numerusform>
+            <numerusform>Descarga rechazada: %n teclas están asignadas a teclas avanzadas y este teclado no tiene ninguna: %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>

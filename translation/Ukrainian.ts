@@ -1352,13 +1352,13 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Press Esc to stop recording</source>
         <translation>Натисніть Esc, щоб зупинити запис</translation>
     </message>
-    <message>
-        <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
-        <translation>1 клавішу призначено на цю розширену клавішу. Видалити її? Клавіша повернеться до своєї стандартної функції.</translation>
-    </message>
-    <message>
-        <source>%1 keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
-        <translation>Клавіш, призначених на цю розширену клавішу: %1. Видалити її? Ці клавіші повернуться до своїх стандартних функцій.</translation>
+    <message numerus="yes">
+        <source>%n keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
+        <translation>
+            <numerusform>%n клавішу призначено на цю розширену клавішу. Видалити її? Призначення буде скинуто до стандартної функції.</numerusform>
+            <numerusform>%n клавіші призначено на цю розширену клавішу. Видалити її? Ці клавіші повернуться до своїх стандартних функцій.</numerusform>
+            <numerusform>%n клавіш призначено на цю розширену клавішу. Видалити її? Ці клавіші повернуться до своїх стандартних функцій.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The keyboard cannot be opened: install the udev rule (see the README), then reload the rules:</source>
@@ -2052,13 +2052,21 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Download config failed, Please try again</source>
         <translation>Не вдалося завантажити налаштування, спробуйте ще раз</translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys play macros, the keyboard holds %2 macros</source>
-        <translation>Завантаження відхилено: %1 клавіш відтворюють макроси, клавіатура вміщує не більше %2 макросів</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys play macros, the keyboard holds %1 macros</source>
+        <translation>
+            <numerusform>Завантаження відхилено: %n клавіша відтворює макроси, клавіатура вміщує не більше %1 макросів</numerusform>
+            <numerusform>Завантаження відхилено: %n клавіші відтворюють макроси, клавіатура вміщує не більше %1 макросів</numerusform>
+            <numerusform>Завантаження відхилено: %n клавіш відтворюють макроси, клавіатура вміщує не більше %1 макросів</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, the keyboard holds %2 advanced keys</source>
-        <translation>Завантаження відхилено: %1 клавіш прив'язано до розширених клавіш, клавіатура вміщує не більше %2 розширених клавіш</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys, the keyboard holds %1 advanced keys</source>
+        <translation>
+            <numerusform>Завантаження відхилено: %n клавішу прив'язано до розширених клавіш, клавіатура вміщує не більше %1 розширених клавіш</numerusform>
+            <numerusform>Завантаження відхилено: %n клавіші прив'язано до розширених клавіш, клавіатура вміщує не більше %1 розширених клавіш</numerusform>
+            <numerusform>Завантаження відхилено: %n клавіш прив'язано до розширених клавіш, клавіатура вміщує не більше %1 розширених клавіш</numerusform>
+        </translation>
     </message>
     <message>
         <source>Left Click</source>
@@ -2632,9 +2640,13 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Please create or select a macro first</source>
         <translation>Спочатку створіть або виберіть макрос</translation>
     </message>
-    <message>
-        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
-        <translation>Завантаження відхилено: макрос «%1» має %2 подій, клавіша може відтворити не більше %3</translation>
+    <message numerus="yes">
+        <source>Download refused: the macro "%1" has %n events, a key can play at most %2</source>
+        <translation>
+            <numerusform>Завантаження відхилено: макрос «%1» має %n подію, клавіша може відтворити не більше %2</numerusform>
+            <numerusform>Завантаження відхилено: макрос «%1» має %n події, клавіша може відтворити не більше %2</numerusform>
+            <numerusform>Завантаження відхилено: макрос «%1» має %n подій, клавіша може відтворити не більше %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
@@ -2648,9 +2660,13 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>A macro named "%1" exists already</source>
         <translation>Макрос з назвою «%1» вже існує</translation>
     </message>
-    <message>
-        <source>This macro has %1 events: it can be stored, but not downloaded, since a key can play at most %2 events</source>
-        <translation>Цей макрос має %1 подій: його можна зберегти, але не завантажити, оскільки клавіша відтворює не більше %2 подій</translation>
+    <message numerus="yes">
+        <source>This macro has %n events: it can be stored, but not downloaded, since a key can play at most %1 events</source>
+        <translation>
+            <numerusform>Цей макрос має %n подію: його можна зберегти, але не завантажити, оскільки клавіша відтворює не більше %1 подій</numerusform>
+            <numerusform>Цей макрос має %n події: його можна зберегти, але не завантажити, оскільки клавіша відтворює не більше %1 подій</numerusform>
+            <numerusform>Цей макрос має %n подій: його можна зберегти, але не завантажити, оскільки клавіша відтворює не більше %1 подій</numerusform>
+        </translation>
     </message>
     <message>
         <source>This macro has a delay of %1 ms: it can be stored, but not downloaded, since the keyboard holds at most %2 ms</source>
@@ -2724,13 +2740,21 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
         <translation>Оновлення не розпочато, і на клавіатуру нічого не надіслано: неможливо записати дані, що дозволяють завершити перерване оновлення. %1</translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
-        <translation>Завантаження відхилено: %1 клавіш прив'язано до розширених клавіш, яких більше немає: %2</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys that no longer exist: %1</source>
+        <translation>
+            <numerusform>Завантаження відхилено: %n клавішу прив'язано до розширених клавіш, яких більше немає: %1</numerusform>
+            <numerusform>Завантаження відхилено: %n клавіші прив'язано до розширених клавіш, яких більше немає: %1</numerusform>
+            <numerusform>Завантаження відхилено: %n клавіш прив'язано до розширених клавіш, яких більше немає: %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
-        <translation>Завантаження відхилено: %1 клавіш прив'язано до розширених клавіш, а ця клавіатура їх не має: %2</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys, this keyboard has none: %1</source>
+        <translation>
+            <numerusform>Завантаження відхилено: %n клавішу прив'язано до розширених клавіш, а ця клавіатура їх не має: %1</numerusform>
+            <numerusform>Завантаження відхилено: %n клавіші прив'язано до розширених клавіш, а ця клавіатура їх не має: %1</numerusform>
+            <numerusform>Завантаження відхилено: %n клавіш прив'язано до розширених клавіш, а ця клавіатура їх не має: %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>

@@ -1352,13 +1352,11 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Press Esc to stop recording</source>
         <translation>按 Esc 键停止录制</translation>
     </message>
-    <message>
-        <source>1 key is bound to this advanced key. Delete it? The key goes back to its default function.</source>
-        <translation>有 1 个按键绑定了此高级键。确定删除吗？该按键将恢复其默认功能。</translation>
-    </message>
-    <message>
-        <source>%1 keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
-        <translation>有 %1 个按键绑定了此高级键。确定删除吗？这些按键将恢复其默认功能。</translation>
+    <message numerus="yes">
+        <source>%n keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
+        <translation>
+            <numerusform>有 %n 个按键绑定了此高级键。确定删除吗？绑定的按键将恢复其默认功能。</numerusform>
+        </translation>
     </message>
     <message>
         <source>The keyboard cannot be opened: install the udev rule (see the README), then reload the rules:</source>
@@ -2052,13 +2050,17 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Download config failed, Please try again</source>
         <translation>配置下载失败，请重试</translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys play macros, the keyboard holds %2 macros</source>
-        <translation>已拒绝下载：%1 个按键绑定了宏，键盘最多只能存储 %2 个宏</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys play macros, the keyboard holds %1 macros</source>
+        <translation>
+            <numerusform>已拒绝下载：%n 个按键绑定了宏，键盘最多只能存储 %1 个宏</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, the keyboard holds %2 advanced keys</source>
-        <translation>已拒绝下载：%1 个按键绑定了高级按键，键盘最多只能存储 %2 个高级按键</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys, the keyboard holds %1 advanced keys</source>
+        <translation>
+            <numerusform>已拒绝下载：%n 个按键绑定了高级按键，键盘最多只能存储 %1 个高级按键</numerusform>
+        </translation>
     </message>
     <message>
         <source>Left Click</source>
@@ -2632,9 +2634,11 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Please create or select a macro first</source>
         <translation>请先新建或选择一个宏</translation>
     </message>
-    <message>
-        <source>Download refused: the macro "%1" has %2 events, a key can play at most %3</source>
-        <translation>下载被拒绝：宏“%1”有 %2 个事件，一个按键最多可播放 %3 个</translation>
+    <message numerus="yes">
+        <source>Download refused: the macro "%1" has %n events, a key can play at most %2</source>
+        <translation>
+            <numerusform>下载被拒绝：宏“%1”有 %n 个事件，一个按键最多可播放 %2 个</numerusform>
+        </translation>
     </message>
     <message>
         <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
@@ -2648,9 +2652,11 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>A macro named "%1" exists already</source>
         <translation>名为“%1”的宏已存在</translation>
     </message>
-    <message>
-        <source>This macro has %1 events: it can be stored, but not downloaded, since a key can play at most %2 events</source>
-        <translation>此宏有 %1 个事件：可以保存，但无法下载，因为一个按键最多可播放 %2 个事件</translation>
+    <message numerus="yes">
+        <source>This macro has %n events: it can be stored, but not downloaded, since a key can play at most %1 events</source>
+        <translation>
+            <numerusform>此宏有 %n 个事件：可以保存，但无法下载，因为一个按键最多可播放 %1 个事件</numerusform>
+        </translation>
     </message>
     <message>
         <source>This macro has a delay of %1 ms: it can be stored, but not downloaded, since the keyboard holds at most %2 ms</source>
@@ -2724,13 +2730,17 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
         <translation>升级未开始，也没有向键盘发送任何内容：无法写入用于完成中断升级的记录。%1</translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist: %2</source>
-        <translation>已拒绝下载：%1 个按键绑定的高级按键已不存在：%2</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys that no longer exist: %1</source>
+        <translation>
+            <numerusform>已拒绝下载：%n 个按键绑定的高级按键已不存在：%1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none: %2</source>
-        <translation>已拒绝下载：%1 个按键绑定了高级按键，而此键盘没有高级按键：%2</translation>
+    <message numerus="yes">
+        <source>Download refused: %n keys are bound to advanced keys, this keyboard has none: %1</source>
+        <translation>
+            <numerusform>已拒绝下载：%n 个按键绑定了高级按键，而此键盘没有高级按键：%1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Download refused: this keyboard cannot perform what these keys are given: %1</source>

@@ -117,11 +117,16 @@ void sliderCustomWidget::paintEvent(QPaintEvent *event)
     painter.setBrush(m_handleColor);
     painter.drawEllipse(QPointF(m_handleX, m_handleY), kHandleRadius - 1.0, kHandleRadius - 1.0);
     if (hasFocus()) {
-        // A ring round the handle shows where the keyboard works.
+        // A ring round the handle shows where the keyboard works: white dashes over
+        // black, as every control's focus ring, so it stands out on any panel.
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(m_handleRimColor, 1.5));
-        const int ring = kHandleRadius + 3;
-        painter.drawEllipse(QPoint(m_handleX, m_handleY), ring, ring);
+        const QPointF centre(m_handleX, m_handleY);
+        // Its 2 px line, half a pixel inside the radius, ends within the reach.
+        const qreal radius = kFocusRingRadius - 0.5;
+        painter.setPen(QPen(Qt::black, 2.0));
+        painter.drawEllipse(centre, radius, radius);
+        painter.setPen(QPen(Qt::white, 2.0, Qt::DashLine));
+        painter.drawEllipse(centre, radius, radius);
     }
     painter.end();
     QWidget::paintEvent(event);

@@ -21,15 +21,21 @@ public:
     void setFixedSize(int w, int h);
     void setStepCount(int n);
     void setPosition(int index);
-    void setSideMargin(int m) { m_sideMargin = m; }
+    // Room from each edge to the first and last tick; never less than the handle's focus
+    // ring needs to be drawn whole with the handle at either end.
+    void setSideMargin(int m) { m_sideMargin = qMax(m, kFocusRingReach); }
     void setLineColor(QColor color);
     void setTickColor(QColor color);
     void setHandleColor(QColor color);
-    // The handle's rim and focus ring, drawn on the panel.
+    // The handle's rim, drawn on the panel.
     void setHandleRimColor(QColor color);
     QColor handleColor() const { return m_handleColor; }
     QColor handleRimColor() const { return m_handleRimColor; }
     static constexpr int kHandleRadius = 6;
+    // The focus ring round the handle: its radius, and how far its line reaches from
+    // the handle's centre.
+    static constexpr int kFocusRingRadius = kHandleRadius + 3;
+    static constexpr int kFocusRingReach = kFocusRingRadius + 1;
 
     int stepCount() const { return m_stepCount; }
     QList<int> tickPositions() const { return m_ticks; }
