@@ -88,14 +88,19 @@ for entry in json.load(open(commands)):
     args = args[1:]
     kept = []
     skip = False
-    for a in args:
+    for i, a in enumerate(args):
         if skip:
             skip = False
             continue
         if a in ("-o", "-MF", "-MT", "-MQ"):
             skip = True
             continue
-        if a in ("-c", "-MD", "-MMD", "-fno-var-tracking-assignments") or a.startswith("-gsplit-dwarf") or a.startswith("-Wl,"):
+        # GCC's precompiled header of the tests: clang would take the .gch beside it
+        # for one of its own and fail; the sources include what they use.
+        if a == "-include" and i + 1 < len(args) and args[i + 1].endswith("cmake_pch.hxx"):
+            skip = True
+            continue
+        if a in ("-c", "-MD", "-MMD", "-fno-var-tracking-assignments", "-Winvalid-pch") or a.startswith("-gsplit-dwarf") or a.startswith("-Wl,"):
             continue
         kept.append(a)
     n += 1
