@@ -16,6 +16,7 @@
 #include "platform/windowcompositing.h"
 #include "sdk/tavrixxml.h"
 #include "support/layoutfixture.h"
+#include "support/shownonscreen.h"
 #include "support/storefixture.h"
 #include "support/testmain.h"
 #include "widgets/arrowwidget.h"
@@ -68,29 +69,6 @@ bool clickAt(const QPoint &global)
 QPoint centreOf(const QWidget *w)
 {
     return w->mapToGlobal(w->rect().center());
-}
-
-// Where the X server shows a top-level window. Qt's own idea can lag: a window manager
-// that reparents a frameless window may leave Qt with the place inside its frame (0,0).
-QRect shownOnScreen(QWidget *window)
-{
-    QProcess p;
-    p.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window->winId())});
-    if (!p.waitForFinished(kChildProcessWaitMs))
-        return QRect();
-    int x = 0, y = 0, w = 0, h = 0;
-    for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {
-        const QByteArray value = line.mid(line.indexOf(':') + 1).trimmed();
-        if (line.contains("Absolute upper-left X:"))
-            x = value.toInt();
-        else if (line.contains("Absolute upper-left Y:"))
-            y = value.toInt();
-        else if (line.trimmed().startsWith("Width:"))
-            w = value.toInt();
-        else if (line.trimmed().startsWith("Height:"))
-            h = value.toInt();
-    }
-    return QRect(x, y, w, h);
 }
 
 bool near(const QColor &a, const QColor &b)

@@ -107,7 +107,7 @@ for entry in json.load(open(commands)):
     with open(os.path.join(out, "%05d" % n), "w") as f:
         f.write(entry["directory"] + "\n" + "\n".join(["clang++", "-fsyntax-only", "-Werror"] + kept) + "\n")
 if skipped:
-    print("clang-check: %d units compiled warning-free by clang in %s are not checked again" % (skipped, done_in))
+    print("== clang-check: %d units compiled warning-free by clang in %s are not checked again" % (skipped, done_in))
 EOF
 
 started=$SECONDS

@@ -22,7 +22,7 @@ if [ -x "$build/bin/quorin-driver" ]; then
   echo "run: building what changed in $build (the program and the keyboard emulator)" >&2
 else
   echo "run: building the program and the keyboard emulator into $build; the first build" >&2
-  echo "     takes a while (about 15 minutes on 2 cores), later ones only rebuild what changed" >&2
+  echo "     takes a few minutes (about 3 on 2 cores), later ones only rebuild what changed" >&2
 fi
 # The folder is the test build's (tools/test.sh), so a user who runs both compiles
 # the program once. Its configuration is the test build's too, but a new folder
