@@ -181,24 +181,25 @@ void FirmwareUpdate::setRecordFile(const QString &file)
     m_records = FirmwareUpdateRecords::load(file, &m_servedModels);
 }
 
-QStringList FirmwareUpdate::bootloaderPaths()
+// The paths one of the maker library's path lists gives.
+static QStringList pathsOf(int (*list)(std::vector<std::string> &))
 {
     std::vector<std::string> found;
-    CTavrixHid_GetBootloaderPathList(found);
+    list(found);
     QStringList paths;
     for (const std::string &path : found)
         paths << QString::fromStdString(path);
     return paths;
 }
 
+QStringList FirmwareUpdate::bootloaderPaths()
+{
+    return pathsOf(CTavrixHid_GetBootloaderPathList);
+}
+
 QStringList FirmwareUpdate::chipModePaths()
 {
-    std::vector<std::string> found;
-    CTavrixHid_GetChipUpgradePathList(found);
-    QStringList paths;
-    for (const std::string &path : found)
-        paths << QString::fromStdString(path);
-    return paths;
+    return pathsOf(CTavrixHid_GetChipUpgradePathList);
 }
 
 QStringList FirmwareUpdate::updateModePaths(QStringList *chip)
