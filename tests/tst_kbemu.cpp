@@ -369,6 +369,18 @@ void TestKbEmu::commandRefusesBeforeWriting_data()
     QTest::newRow("serial in Chinese") << QStringList {"--model", "QR108", "--serial",
                                                        QString::fromUtf8("\u952e\u76d8")}
                                        << "outside Latin-1";
+    // Left out, --tag gives an untagged device; given empty, it is a mistake.
+    QTest::newRow("empty tag") << QStringList {"--model", "QR108", "--log", "LOG", "--tag", ""} << "--tag is empty";
+    QTest::newRow("unknown option after a model")
+        << QStringList {"--model", "QM68", "--bogus"} << "unknown option --bogus";
+    // A script is read and checked with the rest: the first device wrote nothing.
+    QTest::newRow("missing script") << QStringList {"--model", "QR108", "--log",    "LOG",
+                                                    "--model", "QM68",  "--script", "NOFILE"}
+                                    << "missing.txt:";
+    QTest::newRow("script with a bad line") << QStringList {"--model", "QR108", "--log", "LOG", "--script", "BADSCRIPT"}
+                                            << "line 2: unknown instruction \"frobnicate\"";
+    QTest::newRow("log in a missing folder")
+        << QStringList {"--model", "QR108", "--model", "QM68", "--log", "NODIR"} << "does not exist";
 }
 
 // A refused command exits 2 with the reason and leaves its folder as it was: no
@@ -381,6 +393,13 @@ void TestKbEmu::commandRefusesBeforeWriting()
     const QString emuDir = dir.filePath("emu");
     QVERIFY(QDir().mkpath(emuDir));
     devices.replaceInStrings(QRegularExpression("^LOG$"), dir.filePath("emu.log"));
+    devices.replaceInStrings(QRegularExpression("^NODIR$"), dir.filePath("none/emu.log"));
+    devices.replaceInStrings(QRegularExpression("^NOFILE$"), dir.filePath("missing.txt"));
+    devices.replaceInStrings(QRegularExpression("^BADSCRIPT$"), dir.filePath("bad.txt"));
+    QFile badScript(dir.filePath("bad.txt"));
+    QVERIFY(badScript.open(QIODevice::WriteOnly));
+    badScript.write("serial 0123\nfrobnicate 1\n");
+    badScript.close();
     QProcess refused;
     refused.start(kbemuPath(), QStringList {"--dir", emuDir} + devices);
     QVERIFY(refused.waitForFinished(kChildProcessWaitMs));
@@ -391,6 +410,7 @@ void TestKbEmu::commandRefusesBeforeWriting()
     QCOMPARE(QDir(emuDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
              QStringList());
     QVERIFY(!QFile::exists(dir.filePath("emu.log")));
+    QVERIFY(!QFile::exists(dir.filePath("none")));
 }
 
 void TestKbEmu::commandLogsReportsAndStopsCleanly()

@@ -4,6 +4,11 @@ cmake_minimum_required(VERSION 3.16)
 #   cmake -DTOP=<source dir> -P tools/layercheck.cmake
 # The folders, bottom to top: a folder may include itself and the folders before it.
 # The first four are the libraries that see Qt Core and Gui only.
+if(NOT TOP)
+  message(FATAL_ERROR "Name the source folder: cmake -DTOP=<source dir> -P tools/layercheck.cmake")
+endif()
+# A relative TOP (-DTOP=.) is taken from the folder cmake runs in.
+get_filename_component(TOP "${TOP}" ABSOLUTE)
 set(order
   model sdk platform devicelink
   appcore widgets keyboardview magnetic keys advancedkeys lighting devicepage macros firmware app)

@@ -3,7 +3,9 @@
 # tools: tools/test.sh installs those), builds the application and starts it with
 # one emulated keyboard (a QR108 served by tools/kbemu) beside it. The emulator stops when the
 # application ends. Starting build/bin/quorin-driver directly uses real keyboards only.
-# A failed build stops here with the compiler's report; nothing is started.
+# A failed build stops here with the compiler's report; nothing is started. Without a
+# desktop session (DISPLAY or WAYLAND_DISPLAY), or while the program already runs for
+# this user, it says so and exits 1 before building.
 #
 # The demo keeps its settings, profiles, crash reports and auto-start entry in the
 # build folder (build/demo-home/, through the XDG folders), apart from the user's
@@ -13,11 +15,53 @@
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$top"
+build="${BUILD_DIR:-$top/build}"
+demo_home="$build/demo-home"
+
+# The program opens a window: without a desktop session Qt would abort it at its
+# start, after the whole build. (A platform of Qt's that needs no display, such as
+# QT_QPA_PLATFORM=offscreen, is the user's own choice.)
+case "${QT_QPA_PLATFORM:-}" in
+  "" | xcb* | wayland*)
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+      echo "run: the program opens a window and needs a desktop session, but neither DISPLAY (X11)" >&2
+      echo "     nor WAYLAND_DISPLAY (Wayland) is set. Run tools/run.sh in a terminal of your desktop" >&2
+      echo "     (over ssh: ssh -X). Nothing was built or started." >&2
+      exit 1
+    fi
+    ;;
+esac
+
+# One copy of the program runs per user: a second start only brings the running
+# copy's window to the front and exits 1. The demo keeps to that rule (its program
+# would drive the same real keyboards as an installed copy), so a running copy is
+# named here, before anything is built. Its lock is where the program looks: the
+# runtime folder, or the demo's cache when there is no usable one.
+running_copy() {
+  local runtime pid exe
+  runtime="${XDG_RUNTIME_DIR:-}"
+  [ -n "$runtime" ] || runtime="${TMPDIR:-/tmp}/runtime-$(id -un)"
+  if [ ! -d "$runtime" ] || [ ! -O "$runtime" ] || [ ! -w "$runtime" ]; then
+    runtime="$demo_home/cache/quorin-driver-run"
+  fi
+  pid="$(head -n 1 "$runtime/quorin-driver.lock" 2>/dev/null)" || return 1
+  [[ "$pid" =~ ^[0-9]+$ ]] || return 1
+  exe="$(readlink "/proc/$pid/exe" 2>/dev/null)" || return 1
+  [ "$(basename "${exe% (deleted)}")" = quorin-driver ] || return 1
+  echo "run: the program already runs for you (process $pid: ${exe% (deleted)})." >&2
+  echo "     Only one copy runs per user: another start would just bring that copy's window to" >&2
+  echo "     the front. Quit it (Quit in its tray icon's menu, or: kill $pid), then start" >&2
+  echo "     tools/run.sh again. Nothing was $1." >&2
+  return 0
+}
+if running_copy "built or started"; then
+  exit 1
+fi
+
 bash tools/install-deps.sh run
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/quorin-ccache}"
 export CCACHE_BASEDIR="$top"
 export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
-build="${BUILD_DIR:-$top/build}"
 if [ -x "$build/bin/quorin-driver" ]; then
   echo "run: building what changed in $build (the program and the keyboard emulator)" >&2
 else
@@ -41,13 +85,21 @@ if ! cmake --build "$build" -j "$(nproc)" --target quorin-driver kbemu; then
 fi
 kbemu="$build/bin/kbemu"
 [ -x "$kbemu" ] || { echo "run: the build made no keyboard emulator at $kbemu" >&2; exit 1; }
+# A copy may have started while this one was building.
+if running_copy started; then
+  exit 1
+fi
 
 emu_dir="$(mktemp -d "${TMPDIR:-/tmp}/quorin-emu.XXXXXX")"
 # Every report the keyboard receives is logged; with live lighting that is a
 # stream (about 150 MB an hour), so it goes to a file rather than the terminal,
-# kept under a limit: the older half moves to kbemu-run.log.1.
+# kept under a limit: the older half moves to kbemu-run.log.1. The last run's log
+# moves there at the start, so it is kept until this run's log fills.
 emu_log="$build/kbemu-run.log"
 emu_log_limit=$((8 * 1024 * 1024))
+if [ -s "$emu_log" ]; then
+  mv -f "$emu_log" "$emu_log.1"
+fi
 "$kbemu" --dir "$emu_dir" --model QR108 --tag run --log "$emu_log" --log-limit "$emu_log_limit" &
 emu_pid=$!
 stop_emulator() {
@@ -75,10 +127,10 @@ for _ in $(seq 50); do
   compgen -G "$emu_dir/*.sock" >/dev/null && break
   sleep 0.1
 done
-echo "run: emulated keyboard QR108 in $emu_dir; its report log: $emu_log (at most 8 MiB, older reports in $emu_log.1)" >&2
+echo "run: emulated keyboard QR108 in $emu_dir; its report log: $emu_log (at most 8 MiB; the last run's" >&2
+echo "     reports, or this run's older ones, in $emu_log.1)" >&2
 # The demo's own XDG folders: the program's settings, profiles and crash reports
 # (data), its auto-start entry and Qt's settings (config) and caches stay here.
-demo_home="$build/demo-home"
 mkdir -p "$demo_home/config" "$demo_home/data" "$demo_home/cache" "$demo_home/state"
 chmod 700 "$demo_home" "$demo_home/config" "$demo_home/data" "$demo_home/cache" "$demo_home/state"
 echo "run: the demo's settings, profiles and auto-start entry live in $demo_home, not in your own folders" >&2

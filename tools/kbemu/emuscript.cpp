@@ -174,6 +174,23 @@ bool EmuScript::runText(const QString &text, QString *error)
     return true;
 }
 
+bool EmuScript::checkText(const QString &text, QString *error)
+{
+    // Compiling a line only takes the device's address; no action runs here.
+    EmuScript script(nullptr);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        Action action;
+        QString why;
+        if (!script.compile(lines[i], &action, &why)) {
+            if (error)
+                *error = QStringLiteral("line %1: %2").arg(i + 1).arg(why);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool EmuScript::runFile(const QString &path, QString *error)
 {
     QFile file(path);

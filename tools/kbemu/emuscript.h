@@ -21,6 +21,9 @@ public:
     // Runs every line of a text or file; the first bad line stops it and names its number.
     bool runText(const QString &text, QString *error = nullptr);
     bool runFile(const QString &path, QString *error = nullptr);
+    // Whether every line of a text is understood, running none: the command checks a
+    // script before it writes anything.
+    static bool checkText(const QString &text, QString *error = nullptr);
 
 private:
     using Action = std::function<void()>;

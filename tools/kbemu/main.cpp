@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSocketNotifier>
 #include <QTextStream>
 
@@ -22,9 +23,11 @@ struct DeviceOptions
 {
     QString model;
     QString tag;
+    bool tagGiven = false;
     QString serial;
     bool serialGiven = false;
     QString script;
+    QString scriptText;  // read while the command line is checked
     QString log;
     qint64 logLimit = 0;  // bytes; 0: no limit
     bool receiver = false;
@@ -94,6 +97,12 @@ bool parseArgs(const QStringList &args, Options *out, QString *error)
             out->devices.last().receiver = true;
             continue;
         }
+        static const QStringList withValue
+            = {QStringLiteral("--dir"),      QStringLiteral("--model"),  QStringLiteral("--tag"),
+               QStringLiteral("--serial"),   QStringLiteral("--script"), QStringLiteral("--log"),
+               QStringLiteral("--log-limit")};
+        if (!withValue.contains(a))
+            return (*error = QStringLiteral("unknown option %1").arg(a)), false;
         if (i + 1 >= args.size())
             return (*error = QStringLiteral("%1 needs a value").arg(a)), false;
         const QString value = args[++i];
@@ -110,7 +119,7 @@ bool parseArgs(const QStringList &args, Options *out, QString *error)
             return (*error = QStringLiteral("%1 before --model").arg(a)), false;
         DeviceOptions &d = out->devices.last();
         if (a == QLatin1String("--tag"))
-            d.tag = value;
+            d.tag = value, d.tagGiven = true;
         else if (a == QLatin1String("--serial"))
             d.serial = value, d.serialGiven = true;
         else if (a == QLatin1String("--script"))
@@ -122,8 +131,7 @@ bool parseArgs(const QStringList &args, Options *out, QString *error)
             d.logLimit = value.toLongLong(&ok);
             if (!ok || d.logLimit < 1)
                 return (*error = QStringLiteral("--log-limit needs a number of bytes above 0")), false;
-        } else
-            return (*error = QStringLiteral("unknown option %1").arg(a)), false;
+        }
     }
     if (out->dir.isEmpty() || out->devices.isEmpty())
         return (*error = QStringLiteral("--dir and --model are required")), false;
@@ -135,15 +143,18 @@ bool parseArgs(const QStringList &args, Options *out, QString *error)
 
 // Everything that can refuse a device is checked before the first one writes
 // anything (firmware images, a truncated log, a socket), so a refused command
-// leaves the folder as it was.
-bool checkDevices(const Options &options, QString *error)
+// leaves the folder as it was. A script is read and its lines checked here too.
+bool checkDevices(Options *options, QString *error)
 {
-    for (const DeviceOptions &d : options.devices) {
+    for (DeviceOptions &d : options->devices) {
         const EmuModelInfo model = EmuModels::find(d.model);
         if (!model.isValid())
             return (*error = QStringLiteral("unknown model %1").arg(d.model)), false;
         if (d.receiver && !model.hasReceiver())
             return (*error = QStringLiteral("%1 has no receiver").arg(model.name)), false;
+        // No --tag is an untagged device; an empty one is a mistake, not a wish for that.
+        if (d.tagGiven && d.tag.isEmpty())
+            return (*error = QStringLiteral("--tag is empty: give it A-Z, a-z, 0-9, _ or - or leave it out")), false;
         if (!EmuDevice::isValidTag(d.tag))
             return (*error = QStringLiteral("--tag %1 holds characters other than A-Z, a-z, 0-9, _ and -").arg(d.tag)),
                    false;
@@ -155,6 +166,25 @@ bool checkDevices(const Options &options, QString *error)
         const int serialBytes = d.serial.toLatin1().size();
         if (d.serialGiven && serialBytes > 32)
             return (*error = QStringLiteral("--serial %1 is %2 bytes, over 32").arg(d.serial).arg(serialBytes)), false;
+        if (!d.script.isEmpty()) {
+            QFile file(d.script);
+            if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+                return (*error = QStringLiteral("--script %1: %2").arg(d.script, file.errorString())), false;
+            d.scriptText = QString::fromUtf8(file.readAll());
+            QString why;
+            if (!EmuScript::checkText(d.scriptText, &why))
+                return (*error = QStringLiteral("--script %1: %2").arg(d.script, why)), false;
+        }
+        if (!d.log.isEmpty()) {
+            const QFileInfo log(d.log);
+            const QFileInfo folder(log.absolutePath());
+            if (!folder.isDir())
+                return (*error
+                        = QStringLiteral("--log %1: the folder %2 does not exist").arg(d.log, folder.filePath())),
+                       false;
+            if (log.exists() ? !log.isFile() || !log.isWritable() : !folder.isWritable())
+                return (*error = QStringLiteral("--log %1: cannot be written").arg(d.log)), false;
+        }
     }
     return true;
 }
@@ -214,7 +244,7 @@ int main(int argc, char *argv[])
 
     Options options;
     QString error;
-    if (!parseArgs(app.arguments(), &options, &error) || !checkDevices(options, &error)) {
+    if (!parseArgs(app.arguments(), &options, &error) || !checkDevices(&options, &error)) {
         err << "kbemu: " << error << "\n" << usage();
         return 2;
     }
@@ -268,7 +298,7 @@ int main(int argc, char *argv[])
         if (o.serialGiven)
             device->keyboard()->state().serial = o.serial.toLatin1();
         EmuScript script(device.get());
-        if (!o.script.isEmpty() && !script.runFile(o.script, &error)) {
+        if (!o.script.isEmpty() && !script.runText(o.scriptText, &error)) {
             err << "kbemu: " << o.script << ": " << error << "\n";
             return 2;
         }
