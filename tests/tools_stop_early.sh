@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# tools/run.sh stops before it builds, saying why, where it could not start the
+# program: without a desktop session, and while a copy runs for the user already
+# (which only a lock left by a copy that died does not count as). The layer check,
+# run alone as ARCHITECTURE.md shows, names the include that breaks the rule.
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+work="$(mktemp -d "${TAVRIX_TEST_TMPFS:-/tmp}/tools-stop-early.XXXXXX")"
+holder=
+cleanup() {
+  [ -z "$holder" ] || kill "$holder" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+# Runs tools/run.sh with the given environment; sets out and status.
+run() {
+  status=0
+  out="$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" TAVRIX_SKIP_INSTALL_DEPS=1 bash "$top/tools/run.sh" 2>&1)" \
+    || status=$?
+}
+
+run -u DISPLAY BUILD_DIR="$work/build"
+[ "$status" -eq 1 ] || fail "no display: exit $status, not 1: $out"
+grep -q 'neither DISPLAY (X11)' <<<"$out" && grep -q 'WAYLAND_DISPLAY' <<<"$out" \
+  || fail "no display: the variables are not named: $out"
+[ ! -e "$work/build" ] || fail "no display: the build folder was made"
+
+# A running copy as the program's lock names it: its process, by the program's name.
+mkdir -m 700 "$work/runtime"
+mkdir "$work/bin"
+cp "$(command -v sleep)" "$work/bin/quorin-driver"
+"$work/bin/quorin-driver" 300 &
+holder=$!
+printf '%s\nquorin-driver\n%s\n' "$holder" "$(hostname)" >"$work/runtime/quorin-driver.lock"
+run DISPLAY=:0 XDG_RUNTIME_DIR="$work/runtime" BUILD_DIR="$work/build"
+[ "$status" -eq 1 ] || fail "running copy: exit $status, not 1: $out"
+grep -qF "already runs for you (process $holder: $work/bin/quorin-driver)" <<<"$out" \
+  || fail "running copy: not named: $out"
+grep -qF "kill $holder" <<<"$out" || fail "running copy: no way to quit it: $out"
+[ ! -e "$work/build" ] || fail "running copy: the build folder was made"
+
+# Once it has died, its lock stops nothing: the script goes on to configure (here a
+# folder that cannot be made, so that it stops there).
+kill "$holder"
+wait "$holder" 2>/dev/null || true
+holder=
+run DISPLAY=:0 XDG_RUNTIME_DIR="$work/runtime" BUILD_DIR=/dev/null/build
+grep -q 'already runs' <<<"$out" && fail "a dead copy's lock counted: $out"
+grep -q 'configuring /dev/null/build failed' <<<"$out" || fail "dead copy: did not go on: $out"
+
+mkdir -p "$work/src/sdk"
+echo '#include "widgets/popup.h"' >"$work/src/sdk/reader.h"
+status=0
+out="$(cd "$work/src" && cmake -DTOP=. -P "$top/tools/layercheck.cmake" 2>&1)" || status=$?
+[ "$status" -ne 0 ] || fail "layer check: a violation passed"
+grep -qF 'sdk/reader.h: #include "widgets/popup.h"' <<<"$out" || fail "layer check: the include is not named: $out"
+echo "PASS"
