@@ -1027,12 +1027,12 @@ void DMainWidget::handleDeviceChange(const QString &path, bool arrival)
     }
     // A keyboard that left its update mode (unplugged there) no longer holds the
     // other rows of a failed update; the open dialog follows every arrival and
-    // departure there once it has settled.
+    // departure there once it has settled, and so does what the window told of them.
     const bool chipUpdateMode = DeviceChangeFilter::firstMatch(m_chipUpdateModes, path) >= 0;
     const bool updateMode = chipUpdateMode || DeviceChangeFilter::firstMatch(m_bootloaders, path) >= 0;
     if (!arrival && m_pUpdateFirmwareDia && updateMode)
         m_pUpdateFirmwareDia->followUpdateMode();
-    if (m_pUpdateFirmwareDia && updateMode)
+    if (updateMode)
         m_updateModeFollow->start();
     // One in the chip's update mode is offered as a bootloader is; so is the one left
     // when another in that mode was unplugged, which could not be told apart before.

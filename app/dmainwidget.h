@@ -116,6 +116,8 @@ public:
     // The open dialog follows the keyboards waiting in their update mode: each one
     // known to be a record's gets its row, ready unless others wait there too.
     void followWaitingRows();
+    // The main window's notice of keyboards in update mode goes once it is no longer true.
+    void dropStaleUpdateModeNotice();
     QList<hidStructInfoAll> upgradeHidList() const { return m_upgradeHidList; }
     DUpdateFirmwareDia *updateFirmwareDialog() const;
     QWidget *upgradeMask() const { return m_pUpgradeMask; }
@@ -262,6 +264,7 @@ private:
     QTimer *m_bootloaderHandOff = nullptr;
     // A keyboard came into or left its update mode: the open dialog follows.
     QTimer *m_updateModeFollow = nullptr;
+    QString m_shownUpdateModeNotice;
     // Device changes wait here for the system to finish setting the device up;
     // every change within the wait goes out as one notice.
     QTimer *m_deviceSettle = nullptr;

@@ -96,11 +96,28 @@ void DMainWidget::noticeUnknownBootloaders()
 {
     if (isUpgradeRunning() || m_firmwareUpdate->unknownBootloaders().isEmpty())
         return;
-    // No dialog to show it in: the main window tells it, until it was read.
-    if (m_devicePage && m_devicePage->pageNotice())
-        m_devicePage->pageNotice()->showLastingMessageAt(m_firmwareUpdate->unknownBootloadersNotice(),
-                                                         m_devicePage->tipPosition(),
+    // No dialog to show it in: the main window tells it, until it was read or is no
+    // longer true.
+    if (m_devicePage && m_devicePage->pageNotice()) {
+        m_shownUpdateModeNotice = m_firmwareUpdate->unknownBootloadersNotice();
+        m_devicePage->pageNotice()->showLastingMessageAt(m_shownUpdateModeNotice, m_devicePage->tipPosition(),
                                                          qMax(300, m_devicePage->width() * 2 / 3));
+    }
+}
+
+void DMainWidget::dropStaleUpdateModeNotice()
+{
+    if (m_shownUpdateModeNotice.isEmpty() || !m_devicePage || !m_devicePage->pageNotice())
+        return;
+    const QString now = m_firmwareUpdate->unknownBootloaders().isEmpty() || isUpgradeRunning()
+        ? QString()
+        : m_firmwareUpdate->unknownBootloadersNotice();
+    if (now == m_shownUpdateModeNotice)
+        return;
+    CbNotice *notice = m_devicePage->pageNotice();
+    if (notice->isVisible() && notice->text() == m_shownUpdateModeNotice)
+        notice->hide();
+    m_shownUpdateModeNotice.clear();
 }
 
 void DMainWidget::onFirmwareUpgradeCheck()
@@ -110,6 +127,7 @@ void DMainWidget::onFirmwareUpgradeCheck()
     const bool opened = checkUpgradeableDevices(true);
     // After the check: a keyboard the user has just named is no longer unknown.
     const bool unknownWaiting = !m_firmwareUpdate->unknownBootloaders().isEmpty();
+    dropStaleUpdateModeNotice();
     if (opened) {
         // A keyboard whose image was refused is not in the list; say why. So is one
         // that waits in its update mode without a record of its update.
@@ -458,6 +476,7 @@ void DMainWidget::ontheHidIntoFirmwareUpgrade()
 
 void DMainWidget::followWaitingRows()
 {
+    dropStaleUpdateModeNotice();
     if (!m_pUpdateFirmwareDia || !m_devicePage)
         return;
     // While an update runs its row shows where it stands and the others are held.
@@ -602,7 +621,8 @@ void DMainWidget::onKeyboardReturnTick()
         const QString serial = link ? link->getCurrentSN() : QString();
         if (!found && QString::fromUtf8(device.hidName) == updatedModel
             && (device.connectType == 0) == (updatedConnection == 0)
-            && (updatedPort.isEmpty() || DevicePort::of(path) == updatedPort)
+            && (updatedPort.isEmpty() || DevicePort::of(path) == updatedPort
+                || DevicePort::of(path) == DevicePort::of(updatedPath))
             && (updatedSerial.isEmpty() || serial.isEmpty() || serial == updatedSerial))
             found = &device;
     }
@@ -611,9 +631,11 @@ void DMainWidget::onKeyboardReturnTick()
         m_keyboardSeenGone = true;
     else if (m_keyboardSeenGone || version != m_upgradeOldVersion) {
         m_keyboardReturnTimer->stop();
-        // Its own keyboard is back: the update's record is over.
-        if (!isUpgradeRunning())
+        // Its own keyboard is back: the update's record is over, wherever it came back.
+        if (!isUpgradeRunning()) {
+            m_firmwareUpdate->dropRecordsOf(QStringList {updatedPath});
             m_firmwareUpdate->dropRecordsOf(QList<hidStructInfoAll> {*found});
+        }
         m_pUpdateFirmwareDia->showKeyboardReturned(version, true);
         return;
     }

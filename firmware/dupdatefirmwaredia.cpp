@@ -364,16 +364,22 @@ void DUpdateFirmwareDia::followWaitingKeyboards(const QList<hidStructInfoAll> &r
         const auto found = waiting.constFind(row->getHidPath());
         if (found != waiting.cend())
             row->showWaitingInUpdateMode(found.value());
-        else if (row->isWaitingInUpdateMode() || row->hasFailed())
+        else if (row->isWaitingInUpdateMode())
             // Left its update mode and not back as a keyboard (a keyboard back is
-            // followed by followKeyboards): it has to be plugged in again.
+            // followed by followKeyboards): it has to be plugged in again. A failed
+            // row stays as it failed: its keyboard may still wait, not known to be it.
             row->showKeyboardGone();
     }
-    // What was told of the keyboards in update mode is told while it is true.
-    if (notice != m_updateModeNotice && m_notice->isVisible() && m_notice->text() == m_updateModeNotice)
-        m_notice->hide();
-    if (!notice.isEmpty() && (!m_notice->isVisible() || m_notice->text() != notice))
-        showLastingNotice(notice);
+    // What was told of the keyboards in update mode is told while it is true; a
+    // refusal or result the user has not read yet is not replaced.
+    const bool ownShown
+        = !m_updateModeNotice.isEmpty() && m_notice->isVisible() && m_notice->text() == m_updateModeNotice;
+    if (notice != m_updateModeNotice) {
+        if (ownShown)
+            m_notice->hide();
+        if (!notice.isEmpty() && !m_notice->isVisible())
+            showLastingNotice(notice);
+    }
     m_updateModeNotice = notice;
     followUpdateMode();
     if (added)

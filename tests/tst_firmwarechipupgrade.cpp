@@ -540,9 +540,11 @@ void TestFirmwareChipUpgrade::severalInUpdateModeAreFinishedOneByOne()
     QVERIFY(!f.dialog());
     QCOMPARE(f.settingsCheck(), several);
 
-    // Left alone, the cable QB84 is offered by itself.
+    // Left alone, the cable QB84 is offered by itself, and the window no longer says
+    // that more than one waits.
     receiverCycle.bootloader()->stop();
     QTRY_VERIFY_WITH_TIMEOUT(f.dialog(), 20000);
+    QTRY_COMPARE(f.pageNotice(), QString());
     QCOMPARE(f.dialog()->rows().size(), 1);
     QCOMPARE(f.row()->getHidUsbOrDongle(), 0);
     QCOMPARE(f.row()->stateText(), QStringLiteral("Waits in its update mode"));

@@ -602,7 +602,8 @@ void TestFirmwareFlashing::rowFollowsItsKeyboard()
     QVERIFY(serveUntil([&] { return row->currentVersion() == QLatin1String("V1.01"); }, 10000));
     const auto page
         = [row] { return row->findChild<QStackedWidget *>("stackedWidget")->currentWidget()->objectName(); };
-    QCOMPARE(page(), QStringLiteral("page_2"));
+    // "Complete" once the keyboard is back.
+    QVERIFY(serveUntil([&] { return page() == QLatin1String("page_2"); }, 10000));
 
     f.other.vanish();
     QVERIFY(serveUntil([&] { return row->stateText() == QLatin1String("Reconnect the keyboard"); }, 10000));
