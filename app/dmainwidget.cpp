@@ -175,6 +175,10 @@ DMainWidget::DMainWidget(QWidget *parent) : QWidget(parent), ui(new Ui::DMainWid
     m_bootloaderHandOff->setSingleShot(true);
     m_bootloaderHandOff->setInterval(kBootloaderHandOffMs);
     connect(m_bootloaderHandOff, SIGNAL(timeout()), this, SLOT(ontheHidIntoFirmwareUpgrade()));
+    m_updateModeFollow = new QTimer(this);
+    m_updateModeFollow->setSingleShot(true);
+    m_updateModeFollow->setInterval(kBootloaderHandOffMs);
+    connect(m_updateModeFollow, &QTimer::timeout, this, &DMainWidget::followWaitingRows);
     m_deviceSettle = new QTimer(this);
     m_deviceSettle->setObjectName(QStringLiteral("deviceSettle"));
     m_deviceSettle->setSingleShot(true);
@@ -1022,11 +1026,14 @@ void DMainWidget::handleDeviceChange(const QString &path, bool arrival)
         m_bootloaderHandOff->start();
     }
     // A keyboard that left its update mode (unplugged there) no longer holds the
-    // other rows of a failed update.
+    // other rows of a failed update; the open dialog follows every arrival and
+    // departure there once it has settled, and so does what the window told of them.
     const bool chipUpdateMode = DeviceChangeFilter::firstMatch(m_chipUpdateModes, path) >= 0;
-    if (!arrival && m_pUpdateFirmwareDia
-        && (chipUpdateMode || DeviceChangeFilter::firstMatch(m_bootloaders, path) >= 0))
+    const bool updateMode = chipUpdateMode || DeviceChangeFilter::firstMatch(m_bootloaders, path) >= 0;
+    if (!arrival && m_pUpdateFirmwareDia && updateMode)
         m_pUpdateFirmwareDia->followUpdateMode();
+    if (updateMode)
+        m_updateModeFollow->start();
     // One in the chip's update mode is offered as a bootloader is; so is the one left
     // when another in that mode was unplugged, which could not be told apart before.
     if (chipUpdateMode && (arrival || !m_pUpdateFirmwareDia))

@@ -113,6 +113,11 @@ public:
     bool isFirmwareUpgradeable(hidStructInfoAll device);
     // The open update dialog's rows follow the keyboards that came or went.
     void followUpgradeRows();
+    // The open dialog follows the keyboards waiting in their update mode: each one
+    // known to be a record's gets its row, ready unless others wait there too.
+    void followWaitingRows();
+    // The main window's notice of keyboards in update mode goes once it is no longer true.
+    void dropStaleUpdateModeNotice();
     QList<hidStructInfoAll> upgradeHidList() const { return m_upgradeHidList; }
     DUpdateFirmwareDia *updateFirmwareDialog() const;
     QWidget *upgradeMask() const { return m_pUpgradeMask; }
@@ -257,6 +262,9 @@ private:
     QString m_deviceName;
     QObject *m_hotPlugSource = nullptr;
     QTimer *m_bootloaderHandOff = nullptr;
+    // A keyboard came into or left its update mode: the open dialog follows.
+    QTimer *m_updateModeFollow = nullptr;
+    QString m_shownUpdateModeNotice;
     // Device changes wait here for the system to finish setting the device up;
     // every change within the wait goes out as one notice.
     QTimer *m_deviceSettle = nullptr;

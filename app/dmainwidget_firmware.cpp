@@ -96,11 +96,28 @@ void DMainWidget::noticeUnknownBootloaders()
 {
     if (isUpgradeRunning() || m_firmwareUpdate->unknownBootloaders().isEmpty())
         return;
-    // No dialog to show it in: the main window tells it, until it was read.
-    if (m_devicePage && m_devicePage->pageNotice())
-        m_devicePage->pageNotice()->showLastingMessageAt(m_firmwareUpdate->unknownBootloadersNotice(),
-                                                         m_devicePage->tipPosition(),
+    // No dialog to show it in: the main window tells it, until it was read or is no
+    // longer true.
+    if (m_devicePage && m_devicePage->pageNotice()) {
+        m_shownUpdateModeNotice = m_firmwareUpdate->unknownBootloadersNotice();
+        m_devicePage->pageNotice()->showLastingMessageAt(m_shownUpdateModeNotice, m_devicePage->tipPosition(),
                                                          qMax(300, m_devicePage->width() * 2 / 3));
+    }
+}
+
+void DMainWidget::dropStaleUpdateModeNotice()
+{
+    if (m_shownUpdateModeNotice.isEmpty() || !m_devicePage || !m_devicePage->pageNotice())
+        return;
+    const QString now = m_firmwareUpdate->unknownBootloaders().isEmpty() || isUpgradeRunning()
+        ? QString()
+        : m_firmwareUpdate->unknownBootloadersNotice();
+    if (now == m_shownUpdateModeNotice)
+        return;
+    CbNotice *notice = m_devicePage->pageNotice();
+    if (notice->isVisible() && notice->text() == m_shownUpdateModeNotice)
+        notice->hide();
+    m_shownUpdateModeNotice.clear();
 }
 
 void DMainWidget::onFirmwareUpgradeCheck()
@@ -110,6 +127,7 @@ void DMainWidget::onFirmwareUpgradeCheck()
     const bool opened = checkUpgradeableDevices(true);
     // After the check: a keyboard the user has just named is no longer unknown.
     const bool unknownWaiting = !m_firmwareUpdate->unknownBootloaders().isEmpty();
+    dropStaleUpdateModeNotice();
     if (opened) {
         // A keyboard whose image was refused is not in the list; say why. So is one
         // that waits in its update mode without a record of its update.
@@ -423,6 +441,9 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
     case FirmwareUpdate::Start::Refused:
         if (m_pUpdateFirmwareDia)
             m_pUpdateFirmwareDia->upgradeRefused(reason);
+        // With others in the chip's update mode the row waits, held, until they go.
+        if (FirmwareUpdate::chipModePaths().size() > 1)
+            followWaitingRows();
         break;
     case FirmwareUpdate::Start::NotRecorded:
         // The reason names the file and its path, which the notice above the rows has
@@ -441,11 +462,62 @@ void DMainWidget::ontheHidIntoFirmwareUpgrade()
         return;
     }
     // A keyboard back in its update mode with an update to finish is offered it; one
-    // the user says is not the recorded keyboard is named, with the record kept.
-    if (!m_pUpdateFirmwareDia
-        && (!m_firmwareUpdate->waitingRecords().isEmpty()
-            || (!m_firmwareUpdate->records().isEmpty() && !m_firmwareUpdate->unknownBootloaders().isEmpty())))
+    // the user says is not the recorded keyboard is named, with the record kept; one
+    // that no update left there is named as at a start. The open dialog follows by
+    // itself.
+    if (m_pUpdateFirmwareDia)
+        return;
+    if (!m_firmwareUpdate->waitingRecords().isEmpty()
+        || (!m_firmwareUpdate->records().isEmpty() && !m_firmwareUpdate->unknownBootloaders().isEmpty()))
         ontheHidIntoFirmwareUpgradeWait();
+    else
+        noticeUnknownBootloaders();
+}
+
+void DMainWidget::followWaitingRows()
+{
+    dropStaleUpdateModeNotice();
+    if (!m_pUpdateFirmwareDia || !m_devicePage)
+        return;
+    // While an update runs its row shows where it stands and the others are held.
+    if (isUpgradeRunning()) {
+        m_pUpdateFirmwareDia->followUpdateMode();
+        return;
+    }
+    // Keyboards back as keyboards first: their records are over, their rows ready.
+    followUpgradeRows();
+    const QList<hidStructInfoAll> present = m_devicePage->getHidDeviceList();
+    // One that came at another port is the user's to name when Update or a check asks,
+    // not at every plug: the notice says so.
+    m_firmwareUpdate->dropRecordsOf(present);
+    const auto offer = [this](const FirmwareUpdateRecord &record) {
+        const QString path = record.keyboardPath();
+        m_upgradeImages.insert(path, record.image);
+        if (!containsDevice(m_upgradeHidList, path))
+            insertByPath(m_upgradeHidList, record.device);
+    };
+    QList<hidStructInfoAll> ready;
+    for (const FirmwareUpdateRecord &record : m_firmwareUpdate->waitingRecords()) {
+        if (containsDevice(present, record.keyboardPath()))
+            continue;
+        offer(record);
+        ready << record.device;
+    }
+    // Several in the chip's update mode: the vendor's library would write any one of
+    // them, so the chip keyboards' rows wait until all but one are gone.
+    QList<hidStructInfoAll> held;
+    if (FirmwareUpdate::chipModePaths().size() > 1) {
+        for (const FirmwareUpdateRecord &record : m_firmwareUpdate->records()) {
+            if (FirmwareImageCheck::imageKindOf(record.modelName()) != FirmwareImageCheck::ImageKind::ChipVendor
+                || containsDevice(present, record.keyboardPath()))
+                continue;
+            offer(record);
+            held << record.device;
+        }
+    }
+    const QString notice
+        = m_firmwareUpdate->unknownBootloaders().isEmpty() ? QString() : m_firmwareUpdate->unknownBootloadersNotice();
+    m_pUpdateFirmwareDia->followWaitingKeyboards(ready, held, notice);
 }
 
 void DMainWidget::followRecordedKeyboards()
@@ -477,12 +549,14 @@ void DMainWidget::onUpgradeFinished(bool succeeded, const QString &reason)
         tellUpgradeOutcome(succeeded ? QObject::tr("Update successful")
                                      : (reason.isEmpty() ? QObject::tr("Update failed") : reason),
                            !succeeded);
+        // Its keyboard may be back already.
+        if (succeeded)
+            followRecordedKeyboards();
     } else if (succeeded) {
-        // Which keyboard the chip vendor's library wrote is known once one is back.
-        if (m_firmwareUpdate->isChipUpdate())
-            m_pUpdateFirmwareDia->upgradeWritten();
-        else
-            m_pUpdateFirmwareDia->upgradeSucceeded();
+        // The update is complete once its keyboard is back: which keyboard the chip
+        // vendor's library wrote is known only then, and a bootloader may take the
+        // image and still not let its keyboard go.
+        m_pUpdateFirmwareDia->upgradeWritten();
         watchKeyboardReturn();
     } else if (!reason.isEmpty()) {
         m_pUpdateFirmwareDia->upgradeRefused(reason);
@@ -547,20 +621,22 @@ void DMainWidget::onKeyboardReturnTick()
         const QString serial = link ? link->getCurrentSN() : QString();
         if (!found && QString::fromUtf8(device.hidName) == updatedModel
             && (device.connectType == 0) == (updatedConnection == 0)
-            && (updatedPort.isEmpty() || DevicePort::of(path) == updatedPort)
+            && (updatedPort.isEmpty() || DevicePort::of(path) == updatedPort
+                || DevicePort::of(path) == DevicePort::of(updatedPath))
             && (updatedSerial.isEmpty() || serial.isEmpty() || serial == updatedSerial))
             found = &device;
     }
-    const bool chip = m_firmwareUpdate->isChipUpdate();
     const QString version = found ? QString::fromLatin1(found->firmwareVersion) : QString();
     if (!found)
         m_keyboardSeenGone = true;
     else if (m_keyboardSeenGone || version != m_upgradeOldVersion) {
         m_keyboardReturnTimer->stop();
-        // Its own keyboard is back: the update's record is over.
-        if (!isUpgradeRunning())
+        // Its own keyboard is back: the update's record is over, wherever it came back.
+        if (!isUpgradeRunning()) {
+            m_firmwareUpdate->dropRecordsOf(QStringList {updatedPath});
             m_firmwareUpdate->dropRecordsOf(QList<hidStructInfoAll> {*found});
-        m_pUpdateFirmwareDia->showKeyboardReturned(version, chip);
+        }
+        m_pUpdateFirmwareDia->showKeyboardReturned(version, true);
         return;
     }
     if (m_keyboardReturnClock.elapsed() >= m_firmwareUpdate->bounds().keyboardReturnMs) {
@@ -568,8 +644,7 @@ void DMainWidget::onKeyboardReturnTick()
         qCDebug(lcFirmware) << "Firmware update: the keyboard did not come back";
         const QString keyboard
             = updatedModel + (updatedConnection == 0 ? QStringLiteral(" (USB)") : QStringLiteral(" (2.4G)"));
-        m_pUpdateFirmwareDia->showKeyboardNotReturned(chip ? FirmwareUpdate::chipKeyboardNotBackText(keyboard)
-                                                           : QString());
+        m_pUpdateFirmwareDia->showKeyboardNotReturned(FirmwareUpdate::chipKeyboardNotBackText(keyboard));
     }
 }
 

@@ -16,6 +16,9 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
+#include <QShowEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -125,6 +128,16 @@ void DUpdateFirmwareDia::applyTheme()
             "QScrollBar::add-page:vertical, QScrollBar:sub-page:vertical { background: rgb(%1);"
             " border-radius: 3px; }")
             .arg(theme.AllScrollBarColorDef));
+    // The sideways bar of rows wider than a small screen, drawn as the upright one.
+    ui->scrollArea_2->horizontalScrollBar()->setStyleSheet(
+        QStringLiteral(
+            "QScrollBar:horizontal { background: transparent; height: 3px; margin-left: 3px; margin-right: 3px; }"
+            "QScrollBar::handle:horizontal { background: rgba(0, 0, 0, 20%); min-width: 20px; border-radius: 1px; }"
+            "QScrollBar::handle:horizontal:hover { background: rgba(0, 0, 0, 30%); }"
+            "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { width: 0px; }"
+            "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: rgb(%1);"
+            " border-radius: 3px; }")
+            .arg(theme.AllScrollBarColorDef));
     // The list area in the dialog's own colour: a see-through area shows black
     // where the desktop does not compose translucent windows.
     ui->scrollArea_2->setStyleSheet(
@@ -139,19 +152,29 @@ void DUpdateFirmwareDia::setDeviceList(const QList<hidStructInfoAll> &devices,
 {
     clearDeviceList();
     m_rows.clear();
-    for (const hidStructInfoAll &device : devices) {
-        DDeviceKeyboardLink *link = links.value(recordPath(device), nullptr);
-        auto *row = new UpdateFirmwareInfoItem(ui->scrollAreaWidgetContents_2);
-        // A device without a link keeps its row: its keyboard cannot be sent into
-        // update mode, but the user still sees it and a flashing may still start.
-        row->setDeviceInfo(device, link, link ? link->getCurrentSN() : QString(), numbers.value(recordPath(device), 0));
-        connect(row, &UpdateFirmwareInfoItem::sigAboutToRequestUpdateMode, this,
-                [this, row] { Q_EMIT sigAboutToRequestUpdateMode(row->getHidPath()); });
-        connect(row, &UpdateFirmwareInfoItem::sigStartUpgrading, this, &DUpdateFirmwareDia::onStartUpgrading);
-        m_rowsLayout->insertWidget(m_rowsLayout->count() - 1, row);
-        m_rows.append(row);
-    }
+    for (const hidStructInfoAll &device : devices)
+        addRow(device, links.value(recordPath(device), nullptr), numbers.value(recordPath(device), 0));
     fitToRows();
+}
+
+UpdateFirmwareInfoItem *DUpdateFirmwareDia::addRow(const hidStructInfoAll &device, DDeviceKeyboardLink *link,
+                                                   int number)
+{
+    if (!m_rowsLayout)
+        m_rowsLayout = ui->verticalLayout_17;
+    auto *row = new UpdateFirmwareInfoItem(ui->scrollAreaWidgetContents_2);
+    // A device without a link keeps its row: its keyboard cannot be sent into
+    // update mode, but the user still sees it and a flashing may still start.
+    row->setDeviceInfo(device, link, link ? link->getCurrentSN() : QString(), number);
+    connect(row, &UpdateFirmwareInfoItem::sigAboutToRequestUpdateMode, this,
+            [this, row] { Q_EMIT sigAboutToRequestUpdateMode(row->getHidPath()); });
+    connect(row, &UpdateFirmwareInfoItem::sigStartUpgrading, this, &DUpdateFirmwareDia::onStartUpgrading);
+    connect(row, &UpdateFirmwareInfoItem::sigRefused, this, &DUpdateFirmwareDia::showLastingNotice);
+    m_rowsLayout->insertWidget(m_rowsLayout->count() - 1, row);
+    // A row added to the open dialog is shown at once (before, with the dialog).
+    row->show();
+    m_rows.append(row);
+    return row;
 }
 
 void DUpdateFirmwareDia::fitToRows()
@@ -206,6 +229,31 @@ void DUpdateFirmwareDia::fitToRows()
     }
     ui->scrollArea_2->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     setFixedSize(width, height);
+    if (isVisible())
+        keepOnScreen();
+}
+
+void DUpdateFirmwareDia::keepOnScreen()
+{
+    // A dialog that grew downwards from where it was placed moves up as far as it
+    // takes to stay whole on its screen.
+    const QScreen *shownOn = parentWidget() ? parentWidget()->screen() : screen();
+    if (!shownOn)
+        return;
+    const QRect room = shownOn->availableGeometry();
+    QRect place = frameGeometry();
+    place.moveRight(qMin(place.right(), room.right()));
+    place.moveBottom(qMin(place.bottom(), room.bottom()));
+    place.moveLeft(qMax(place.left(), room.left()));
+    place.moveTop(qMax(place.top(), room.top()));
+    if (place.topLeft() != frameGeometry().topLeft())
+        move(place.topLeft());
+}
+
+void DUpdateFirmwareDia::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    keepOnScreen();
 }
 
 int DUpdateFirmwareDia::rowHeight(UpdateFirmwareInfoItem *row, int width)
@@ -284,9 +332,58 @@ void DUpdateFirmwareDia::followKeyboards(const QList<hidStructInfoAll> &present,
 
 void DUpdateFirmwareDia::followUpdateMode()
 {
+    // A keyboard known to be its record's, waiting in its update mode, is no keyboard
+    // another row's update could meet unawares: its row stays ready unless an update runs.
     const bool held = othersHeld();
+    const bool running = m_activeRow && m_activeRow->isBusy();
     for (UpdateFirmwareInfoItem *row : qAsConst(m_rows))
-        row->setUpdateButtonEnabled(row == m_activeRow || !held);
+        row->setUpdateButtonEnabled(row == m_activeRow || !held || (!running && row->isWaitingInUpdateMode()));
+}
+
+void DUpdateFirmwareDia::followWaitingKeyboards(const QList<hidStructInfoAll> &ready,
+                                                const QList<hidStructInfoAll> &held, const QString &notice)
+{
+    QMap<QString, bool> waiting;  // path: whether its row's Update may finish it
+    for (const hidStructInfoAll &device : ready)
+        waiting.insert(recordPath(device), true);
+    for (const hidStructInfoAll &device : held)
+        waiting.insert(recordPath(device), false);
+    bool added = false;
+    for (const hidStructInfoAll &device : ready + held) {
+        const bool hasRow = std::any_of(m_rows.cbegin(), m_rows.cend(), [&device](UpdateFirmwareInfoItem *row) {
+            return row->getHidPath() == recordPath(device);
+        });
+        if (!hasRow) {
+            addRow(device, nullptr, 0);
+            added = true;
+        }
+    }
+    for (UpdateFirmwareInfoItem *row : qAsConst(m_rows)) {
+        if (row->isBusy())
+            continue;
+        const auto found = waiting.constFind(row->getHidPath());
+        if (found != waiting.cend())
+            row->showWaitingInUpdateMode(found.value());
+        else if (row->isWaitingInUpdateMode())
+            // Left its update mode and not back as a keyboard (a keyboard back is
+            // followed by followKeyboards): it has to be plugged in again. A failed
+            // row stays as it failed: its keyboard may still wait, not known to be it.
+            row->showKeyboardGone();
+    }
+    // What was told of the keyboards in update mode is told while it is true; a
+    // refusal or result the user has not read yet is not replaced.
+    const bool ownShown
+        = !m_updateModeNotice.isEmpty() && m_notice->isVisible() && m_notice->text() == m_updateModeNotice;
+    if (notice != m_updateModeNotice) {
+        if (ownShown)
+            m_notice->hide();
+        if (!notice.isEmpty() && !m_notice->isVisible())
+            showLastingNotice(notice);
+    }
+    m_updateModeNotice = notice;
+    followUpdateMode();
+    if (added)
+        fitToRows();
 }
 
 bool DUpdateFirmwareDia::othersHeld() const
@@ -417,8 +514,9 @@ void DUpdateFirmwareDia::showImageRefused()
 
 void DUpdateFirmwareDia::upgradeRefused(const QString &reason, const QString &rowText)
 {
+    // The reason is told once, above the rows; the row holds its short state.
     if (m_activeRow && m_activeRow->isBusy())
-        failActiveRow(rowText.isEmpty() ? reason : rowText);
+        failActiveRow(rowText.isEmpty() ? QObject::tr("Update failed") : rowText);
     // A refusal says what to do: it stays until read.
     showLastingNotice(reason);
 }

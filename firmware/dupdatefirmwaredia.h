@@ -75,6 +75,13 @@ public:
     // GUI thread: a keyboard came into or left its update mode. After a failed update
     // the other rows are held only while a keyboard waits in its update mode.
     void followUpdateMode();
+    // GUI thread: the keyboards waiting in their update mode for an unfinished update
+    // now, each with a row (one without gets it): ready ones can be finished, held ones
+    // not while others wait there too. A row waiting before that is in neither has
+    // left its update mode. notice: what is told of the keyboards in update mode
+    // (empty: nothing; a notice told before goes).
+    void followWaitingKeyboards(const QList<hidStructInfoAll> &ready, const QList<hidStructInfoAll> &held,
+                                const QString &notice);
     // Whether any keyboard waits in its update mode now (tests give their own).
     void setUpdateModeProbe(const std::function<bool()> &probe) { m_keyboardsInUpdateMode = probe; }
 
@@ -99,10 +106,13 @@ public Q_SLOTS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void applyTheme();
+    UpdateFirmwareInfoItem *addRow(const hidStructInfoAll &device, DDeviceKeyboardLink *link, int number);
     void fitToRows();
+    void keepOnScreen();
     static int rowHeight(UpdateFirmwareInfoItem *row, int width);
     int measuredHeight();
     void showNotice(const QString &text);
@@ -120,4 +130,5 @@ private:
     // starts; only one update runs at a time.
     QAtomicInt m_lastPercent {-1};
     std::function<bool()> m_keyboardsInUpdateMode;
+    QString m_updateModeNotice;
 };

@@ -381,6 +381,10 @@ FirmwareUpdate::Start FirmwareUpdate::start(const hidStructInfoAll &device, cons
             return Start::Refused;
         }
         m_bootloaderPath = own;
+        // Named by the user at another port, the keyboard comes back there: that is
+        // where its return is looked for, and what its record keeps.
+        if (!DevicePort::of(own).isEmpty())
+            m_port = DevicePort::of(own);
         keepRecord();
         m_attemptRunning.storeRelease(1);
         startBootloaderAttempt();
@@ -711,11 +715,9 @@ void FirmwareUpdate::finish(bool succeeded, const QString &reason)
     waitTimer()->stop();
     m_stage = Stage::Idle;
     m_attemptRunning.storeRelease(0);
-    // A flashed keyboard leaves its bootloader; its update is over for good. The chip
-    // vendor's library does not say which keyboard it wrote: that record is over
-    // only when its own keyboard is back (dropRecordsOf).
-    if (succeeded && !isChipUpdate())
-        dropRecord(m_keyboardPath);
+    // A record is over only when its own keyboard is back (dropRecordsOf): a
+    // bootloader may take the image and never let the keyboard go, and the chip
+    // vendor's library does not say which keyboard it wrote.
     if (isChipUpdate())
         m_bootloaderPath.clear();
     Q_EMIT sigFinished(succeeded, reason);

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kStateTextWidth = 200;
-
 QString recordText(const char *text, std::size_t capacity)
 {
     return QString::fromUtf8(text, int(strnlen(text, capacity)));
@@ -38,7 +36,7 @@ QString reconnectText()
 
 QString waitingText()
 {
-    return QObject::tr("Waits in its update mode: press Update to finish the update");
+    return QObject::tr("Waits in its update mode");
 }
 
 // A keyboard that was found but cannot be opened lacks the device rule: what to do,
@@ -90,10 +88,9 @@ UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent) : QWidget(parent
     m_stateLabel = new QLabel(ui->frame_Right);
     m_stateLabel->setObjectName(QStringLiteral("label_State"));
     m_stateLabel->setAlignment(Qt::AlignCenter);
-    // A reason says what to do: it takes lines under the button, and the row grows
-    // for them, instead of pushing the row's other columns aside.
+    // A short state of a line or two (the reasons are told above the rows): a
+    // language whose state is wider than the column wraps it, and the row grows.
     m_stateLabel->setWordWrap(true);
-    m_stateLabel->setMaximumWidth(kStateTextWidth);
     ui->frame_Bg110->setMaximumHeight(QWIDGETSIZE_MAX);
     ui->verticalLayout->addWidget(m_stateLabel);
     m_stateLabel->hide();
@@ -187,9 +184,13 @@ void UpdateFirmwareInfoItem::fitColumns()
     // The right column holds the button, or the result and what went wrong under it.
     m_stateLabel->ensurePolished();
     int right = ui->pushButton_Update->minimumWidth();
-    for (const QString &text : {failedText(), reconnectText(), ui->label_SuccessfulTip->text()})
-        right = qMax(right, m_stateLabel->fontMetrics().horizontalAdvance(text) + 4);
+    // Its states fit in one line each, up to a width that still leaves room for the
+    // other columns on a small screen; a longer one takes two.
+    constexpr int kMaxStateWidth = 200;
+    for (const QString &text : {failedText(), reconnectText(), waitingText(), ui->label_SuccessfulTip->text()})
+        right = qMax(right, qMin(kMaxStateWidth, m_stateLabel->fontMetrics().horizontalAdvance(text) + 4));
     const QMargins margins = ui->verticalLayout->contentsMargins();
+    m_stateLabel->setMaximumWidth(right);
     m_rightWidth = right + margins.left() + margins.right();
     ui->frame_Right->setMinimumWidth(m_rightWidth);
 }
@@ -238,6 +239,7 @@ void UpdateFirmwareInfoItem::setProgress(int percent)
 void UpdateFirmwareInfoItem::showUpdateRunning(int percent)
 {
     m_busy = true;
+    m_waiting = false;
     ui->stackedWidget->setCurrentWidget(ui->page_1);
     setProgress(percent);
     m_stateLabel->clear();
@@ -251,6 +253,7 @@ void UpdateFirmwareInfoItem::showUpdateSucceeded()
     m_stateLabel->hide();
     m_busy = false;
     m_failed = false;
+    m_waiting = false;
 }
 
 void UpdateFirmwareInfoItem::showUpdateWritten()
@@ -261,6 +264,7 @@ void UpdateFirmwareInfoItem::showUpdateWritten()
     m_stateLabel->hide();
     m_busy = false;
     m_failed = false;
+    m_waiting = false;
 }
 
 void UpdateFirmwareInfoItem::showUpdateFailed()
@@ -277,16 +281,18 @@ void UpdateFirmwareInfoItem::showUpdateFailed(const QString &reason)
     m_stateLabel->show();
     m_busy = false;
     m_failed = true;
+    m_waiting = false;
 }
 
-void UpdateFirmwareInfoItem::showWaitingInUpdateMode()
+void UpdateFirmwareInfoItem::showWaitingInUpdateMode(bool canFinish)
 {
     // Like a failed update: the keyboard is away in its update mode, and only this
-    // row's Update reaches it.
+    // row's Update reaches it, while it is the only one there that could be it.
     showUpdateFailed(waitingText());
-    m_present = true;
+    m_waiting = true;
+    m_present = canFinish;
     m_offered = true;
-    ui->pushButton_Update->setEnabled(true);
+    ui->pushButton_Update->setEnabled(canFinish);
 }
 
 void UpdateFirmwareInfoItem::showKeyboardReturned(const QString &version)
@@ -305,6 +311,7 @@ void UpdateFirmwareInfoItem::showKeyboardNotReturned()
 void UpdateFirmwareInfoItem::showKeyboardGone()
 {
     m_present = false;
+    m_waiting = false;
     ui->pushButton_Update->setEnabled(false);
     showKeyboardNotReturned();
 }
@@ -315,6 +322,7 @@ void UpdateFirmwareInfoItem::showKeyboardBack(const hidStructInfoAll &info, DDev
     const QString newVersion = offerKnown ? recordText(info.newFirmwareVersion) : m_newVersion;
     m_present = true;
     m_failed = false;
+    m_waiting = false;
     if (offerKnown)
         m_offered = !newVersion.isEmpty();
     m_link = link;
@@ -349,12 +357,15 @@ void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
     if (m_busy)
         return;
     if (m_link && m_link->isOpenDenied()) {
-        // Nothing can reach the keyboard: no update mode, no flashing, the reason at once.
-        showUpdateFailed(openDeniedText());
+        // Nothing can reach the keyboard: no update mode, no flashing, the reason at
+        // once, told above the rows.
+        showUpdateFailed();
+        Q_EMIT sigRefused(openDeniedText());
         return;
     }
     m_busy = true;
     m_failed = false;
+    m_waiting = false;
     setProgress(0);
     m_stateLabel->clear();
     m_stateLabel->hide();

@@ -49,8 +49,9 @@ public:
     // A failure with its reason and what the user can do, instead of "Update failed".
     void showUpdateFailed(const QString &reason);
     // The keyboard waits in its update mode for an update left unfinished: Update
-    // finishes it.
-    void showWaitingInUpdateMode();
+    // finishes it (canFinish false: not while others wait there too).
+    void showWaitingInUpdateMode(bool canFinish = true);
+    bool isWaitingInUpdateMode() const { return m_waiting; }
     // After a success: the keyboard is back with this version, or did not come back.
     void showKeyboardReturned(const QString &version);
     void showKeyboardNotReturned();
@@ -77,6 +78,8 @@ Q_SIGNALS:
     // Then the update starts, before the report is queued; a refusal shown on the
     // row meanwhile keeps the report from being sent.
     void sigStartUpgrading();
+    // Nothing was sent, for this reason (what the user can do): the dialog tells it.
+    void sigRefused(const QString &reason);
 
 private Q_SLOTS:
     void on_pushButton_Update_clicked();
@@ -101,6 +104,7 @@ private:
     QString m_newVersion;
     bool m_busy = false;
     bool m_failed = false;
+    bool m_waiting = false;
     bool m_present = true;
     bool m_offered = true;
     QLabel *m_stateLabel = nullptr;

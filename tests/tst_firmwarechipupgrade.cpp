@@ -206,6 +206,9 @@ private Q_SLOTS:
     void recordFollowsItsKeyboard();
     void keyboardNotKnownToBeRecordedIsNamed_data();
     void keyboardNotKnownToBeRecordedIsNamed();
+    void openWindowFollowsUpdateMode_data();
+    void openWindowFollowsUpdateMode();
+    void checkFromOpenSettingsFollowsUpdateMode();
 
 private:
     Stub m_stub;
@@ -465,7 +468,7 @@ void TestFirmwareChipUpgrade::cutUpdateIsOfferedAfterRestart()
     QTRY_VERIFY_WITH_TIMEOUT(f.dialog(), 20000);
     QCOMPARE(f.dialog()->rows().size(), 1);
     QCOMPARE(f.row()->getHidName(), QStringLiteral("QB84"));
-    QCOMPARE(f.row()->stateText(), QStringLiteral("Waits in its update mode: press Update to finish the update"));
+    QCOMPARE(f.row()->stateText(), QStringLiteral("Waits in its update mode"));
     f.row()->findChild<QPushButton *>("pushButton_Update")->click();
     QVERIFY(f.scanNow());
     QTRY_VERIFY_WITH_TIMEOUT(!f.row()->isBusy(), 30000);
@@ -537,25 +540,33 @@ void TestFirmwareChipUpgrade::severalInUpdateModeAreFinishedOneByOne()
     QVERIFY(!f.dialog());
     QCOMPARE(f.settingsCheck(), several);
 
-    // Left alone, the cable QB84 is offered by itself.
+    // Left alone, the cable QB84 is offered by itself, and the window no longer says
+    // that more than one waits.
     receiverCycle.bootloader()->stop();
     QTRY_VERIFY_WITH_TIMEOUT(f.dialog(), 20000);
+    QTRY_COMPARE(f.pageNotice(), QString());
     QCOMPARE(f.dialog()->rows().size(), 1);
     QCOMPARE(f.row()->getHidUsbOrDongle(), 0);
-    QCOMPARE(f.row()->stateText(), QStringLiteral("Waits in its update mode: press Update to finish the update"));
+    QCOMPARE(f.row()->stateText(), QStringLiteral("Waits in its update mode"));
     // The receiver is back before Update is pressed: nothing is written, both records stay.
     QVERIFY(receiverCycle.bootloader()->start());
     QTRY_COMPARE(FirmwareUpdate::chipModePaths().size(), 2);
     f.row()->findChild<QPushButton *>("pushButton_Update")->click();
     QVERIFY(!f.window->isUpgradeRunning());
-    QCOMPARE(f.row()->stateText(), several);
+    // The receiver has a row too, and the window has seen it come (a socket that
+    // comes and goes between two looks at the folder is no plug at all).
+    QTRY_COMPARE(f.dialog()->rows().size(), 2);
+    QTest::qWait(1000);
+    QCOMPARE(f.row()->stateText(), QStringLiteral("Waits in its update mode"));
+    QVERIFY(!f.row()->findChild<QPushButton *>("pushButton_Update")->isEnabled());
     QCOMPARE(f.notice(), several);
     QCOMPARE(f.records().size(), 2);
     QCOMPARE(m_stub.get("upgrades"), 0);
     saveShot(f.dialog(), "firmware_chip_several_waiting.png");
 
+    // Left alone again, it is ready at once.
     receiverCycle.bootloader()->stop();
-    QTRY_COMPARE(FirmwareUpdate::chipModePaths().size(), 1);
+    QTRY_VERIFY(f.row()->findChild<QPushButton *>("pushButton_Update")->isEnabled());
     f.row()->findChild<QPushButton *>("pushButton_Update")->click();
     QVERIFY(f.scanNow());
     QTRY_VERIFY_WITH_TIMEOUT(!f.row()->isBusy(), 30000);
@@ -629,30 +640,37 @@ void TestFirmwareChipUpgrade::recordFollowsItsKeyboard()
 }
 
 // A QB84 in the chip's update mode that no record is known to be: one that no update
-// left there is named as a bootloader is; one at another port than the cut update's
-// QB84 is the user's to name, and a No keeps the record and says so, in the window
-// and at the check (which asks again). Nothing is written to it until a Yes.
+// left there is named as a bootloader is, at a start or when it is plugged in; one at another port than the cut
+// update's QB84 is the user's to name, and a No keeps the record and says so, in the window and at the check (which
+// asks again). Nothing is written to it until a Yes.
 void TestFirmwareChipUpgrade::keyboardNotKnownToBeRecordedIsNamed_data()
 {
     QTest::addColumn<bool>("recorded");
     QTest::addColumn<bool>("answer");
-    QTest::newRow("no record") << false << false;
-    QTest::newRow("record of a QB84 at another port, No") << true << false;
-    QTest::newRow("record of a QB84 at another port, Yes") << true << true;
+    QTest::addColumn<bool>("arrives");
+    QTest::newRow("no record") << false << false << false;
+    QTest::newRow("no record, plugged in while the program runs") << false << false << true;
+    QTest::newRow("record of a QB84 at another port, No") << true << false << false;
+    QTest::newRow("record of a QB84 at another port, Yes") << true << true << false;
 }
 
 void TestFirmwareChipUpgrade::keyboardNotKnownToBeRecordedIsNamed()
 {
     QFETCH(bool, recorded);
     QFETCH(bool, answer);
+    QFETCH(bool, arrives);
     ChipFixture f;
     QVERIFY(EmuFirmwareImages::write(f.emu.path(), f.keyboard));
     const QString elsewhere = f.emu.path() + QStringLiteral("/vid_1209&pid_0004&x-plug1.sock");
     if (recorded)
         QVERIFY(FirmwareUpdateRecords::save(recordFile(), {chipRecord(elsewhere, 0)}));
-    QVERIFY(f.cycle.startInBootloader());
+    if (!arrives)
+        QVERIFY(f.cycle.startInBootloader());
     QuestionAnswerer answerer(answer);
     QVERIFY(f.startWindow(true, 0));
+    // Told on its arrival as at a start (it once was told only at a start and on the check).
+    if (arrives)
+        QVERIFY(f.cycle.startInBootloader());
     f.window->setFirmwareOfferDelay(0);
     if (!answer) {
         const QString told = recorded ? FirmwareUpdate::recordKeptText(QStringLiteral("QB84 (USB)"))
@@ -677,6 +695,141 @@ void TestFirmwareChipUpgrade::keyboardNotKnownToBeRecordedIsNamed()
     // The keyboard the user named is back where it waited: its record is over.
     QTRY_COMPARE_WITH_TIMEOUT(f.row()->currentVersion(), QStringLiteral("V1.1"), 30000);
     QTRY_VERIFY(!QFile::exists(recordFile()));
+}
+
+namespace {
+
+UpdateFirmwareInfoItem *rowOf(DUpdateFirmwareDia *dialog, int connection)
+{
+    for (UpdateFirmwareInfoItem *row : dialog->rows()) {
+        if (row->getHidUsbOrDongle() == connection)
+            return row;
+    }
+    return nullptr;
+}
+
+bool canUpdate(UpdateFirmwareInfoItem *row)
+{
+    return row->findChild<QPushButton *>("pushButton_Update")->isEnabled();
+}
+
+}  // namespace
+
+// Two QB84 (cable and receiver) cut in the chip's update mode, the window left open
+// while the user plugs and unplugs: the "more than one" text stayed in the row, the
+// row of the one left stayed greyed, and one plugged back got no row. The window
+// follows each arrival and departure there: while both wait each has a row that
+// cannot be pressed and the reason is told once, above the rows; once one is
+// unplugged the other's row is ready and the reason goes, and the one gone is to be
+// plugged in again, its row ready once it is back.
+void TestFirmwareChipUpgrade::openWindowFollowsUpdateMode_data()
+{
+    QTest::addColumn<bool>("unplugCable");
+    QTest::addColumn<bool>("pressAtOnce");
+    QTest::newRow("cable unplugged") << true << false;
+    QTest::newRow("receiver unplugged") << false << false;
+    QTest::newRow("Update pressed as the receiver came, cable unplugged") << true << true;
+}
+
+void TestFirmwareChipUpgrade::openWindowFollowsUpdateMode()
+{
+    QFETCH(bool, unplugCable);
+    QFETCH(bool, pressAtOnce);
+    ChipFixture f;
+    EmuDevice receiver {f.emu.path(), EmuModels::find(QStringLiteral("QB84")), QStringLiteral("d"), true};
+    EmuFirmwareCycle receiverCycle {&receiver};
+    QVERIFY(EmuFirmwareImages::write(f.emu.path(), f.keyboard));
+    QVERIFY(EmuFirmwareImages::write(f.emu.path(), receiver));
+    QVERIFY(FirmwareUpdateRecords::save(
+        recordFile(), {chipRecord(f.keyboard.socketPath(), 0), chipRecord(receiver.socketPath(), 1)}));
+    QVERIFY(f.cycle.startInBootloader());
+    QVERIFY(f.startWindow(true, 0));
+    f.window->setFirmwareOfferDelay(0);
+    QTRY_VERIFY_WITH_TIMEOUT(f.dialog(), 20000);
+    QCOMPARE(f.dialog()->rows().size(), 1);
+    const QString waits = QStringLiteral("Waits in its update mode");
+    const QString several = FirmwareUpdate::severalChipKeyboardsText();
+    auto *box = f.dialog()->findChild<CbNotice *>();
+
+    QVERIFY(receiverCycle.startInBootloader());
+    if (pressAtOnce) {
+        QTRY_COMPARE(FirmwareUpdate::chipModePaths().size(), 2);
+        rowOf(f.dialog(), 0)->findChild<QPushButton *>("pushButton_Update")->click();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(f.dialog()->rows().size(), 2, 10000);
+    QTRY_VERIFY(box->isVisible());
+    QCOMPARE(box->text(), several);
+    for (int connection : {0, 1}) {
+        UpdateFirmwareInfoItem *row = rowOf(f.dialog(), connection);
+        QVERIFY(row);
+        QCOMPARE(row->stateText(), waits);
+        QVERIFY(!canUpdate(row));
+    }
+    QVERIFY(!f.window->isUpgradeRunning());
+    saveShot(f.dialog(), "firmware_chip_both_waiting.png");
+
+    EmuFirmwareCycle &gone = unplugCable ? f.cycle : receiverCycle;
+    gone.bootloader()->stop();
+    UpdateFirmwareInfoItem *left = rowOf(f.dialog(), unplugCable ? 1 : 0);
+    UpdateFirmwareInfoItem *away = rowOf(f.dialog(), unplugCable ? 0 : 1);
+    QTRY_VERIFY_WITH_TIMEOUT(canUpdate(left), 5000);
+    QCOMPARE(left->stateText(), waits);
+    QCOMPARE(away->stateText(), QStringLiteral("Reconnect the keyboard"));
+    QVERIFY(!canUpdate(away));
+    QTRY_VERIFY(!box->isVisible());
+    saveShot(f.dialog(), "firmware_chip_one_left.png");
+
+    // Back in its update mode: both wait again, and neither can be pressed.
+    QVERIFY(gone.bootloader()->start());
+    QTRY_VERIFY_WITH_TIMEOUT(!canUpdate(left), 5000);
+    QTRY_COMPARE(away->stateText(), waits);
+    QVERIFY(!canUpdate(away));
+    QTRY_VERIFY(box->isVisible());
+    gone.bootloader()->stop();
+    QTRY_VERIFY_WITH_TIMEOUT(canUpdate(left), 5000);
+
+    // The one left is finished; the other's record stays.
+    left->findChild<QPushButton *>("pushButton_Update")->click();
+    QVERIFY(f.scanNow());
+    QTRY_VERIFY_WITH_TIMEOUT(!left->isBusy(), 30000);
+    QCOMPARE(m_stub.get("upgrades"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(left->currentVersion(), QStringLiteral("V1.1"), 30000);
+    QTRY_COMPARE(shownPage(left), QStringLiteral("page_2"));
+    QTRY_COMPARE(f.records().size(), 1);
+    QCOMPARE(f.records().first().connection(), unplugCable ? 0 : 1);
+}
+
+// With Settings left open, Firmware upgrade check found nothing once one of two QB84
+// in the chip's update mode was unplugged, until Settings was closed.
+void TestFirmwareChipUpgrade::checkFromOpenSettingsFollowsUpdateMode()
+{
+    ChipFixture f;
+    EmuDevice receiver {f.emu.path(), EmuModels::find(QStringLiteral("QB84")), QStringLiteral("d"), true};
+    EmuFirmwareCycle receiverCycle {&receiver};
+    QVERIFY(EmuFirmwareImages::write(f.emu.path(), f.keyboard));
+    QVERIFY(EmuFirmwareImages::write(f.emu.path(), receiver));
+    QVERIFY(FirmwareUpdateRecords::save(
+        recordFile(), {chipRecord(f.keyboard.socketPath(), 0), chipRecord(receiver.socketPath(), 1)}));
+    QVERIFY(f.cycle.startInBootloader());
+    QVERIFY(receiverCycle.startInBootloader());
+    QVERIFY(f.startWindow(true, 0));
+    f.window->setFirmwareOfferDelay(0);
+    QTRY_COMPARE_WITH_TIMEOUT(f.pageNotice(), FirmwareUpdate::severalChipKeyboardsText(), 20000);
+    auto *settings = new DSettingsDia(f.window.get());
+    settings->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(settings, &DSettingsDia::sigFirmwareUpgradeCheck, f.window.get(),
+                     &DMainWidget::onFirmwareUpgradeCheck);
+    settings->show();
+    QVERIFY(QTest::qWaitForWindowExposed(settings));
+    receiverCycle.bootloader()->stop();
+    QTRY_COMPARE(FirmwareUpdate::chipModePaths().size(), 1);
+    Q_EMIT settings->sigFirmwareUpgradeCheck();
+    QTRY_VERIFY_WITH_TIMEOUT(f.dialog(), 5000);
+    QCOMPARE(f.dialog()->rows().size(), 1);
+    QCOMPARE(f.row()->getHidUsbOrDongle(), 0);
+    QCOMPARE(f.row()->stateText(), QStringLiteral("Waits in its update mode"));
+    QVERIFY(canUpdate(f.row()));
+    settings->close();
 }
 
 TAVRIX_TEST_MAIN(TestFirmwareChipUpgrade)

@@ -4,8 +4,17 @@ find_program(TAVRIX_XVFB_RUN xvfb-run)
 if(TAVRIX_XVFB_RUN AND TARGET tst_firmwaredialoglook)
   add_test(NAME tst_firmwaredialoglook_xvfb
     COMMAND ${TAVRIX_XVFB_RUN} -a -s "-screen 0 1366x768x24 -noreset" $<TARGET_FILE:tst_firmwaredialoglook>
-      columnsShowTheirTextsWhole rowsStayWholeWhenOneGrows noticesNeverCoverTheRows)
+      columnsShowTheirTextsWhole rowsStayWholeWhenOneGrows noticesNeverCoverTheRows reasonsToldOnceOnScreen)
   set_tests_properties(tst_firmwaredialoglook_xvfb PROPERTIES
+    TIMEOUT 300
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;TAVRIX_SOURCE_DIR=${CMAKE_SOURCE_DIR};TAVRIX_BIN_DIR=${TAVRIX_OUTPUT_DIR};TAVRIX_TEST_TMPFS=${TAVRIX_TEST_TMPFS}")
+endif()
+# And at 1024x768, where the dialog must stay whole on the screen when it grows.
+if(TAVRIX_XVFB_RUN AND TARGET tst_firmwaredialoglook)
+  add_test(NAME tst_firmwaredialoglook_xvfb1024
+    COMMAND ${TAVRIX_XVFB_RUN} -a -s "-screen 0 1024x768x24 -noreset" $<TARGET_FILE:tst_firmwaredialoglook>
+      reasonsToldOnceOnScreen)
+  set_tests_properties(tst_firmwaredialoglook_xvfb1024 PROPERTIES
     TIMEOUT 300
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;TAVRIX_SOURCE_DIR=${CMAKE_SOURCE_DIR};TAVRIX_BIN_DIR=${TAVRIX_OUTPUT_DIR};TAVRIX_TEST_TMPFS=${TAVRIX_TEST_TMPFS}")
 endif()

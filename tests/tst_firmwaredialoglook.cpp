@@ -69,6 +69,8 @@ private Q_SLOTS:
     void disabledUpdateLooksDisabled();
     void noticesNeverCoverTheRows_data();
     void noticesNeverCoverTheRows();
+    void reasonsToldOnceOnScreen_data();
+    void reasonsToldOnceOnScreen();
     void cleanupTestCase();
 
 private:
@@ -253,8 +255,8 @@ void TestFirmwareDialogLook::heightFollowsTheRows()
     QVERIFY2(dialog.height() <= area->height() + 45 + 60, qPrintable(QString::number(dialog.height())));
 }
 
-// A reason under a row's button takes lines and the row grows: the dialog grows
-// with it, so neither that row nor the one under it slips out of sight.
+// A state under a row's button that takes two lines makes the row grow: the dialog
+// grows with it, so neither that row nor the one under it slips out of sight.
 void TestFirmwareDialogLook::rowsStayWholeWhenOneGrows()
 {
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
@@ -270,7 +272,8 @@ void TestFirmwareDialogLook::rowsStayWholeWhenOneGrows()
     const int before = dialog.height();
     UpdateFirmwareInfoItem *first = dialog.rows().first();
     first->findChild<QPushButton *>("pushButton_Update")->click();
-    dialog.upgradeRefused(QStringLiteral("Another keyboard is in update mode: finish or unplug it, then try again"));
+    dialog.upgradeRefused(QStringLiteral("Another keyboard is in update mode: finish or unplug it, then try again"),
+                          QStringLiteral("Another keyboard is in update mode"));
     QTRY_VERIFY(first->height() > 70);
     QTRY_VERIFY(dialog.height() >= before + first->height() - 70);
     dialog.grab().save(screenshotDir() + "/firmware_dialog_row_with_reason.png");
@@ -437,6 +440,94 @@ void TestFirmwareDialogLook::noticesNeverCoverTheRows()
     }
     QTRY_VERIFY_WITH_TIMEOUT(!box->isVisible(), box->holdTime() + box->fadeTime() + 5000);
     QTRY_VERIFY(dialog.height() < withNotice);
+}
+
+void TestFirmwareDialogLook::reasonsToldOnceOnScreen_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("reason");
+    const struct
+    {
+        const char *tag;
+        QtLinguist::Language language;
+    } languages[] = {{"English", QtLinguist::English}, {"German", QtLinguist::German}, {"Arabic", QtLinguist::Arabic}};
+    for (const auto &language : languages) {
+        for (const char *reason : {"record kept", "wrong model", "several waiting"})
+            QTest::addRow("%s, %s", language.tag, reason) << int(language.language) << reason;
+    }
+}
+
+// After a No the kept-record reason was told in the notice and again in 17-19 lines
+// under the row's button: the dialog grew from 250 to over 600 px with its top where
+// it was, past the bottom of a 1024x768 screen. A reason is told once, above the rows;
+// each row holds a short state of a line or two, and the dialog stays on its screen.
+void TestFirmwareDialogLook::reasonsToldOnceOnScreen()
+{
+    QFETCH(int, language);
+    QFETCH(QString, reason);
+    QVERIFY(m_linguist.loadLanguage(language));
+    DDataManager::getInstance()->setTheme(0);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window;
+    window.setGeometry(screen);
+    window.show();
+    auto *dialog = new DUpdateFirmwareDia(&window);
+    dialog->setUpdateModeProbe([] { return true; });
+    dialog->setDeviceList(devices(2), {});
+    // Placed as the main window places it: centred while it is small.
+    dialog->move(screen.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    UpdateFirmwareInfoItem *first = dialog->rows().first();
+    UpdateFirmwareInfoItem *second = dialog->rows().last();
+    QString told;
+    dialog->showRunningUpgrade(first->getHidPath(), 0);
+    if (reason == QLatin1String("record kept")) {
+        told = FirmwareUpdate::recordKeptText(QStringLiteral("QM68 (USB)"));
+        dialog->upgradeRefused(told);
+    } else if (reason == QLatin1String("wrong model")) {
+        told = FirmwareUpdate::wrongModelText(QStringLiteral("QR108"), QStringLiteral("QM68"));
+        dialog->upgradeRefused(told);
+    } else {
+        told = FirmwareUpdate::severalChipKeyboardsText();
+        dialog->upgradeRefused(told);
+        dialog->followWaitingKeyboards({}, {device(0), device(1)}, told);
+    }
+    auto *box = dialog->findChild<CbNotice *>();
+    QCOMPARE(box->text(), told);
+    QVERIFY(box->isVisible());
+    QTRY_VERIFY(box->mapTo(dialog, QPoint(0, box->height())).y()
+                <= dialog->findChild<QWidget *>("scrollArea_2")->mapTo(dialog, QPoint(0, 0)).y());
+    QCoreApplication::processEvents();
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(", ", "_").replace(' ', '_');
+    dialog->grab().save(QStringLiteral("%1/firmware_reason_%2x%3_%4.png")
+                            .arg(screenshotDir())
+                            .arg(screen.width())
+                            .arg(screen.height())
+                            .arg(tag));
+
+    const auto describe = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QTRY_VERIFY2(screen.contains(dialog->frameGeometry()),
+                 qPrintable(describe(dialog->frameGeometry()) + " on " + describe(screen)));
+    for (UpdateFirmwareInfoItem *row : {first, second}) {
+        const QString state = row->stateText();
+        QVERIFY2(!state.contains(told), qPrintable(state));
+        auto *label = row->findChild<QLabel *>("label_State");
+        QVERIFY(label);
+        if (label->isVisible()) {
+            const int lines = (label->height() + label->fontMetrics().leading()) / label->fontMetrics().lineSpacing();
+            QVERIFY2(lines <= 2, qPrintable(QStringLiteral("\"%1\" in %2 lines").arg(state).arg(lines)));
+        }
+        // A line or two of state: the row no taller than that.
+        QVERIFY2(row->height() <= 70 + 2 * row->fontMetrics().lineSpacing() + 12,
+                 qPrintable(QStringLiteral("row %1 px high, \"%2\"").arg(row->height()).arg(state)));
+    }
+    const QString short_ = reason == QLatin1String("several waiting") ? QObject::tr("Waits in its update mode")
+                                                                      : QObject::tr("Update failed");
+    QCOMPARE(first->stateText(), short_);
+    delete dialog;
 }
 
 void TestFirmwareDialogLook::cleanupTestCase()

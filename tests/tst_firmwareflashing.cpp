@@ -78,6 +78,11 @@ int flashOnWorker(int handle, const QByteArray &path, int maxSize, int isDongle)
 
 // Serves the emulators in this thread without the pauses of QTest::qWait, so
 // an image of a thousand packets passes in well under a second.
+QString shownPage(const UpdateFirmwareInfoItem *row)
+{
+    return row->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget()->objectName();
+}
+
 template <typename Predicate> bool serveUntil(Predicate done, int timeoutMs)
 {
     QElapsedTimer clock;
@@ -426,7 +431,7 @@ void TestFirmwareFlashing::everyWaitEnds()
     QCOMPARE(answerer.asked.size(), sessions ? 1 : 0);
     QCOMPARE(f.notice(), outcome);
     QCOMPARE(f.cycle.bootloader()->sessionsStarted(), sessions);
-    QCOMPARE(f.row()->stateText(), outcome);
+    QCOMPARE(f.row()->stateText(), QStringLiteral("Update failed"));
     QVERIFY(updateButton(f.row())->isEnabled());
     QVERIFY(!f.row()->isBusy());
     QVERIFY(!f.window->isUpgradeRunning());
@@ -561,7 +566,7 @@ void TestFirmwareFlashing::imageGoesOnlyIntoItsKeyboard()
         return;
     }
     QCOMPARE(f.cycle.bootloader()->sessionsStarted(), 0);
-    QCOMPARE(f.row()->stateText(), notice);
+    QCOMPARE(f.row()->stateText(), QStringLiteral("Update failed"));
     QVERIFY(updateButton(f.row())->isEnabled());
     if (situation == QLatin1String("unplugged")) {
         const QString shots = QCoreApplication::applicationDirPath() + "/screenshots";
@@ -597,7 +602,8 @@ void TestFirmwareFlashing::rowFollowsItsKeyboard()
     QVERIFY(serveUntil([&] { return row->currentVersion() == QLatin1String("V1.01"); }, 10000));
     const auto page
         = [row] { return row->findChild<QStackedWidget *>("stackedWidget")->currentWidget()->objectName(); };
-    QCOMPARE(page(), QStringLiteral("page_2"));
+    // "Complete" once the keyboard is back.
+    QVERIFY(serveUntil([&] { return page() == QLatin1String("page_2"); }, 10000));
 
     f.other.vanish();
     QVERIFY(serveUntil([&] { return row->stateText() == QLatin1String("Reconnect the keyboard"); }, 10000));
@@ -801,7 +807,7 @@ void TestFirmwareFlashing::unfinishedUpdateIsFinishedAfterRestart()
     QCOMPARE(f.dialog()->rows().size(), 1);
     QCOMPARE(f.row()->getHidPath(), f.keyboard.socketPath());
     QCOMPARE(f.row()->getHidName(), QStringLiteral("QR108"));
-    QCOMPARE(f.row()->stateText(), QStringLiteral("Waits in its update mode: press Update to finish the update"));
+    QCOMPARE(f.row()->stateText(), QStringLiteral("Waits in its update mode"));
     QVERIFY(updateButton(f.row())->isEnabled());
     f.window->onFirmwareUpgradeCheck();
     QCOMPARE(f.notice(), FirmwareUpdate::unknownBootloaderText());
@@ -809,8 +815,10 @@ void TestFirmwareFlashing::unfinishedUpdateIsFinishedAfterRestart()
     QVERIFY(f.updateAndWait(30000));
     QCOMPARE(f.notice(), QStringLiteral("Update successful"));
     QCOMPARE(f.cycle.bootloader()->flashedImage(), EmuFirmwareImages::bootloaderImage(f.keyboard));
-    QVERIFY(f.window->firmwareUpdate()->recordedImage(f.keyboard.socketPath()).isEmpty());
     QVERIFY(serveUntil([&] { return f.row()->currentVersion() == QLatin1String("V1.01"); }, 10000));
+    // Its record is over once the keyboard is back.
+    QVERIFY(serveUntil([&] { return f.window->firmwareUpdate()->recordedImage(f.keyboard.socketPath()).isEmpty(); },
+                       10000));
     f.dialog()->close();
     QVERIFY(!f.window->checkUpgradeableDevices(true));
     QCOMPARE(f.otherCycle.bootloader()->sessionsStarted(), 0);
@@ -878,8 +886,10 @@ void TestFirmwareFlashing::keyboardThatCannotBeOpenedSaysWhy()
     QVERIFY(f.window->checkUpgradeableDevices(true));
     QVERIFY(serveUntil([&] { return f.row()->getDeviceLink() && f.row()->getDeviceLink()->isOpenDenied(); }, 10000));
     updateButton(f.row())->click();
-    QVERIFY2(f.row()->stateText().contains(QLatin1String("udev rule")), qPrintable(f.row()->stateText()));
-    QVERIFY(f.row()->stateText().endsWith(
+    // The reason with its command is told once, above the rows; the row says it failed.
+    QCOMPARE(f.row()->stateText(), QStringLiteral("Update failed"));
+    QVERIFY2(f.notice().contains(QLatin1String("udev rule")), qPrintable(f.notice()));
+    QVERIFY(f.notice().endsWith(
         QLatin1String("\nsudo udevadm control --reload-rules && sudo udevadm trigger --subsystem-match=hidraw")));
     QVERIFY(!f.row()->isBusy());
     QVERIFY(!f.window->isUpgradeRunning());
@@ -927,6 +937,7 @@ void TestFirmwareFlashing::cutUpdateIsFinishedWhereItsBootloaderComesBack()
     bootloader->failNextSessions(4);
     DMainWidget::FirmwareUpgradeBounds bounds;
     bounds.openPauseMs = 50;
+    bounds.keyboardReturnMs = 3000;
     QVERIFY(f.offer(bounds));
     QVERIFY(f.updateAndWait(30000));
     QCOMPARE(f.notice(), QStringLiteral("Update failed"));
@@ -945,7 +956,7 @@ void TestFirmwareFlashing::cutUpdateIsFinishedWhereItsBootloaderComesBack()
         QVERIFY(serveUntil([&] { return f.window->updateFirmwareDialog() != nullptr; }, 20000));
         QCOMPARE(f.dialog()->rows().size(), 1);
         QCOMPARE(f.row()->getHidName(), QStringLiteral("QR108"));
-        QCOMPARE(f.row()->stateText(), QStringLiteral("Waits in its update mode: press Update to finish the update"));
+        QCOMPARE(f.row()->stateText(), QStringLiteral("Waits in its update mode"));
     } else {
         QVERIFY(serveUntil([&] { return FirmwareUpdate::bootloaderPaths().contains(bootloader->socketPath()); }, 5000));
     }
@@ -960,7 +971,7 @@ void TestFirmwareFlashing::cutUpdateIsFinishedWhereItsBootloaderComesBack()
         // update is in the way.
         const QString kept = FirmwareUpdate::recordKeptText(QStringLiteral("QR108 (USB)"));
         QCOMPARE(f.notice(), kept);
-        QCOMPARE(f.row()->stateText(), kept);
+        QCOMPARE(f.row()->stateText(), QStringLiteral("Update failed"));
         QCOMPARE(bootloader->sessionsStarted(), 4);
         QCOMPARE(f.window->firmwareUpdate()->records().size(), 1);
         // Asked once: a second press does not ask again.
@@ -972,8 +983,16 @@ void TestFirmwareFlashing::cutUpdateIsFinishedWhereItsBootloaderComesBack()
     QCOMPARE(bootloader->sessionsFlashed(), 1);
     QCOMPARE(bootloader->flashedImage(), EmuFirmwareImages::bootloaderImage(f.keyboard));
     QVERIFY(serveUntil([&] { return f.row()->currentVersion() == QLatin1String("V1.01"); }, 10000));
-    QVERIFY(f.window->firmwareUpdate()->records().isEmpty());
+    QVERIFY(serveUntil([&] { return f.window->firmwareUpdate()->records().isEmpty(); }, 10000));
     QVERIFY(!QFile::exists(recordFile()));
+    // Back where the user named it, the keyboard is found there: the row says only
+    // "Complete", also once the wait for its return would have ended.
+    QVERIFY(serveUntil([&] { return shownPage(f.row()) == QLatin1String("page_2"); }, 10000));
+    QElapsedTimer waited;
+    waited.start();
+    serveUntil([&] { return waited.elapsed() > f.window->firmwareUpgradeBounds().keyboardReturnMs + 500; }, 10000);
+    QCOMPARE(shownPage(f.row()), QStringLiteral("page_2"));
+    QCOMPARE(f.row()->stateText(), QString());
 }
 
 // A QM68's bootloader found where the QR108's was, at its old path or a new one,
@@ -1008,7 +1027,7 @@ void TestFirmwareFlashing::imageGoesOnlyIntoItsModel()
         if (situation.endsWith(QLatin1String("no"))) {
             QCOMPARE(own->sessionsStarted(), 0);
             QVERIFY(f.notice().startsWith(QLatin1String("Nothing was written")));
-            QCOMPARE(f.row()->stateText(), f.notice());
+            QCOMPARE(f.row()->stateText(), QStringLiteral("Update failed"));
             QCOMPARE(f.window->firmwareUpdate()->records().size(), 1);
             return;
         }
@@ -1037,7 +1056,7 @@ void TestFirmwareFlashing::imageGoesOnlyIntoItsModel()
     QCOMPARE(qm68.modelQueries(), 1);
     QCOMPARE(qm68.sessionsStarted(), 0);
     QCOMPARE(f.notice(), FirmwareUpdate::wrongModelText(QStringLiteral("QR108"), QStringLiteral("QM68")));
-    QCOMPARE(f.row()->stateText(), f.notice());
+    QCOMPARE(f.row()->stateText(), QStringLiteral("Update failed"));
     QCOMPARE(f.window->firmwareUpdate()->records().size(), 1);
     // The refusal says what to do, whole, until it was read.
     CbNotice *notice = f.dialog()->findChild<CbNotice *>();
@@ -1168,7 +1187,7 @@ void TestFirmwareFlashing::recordIsKeptBeforeTheKeyboardLeaves()
     QVERIFY(serveUntil([&] { return window->updateFirmwareDialog() != nullptr; }, 20000));
     row = window->updateFirmwareDialog()->rows().first();
     QCOMPARE(row->getHidPath(), keyboardPath);
-    QCOMPARE(row->stateText(), QStringLiteral("Waits in its update mode: press Update to finish the update"));
+    QCOMPARE(row->stateText(), QStringLiteral("Waits in its update mode"));
     updateButton(row)->click();
     QVERIFY(serveUntil([&] { return !row->isBusy(); }, 30000));
     QCOMPARE(window->updateFirmwareDialog()->findChild<CbNotice *>()->text(), QStringLiteral("Update successful"));
@@ -1264,7 +1283,7 @@ void TestFirmwareFlashing::recordOutlivesTwoBootloadersAtOnce()
     QVERIFY(serveUntil([&] { return row->currentVersion() == QLatin1String("V1.01"); }, 10000));
     QCOMPARE(second.sessionsStarted(), 0);
     QCOMPARE(f.cycle.bootloader()->sessionsStarted(), 0);
-    QVERIFY(!QFile::exists(recordFile()));
+    QVERIFY(serveUntil([&] { return !QFile::exists(recordFile()); }, 10000));
 }
 
 TAVRIX_TEST_MAIN(TestFirmwareFlashing)
@@ -1414,12 +1433,12 @@ void TestFirmwareFlashing::declinedBootloaderKeepsTheRecordAndIsAskedAgain()
     }
     QVERIFY(f.window->updateFirmwareDialog());
     QCOMPARE(f.dialog()->rows().size(), 1);
-    QCOMPARE(f.row()->stateText(), QStringLiteral("Waits in its update mode: press Update to finish the update"));
+    QCOMPARE(f.row()->stateText(), QStringLiteral("Waits in its update mode"));
     QVERIFY(f.updateAndWait(30000));
     QCOMPARE(f.notice(), QStringLiteral("Update successful"));
     QCOMPARE(bootloader->flashedImage(), EmuFirmwareImages::bootloaderImage(f.keyboard));
     QVERIFY(serveUntil([&] { return f.row()->currentVersion() == QLatin1String("V1.01"); }, 10000));
-    QVERIFY(!QFile::exists(recordFile()));
+    QVERIFY(serveUntil([&] { return !QFile::exists(recordFile()); }, 10000));
 }
 
 // A QM68's bootloader is refused for the cut QR108 update (nothing written): the
@@ -1477,12 +1496,12 @@ void TestFirmwareFlashing::refusedModelIsNotTakenForTheRecord()
     QVERIFY(replug(own, QStringLiteral("a")));
     QVERIFY(serveUntil([&] { return f.window->updateFirmwareDialog() != nullptr; }, 20000));
     QCOMPARE(f.dialog()->rows().size(), 1);
-    QCOMPARE(f.row()->stateText(), QStringLiteral("Waits in its update mode: press Update to finish the update"));
+    QCOMPARE(f.row()->stateText(), QStringLiteral("Waits in its update mode"));
     QVERIFY(f.updateAndWait(30000));
     QCOMPARE(f.notice(), QStringLiteral("Update successful"));
     QCOMPARE(own->flashedImage(), EmuFirmwareImages::bootloaderImage(f.keyboard));
     QVERIFY(serveUntil([&] { return f.row()->currentVersion() == QLatin1String("V1.01"); }, 10000));
-    QVERIFY(!QFile::exists(recordFile()));
+    QVERIFY(serveUntil([&] { return !QFile::exists(recordFile()); }, 10000));
 }
 
 #include "tst_firmwareflashing.moc"

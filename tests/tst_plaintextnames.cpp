@@ -90,7 +90,7 @@ void TestPlainTextNames::namesShowAsTheyAre()
 {
     QFETCH(QString, name);
 
-    // The firmware dialog: the row's name and version, its reason, the notice.
+    // The firmware dialog: the row's name and version, the reason in the notice.
     DUpdateFirmwareDia dialog;
     dialog.setDeviceList({keyboardNamed(name)}, {});
     dialog.show();
@@ -113,9 +113,9 @@ void TestPlainTextNames::namesShowAsTheyAre()
     dialog.upgradeRefused(refused);
     auto *state = row->findChild<QLabel *>(QStringLiteral("label_State"));
     QVERIFY(state);
-    QCOMPARE(seenText(state), refused);
-    QVERIFY(seenText(state).contains(name));
-    // The notice paints its text as it is.
+    // The reason is told once, in the notice, which paints its text as it is; the row
+    // holds its short state.
+    QCOMPARE(seenText(state), QStringLiteral("Update failed"));
     QCOMPARE(dialog.findChild<CbNotice *>()->text(), refused);
     for (QLabel *label : row->findChildren<QLabel *>())
         QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));

@@ -1368,8 +1368,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>تعذّر فتح لوحة المفاتيح: ثبّت قاعدة udev (راجع README)، ثم أعد تحميل القواعد:</translation>
     </message>
     <message>
-        <source>Waits in its update mode: press Update to finish the update</source>
-        <translation>ينتظر في وضع التحديث: اضغط تحديث لإكمال التحديث</translation>
+        <source>Waits in its update mode</source>
+        <translation>ينتظر في وضع التحديث</translation>
     </message>
     <message>
         <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>

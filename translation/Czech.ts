@@ -1365,8 +1365,8 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <translation>Klávesnici nelze otevřít: nainstalujte pravidlo udev (viz README) a poté znovu načtěte pravidla:</translation>
     </message>
     <message>
-        <source>Waits in its update mode: press Update to finish the update</source>
-        <translation>Čeká v režimu aktualizace: stiskněte Aktualizovat a dokončete aktualizaci</translation>
+        <source>Waits in its update mode</source>
+        <translation>Čeká v režimu aktualizace</translation>
     </message>
     <message>
         <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>

@@ -1364,8 +1364,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>The keyboard cannot be opened: install the udev rule (see the README), then reload the rules:</translation>
     </message>
     <message>
-        <source>Waits in its update mode: press Update to finish the update</source>
-        <translation>Waits in its update mode: press Update to finish the update</translation>
+        <source>Waits in its update mode</source>
+        <translation>Waits in its update mode</translation>
     </message>
     <message>
         <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>

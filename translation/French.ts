@@ -1364,8 +1364,8 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
         <translation>Impossible d'ouvrir le clavier : installez la règle udev (voir le README), puis rechargez les règles :</translation>
     </message>
     <message>
-        <source>Waits in its update mode: press Update to finish the update</source>
-        <translation>Attend en mode de mise à jour : appuyez sur Mettre à jour pour terminer la mise à jour</translation>
+        <source>Waits in its update mode</source>
+        <translation>Attend en mode de mise à jour</translation>
     </message>
     <message>
         <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>

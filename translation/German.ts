@@ -1364,8 +1364,8 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <translation>Die Tastatur lässt sich nicht öffnen: udev-Regel installieren (siehe README), dann die Regeln neu laden:</translation>
     </message>
     <message>
-        <source>Waits in its update mode: press Update to finish the update</source>
-        <translation>Wartet im Aktualisierungsmodus: Aktualisieren drücken, um die Aktualisierung abzuschließen</translation>
+        <source>Waits in its update mode</source>
+        <translation>Wartet im Aktualisierungsmodus</translation>
     </message>
     <message>
         <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>

@@ -1364,8 +1364,8 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
         <translation>Impossibile aprire la tastiera: installare la regola udev (vedere il README), poi ricaricare le regole:</translation>
     </message>
     <message>
-        <source>Waits in its update mode: press Update to finish the update</source>
-        <translation>In attesa in modalità di aggiornamento: premere Aggiorna per completare l'aggiornamento</translation>
+        <source>Waits in its update mode</source>
+        <translation>In attesa in modalità di aggiornamento</translation>
     </message>
     <message>
         <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>

@@ -1363,8 +1363,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>キーボードを開けません: udev ルールをインストールし (README を参照)、ルールを再読み込みしてください:</translation>
     </message>
     <message>
-        <source>Waits in its update mode: press Update to finish the update</source>
-        <translation>更新モードで待機中: 「更新」を押して更新を完了してください</translation>
+        <source>Waits in its update mode</source>
+        <translation>更新モードで待機中</translation>
     </message>
     <message>
         <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>

@@ -1363,8 +1363,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>키보드를 열 수 없습니다: udev 규칙을 설치한 뒤(README 참조) 규칙을 다시 불러오십시오:</translation>
     </message>
     <message>
-        <source>Waits in its update mode: press Update to finish the update</source>
-        <translation>업데이트 모드에서 대기 중: 업데이트를 눌러 업데이트를 완료하십시오</translation>
+        <source>Waits in its update mode</source>
+        <translation>업데이트 모드에서 대기 중</translation>
     </message>
     <message>
         <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>

@@ -1365,8 +1365,8 @@ Gdy wybrano „Kombinacja klawiszy”, trzeba wybrać co najmniej jeden modyfika
         <translation>Nie można otworzyć klawiatury: zainstaluj regułę udev (zobacz README), a następnie przeładuj reguły:</translation>
     </message>
     <message>
-        <source>Waits in its update mode: press Update to finish the update</source>
-        <translation>Czeka w trybie aktualizacji: naciśnij Aktualizuj, aby dokończyć aktualizację</translation>
+        <source>Waits in its update mode</source>
+        <translation>Czeka w trybie aktualizacji</translation>
     </message>
     <message>
         <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>

@@ -1364,8 +1364,8 @@ Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tec
         <translation>Não é possível abrir o teclado: instale a regra udev (consulte o README) e recarregue as regras:</translation>
     </message>
     <message>
-        <source>Waits in its update mode: press Update to finish the update</source>
-        <translation>Aguarda no modo de atualização: prima Atualizar para concluir a atualização</translation>
+        <source>Waits in its update mode</source>
+        <translation>Aguarda no modo de atualização</translation>
     </message>
     <message>
         <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>

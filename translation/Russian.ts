@@ -1365,8 +1365,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Не удаётся открыть клавиатуру: установите правило udev (см. README), затем перезагрузите правила:</translation>
     </message>
     <message>
-        <source>Waits in its update mode: press Update to finish the update</source>
-        <translation>Ожидает в режиме обновления: нажмите «Обновить», чтобы завершить обновление</translation>
+        <source>Waits in its update mode</source>
+        <translation>Ожидает в режиме обновления</translation>
     </message>
     <message>
         <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>

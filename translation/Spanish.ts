@@ -1364,8 +1364,8 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
         <translation>No se puede abrir el teclado: instale la regla udev (vea el README) y vuelva a cargar las reglas:</translation>
     </message>
     <message>
-        <source>Waits in its update mode: press Update to finish the update</source>
-        <translation>Espera en su modo de actualización: pulse Actualizar para terminar la actualización</translation>
+        <source>Waits in its update mode</source>
+        <translation>Espera en su modo de actualización</translation>
     </message>
     <message>
         <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>

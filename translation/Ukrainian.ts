@@ -1365,8 +1365,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Не вдається відкрити клавіатуру: встановіть правило udev (див. README), потім перезавантажте правила:</translation>
     </message>
     <message>
-        <source>Waits in its update mode: press Update to finish the update</source>
-        <translation>Очікує в режимі оновлення: натисніть «Оновити», щоб завершити оновлення</translation>
+        <source>Waits in its update mode</source>
+        <translation>Очікує в режимі оновлення</translation>
     </message>
     <message>
         <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>

@@ -1363,8 +1363,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>無法開啟鍵盤：請安裝 udev 規則（見 README），然後重新載入規則：</translation>
     </message>
     <message>
-        <source>Waits in its update mode: press Update to finish the update</source>
-        <translation>正在更新模式中等待：按「更新」完成更新</translation>
+        <source>Waits in its update mode</source>
+        <translation>正在更新模式中等待</translation>
     </message>
     <message>
         <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>
