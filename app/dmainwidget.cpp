@@ -101,6 +101,8 @@ DMainWidget::DMainWidget(QWidget *parent) : QWidget(parent), ui(new Ui::DMainWid
     ui->setupUi(this);
 
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
+    // A plain widget reads as a filler; assistive tools look for the application's frame.
+    AccessibleControls::giveRole(this, QAccessible::Window);
     s_mainWindow = this;
     m_firmwareUpdate = new FirmwareUpdate(this);
     m_firmwareUpdate->setObjectName(QStringLiteral("firmwareUpdate"));

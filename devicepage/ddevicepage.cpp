@@ -122,14 +122,20 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(new Ui::DDeviceP
     connect(ui->label_Url, &QLabel::linkActivated, this, &DDevicePage::onLinkActivated, Qt::DirectConnection);
 
     ui->label_ElectricityNum->setValue(60);
-    notice = new CbNotice(this);
+    notice = new CbNotice(ui->frame_Right);
     notice->setTextPixelSize(14);
     stickyNotice = new DMessageBar(ui->frame_Right);
     ui->verticalLayout_2->insertWidget(0, stickyNotice);
-    // The notice takes a line of its own under the message bar, and the page moves down
-    // for it: it never lies over the bar's lines and its close button, nor over a control.
-    notice->setPlacedByLayout(true);
-    ui->verticalLayout_2->insertWidget(1, notice, 0, Qt::AlignHCenter);
+    // The notice has a line of its own under the message bar, kept whether a notice
+    // shows or not: it never lies over the bar's lines and its close button, and the
+    // page never moves under the pointer when a notice comes or goes (a click meant
+    // for a key would land on the key that moved there).
+    auto *noticeRoom = new QWidget(ui->frame_Right);
+    noticeRoom->setObjectName(QStringLiteral("widget_NoticeRoom"));
+    noticeRoom->setFixedHeight(notice->boxHeight());
+    AccessibleControls::hideFromTree(noticeRoom);
+    ui->verticalLayout_2->insertWidget(1, noticeRoom);
+    notice->setRoom(noticeRoom);
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     lightEngine = new lightDealMain;
     connect(lightEngine, &lightDealMain::sigSomeMessageTip, this, &DDevicePage::onEveryPageBackTip);

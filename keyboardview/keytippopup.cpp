@@ -1,6 +1,7 @@
 #include "keyboardview/keytippopup.h"
 
 #include "appcore/ddatamanager.h"
+#include "widgets/accessiblecontrols.h"
 #include "widgets/arrowwidget.h"
 
 #include <QWidget>
@@ -11,6 +12,9 @@ KeyTipPopup::KeyTipPopup(QObject *parent)
     m_popup->setFixedSize(kWidth, kHeight);
     m_popup->setArrowPosX(kArrowX);
     m_popup->setCenterWidget(m_tip);
+    // A tool tip to assistive tools, not a dialog: readers leave a tip that comes with
+    // every hover unread unless the user asked for tips, and name it by its key.
+    AccessibleControls::giveRole(m_popup, QAccessible::ToolTip);
     connect(m_popup, &ArrowWidget::sigArrowWidgetMouseEnter, this, &KeyTipPopup::sigMouseEnter);
     // The pop-up hides itself when the user clicks elsewhere.
     connect(m_popup, &ArrowWidget::sigArrowWidgetHide, this, [this] { m_shown = false; });
@@ -37,6 +41,7 @@ void KeyTipPopup::showAbove(QWidget *key, const CustomEventTipInfo &content)
     const QColor fill = ArrowWidget::colorFromThemeText(DDataManager::getInstance()->getThemeColorInfo().AllBgColor);
     m_popup->setBackgroundColor(fill.red(), fill.green(), fill.blue());
     m_tip->setInfo(content);
+    m_popup->setAccessibleName(content.keyName.isEmpty() ? tr("Key tip") : content.keyName);
     m_popup->move(positionAbove(key));
     m_popup->setPopupShown(true);
     m_popup->show();

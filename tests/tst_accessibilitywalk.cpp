@@ -326,6 +326,8 @@ void TestAccessibilityWalk::everyControlNamedAndOperable()
 void TestAccessibilityWalk::dialogsNamedAfterTitles()
 {
     DMainWidget *w = m_rig->window.get();
+    // The main window is the application's frame, not a filler.
+    QCOMPARE(ifaceOf(w)->role(), QAccessible::Window);
     QStringList problems;
     auto check = [&problems](QWidget *dialog, const QString &where) {
         QVERIFY2(dialog, qPrintable(where));

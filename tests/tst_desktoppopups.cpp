@@ -134,6 +134,7 @@ private Q_SLOTS:
     void menuPopupTakesAClickAfterASecond();
     void popupsStayOnTheScreen();
     void hoverMarkGoesWhenThePointerEntersTheTip();
+    void fastClickOnTheKeyUnderTheTipLandsThere();
     void popupsDrawnWholeInPlace_data();
     void popupsDrawnWholeInPlace();
     void questionWithoutWindowFrame();
@@ -327,6 +328,37 @@ void TestDesktopPopups::hoverMarkGoesWhenThePointerEntersTheTip()
     for (keyboardButCustom *key : layer.keyButtons())
         marked += key->isHovered() ? 1 : 0;
     QCOMPARE(marked, 0);
+}
+
+// A key's tip covers the keys above it. It took the pointer's clicks and closed only
+// 100 ms after the pointer came in, so a click on the key above, made at once, was
+// lost and the key clicked before stayed chosen. The pointer goes through a tip.
+void TestDesktopPopups::fastClickOnTheKeyUnderTheTipLandsThere()
+{
+    const int kQ = 20;
+    LayoutFixture f;
+    f.setKey(0, 0, kQ, 3, 3, 60, 60, "\"Q\"");
+    f.setKey(1, 0, kKeyA, 3, 67, 60, 60, "\"A\"");
+    keySelectFrame layer;
+    QVERIFY(layer.parseKeyboardInfo(f.text()));
+    layer.resize(300, 200);
+    layer.move(400, 400);
+    layer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&layer));
+    QTest::qWait(300);
+    keyboardButCustom *q = layer.keyAt(0, 0);
+    keyboardButCustom *a = layer.keyAt(1, 0);
+    DDataManager *dm = DDataManager::getInstance();
+    for (int round = 0; round < 4; ++round) {
+        QVERIFY(clickAt(centreOf(a)));
+        QTRY_COMPARE(dm->getClickedKeyCode(), kKeyA);
+        QTRY_VERIFY(layer.tipPopup()->popup()->isVisible());
+        QVERIFY(layer.tipPopup()->popup()->frameGeometry().contains(centreOf(q)));
+        // Onto the key above and click, in one go: well within 100 ms.
+        const QPoint to = centreOf(q);
+        QVERIFY(xdotool({"mousemove", QString::number(to.x()), QString::number(to.y()), "click", "1"}));
+        QTRY_COMPARE(dm->getClickedKeyCode(), kQ);
+    }
 }
 
 void TestDesktopPopups::popupsDrawnWholeInPlace_data()

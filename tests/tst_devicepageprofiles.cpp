@@ -537,6 +537,80 @@ private Q_SLOTS:
         QVERIFY(page->keyboardPicture()->selectedKeys().isEmpty());
     }
 
+    // The notice took a line of its own by pushing the page down for as long as it
+    // showed: a click aimed at a key then chose the key above it. Its line is kept
+    // whether a notice shows or not: every control stays where it was before, while
+    // and after a notice shows, a click at a key's centre chooses that key, and a
+    // notice of one line lies over no control.
+    void noticeMovesNothingOnThePage_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("Create") << "create" << 1280 << false;
+        QTest::newRow("Create, right to left, narrow") << "create" << 1024 << true;
+        QTest::newRow("Download") << "download" << 1280 << false;
+        QTest::newRow("failure of several lines") << "failure" << 1024 << false;
+    }
+
+    void noticeMovesNothingOnThePage()
+    {
+        QFETCH(QString, cause);
+        QFETCH(int, width);
+        QFETCH(bool, rightToLeft);
+        page->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        page->resize(width, 715);
+        CbNotice *notice = page->pageNotice();
+        // Every control the pointer or the focus can reach, where the page shows it.
+        const auto controls = [this, notice] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QHash<QWidget *, QRect> placed;
+            for (QWidget *w : page->findChildren<QWidget *>()) {
+                if (w != notice && w->window() == page && w->isVisibleTo(page)
+                    && (w->focusPolicy() != Qt::NoFocus || qobject_cast<keyboardButCustom *>(w)))
+                    placed.insert(w, QRect(w->mapTo(page, QPoint(0, 0)), w->size()));
+            }
+            return placed;
+        };
+        const QHash<QWidget *, QRect> before = controls();
+        keyboardButCustom *a = DDataManager::getInstance()->getKeyButtonMap().value(kA);
+        QVERIFY(a && before.contains(a));
+        DDataManager::getInstance()->clearClickedKey();
+
+        if (cause == QLatin1String("create")) {
+            page->findChild<QPushButton *>("pushButton_ProfileOperate")->click();
+            auto *menu = page->lastArrowPopup()->findChild<DProfileMenuToolWidget *>();
+            QTest::mouseRelease(menu->findChild<QLabel *>("label_CreateNew"), Qt::LeftButton);
+            QCOMPARE(notice->text(), QString("Create profile successful"));
+        } else if (cause == QLatin1String("download")) {
+            page->customKeysTab()->findChild<QPushButton *>("pushButton_Download")->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!page->customKeysTab()->isDownloading(), 20000);
+        } else {
+            page->onEveryPageBackFailure(
+                QString("%1/QR108/0123456789abcdef/appProfile_Default.xml cannot be saved: the disk is full. "
+                        "Create profile failed")
+                    .arg(QString(DDataManager::getInstance()->getUserConfigDir()).repeated(2)));
+        }
+        QVERIFY(notice->isVisible());
+        QCOMPARE(movedSince(before, controls()), QStringList());
+        const QRect shown(notice->mapTo(page, QPoint(0, 0)), notice->size());
+        QVERIFY(page->rect().contains(shown));
+        if (!notice->isLasting()) {
+            for (auto it = before.cbegin(); it != before.cend(); ++it)
+                QVERIFY2(!shown.intersects(it.value()), qPrintable(it.key()->objectName()));
+        }
+        // A click through the window, as the pointer gives it, at the key's centre.
+        QTest::mouseClick(page->windowHandle(), Qt::LeftButton, Qt::NoModifier, before.value(a).center());
+        if (!shown.contains(before.value(a).center()))
+            QCOMPARE(DDataManager::getInstance()->getClickedKeyCode(), kA);
+
+        // Gone by itself, or by a click when it stays.
+        if (notice->isVisible() && notice->isLasting())
+            QTest::mouseClick(notice, Qt::LeftButton, Qt::NoModifier, notice->rect().center());
+        QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), 10000);
+        QCOMPARE(movedSince(before, controls()), QStringList());
+    }
+
     // Kept for a person to look at: the page on its performance tab.
     void screenshot()
     {
@@ -550,6 +624,24 @@ private Q_SLOTS:
     }
 
 private:
+    // The controls shown elsewhere now (or no longer shown), named with their places.
+    static QStringList movedSince(const QHash<QWidget *, QRect> &before, const QHash<QWidget *, QRect> &now)
+    {
+        QStringList moved;
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            if (now.value(it.key()) != it.value()) {
+                const QRect to = now.value(it.key());
+                moved << QStringLiteral("%1 %2 (%3,%4 -> %5,%6)")
+                             .arg(QString::fromLatin1(it.key()->metaObject()->className()), it.key()->objectName())
+                             .arg(it.value().x())
+                             .arg(it.value().y())
+                             .arg(to.x())
+                             .arg(to.y());
+            }
+        }
+        return moved;
+    }
+
     static QByteArray storeBytes(const QByteArray &path)
     {
         QFile file(QFile::decodeName(path));

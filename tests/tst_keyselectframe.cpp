@@ -8,6 +8,7 @@
 #include "support/testmain.h"
 #include "widgets/arrowwidget.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
@@ -362,6 +363,10 @@ void TestKeySelectFrame::hoverTips()
     QCOMPARE(tip.functionName, function);
     QCOMPARE(tip.functionDetail, detail);
     QCOMPARE(tip.canRemap, canRemap);
+    // Assistive tools meet a tool tip named by its key, not an unnamed dialog.
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(layer.tipPopup()->popup());
+    QCOMPARE(window->role(), QAccessible::ToolTip);
+    QCOMPARE(window->text(QAccessible::Name), name);
     hover(key, false);
     QVERIFY(!layer.tipPopup()->isShown());
     QVERIFY(!layer.tipPopup()->popup()->isVisible());

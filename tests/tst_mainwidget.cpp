@@ -252,8 +252,8 @@ void TestMainWidget::autoStartEntryNamesTheRunningProgram()
 
 // The notice that the keyboard's profile files could not be made lay over the bar's
 // second line and its OK button for as long as it stayed (a failure stays until
-// clicked). It takes a place of its own under the bar: the page moves down for it, the
-// window keeps its size, and the room goes with the notice.
+// clicked). It lies in a line kept for it under the bar, and the page under that line
+// stays where it is while the notice comes and goes; the window keeps its size.
 void TestMainWidget::noticeTakesAPlaceOfItsOwnUnderTheBar()
 {
     DMainWidget w;
@@ -270,7 +270,7 @@ void TestMainWidget::noticeTakesAPlaceOfItsOwnUnderTheBar()
     QVERIFY(content);
     const auto rectIn = [&w](const QWidget *part) { return QRect(part->mapTo(&w, QPoint(0, 0)), part->size()); };
     QTRY_VERIFY(rectIn(content).top() >= rectIn(bar).bottom());
-    const int contentTop = rectIn(content).top();
+    const QRect contentPlace = rectIn(content);
     const QSize size = w.size();
 
     CbNotice *notice = page->pageNotice();
@@ -278,19 +278,22 @@ void TestMainWidget::noticeTakesAPlaceOfItsOwnUnderTheBar()
                                  + "/QR108/0123456789abcdef/appProfile_Default.xml cannot be saved: the disk "
                                    "is full. Create profile failed");
     QVERIFY(notice->isVisible());
-    QTRY_VERIFY(rectIn(content).top() >= rectIn(notice).bottom());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(rectIn(content), contentPlace);
     const QString shots = QCoreApplication::applicationDirPath() + "/screenshots";
     QDir().mkpath(shots);
     w.grab().save(shots + "/mainwindow_notice_under_bar.png");
     for (const QWidget *covered : {static_cast<const QWidget *>(bar), static_cast<const QWidget *>(bar->closeButton())})
         QVERIFY2(!rectIn(notice).intersects(rectIn(covered)), qPrintable(covered->objectName()));
     QVERIFY(rectIn(notice).top() >= rectIn(bar).bottom());
+    QVERIFY(w.rect().contains(rectIn(notice)));
     QCOMPARE(w.size(), size);
 
-    // A click takes the notice away, and its room with it.
+    // A click takes the notice away; the page stays where it is.
     QTest::mouseClick(notice, Qt::LeftButton, Qt::NoModifier, notice->rect().center());
     QTRY_VERIFY(!notice->isVisible());
-    QTRY_COMPARE(rectIn(content).top(), contentTop);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(rectIn(content), contentPlace);
 }
 
 void TestMainWidget::libraryStartMakesStoreFilesOnce()

@@ -250,7 +250,7 @@
         <translation>النص موجود في الحافظة: اضغط Ctrl+V للصقه</translation>
     </message>
     <message>
-        <source>The keyboard's settings could not be saved</source>
+        <source>The keyboard&apos;s settings could not be saved</source>
         <translation>تعذر حفظ إعدادات لوحة المفاتيح</translation>
     </message>
 </context>
@@ -292,7 +292,7 @@
         <translation>%1 غير جاهز: لم يتم إنشاء ملفات ملف التعريف الخاصة به بعد.</translation>
     </message>
     <message>
-        <source>A layer file of %1's profile cannot be read.</source>
+        <source>A layer file of %1&apos;s profile cannot be read.</source>
         <translation>تعذرت قراءة ملف طبقة من ملف تعريف %1.</translation>
     </message>
     <message>
@@ -898,10 +898,10 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>DSeniorKeysRecordExplainDia</translation>
     </message>
     <message>
-        <source>When "Single Key" is selected, simply click a certain key to complete key configuration; 
-When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>عند اختيار "مفتاح واحد"، يكفي النقر على مفتاح لإكمال إعداده؛ 
-عند اختيار "تركيبة مفاتيح"، يجب اختيار مفتاح تعديل واحد على الأقل ومفتاح آخر لإكمال إدخال التركيبة، مثل L_Shift+A أو L_Shift+L_Ctrl+A؛</translation>
+        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration; 
+When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>عند اختيار &quot;مفتاح واحد&quot;، يكفي النقر على مفتاح لإكمال إعداده؛ 
+عند اختيار &quot;تركيبة مفاتيح&quot;، يجب اختيار مفتاح تعديل واحد على الأقل ومفتاح آخر لإكمال إدخال التركيبة، مثل L_Shift+A أو L_Shift+L_Ctrl+A؛</translation>
     </message>
 </context>
 <context>
@@ -990,8 +990,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>أخرى</translation>
     </message>
     <message>
-        <source>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
-        <translation>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
+        <source>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -1213,6 +1213,13 @@ When "Key Combination" is selected, at least one combination key and one other k
     </message>
 </context>
 <context>
+    <name>KeyTipPopup</name>
+    <message>
+        <source>Key tip</source>
+        <translation>تلميح المفتاح</translation>
+    </message>
+</context>
+<context>
     <name>MagneticReport</name>
     <message>
         <source>Operate successful</source>
@@ -1286,7 +1293,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>تم استيراد ملف التعريف بنجاح</translation>
     </message>
     <message>
-        <source>Profile name can't empty</source>
+        <source>Profile name can&apos;t empty</source>
         <translation>لا يمكن أن يكون اسم ملف التعريف فارغًا</translation>
     </message>
     <message>
@@ -1326,8 +1333,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>تم ضبط مدة السكون</translation>
     </message>
     <message>
-        <source>Import profile successful, as "%1": the name "%2" is taken</source>
-        <translation>تم استيراد ملف التعريف باسم "%1": الاسم "%2" مستخدم</translation>
+        <source>Import profile successful, as &quot;%1&quot;: the name &quot;%2&quot; is taken</source>
+        <translation>تم استيراد ملف التعريف باسم &quot;%1&quot;: الاسم &quot;%2&quot; مستخدم</translation>
     </message>
     <message>
         <source>The profile name is unchanged</source>
@@ -1342,7 +1349,7 @@ When "Key Combination" is selected, at least one combination key and one other k
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>RTL</translation>
     </message>
 </context>
@@ -1992,7 +1999,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>فشل حفظ خيارات قفل Win</translation>
     </message>
     <message>
-        <source>The desktop's keyboard settings could not be opened</source>
+        <source>The desktop&apos;s keyboard settings could not be opened</source>
         <translation>تعذر فتح إعدادات لوحة المفاتيح في سطح المكتب</translation>
     </message>
     <message>
@@ -2122,7 +2129,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>تم حذف الماكرو</translation>
     </message>
     <message>
-        <source>Macro name can't be empty</source>
+        <source>Macro name can&apos;t be empty</source>
         <translation>لا يمكن أن يكون اسم الماكرو فارغًا</translation>
     </message>
     <message>
@@ -2282,7 +2289,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>موجة</translation>
     </message>
     <message>
-        <source>Custom light name can't be empty</source>
+        <source>Custom light name can&apos;t be empty</source>
         <translation>لا يمكن أن يكون اسم الإضاءة المخصصة فارغًا</translation>
     </message>
     <message>
@@ -2362,8 +2369,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>2.اختر مفتاحًا واحدًا؛</translation>
     </message>
     <message>
-        <source>3.Clicked "Start calibration";</source>
-        <translation>3.انقر على "بدء المعايرة"؛</translation>
+        <source>3.Clicked &quot;Start calibration&quot;;</source>
+        <translation>3.انقر على &quot;بدء المعايرة&quot;؛</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
@@ -2422,12 +2429,12 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>يمكنك ضبط قيم المسافة للتشغيل السريع عند الضغط (التشغيل) وعند التحرير (الإرجاع) كلٍّ على حدة.</translation>
     </message>
     <message>
-        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
-        <translation>عند اختيار "مفتاح واحد"، يكفي النقر على مفتاح لإكمال إعداده؛</translation>
+        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
+        <translation>عند اختيار &quot;مفتاح واحد&quot;، يكفي النقر على مفتاح لإكمال إعداده؛</translation>
     </message>
     <message>
-        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>عند اختيار "تركيبة مفاتيح"، يجب اختيار مفتاح تعديل واحد على الأقل ومفتاح آخر لإكمال إدخال التركيبة، مثل L_Shift+A أو L_Shift+L_Ctrl+A؛</translation>
+        <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>عند اختيار &quot;تركيبة مفاتيح&quot;، يجب اختيار مفتاح تعديل واحد على الأقل ومفتاح آخر لإكمال إدخال التركيبة، مثل L_Shift+A أو L_Shift+L_Ctrl+A؛</translation>
     </message>
     <message>
         <source>Trigger points for DKS actions</source>
@@ -2650,27 +2657,27 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>يرجى إنشاء ماكرو أو اختياره أولاً</translation>
     </message>
     <message numerus="yes">
-        <source>Download refused: the macro "%1" has %n events, a key can play at most %2</source>
+        <source>Download refused: the macro &quot;%1&quot; has %n events, a key can play at most %2</source>
         <translation>
-            <numerusform>تم رفض التنزيل: يحتوي الماكرو "%1" على %n حدث، ويمكن للمفتاح تشغيل %2 حدثًا على الأكثر</numerusform>
-            <numerusform>تم رفض التنزيل: يحتوي الماكرو "%1" على حدثًا واحدًا، ويمكن للمفتاح تشغيل %2 حدثًا على الأكثر</numerusform>
-            <numerusform>تم رفض التنزيل: يحتوي الماكرو "%1" على حدثين، ويمكن للمفتاح تشغيل %2 حدثًا على الأكثر</numerusform>
-            <numerusform>تم رفض التنزيل: يحتوي الماكرو "%1" على %n أحداث، ويمكن للمفتاح تشغيل %2 حدثًا على الأكثر</numerusform>
-            <numerusform>تم رفض التنزيل: يحتوي الماكرو "%1" على %n حدثًا، ويمكن للمفتاح تشغيل %2 حدثًا على الأكثر</numerusform>
-            <numerusform>تم رفض التنزيل: يحتوي الماكرو "%1" على %n حدث، ويمكن للمفتاح تشغيل %2 حدثًا على الأكثر</numerusform>
+            <numerusform>تم رفض التنزيل: يحتوي الماكرو &quot;%1&quot; على %n حدث، ويمكن للمفتاح تشغيل %2 حدثًا على الأكثر</numerusform>
+            <numerusform>تم رفض التنزيل: يحتوي الماكرو &quot;%1&quot; على حدثًا واحدًا، ويمكن للمفتاح تشغيل %2 حدثًا على الأكثر</numerusform>
+            <numerusform>تم رفض التنزيل: يحتوي الماكرو &quot;%1&quot; على حدثين، ويمكن للمفتاح تشغيل %2 حدثًا على الأكثر</numerusform>
+            <numerusform>تم رفض التنزيل: يحتوي الماكرو &quot;%1&quot; على %n أحداث، ويمكن للمفتاح تشغيل %2 حدثًا على الأكثر</numerusform>
+            <numerusform>تم رفض التنزيل: يحتوي الماكرو &quot;%1&quot; على %n حدثًا، ويمكن للمفتاح تشغيل %2 حدثًا على الأكثر</numerusform>
+            <numerusform>تم رفض التنزيل: يحتوي الماكرو &quot;%1&quot; على %n حدث، ويمكن للمفتاح تشغيل %2 حدثًا على الأكثر</numerusform>
         </translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
-        <translation>تم رفض التنزيل: الماكرو "%1" الذي يشغّله مفتاح غير موجود في ملف التعريف؛ عيّن الماكرو للمفتاح مرة أخرى</translation>
+        <source>Download refused: the macro &quot;%1&quot; a key plays is missing from the profile; assign the macro to the key again</source>
+        <translation>تم رفض التنزيل: الماكرو &quot;%1&quot; الذي يشغّله مفتاح غير موجود في ملف التعريف؛ عيّن الماكرو للمفتاح مرة أخرى</translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
-        <translation>تم رفض التنزيل: يحتوي الماكرو "%1" على تأخير قدره %2 مللي ثانية، ولوحة المفاتيح تحتفظ بـ %3 مللي ثانية على الأكثر</translation>
+        <source>Download refused: the macro &quot;%1&quot; has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <translation>تم رفض التنزيل: يحتوي الماكرو &quot;%1&quot; على تأخير قدره %2 مللي ثانية، ولوحة المفاتيح تحتفظ بـ %3 مللي ثانية على الأكثر</translation>
     </message>
     <message>
-        <source>A macro named "%1" exists already</source>
-        <translation>يوجد ماكرو باسم "%1" بالفعل</translation>
+        <source>A macro named &quot;%1&quot; exists already</source>
+        <translation>يوجد ماكرو باسم &quot;%1&quot; بالفعل</translation>
     </message>
     <message numerus="yes">
         <source>This macro has %n events: it can be stored, but not downloaded, since a key can play at most %1 events</source>
@@ -2692,8 +2699,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>فشلت إضافة الماكرو: المخزن يحتوي بالفعل على %1 ماكرو</translation>
     </message>
     <message>
-        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
-        <translation>المفاتيح التي تشغّل الماكرو "%1": %2. هل تريد حذف الماكرو؟ ستعود هذه المفاتيح إلى وظيفتها الافتراضية.</translation>
+        <source>Keys that play the macro &quot;%1&quot;: %2. Delete the macro? Those keys get their default function back.</source>
+        <translation>المفاتيح التي تشغّل الماكرو &quot;%1&quot;: %2. هل تريد حذف الماكرو؟ ستعود هذه المفاتيح إلى وظيفتها الافتراضية.</translation>
     </message>
     <message>
         <source>Delete macro failed: the keys that play it could not be changed</source>
@@ -2732,16 +2739,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>تم حذف هذا المفتاح المتقدم في هذه الأثناء، يرجى اختيار مفتاح آخر</translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
-        <translation>تم رفض التنزيل: الماكرو "%1" الذي يشغّله مفتاح لا يحتوي على أي أحداث؛ سجّله أو عيّن ماكرو آخر للمفتاح</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
-        <translation>تم رفض التنزيل: %1 مفاتيح مرتبطة بمفاتيح متقدمة لم تعد موجودة</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
-        <translation>تم رفض التنزيل: %1 مفاتيح مرتبطة بمفاتيح متقدمة، ولوحة المفاتيح هذه لا تحتوي على أي منها</translation>
+        <source>Download refused: the macro &quot;%1&quot; a key plays has no events; record it or assign another macro to the key</source>
+        <translation>تم رفض التنزيل: الماكرو &quot;%1&quot; الذي يشغّله مفتاح لا يحتوي على أي أحداث؛ سجّله أو عيّن ماكرو آخر للمفتاح</translation>
     </message>
     <message>
         <source>%1 (cannot be downloaded)</source>
@@ -2783,7 +2782,7 @@ When "Key Combination" is selected, at least one combination key and one other k
     </message>
     <message>
         <source>Update %1</source>
-        <extracomment>%1 is the keyboard's name as its row shows it.</extracomment>
+        <extracomment>%1 is the keyboard&apos;s name as its row shows it.</extracomment>
         <translation>تحديث %1</translation>
     </message>
     <message>

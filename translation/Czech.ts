@@ -250,7 +250,7 @@
         <translation>Text je ve schránce: stiskněte Ctrl+V pro jeho vložení</translation>
     </message>
     <message>
-        <source>The keyboard's settings could not be saved</source>
+        <source>The keyboard&apos;s settings could not be saved</source>
         <translation>Nastavení klávesnice se nepodařilo uložit</translation>
     </message>
 </context>
@@ -292,7 +292,7 @@
         <translation>%1 nebyla připravena: soubory jejího profilu ještě nejsou vytvořeny.</translation>
     </message>
     <message>
-        <source>A layer file of %1's profile cannot be read.</source>
+        <source>A layer file of %1&apos;s profile cannot be read.</source>
         <translation>Soubor vrstvy profilu %1 nelze přečíst.</translation>
     </message>
     <message>
@@ -898,8 +898,8 @@ Chvíli počkejte, nebo ji odpojte a znovu připojte; bezdrátová klávesnice s
         <translation>DSeniorKeysRecordExplainDia</translation>
     </message>
     <message>
-        <source>When "Single Key" is selected, simply click a certain key to complete key configuration; 
-When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration; 
+When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
         <translation>Je-li zvolena „Jedna klávesa“, stačí kliknout na klávesu a nastavení je hotové; 
 Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifikátor a jednu další klávesu, například L_Shift+A nebo L_Shift+L_Ctrl+A;</translation>
     </message>
@@ -990,8 +990,8 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <translation>Jiný</translation>
     </message>
     <message>
-        <source>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
-        <translation>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
+        <source>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -1213,6 +1213,13 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
     </message>
 </context>
 <context>
+    <name>KeyTipPopup</name>
+    <message>
+        <source>Key tip</source>
+        <translation>Tip klávesy</translation>
+    </message>
+</context>
+<context>
     <name>MagneticReport</name>
     <message>
         <source>Operate successful</source>
@@ -1286,7 +1293,7 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <translation>Profil byl importován</translation>
     </message>
     <message>
-        <source>Profile name can't empty</source>
+        <source>Profile name can&apos;t empty</source>
         <translation>Název profilu nesmí být prázdný</translation>
     </message>
     <message>
@@ -1326,7 +1333,7 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <translation>Doba uspání byla nastavena</translation>
     </message>
     <message>
-        <source>Import profile successful, as "%1": the name "%2" is taken</source>
+        <source>Import profile successful, as &quot;%1&quot;: the name &quot;%2&quot; is taken</source>
         <translation>Profil importován jako „%1“: název „%2“ je obsazen</translation>
     </message>
     <message>
@@ -1342,7 +1349,7 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -1989,7 +1996,7 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <translation>Uložení nastavení zámku Win se nezdařilo</translation>
     </message>
     <message>
-        <source>The desktop's keyboard settings could not be opened</source>
+        <source>The desktop&apos;s keyboard settings could not be opened</source>
         <translation>Nastavení klávesnice pracovního prostředí se nepodařilo otevřít</translation>
     </message>
     <message>
@@ -2113,7 +2120,7 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <translation>Makro smazáno</translation>
     </message>
     <message>
-        <source>Macro name can't be empty</source>
+        <source>Macro name can&apos;t be empty</source>
         <translation>Název makra nesmí být prázdný</translation>
     </message>
     <message>
@@ -2273,7 +2280,7 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <translation>Vlna</translation>
     </message>
     <message>
-        <source>Custom light name can't be empty</source>
+        <source>Custom light name can&apos;t be empty</source>
         <translation>Název vlastního osvětlení nesmí být prázdný</translation>
     </message>
     <message>
@@ -2353,7 +2360,7 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <translation>2.Vyberte jednu klávesu;</translation>
     </message>
     <message>
-        <source>3.Clicked "Start calibration";</source>
+        <source>3.Clicked &quot;Start calibration&quot;;</source>
         <translation>3.Klikněte na „Spustit kalibraci“;</translation>
     </message>
     <message>
@@ -2413,11 +2420,11 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <translation>Dráhu rychlé spouště lze nastavit zvlášť pro stisk (sepnutí) a uvolnění (reset).</translation>
     </message>
     <message>
-        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
+        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
         <translation>Je-li zvolena „Jedna klávesa“, stačí kliknout na klávesu a nastavení je hotové;</translation>
     </message>
     <message>
-        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
         <translation>Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifikátor a jednu další klávesu, například L_Shift+A nebo L_Shift+L_Ctrl+A;</translation>
     </message>
     <message>
@@ -2641,7 +2648,7 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <translation>Nejprve vytvořte nebo vyberte makro</translation>
     </message>
     <message numerus="yes">
-        <source>Download refused: the macro "%1" has %n events, a key can play at most %2</source>
+        <source>Download refused: the macro &quot;%1&quot; has %n events, a key can play at most %2</source>
         <translation>
             <numerusform>Stažení odmítnuto: makro „%1“ má %n událost, klávesa může přehrát nejvýše %2</numerusform>
             <numerusform>Stažení odmítnuto: makro „%1“ má %n události, klávesa může přehrát nejvýše %2</numerusform>
@@ -2649,15 +2656,15 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         </translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
+        <source>Download refused: the macro &quot;%1&quot; a key plays is missing from the profile; assign the macro to the key again</source>
         <translation>Stažení odmítnuto: makro „%1“, které klávesa přehrává, v profilu chybí; přiřaďte makro klávese znovu</translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <source>Download refused: the macro &quot;%1&quot; has a delay of %2 ms, the keyboard holds at most %3 ms</source>
         <translation>Stažení odmítnuto: makro „%1“ má prodlevu %2 ms, klávesnice uloží nejvýše %3 ms</translation>
     </message>
     <message>
-        <source>A macro named "%1" exists already</source>
+        <source>A macro named &quot;%1&quot; exists already</source>
         <translation>Makro s názvem „%1“ již existuje</translation>
     </message>
     <message numerus="yes">
@@ -2677,7 +2684,7 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <translation>Přidání makra selhalo: je již uloženo %1 maker</translation>
     </message>
     <message>
-        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
+        <source>Keys that play the macro &quot;%1&quot;: %2. Delete the macro? Those keys get their default function back.</source>
         <translation>Klávesy, které přehrávají makro „%1“: %2. Smazat makro? Tyto klávesy získají zpět výchozí funkci.</translation>
     </message>
     <message>
@@ -2717,16 +2724,8 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <translation>Pokročilá klávesa byla mezitím odstraněna, vyberte jinou</translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
+        <source>Download refused: the macro &quot;%1&quot; a key plays has no events; record it or assign another macro to the key</source>
         <translation>Nahrání odmítnuto: makro „%1“, které klávesa přehrává, nemá žádné události; nahrajte ho nebo klávese přiřaďte jiné makro</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
-        <translation>Nahrání odmítnuto: %1 kláves je přiřazeno k pokročilým klávesám, které už neexistují</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
-        <translation>Nahrání odmítnuto: %1 kláves je přiřazeno k pokročilým klávesám, tato klávesnice žádné nemá</translation>
     </message>
     <message>
         <source>%1 (cannot be downloaded)</source>
@@ -2762,7 +2761,7 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
     </message>
     <message>
         <source>Update %1</source>
-        <extracomment>%1 is the keyboard's name as its row shows it.</extracomment>
+        <extracomment>%1 is the keyboard&apos;s name as its row shows it.</extracomment>
         <translation>Aktualizovat %1</translation>
     </message>
     <message>

@@ -250,8 +250,8 @@
         <translation>The text is on the clipboard: press Ctrl+V to paste it</translation>
     </message>
     <message>
-        <source>The keyboard's settings could not be saved</source>
-        <translation>The keyboard's settings could not be saved</translation>
+        <source>The keyboard&apos;s settings could not be saved</source>
+        <translation>The keyboard&apos;s settings could not be saved</translation>
     </message>
 </context>
 <context>
@@ -292,8 +292,8 @@
         <translation>%1 was not ready: its profile files are not made yet.</translation>
     </message>
     <message>
-        <source>A layer file of %1's profile cannot be read.</source>
-        <translation>A layer file of %1's profile cannot be read.</translation>
+        <source>A layer file of %1&apos;s profile cannot be read.</source>
+        <translation>A layer file of %1&apos;s profile cannot be read.</translation>
     </message>
     <message>
         <source>%1 did not confirm the download.</source>
@@ -898,10 +898,10 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>DSeniorKeysRecordExplainDia</translation>
     </message>
     <message>
-        <source>When "Single Key" is selected, simply click a certain key to complete key configuration; 
-When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>When "Single Key" is selected, simply click a certain key to complete key configuration; 
-When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</translation>
+        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration; 
+When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration; 
+When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</translation>
     </message>
 </context>
 <context>
@@ -990,8 +990,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Other</translation>
     </message>
     <message>
-        <source>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
-        <translation>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
+        <source>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -1213,6 +1213,13 @@ When "Key Combination" is selected, at least one combination key and one other k
     </message>
 </context>
 <context>
+    <name>KeyTipPopup</name>
+    <message>
+        <source>Key tip</source>
+        <translation>Key tip</translation>
+    </message>
+</context>
+<context>
     <name>MagneticReport</name>
     <message>
         <source>Operate successful</source>
@@ -1286,8 +1293,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Import profile successful</translation>
     </message>
     <message>
-        <source>Profile name can't empty</source>
-        <translation>Profile name can't empty</translation>
+        <source>Profile name can&apos;t empty</source>
+        <translation>Profile name can&apos;t empty</translation>
     </message>
     <message>
         <source>Modify profile info failed</source>
@@ -1326,8 +1333,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Sleep time has been set</translation>
     </message>
     <message>
-        <source>Import profile successful, as "%1": the name "%2" is taken</source>
-        <translation>Import profile successful, as "%1": the name "%2" is taken</translation>
+        <source>Import profile successful, as &quot;%1&quot;: the name &quot;%2&quot; is taken</source>
+        <translation>Import profile successful, as &quot;%1&quot;: the name &quot;%2&quot; is taken</translation>
     </message>
     <message>
         <source>The profile name is unchanged</source>
@@ -1342,7 +1349,7 @@ When "Key Combination" is selected, at least one combination key and one other k
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -1988,8 +1995,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Saving the Win lock choices failed</translation>
     </message>
     <message>
-        <source>The desktop's keyboard settings could not be opened</source>
-        <translation>The desktop's keyboard settings could not be opened</translation>
+        <source>The desktop&apos;s keyboard settings could not be opened</source>
+        <translation>The desktop&apos;s keyboard settings could not be opened</translation>
     </message>
     <message>
         <source>Create</source>
@@ -2110,8 +2117,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Delete macro successful</translation>
     </message>
     <message>
-        <source>Macro name can't be empty</source>
-        <translation>Macro name can't be empty</translation>
+        <source>Macro name can&apos;t be empty</source>
+        <translation>Macro name can&apos;t be empty</translation>
     </message>
     <message>
         <source>Modify macro name successful</source>
@@ -2270,8 +2277,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Wave</translation>
     </message>
     <message>
-        <source>Custom light name can't be empty</source>
-        <translation>Custom light name can't be empty</translation>
+        <source>Custom light name can&apos;t be empty</source>
+        <translation>Custom light name can&apos;t be empty</translation>
     </message>
     <message>
         <source>Modify custom light name successful</source>
@@ -2350,8 +2357,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>2.Select one key;</translation>
     </message>
     <message>
-        <source>3.Clicked "Start calibration";</source>
-        <translation>3.Clicked "Start calibration";</translation>
+        <source>3.Clicked &quot;Start calibration&quot;;</source>
+        <translation>3.Clicked &quot;Start calibration&quot;;</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
@@ -2410,12 +2417,12 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</translation>
     </message>
     <message>
-        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
-        <translation>When "Single Key" is selected, simply click a certain key to complete key configuration;</translation>
+        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
+        <translation>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</translation>
     </message>
     <message>
-        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</translation>
+        <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</translation>
     </message>
     <message>
         <source>Trigger points for DKS actions</source>
@@ -2638,23 +2645,23 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Another keyboard is in update mode: finish or unplug it, then try again</translation>
     </message>
     <message numerus="yes">
-        <source>Download refused: the macro "%1" has %n events, a key can play at most %2</source>
+        <source>Download refused: the macro &quot;%1&quot; has %n events, a key can play at most %2</source>
         <translation>
-            <numerusform>Download refused: the macro "%1" has %n event, a key can play at most %2</numerusform>
-            <numerusform>Download refused: the macro "%1" has %n events, a key can play at most %2</numerusform>
+            <numerusform>Download refused: the macro &quot;%1&quot; has %n event, a key can play at most %2</numerusform>
+            <numerusform>Download refused: the macro &quot;%1&quot; has %n events, a key can play at most %2</numerusform>
         </translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
-        <translation>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</translation>
+        <source>Download refused: the macro &quot;%1&quot; a key plays is missing from the profile; assign the macro to the key again</source>
+        <translation>Download refused: the macro &quot;%1&quot; a key plays is missing from the profile; assign the macro to the key again</translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
-        <translation>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</translation>
+        <source>Download refused: the macro &quot;%1&quot; has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <translation>Download refused: the macro &quot;%1&quot; has a delay of %2 ms, the keyboard holds at most %3 ms</translation>
     </message>
     <message>
-        <source>A macro named "%1" exists already</source>
-        <translation>A macro named "%1" exists already</translation>
+        <source>A macro named &quot;%1&quot; exists already</source>
+        <translation>A macro named &quot;%1&quot; exists already</translation>
     </message>
     <message numerus="yes">
         <source>This macro has %n events: it can be stored, but not downloaded, since a key can play at most %1 events</source>
@@ -2672,8 +2679,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Add macro failed: the store already holds %1 macros</translation>
     </message>
     <message>
-        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
-        <translation>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</translation>
+        <source>Keys that play the macro &quot;%1&quot;: %2. Delete the macro? Those keys get their default function back.</source>
+        <translation>Keys that play the macro &quot;%1&quot;: %2. Delete the macro? Those keys get their default function back.</translation>
     </message>
     <message>
         <source>Delete macro failed: the keys that play it could not be changed</source>
@@ -2712,16 +2719,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>The advanced key was deleted meanwhile, please choose another one</translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
-        <translation>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
-        <translation>Download refused: %1 keys are bound to advanced keys that no longer exist</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
-        <translation>Download refused: %1 keys are bound to advanced keys, this keyboard has none</translation>
+        <source>Download refused: the macro &quot;%1&quot; a key plays has no events; record it or assign another macro to the key</source>
+        <translation>Download refused: the macro &quot;%1&quot; a key plays has no events; record it or assign another macro to the key</translation>
     </message>
     <message>
         <source>%1 (cannot be downloaded)</source>
@@ -2755,7 +2754,7 @@ When "Key Combination" is selected, at least one combination key and one other k
     </message>
     <message>
         <source>Update %1</source>
-        <extracomment>%1 is the keyboard's name as its row shows it.</extracomment>
+        <extracomment>%1 is the keyboard&apos;s name as its row shows it.</extracomment>
         <translation>Update %1</translation>
     </message>
     <message>

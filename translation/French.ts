@@ -5,19 +5,19 @@
     <name>CTavrixXML</name>
     <message>
         <source>The file %1 does not exist</source>
-        <translation>Le fichier %1 n'existe pas</translation>
+        <translation>Le fichier %1 n&apos;existe pas</translation>
     </message>
     <message>
         <source>The file %1 cannot be opened</source>
-        <translation>Impossible d'ouvrir le fichier %1</translation>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
     </message>
     <message>
         <source>The file %1 cannot be written</source>
-        <translation>Impossible d'écrire le fichier %1</translation>
+        <translation>Impossible d&apos;écrire le fichier %1</translation>
     </message>
     <message>
         <source>The file %1 cannot be saved: the disk is full</source>
-        <translation>Impossible d'enregistrer le fichier %1 : le disque est plein</translation>
+        <translation>Impossible d&apos;enregistrer le fichier %1 : le disque est plein</translation>
     </message>
     <message>
         <source>The file %1 is damaged (line %2)</source>
@@ -29,15 +29,15 @@
     </message>
     <message>
         <source>The file %1 is damaged (line %2): it holds a text longer than %3 KiB, more than any settings file holds</source>
-        <translation>Le fichier %1 est endommagé (ligne %2) : il contient un texte de plus de %3 Kio, plus qu'aucun fichier de paramètres n'en contient</translation>
+        <translation>Le fichier %1 est endommagé (ligne %2) : il contient un texte de plus de %3 Kio, plus qu&apos;aucun fichier de paramètres n&apos;en contient</translation>
     </message>
     <message>
         <source>The file %1 is damaged: it is larger than %2 MiB, more than any settings file holds</source>
-        <translation>Le fichier %1 est endommagé : il dépasse %2 Mio, plus qu'aucun fichier de paramètres</translation>
+        <translation>Le fichier %1 est endommagé : il dépasse %2 Mio, plus qu&apos;aucun fichier de paramètres</translation>
     </message>
     <message>
         <source>its text is not well-formed XML</source>
-        <translation>son texte n'est pas du XML bien formé</translation>
+        <translation>son texte n&apos;est pas du XML bien formé</translation>
     </message>
     <message>
         <source>it ends too early, as if its writing was cut short</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>it holds a document type declaration, which no settings file of this program holds</source>
-        <translation>il contient une déclaration de type de document, qu'aucun fichier de paramètres de ce programme ne contient</translation>
+        <translation>il contient une déclaration de type de document, qu&apos;aucun fichier de paramètres de ce programme ne contient</translation>
     </message>
     <message>
         <source>it holds NUL bytes, as binary data does, not text</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>it is no settings file of this program</source>
-        <translation>ce n'est pas un fichier de paramètres de ce programme</translation>
+        <translation>ce n&apos;est pas un fichier de paramètres de ce programme</translation>
     </message>
     <message>
         <source>it was written by a newer version of this program</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>it holds an element this program does not know, or one nested where it does not belong</source>
-        <translation>il contient un élément que ce programme ne connaît pas, ou un élément imbriqué là où il n'a pas sa place</translation>
+        <translation>il contient un élément que ce programme ne connaît pas, ou un élément imbriqué là où il n&apos;a pas sa place</translation>
     </message>
     <message>
         <source>a value is missing or cannot be read</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>a value is not a number or is out of its range</source>
-        <translation>une valeur n'est pas un nombre ou sort de sa plage</translation>
+        <translation>une valeur n&apos;est pas un nombre ou sort de sa plage</translation>
     </message>
     <message>
         <source>an entry that must be unique appears twice</source>
@@ -81,11 +81,11 @@
     </message>
     <message>
         <source>it holds more profiles or advanced keys than this program allows</source>
-        <translation>il contient plus de profils ou de touches avancées que ce programme n'en permet</translation>
+        <translation>il contient plus de profils ou de touches avancées que ce programme n&apos;en permet</translation>
     </message>
     <message>
         <source>you have no permission for it or its folder</source>
-        <translation>vous n'avez pas les droits sur ce fichier ou son dossier</translation>
+        <translation>vous n&apos;avez pas les droits sur ce fichier ou son dossier</translation>
     </message>
     <message>
         <source>it is on a read-only disk</source>
@@ -93,15 +93,15 @@
     </message>
     <message>
         <source>it is a folder</source>
-        <translation>c'est un dossier</translation>
+        <translation>c&apos;est un dossier</translation>
     </message>
     <message>
         <source>it is no regular file</source>
-        <translation>ce n'est pas un fichier ordinaire</translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>a part of its path is no folder</source>
-        <translation>une partie de son chemin n'est pas un dossier</translation>
+        <translation>une partie de son chemin n&apos;est pas un dossier</translation>
     </message>
     <message>
         <source>the file-size limit of the program is reached</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>the disk reports an input/output error</source>
-        <translation>le disque signale une erreur d'entrée/sortie</translation>
+        <translation>le disque signale une erreur d&apos;entrée/sortie</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: %2</source>
@@ -117,11 +117,11 @@
     </message>
     <message>
         <source>The file %1 cannot be written: %2</source>
-        <translation>Impossible d'écrire le fichier %1 : %2</translation>
+        <translation>Impossible d&apos;écrire le fichier %1 : %2</translation>
     </message>
     <message>
         <source>The file %1 cannot be saved: %2</source>
-        <translation>Impossible d'enregistrer le fichier %1 : %2</translation>
+        <translation>Impossible d&apos;enregistrer le fichier %1 : %2</translation>
     </message>
     <message>
         <source>The file %1 is damaged (line %2): %3</source>
@@ -240,7 +240,7 @@
     </message>
     <message>
         <source>Renaming the custom light failed</source>
-        <translation>Impossible de renommer l'éclairage personnalisé</translation>
+        <translation>Impossible de renommer l&apos;éclairage personnalisé</translation>
     </message>
 </context>
 <context>
@@ -250,8 +250,8 @@
         <translation>Le texte est dans le presse-papiers : appuyez sur Ctrl+V pour le coller</translation>
     </message>
     <message>
-        <source>The keyboard's settings could not be saved</source>
-        <translation>Impossible d'enregistrer les réglages du clavier</translation>
+        <source>The keyboard&apos;s settings could not be saved</source>
+        <translation>Impossible d&apos;enregistrer les réglages du clavier</translation>
     </message>
 </context>
 <context>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>%1 went to sleep or out of range of its receiver during the download.</source>
-        <translation>%1 s'est mis en veille ou hors de portée de son récepteur pendant le téléchargement.</translation>
+        <translation>%1 s&apos;est mis en veille ou hors de portée de son récepteur pendant le téléchargement.</translation>
     </message>
     <message>
         <source>%1 was unplugged or lost its connection during the download.</source>
@@ -285,23 +285,23 @@
     </message>
     <message>
         <source>%1 reported that the download failed.</source>
-        <translation>%1 a signalé l'échec du téléchargement.</translation>
+        <translation>%1 a signalé l&apos;échec du téléchargement.</translation>
     </message>
     <message>
         <source>%1 was not ready: its profile files are not made yet.</source>
-        <translation>%1 n'était pas prêt : ses fichiers de profil ne sont pas encore créés.</translation>
+        <translation>%1 n&apos;était pas prêt : ses fichiers de profil ne sont pas encore créés.</translation>
     </message>
     <message>
-        <source>A layer file of %1's profile cannot be read.</source>
+        <source>A layer file of %1&apos;s profile cannot be read.</source>
         <translation>Un fichier de couche du profil de %1 est illisible.</translation>
     </message>
     <message>
         <source>%1 did not confirm the download.</source>
-        <translation>%1 n'a pas confirmé le téléchargement.</translation>
+        <translation>%1 n&apos;a pas confirmé le téléchargement.</translation>
     </message>
     <message>
         <source>Its memory holds a partly written layout until a Download completes.</source>
-        <translation>Sa mémoire contient une disposition écrite en partie jusqu'à ce qu'un téléchargement aboutisse.</translation>
+        <translation>Sa mémoire contient une disposition écrite en partie jusqu&apos;à ce qu&apos;un téléchargement aboutisse.</translation>
     </message>
     <message>
         <source>%1 holds a partly written layout: a Download to it was cut off. Download the profile again.</source>
@@ -347,7 +347,7 @@ Appuyez sur une touche pour le réveiller.</translation>
     </message>
     <message>
         <source>Light Setting</source>
-        <translation>Réglages de l'éclairage</translation>
+        <translation>Réglages de l&apos;éclairage</translation>
     </message>
     <message>
         <source>Macro</source>
@@ -367,7 +367,7 @@ Appuyez sur une touche pour le réveiller.</translation>
     </message>
     <message>
         <source>The device is not ready</source>
-        <translation>Le périphérique n'est pas encore prêt</translation>
+        <translation>Le périphérique n&apos;est pas encore prêt</translation>
     </message>
     <message>
         <source>The device is offline</source>
@@ -379,7 +379,7 @@ Appuyez sur une touche pour le réveiller.</translation>
     </message>
     <message>
         <source>Please select one Key first</source>
-        <translation>Veuillez d'abord sélectionner une touche</translation>
+        <translation>Veuillez d&apos;abord sélectionner une touche</translation>
     </message>
     <message>
         <source>Tip</source>
@@ -391,7 +391,7 @@ Appuyez sur une touche pour le réveiller.</translation>
     </message>
     <message>
         <source>Please switch to key calibration mode first</source>
-        <translation>Veuillez d'abord passer en mode de calibrage des touches</translation>
+        <translation>Veuillez d&apos;abord passer en mode de calibrage des touches</translation>
     </message>
     <message>
         <source>The key calibration successful</source>
@@ -418,7 +418,7 @@ Débranchez-le puis rebranchez-le, ou rechargez les règles des périphériques 
     <message>
         <source>The keyboard was found but cannot be opened: the device rule is not installed.
 Install the package, or from the source folder the rule alone:</source>
-        <translation>Le clavier a été trouvé mais ne peut pas être ouvert : la règle de périphérique n'est pas installée.
+        <translation>Le clavier a été trouvé mais ne peut pas être ouvert : la règle de périphérique n&apos;est pas installée.
 Installez le paquet, ou depuis le dossier des sources la règle seule :</translation>
     </message>
     <message>
@@ -432,18 +432,18 @@ Installez le paquet, ou depuis le dossier des sources la règle seule :</transla
     <message>
         <source>%1 left during the Download.
 Plug it in again, or choose a keyboard in the list.</source>
-        <translation>%1 s'est déconnecté pendant le téléchargement.
+        <translation>%1 s&apos;est déconnecté pendant le téléchargement.
 Rebranchez-le ou choisissez un clavier dans la liste.</translation>
     </message>
     <message>
         <source>%1 does not answer yet.
 Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a key press.</source>
         <translation>%1 ne répond pas encore.
-Patientez un instant, ou débranchez-le puis rebranchez-le ; un clavier sans fil se réveille à l'appui d'une touche.</translation>
+Patientez un instant, ou débranchez-le puis rebranchez-le ; un clavier sans fil se réveille à l&apos;appui d&apos;une touche.</translation>
     </message>
     <message>
         <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
-        <translation>Téléchargement non démarré : rien n'a été envoyé à %1. La note indiquant qu'un téléchargement est en cours, qui permet de retrouver plus tard un téléchargement interrompu, ne peut pas être écrite :</translation>
+        <translation>Téléchargement non démarré : rien n&apos;a été envoyé à %1. La note indiquant qu&apos;un téléchargement est en cours, qui permet de retrouver plus tard un téléchargement interrompu, ne peut pas être écrite :</translation>
     </message>
     <message>
         <source>not connected</source>
@@ -538,7 +538,7 @@ Patientez un instant, ou débranchez-le puis rebranchez-le ; un clavier sans fil
     </message>
     <message>
         <source>Light mode</source>
-        <translation>Mode d'éclairage</translation>
+        <translation>Mode d&apos;éclairage</translation>
     </message>
     <message>
         <source>Full color</source>
@@ -724,11 +724,11 @@ Patientez un instant, ou débranchez-le puis rebranchez-le ; un clavier sans fil
     </message>
     <message>
         <source>The program ended unexpectedly last time. A report was saved in %1</source>
-        <translation>Le programme s'est arrêté de manière inattendue la dernière fois. Un rapport a été enregistré dans %1</translation>
+        <translation>Le programme s&apos;est arrêté de manière inattendue la dernière fois. Un rapport a été enregistré dans %1</translation>
     </message>
     <message>
         <source>The device library could not be started: no keyboard can be found.</source>
-        <translation>La bibliothèque des périphériques n'a pas pu démarrer : aucun clavier ne peut être trouvé.</translation>
+        <translation>La bibliothèque des périphériques n&apos;a pas pu démarrer : aucun clavier ne peut être trouvé.</translation>
     </message>
 </context>
 <context>
@@ -898,8 +898,8 @@ Patientez un instant, ou débranchez-le puis rebranchez-le ; un clavier sans fil
         <translation>DSeniorKeysRecordExplainDia</translation>
     </message>
     <message>
-        <source>When "Single Key" is selected, simply click a certain key to complete key configuration; 
-When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration; 
+When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
         <translation>Avec « Touche unique », il suffit de cliquer sur une touche pour terminer la configuration ; 
 Avec « Combinaison de touches », choisissez au moins une touche de modification et une autre touche pour terminer la combinaison, par exemple L_Shift+A ou L_Shift+L_Ctrl+A ;</translation>
     </message>
@@ -939,7 +939,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Background image</source>
-        <translation>Image d'arrière-plan</translation>
+        <translation>Image d&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Auto start</source>
@@ -947,7 +947,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Launch applications when the system starts (Minimized)</source>
-        <translation>Lancer l'application au démarrage du système (réduite)</translation>
+        <translation>Lancer l&apos;application au démarrage du système (réduite)</translation>
     </message>
     <message>
         <source>Close startup to tray</source>
@@ -963,7 +963,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Application software</source>
-        <translation>Logiciel d'application</translation>
+        <translation>Logiciel d&apos;application</translation>
     </message>
     <message>
         <source>Check Update</source>
@@ -990,8 +990,8 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
         <translation>Autre</translation>
     </message>
     <message>
-        <source>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
-        <translation>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
+        <source>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -1032,7 +1032,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>Personnalisez la course de déclenchement et la course de réinitialisation selon votre intention d'appuyer sur la touche ou de la relâcher.</translation>
+        <translation>Personnalisez la course de déclenchement et la course de réinitialisation selon votre intention d&apos;appuyer sur la touche ou de la relâcher.</translation>
     </message>
     <message>
         <source>Secondary sensitivity</source>
@@ -1040,7 +1040,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Vous pouvez régler séparément la course du déclenchement rapide à l'appui (déclenchement) et au relâchement (réinitialisation).</translation>
+        <translation>Vous pouvez régler séparément la course du déclenchement rapide à l&apos;appui (déclenchement) et au relâchement (réinitialisation).</translation>
     </message>
     <message>
         <source>Press/Release</source>
@@ -1092,7 +1092,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Intensity tracking</source>
-        <translation>Suivi de l'intensité</translation>
+        <translation>Suivi de l&apos;intensité</translation>
     </message>
     <message>
         <source>Report rate</source>
@@ -1104,7 +1104,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>About the travel scale</source>
-        <translation>À propos de l'échelle de course</translation>
+        <translation>À propos de l&apos;échelle de course</translation>
     </message>
 </context>
 <context>
@@ -1213,6 +1213,13 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
 </context>
 <context>
+    <name>KeyTipPopup</name>
+    <message>
+        <source>Key tip</source>
+        <translation>Info-bulle de la touche</translation>
+    </message>
+</context>
+<context>
     <name>MagneticReport</name>
     <message>
         <source>Operate successful</source>
@@ -1220,7 +1227,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Operate failed: the keyboard is not connected</source>
-        <translation>Échec de l'opération : le clavier n'est pas connecté</translation>
+        <translation>Échec de l&apos;opération : le clavier n&apos;est pas connecté</translation>
     </message>
 </context>
 <context>
@@ -1255,11 +1262,11 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Please select save directory first</source>
-        <translation>Veuillez d'abord choisir le dossier de destination</translation>
+        <translation>Veuillez d&apos;abord choisir le dossier de destination</translation>
     </message>
     <message>
         <source>This index node non-existent</source>
-        <translation>Aucun profil n'existe pour cet index</translation>
+        <translation>Aucun profil n&apos;existe pour cet index</translation>
     </message>
     <message>
         <source>The profile name cannot be used as a file name</source>
@@ -1271,22 +1278,22 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Export profile failed</source>
-        <translation>Échec de l'exportation du profil</translation>
+        <translation>Échec de l&apos;exportation du profil</translation>
     </message>
     <message>
         <source>Please select import file first</source>
-        <translation>Veuillez d'abord choisir le fichier à importer</translation>
+        <translation>Veuillez d&apos;abord choisir le fichier à importer</translation>
     </message>
     <message>
         <source>Import profile failed</source>
-        <translation>Échec de l'importation du profil</translation>
+        <translation>Échec de l&apos;importation du profil</translation>
     </message>
     <message>
         <source>Import profile successful</source>
         <translation>Profil importé avec succès</translation>
     </message>
     <message>
-        <source>Profile name can't empty</source>
+        <source>Profile name can&apos;t empty</source>
         <translation>Le nom du profil ne peut pas être vide</translation>
     </message>
     <message>
@@ -1307,7 +1314,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>The time when the light enters sleep cannot be longer than the keyboard enters sleep</source>
-        <translation>La mise en veille de l'éclairage ne peut pas être plus tardive que celle du clavier</translation>
+        <translation>La mise en veille de l&apos;éclairage ne peut pas être plus tardive que celle du clavier</translation>
     </message>
     <message>
         <source>Keyboard enters sleep time is too short</source>
@@ -1319,19 +1326,19 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Saving the sleep time failed</source>
-        <translation>Échec de l'enregistrement du délai de veille</translation>
+        <translation>Échec de l&apos;enregistrement du délai de veille</translation>
     </message>
     <message>
         <source>Sleep time has been set</source>
         <translation>Le délai de veille a été réglé</translation>
     </message>
     <message>
-        <source>Import profile successful, as "%1": the name "%2" is taken</source>
+        <source>Import profile successful, as &quot;%1&quot;: the name &quot;%2&quot; is taken</source>
         <translation>Profil importé sous le nom « %1 » : le nom « %2 » est déjà pris</translation>
     </message>
     <message>
         <source>The profile name is unchanged</source>
-        <translation>Le nom du profil n'a pas changé</translation>
+        <translation>Le nom du profil n&apos;a pas changé</translation>
     </message>
     <message>
         <source>Left at their own function, as this keyboard cannot hold what the profile gives them: %1</source>
@@ -1342,7 +1349,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -1350,7 +1357,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     <name>QObject</name>
     <message>
         <source>Press Esc to stop recording</source>
-        <translation>Appuyez sur Échap pour arrêter l'enregistrement</translation>
+        <translation>Appuyez sur Échap pour arrêter l&apos;enregistrement</translation>
     </message>
     <message numerus="yes">
         <source>%n keys are bound to this advanced key. Delete it? The keys go back to their default function.</source>
@@ -1361,7 +1368,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>The keyboard cannot be opened: install the udev rule (see the README), then reload the rules:</source>
-        <translation>Impossible d'ouvrir le clavier : installez la règle udev (voir le README), puis rechargez les règles :</translation>
+        <translation>Impossible d&apos;ouvrir le clavier : installez la règle udev (voir le README), puis rechargez les règles :</translation>
     </message>
     <message>
         <source>Waits in its update mode</source>
@@ -1369,7 +1376,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>
-        <translation>Un clavier attend en mode de mise à jour, mais aucune mise à jour de ce programme ne l'y a laissé : rien n'y est donc écrit. Débranchez-le puis rebranchez-le ; s'il reste en mode de mise à jour, terminez la mise à jour avec le programme qui l'a lancée.</translation>
+        <translation>Un clavier attend en mode de mise à jour, mais aucune mise à jour de ce programme ne l&apos;y a laissé : rien n&apos;y est donc écrit. Débranchez-le puis rebranchez-le ; s&apos;il reste en mode de mise à jour, terminez la mise à jour avec le programme qui l&apos;a lancée.</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -1441,7 +1448,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Atmosphere Light</source>
-        <translation>Éclairage d'ambiance</translation>
+        <translation>Éclairage d&apos;ambiance</translation>
     </message>
     <message>
         <source>Senior Keys</source>
@@ -1497,11 +1504,11 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Screen brightness+</source>
-        <translation>Luminosité de l'écran+</translation>
+        <translation>Luminosité de l&apos;écran+</translation>
     </message>
     <message>
         <source>Screen brightness-</source>
-        <translation>Luminosité de l'écran-</translation>
+        <translation>Luminosité de l&apos;écran-</translation>
     </message>
     <message>
         <source>Search</source>
@@ -1557,7 +1564,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Lock computer</source>
-        <translation>Verrouiller l'ordinateur</translation>
+        <translation>Verrouiller l&apos;ordinateur</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1649,7 +1656,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>All light</source>
-        <translation>Tout l'éclairage</translation>
+        <translation>Tout l&apos;éclairage</translation>
     </message>
     <message>
         <source>Static</source>
@@ -1717,15 +1724,15 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Light recording</source>
-        <translation>Enregistrement de l'éclairage</translation>
+        <translation>Enregistrement de l&apos;éclairage</translation>
     </message>
     <message>
         <source>Close side light</source>
-        <translation>Éteindre l'éclairage latéral</translation>
+        <translation>Éteindre l&apos;éclairage latéral</translation>
     </message>
     <message>
         <source>Stop side light</source>
-        <translation>Figer l'éclairage latéral</translation>
+        <translation>Figer l&apos;éclairage latéral</translation>
     </message>
     <message>
         <source>Default</source>
@@ -1817,7 +1824,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Background image</source>
-        <translation>Image d'arrière-plan</translation>
+        <translation>Image d&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Auto start</source>
@@ -1825,7 +1832,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Launch applications when the system starts (Minimized)</source>
-        <translation>Lancer l'application au démarrage du système (réduite)</translation>
+        <translation>Lancer l&apos;application au démarrage du système (réduite)</translation>
     </message>
     <message>
         <source>Close startup to tray</source>
@@ -1865,7 +1872,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Select application</source>
-        <translation>Choisir l'application</translation>
+        <translation>Choisir l&apos;application</translation>
     </message>
     <message>
         <source>Applications (*.desktop)</source>
@@ -1901,7 +1908,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Please select one Key first</source>
-        <translation>Veuillez d'abord sélectionner une touche</translation>
+        <translation>Veuillez d&apos;abord sélectionner une touche</translation>
     </message>
     <message>
         <source>Operate successful</source>
@@ -1909,7 +1916,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Operate failed, the profile could not be saved</source>
-        <translation>Échec de l'opération, le profil n'a pas pu être enregistré</translation>
+        <translation>Échec de l&apos;opération, le profil n&apos;a pas pu être enregistré</translation>
     </message>
     <message>
         <source>Setting failed because the text is empty</source>
@@ -1953,7 +1960,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Light into sleep:</source>
-        <translation>Veille de l'éclairage :</translation>
+        <translation>Veille de l&apos;éclairage :</translation>
     </message>
     <message>
         <source>Second</source>
@@ -1985,11 +1992,11 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Saving the Win lock choices failed</source>
-        <translation>Échec de l'enregistrement des options du verrouillage Win</translation>
+        <translation>Échec de l&apos;enregistrement des options du verrouillage Win</translation>
     </message>
     <message>
-        <source>The desktop's keyboard settings could not be opened</source>
-        <translation>Impossible d'ouvrir les paramètres du clavier du bureau</translation>
+        <source>The desktop&apos;s keyboard settings could not be opened</source>
+        <translation>Impossible d&apos;ouvrir les paramètres du clavier du bureau</translation>
     </message>
     <message>
         <source>Create</source>
@@ -2095,11 +2102,11 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Start record</source>
-        <translation>Démarrer l'enregistrement</translation>
+        <translation>Démarrer l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Stop record</source>
-        <translation>Arrêter l'enregistrement</translation>
+        <translation>Arrêter l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Add macro successful</source>
@@ -2110,7 +2117,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
         <translation>Macro supprimée</translation>
     </message>
     <message>
-        <source>Macro name can't be empty</source>
+        <source>Macro name can&apos;t be empty</source>
         <translation>Le nom de la macro ne peut pas être vide</translation>
     </message>
     <message>
@@ -2119,7 +2126,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Please select a specific location first</source>
-        <translation>Veuillez d'abord choisir une position</translation>
+        <translation>Veuillez d&apos;abord choisir une position</translation>
     </message>
     <message>
         <source>Please enter a key</source>
@@ -2127,7 +2134,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>The record of events has reached the limit</source>
-        <translation>Le nombre maximal d'événements est atteint</translation>
+        <translation>Le nombre maximal d&apos;événements est atteint</translation>
     </message>
     <message>
         <source>Insert successful</source>
@@ -2139,7 +2146,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Please select a macro first</source>
-        <translation>Veuillez d'abord choisir une macro</translation>
+        <translation>Veuillez d&apos;abord choisir une macro</translation>
     </message>
     <message>
         <source>Clear record macro successful</source>
@@ -2147,7 +2154,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Please select save directory first</source>
-        <translation>Veuillez d'abord choisir un dossier</translation>
+        <translation>Veuillez d&apos;abord choisir un dossier</translation>
     </message>
     <message>
         <source>Export macro successful</source>
@@ -2163,7 +2170,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Import macro failed: the file is damaged</source>
-        <translation>Échec de l'importation : le fichier est endommagé</translation>
+        <translation>Échec de l&apos;importation : le fichier est endommagé</translation>
     </message>
     <message>
         <source>Import macro successful</source>
@@ -2215,7 +2222,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>There is no macro to assign, please record a macro first</source>
-        <translation>Aucune macro à attribuer, veuillez d'abord enregistrer une macro</translation>
+        <translation>Aucune macro à attribuer, veuillez d&apos;abord enregistrer une macro</translation>
     </message>
     <message>
         <source>Brightness:</source>
@@ -2259,7 +2266,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>The device has no atmosphere lamp</source>
-        <translation>L'appareil n'a pas d'éclairage d'ambiance</translation>
+        <translation>L&apos;appareil n&apos;a pas d&apos;éclairage d&apos;ambiance</translation>
     </message>
     <message>
         <source>DPI</source>
@@ -2270,12 +2277,12 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
         <translation>Vague</translation>
     </message>
     <message>
-        <source>Custom light name can't be empty</source>
-        <translation>Le nom de l'éclairage personnalisé ne peut pas être vide</translation>
+        <source>Custom light name can&apos;t be empty</source>
+        <translation>Le nom de l&apos;éclairage personnalisé ne peut pas être vide</translation>
     </message>
     <message>
         <source>Modify custom light name successful</source>
-        <translation>Nom de l'éclairage personnalisé modifié</translation>
+        <translation>Nom de l&apos;éclairage personnalisé modifié</translation>
     </message>
     <message>
         <source>Breath</source>
@@ -2331,7 +2338,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Fireworks</source>
-        <translation>Feux d'artifice</translation>
+        <translation>Feux d&apos;artifice</translation>
     </message>
     <message>
         <source>Musical Rhythm</source>
@@ -2343,14 +2350,14 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1.Entrez d'abord en mode de calibrage des touches ;</translation>
+        <translation>1.Entrez d&apos;abord en mode de calibrage des touches ;</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
         <translation>2.Sélectionnez une touche ;</translation>
     </message>
     <message>
-        <source>3.Clicked "Start calibration";</source>
+        <source>3.Clicked &quot;Start calibration&quot;;</source>
         <translation>3.Cliquez sur « Démarrer le calibrage » ;</translation>
     </message>
     <message>
@@ -2359,11 +2366,11 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5.Le résultat du calibrage s'affiche ;</translation>
+        <translation>5.Le résultat du calibrage s&apos;affiche ;</translation>
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
-        <translation>Réglez la course d'appui nécessaire au déclenchement.</translation>
+        <translation>Réglez la course d&apos;appui nécessaire au déclenchement.</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -2375,7 +2382,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Sensitivity of pressing and releasing</source>
-        <translation>Sensibilité à l'appui et au relâchement</translation>
+        <translation>Sensibilité à l&apos;appui et au relâchement</translation>
     </message>
     <message>
         <source>Reset sensitivity</source>
@@ -2403,18 +2410,18 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>Personnalisez la course de déclenchement et la course de réinitialisation selon votre intention d'appuyer sur la touche ou de la relâcher.</translation>
+        <translation>Personnalisez la course de déclenchement et la course de réinitialisation selon votre intention d&apos;appuyer sur la touche ou de la relâcher.</translation>
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Vous pouvez régler séparément la course du déclenchement rapide à l'appui (déclenchement) et au relâchement (réinitialisation).</translation>
+        <translation>Vous pouvez régler séparément la course du déclenchement rapide à l&apos;appui (déclenchement) et au relâchement (réinitialisation).</translation>
     </message>
     <message>
-        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
+        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
         <translation>Avec « Touche unique », il suffit de cliquer sur une touche pour terminer la configuration ;</translation>
     </message>
     <message>
-        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
         <translation>Avec « Combinaison de touches », choisissez au moins une touche de modification et une autre touche pour terminer la combinaison, par exemple L_Shift+A ou L_Shift+L_Ctrl+A ;</translation>
     </message>
     <message>
@@ -2467,7 +2474,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>If the firmware is being updated, do not unplug the device!</source>
-        <translation>Ne débranchez pas l'appareil pendant la mise à jour du micrologiciel !</translation>
+        <translation>Ne débranchez pas l&apos;appareil pendant la mise à jour du micrologiciel !</translation>
     </message>
     <message>
         <source>Update successful</source>
@@ -2567,7 +2574,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>The firmware image is not valid for this keyboard</source>
-        <translation>L'image du micrologiciel n'est pas valide pour ce clavier</translation>
+        <translation>L&apos;image du micrologiciel n&apos;est pas valide pour ce clavier</translation>
     </message>
     <message>
         <source>Reconnect the keyboard</source>
@@ -2579,7 +2586,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Saving the macro failed</source>
-        <translation>Impossible d'enregistrer la macro</translation>
+        <translation>Impossible d&apos;enregistrer la macro</translation>
     </message>
     <message>
         <source>The macro name cannot be used as a file name</source>
@@ -2587,27 +2594,27 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Import macro failed: the file %1 cannot be opened</source>
-        <translation>Échec de l'importation de la macro : impossible d'ouvrir le fichier %1</translation>
+        <translation>Échec de l&apos;importation de la macro : impossible d&apos;ouvrir le fichier %1</translation>
     </message>
     <message>
         <source>Import macro failed: the file is larger than %1 KiB</source>
-        <translation>Échec de l'importation de la macro : le fichier dépasse %1 Kio</translation>
+        <translation>Échec de l&apos;importation de la macro : le fichier dépasse %1 Kio</translation>
     </message>
     <message>
         <source>Import macro failed: the file holds more than %1 events</source>
-        <translation>Échec de l'importation de la macro : le fichier contient plus de %1 événements</translation>
+        <translation>Échec de l&apos;importation de la macro : le fichier contient plus de %1 événements</translation>
     </message>
     <message>
         <source>Import macro failed: the store already holds %1 macros</source>
-        <translation>Échec de l'importation de la macro : %1 macros sont déjà enregistrées</translation>
+        <translation>Échec de l&apos;importation de la macro : %1 macros sont déjà enregistrées</translation>
     </message>
     <message>
         <source>Saving the advanced key failed</source>
-        <translation>Impossible d'enregistrer la touche avancée</translation>
+        <translation>Impossible d&apos;enregistrer la touche avancée</translation>
     </message>
     <message>
         <source>Saving the light settings failed</source>
-        <translation>Échec de l'enregistrement des réglages d'éclairage</translation>
+        <translation>Échec de l&apos;enregistrement des réglages d&apos;éclairage</translation>
     </message>
     <message>
         <source>Key %1, point %2</source>
@@ -2635,25 +2642,25 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Please create or select a macro first</source>
-        <translation>Veuillez d'abord créer ou choisir une macro</translation>
+        <translation>Veuillez d&apos;abord créer ou choisir une macro</translation>
     </message>
     <message numerus="yes">
-        <source>Download refused: the macro "%1" has %n events, a key can play at most %2</source>
+        <source>Download refused: the macro &quot;%1&quot; has %n events, a key can play at most %2</source>
         <translation>
             <numerusform>Téléchargement refusé : la macro « %1 » comporte %n événement, une touche peut en jouer au plus %2</numerusform>
             <numerusform>Téléchargement refusé : la macro « %1 » comporte %n événements, une touche peut en jouer au plus %2</numerusform>
         </translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
+        <source>Download refused: the macro &quot;%1&quot; a key plays is missing from the profile; assign the macro to the key again</source>
         <translation>Téléchargement refusé : la macro « %1 » jouée par une touche est absente du profil ; attribuez de nouveau la macro à la touche</translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <source>Download refused: the macro &quot;%1&quot; has a delay of %2 ms, the keyboard holds at most %3 ms</source>
         <translation>Téléchargement refusé : la macro « %1 » a un délai de %2 ms, le clavier en conserve au plus %3 ms</translation>
     </message>
     <message>
-        <source>A macro named "%1" exists already</source>
+        <source>A macro named &quot;%1&quot; exists already</source>
         <translation>Une macro nommée « %1 » existe déjà</translation>
     </message>
     <message numerus="yes">
@@ -2669,15 +2676,15 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Add macro failed: the store already holds %1 macros</source>
-        <translation>Échec de l'ajout de la macro : %1 macros sont déjà enregistrées</translation>
+        <translation>Échec de l&apos;ajout de la macro : %1 macros sont déjà enregistrées</translation>
     </message>
     <message>
-        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
+        <source>Keys that play the macro &quot;%1&quot;: %2. Delete the macro? Those keys get their default function back.</source>
         <translation>Touches qui jouent la macro « %1 » : %2. Supprimer la macro ? Ces touches retrouvent leur fonction par défaut.</translation>
     </message>
     <message>
         <source>Delete macro failed: the keys that play it could not be changed</source>
-        <translation>Échec de la suppression de la macro : les touches qui la jouent n'ont pas pu être modifiées</translation>
+        <translation>Échec de la suppression de la macro : les touches qui la jouent n&apos;ont pas pu être modifiées</translation>
     </message>
     <message>
         <source>The delay can be at most %1 ms</source>
@@ -2685,23 +2692,23 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Import macro failed: the file holds no macro events</source>
-        <translation>Échec de l'importation de la macro : le fichier ne contient aucun événement de macro</translation>
+        <translation>Échec de l&apos;importation de la macro : le fichier ne contient aucun événement de macro</translation>
     </message>
     <message>
         <source>The keyboard in update mode is a %1, not the %2: nothing was written to it. Plug the %2 in to finish its update.</source>
-        <translation>Le clavier en mode de mise à jour est un %1, pas le %2 : rien n'y a été écrit. Branchez le %2 pour terminer sa mise à jour.</translation>
+        <translation>Le clavier en mode de mise à jour est un %1, pas le %2 : rien n&apos;y a été écrit. Branchez le %2 pour terminer sa mise à jour.</translation>
     </message>
     <message>
         <source>The keyboard in update mode does not say which model it is. Is it the %1 %2? Only then may the %1 firmware be written into it.</source>
-        <translation>Le clavier en mode de mise à jour n'indique pas son modèle. Est-ce le %1 %2 ? Seulement dans ce cas le micrologiciel du %1 peut y être écrit.</translation>
+        <translation>Le clavier en mode de mise à jour n&apos;indique pas son modèle. Est-ce le %1 %2 ? Seulement dans ce cas le micrologiciel du %1 peut y être écrit.</translation>
     </message>
     <message>
         <source>Nothing was written to the keyboard in update mode.</source>
-        <translation>Rien n'a été écrit sur le clavier en mode de mise à jour.</translation>
+        <translation>Rien n&apos;a été écrit sur le clavier en mode de mise à jour.</translation>
     </message>
     <message>
         <source>A keyboard waits in its update mode, but not where the %1 %2 was when its update was cut. Is it that %1? Answer Yes only if no other keyboard is in update mode: its update then goes on there.</source>
-        <translation>Un clavier attend dans son mode de mise à jour, mais pas là où se trouvait le %1 %2 quand sa mise à jour a été coupée. Est-ce ce %1 ? Répondez Oui seulement si aucun autre clavier n'est en mode de mise à jour : sa mise à jour se poursuivra alors là.</translation>
+        <translation>Un clavier attend dans son mode de mise à jour, mais pas là où se trouvait le %1 %2 quand sa mise à jour a été coupée. Est-ce ce %1 ? Répondez Oui seulement si aucun autre clavier n&apos;est en mode de mise à jour : sa mise à jour se poursuivra alors là.</translation>
     </message>
     <message>
         <source>The macro was deleted meanwhile, please choose another one</source>
@@ -2712,16 +2719,8 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
         <translation>La touche avancée a été supprimée entre-temps, veuillez en choisir une autre</translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
+        <source>Download refused: the macro &quot;%1&quot; a key plays has no events; record it or assign another macro to the key</source>
         <translation>Téléchargement refusé : la macro « %1 » jouée par une touche ne contient aucun événement ; enregistrez-la ou attribuez une autre macro à la touche</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
-        <translation>Téléchargement refusé : %1 touches sont liées à des touches avancées qui n'existent plus</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
-        <translation>Téléchargement refusé : %1 touches sont liées à des touches avancées, ce clavier n'en a aucune</translation>
     </message>
     <message>
         <source>%1 (cannot be downloaded)</source>
@@ -2729,24 +2728,24 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>A keyboard waits in its update mode, but it is not known to be the %1 whose update was cut, so nothing is written to it. The record of that update is kept: the update is finished when the %1 waits in its update mode where it was plugged in, or when you answer Yes to the question that Settings &gt; Firmware upgrade check asks.</source>
-        <translation>Un clavier attend en mode de mise à jour, mais on ne sait pas s'il s'agit du %1 dont la mise à jour a été interrompue : rien n'y est donc écrit. L'enregistrement de cette mise à jour est conservé : la mise à jour se termine quand le %1 attend en mode de mise à jour là où il était branché, ou quand vous répondez Oui à la question posée par Paramètres &gt; Vérifier la mise à jour du micrologiciel.</translation>
+        <translation>Un clavier attend en mode de mise à jour, mais on ne sait pas s&apos;il s&apos;agit du %1 dont la mise à jour a été interrompue : rien n&apos;y est donc écrit. L&apos;enregistrement de cette mise à jour est conservé : la mise à jour se termine quand le %1 attend en mode de mise à jour là où il était branché, ou quand vous répondez Oui à la question posée par Paramètres &gt; Vérifier la mise à jour du micrologiciel.</translation>
     </message>
     <message>
         <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
-        <translation>La mise à jour n'a pas démarré et rien n'a été envoyé au clavier : l'enregistrement qui permet de terminer une mise à jour interrompue ne peut pas être écrit. %1</translation>
+        <translation>La mise à jour n&apos;a pas démarré et rien n&apos;a été envoyé au clavier : l&apos;enregistrement qui permet de terminer une mise à jour interrompue ne peut pas être écrit. %1</translation>
     </message>
     <message numerus="yes">
         <source>Download refused: %n keys are bound to advanced keys that no longer exist: %1</source>
         <translation>
-            <numerusform>Téléchargement refusé : %n touche est liée à une touche avancée qui n'existe plus : %1</numerusform>
-            <numerusform>Téléchargement refusé : %n touches sont liées à des touches avancées qui n'existent plus : %1</numerusform>
+            <numerusform>Téléchargement refusé : %n touche est liée à une touche avancée qui n&apos;existe plus : %1</numerusform>
+            <numerusform>Téléchargement refusé : %n touches sont liées à des touches avancées qui n&apos;existent plus : %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Download refused: %n keys are bound to advanced keys, this keyboard has none: %1</source>
         <translation>
-            <numerusform>Téléchargement refusé : %n touche est liée à une touche avancée, ce clavier n'en a aucune : %1</numerusform>
-            <numerusform>Téléchargement refusé : %n touches sont liées à des touches avancées, ce clavier n'en a aucune : %1</numerusform>
+            <numerusform>Téléchargement refusé : %n touche est liée à une touche avancée, ce clavier n&apos;en a aucune : %1</numerusform>
+            <numerusform>Téléchargement refusé : %n touches sont liées à des touches avancées, ce clavier n&apos;en a aucune : %1</numerusform>
         </translation>
     </message>
     <message>
@@ -2755,7 +2754,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Update %1</source>
-        <extracomment>%1 is the keyboard's name as its row shows it.</extracomment>
+        <extracomment>%1 is the keyboard&apos;s name as its row shows it.</extracomment>
         <translation>Mettre à jour %1</translation>
     </message>
     <message>
@@ -2768,7 +2767,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>An image was written, but the %1 whose update this was did not come back where it was plugged in, so the record of its update is kept: while it waits in its update mode, its update is offered again.</source>
-        <translation>Une image a été écrite, mais le %1 visé par cette mise à jour n'est pas revenu là où il était branché : l'enregistrement de sa mise à jour est donc conservé, et tant qu'il attend en mode de mise à jour, sa mise à jour est proposée de nouveau.</translation>
+        <translation>Une image a été écrite, mais le %1 visé par cette mise à jour n&apos;est pas revenu là où il était branché : l&apos;enregistrement de sa mise à jour est donc conservé, et tant qu&apos;il attend en mode de mise à jour, sa mise à jour est proposée de nouveau.</translation>
     </message>
 </context>
 <context>
@@ -2794,15 +2793,15 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>The settings file %1 cannot be written: it is read-only</source>
-        <translation>Impossible d'écrire le fichier de paramètres %1 : il est en lecture seule</translation>
+        <translation>Impossible d&apos;écrire le fichier de paramètres %1 : il est en lecture seule</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be written: %2</source>
-        <translation>Impossible d'écrire le fichier de paramètres %1 : %2</translation>
+        <translation>Impossible d&apos;écrire le fichier de paramètres %1 : %2</translation>
     </message>
     <message>
         <source>The program uses the settings it holds, but changes of the settings are not kept.</source>
-        <translation>Le programme utilise les paramètres qu'il contient, mais les modifications des paramètres ne sont pas conservées.</translation>
+        <translation>Le programme utilise les paramètres qu&apos;il contient, mais les modifications des paramètres ne sont pas conservées.</translation>
     </message>
     <message>
         <source>The program starts with its default settings, and changes of the settings are not kept.</source>

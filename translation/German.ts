@@ -250,7 +250,7 @@
         <translation>Der Text liegt in der Zwischenablage: Drücken Sie Strg+V, um ihn einzufügen</translation>
     </message>
     <message>
-        <source>The keyboard's settings could not be saved</source>
+        <source>The keyboard&apos;s settings could not be saved</source>
         <translation>Die Einstellungen der Tastatur konnten nicht gespeichert werden</translation>
     </message>
 </context>
@@ -292,7 +292,7 @@
         <translation>%1 war nicht bereit: ihre Profildateien sind noch nicht angelegt.</translation>
     </message>
     <message>
-        <source>A layer file of %1's profile cannot be read.</source>
+        <source>A layer file of %1&apos;s profile cannot be read.</source>
         <translation>Eine Ebenendatei des Profils von %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
@@ -898,8 +898,8 @@ Warten Sie einen Moment, oder trennen Sie sie und schließen Sie sie wieder an; 
         <translation>DSeniorKeysRecordExplainDia</translation>
     </message>
     <message>
-        <source>When "Single Key" is selected, simply click a certain key to complete key configuration; 
-When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration; 
+When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
         <translation>Bei „Einzeltaste“ genügt ein Klick auf eine Taste, um die Belegung abzuschließen; 
 Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere Taste gewählt werden, um die Kombination einzugeben, etwa L_Shift+A oder L_Shift+L_Ctrl+A;</translation>
     </message>
@@ -990,8 +990,8 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <translation>Andere</translation>
     </message>
     <message>
-        <source>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
-        <translation>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
+        <source>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -1213,6 +1213,13 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
     </message>
 </context>
 <context>
+    <name>KeyTipPopup</name>
+    <message>
+        <source>Key tip</source>
+        <translation>Tastenhinweis</translation>
+    </message>
+</context>
+<context>
     <name>MagneticReport</name>
     <message>
         <source>Operate successful</source>
@@ -1286,7 +1293,7 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <translation>Profil erfolgreich importiert</translation>
     </message>
     <message>
-        <source>Profile name can't empty</source>
+        <source>Profile name can&apos;t empty</source>
         <translation>Der Profilname darf nicht leer sein</translation>
     </message>
     <message>
@@ -1326,7 +1333,7 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <translation>Ruhezeit wurde eingestellt</translation>
     </message>
     <message>
-        <source>Import profile successful, as "%1": the name "%2" is taken</source>
+        <source>Import profile successful, as &quot;%1&quot;: the name &quot;%2&quot; is taken</source>
         <translation>Profil als „%1“ importiert: Der Name „%2“ ist schon vergeben</translation>
     </message>
     <message>
@@ -1342,7 +1349,7 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -1988,7 +1995,7 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <translation>Einstellungen der Win-Sperre konnten nicht gespeichert werden</translation>
     </message>
     <message>
-        <source>The desktop's keyboard settings could not be opened</source>
+        <source>The desktop&apos;s keyboard settings could not be opened</source>
         <translation>Die Tastatureinstellungen des Desktops konnten nicht geöffnet werden</translation>
     </message>
     <message>
@@ -2110,7 +2117,7 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <translation>Makro gelöscht</translation>
     </message>
     <message>
-        <source>Macro name can't be empty</source>
+        <source>Macro name can&apos;t be empty</source>
         <translation>Der Makroname darf nicht leer sein</translation>
     </message>
     <message>
@@ -2270,7 +2277,7 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <translation>Welle</translation>
     </message>
     <message>
-        <source>Custom light name can't be empty</source>
+        <source>Custom light name can&apos;t be empty</source>
         <translation>Der Name der eigenen Beleuchtung darf nicht leer sein</translation>
     </message>
     <message>
@@ -2350,7 +2357,7 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <translation>2.Eine Taste auswählen;</translation>
     </message>
     <message>
-        <source>3.Clicked "Start calibration";</source>
+        <source>3.Clicked &quot;Start calibration&quot;;</source>
         <translation>3.Auf „Kalibrierung starten“ klicken;</translation>
     </message>
     <message>
@@ -2410,11 +2417,11 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <translation>Sie können die Wege der Schnellauslösung für Drücken (Auslösen) und Loslassen (Zurücksetzen) getrennt einstellen.</translation>
     </message>
     <message>
-        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
+        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
         <translation>Bei „Einzeltaste“ genügt ein Klick auf eine Taste, um die Belegung abzuschließen;</translation>
     </message>
     <message>
-        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
         <translation>Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere Taste gewählt werden, um die Kombination einzugeben, etwa L_Shift+A oder L_Shift+L_Ctrl+A;</translation>
     </message>
     <message>
@@ -2638,22 +2645,22 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <translation>Eine andere Tastatur ist im Update-Modus: Update abschließen oder sie trennen, dann erneut versuchen</translation>
     </message>
     <message numerus="yes">
-        <source>Download refused: the macro "%1" has %n events, a key can play at most %2</source>
+        <source>Download refused: the macro &quot;%1&quot; has %n events, a key can play at most %2</source>
         <translation>
             <numerusform>Download abgelehnt: Das Makro „%1“ hat %n Ereignis, eine Taste kann höchstens %2 abspielen</numerusform>
             <numerusform>Download abgelehnt: Das Makro „%1“ hat %n Ereignisse, eine Taste kann höchstens %2 abspielen</numerusform>
         </translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
+        <source>Download refused: the macro &quot;%1&quot; a key plays is missing from the profile; assign the macro to the key again</source>
         <translation>Download abgelehnt: Das Makro „%1“, das eine Taste abspielt, fehlt im Profil; weisen Sie das Makro der Taste erneut zu</translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <source>Download refused: the macro &quot;%1&quot; has a delay of %2 ms, the keyboard holds at most %3 ms</source>
         <translation>Download abgelehnt: Das Makro „%1“ hat eine Verzögerung von %2 ms, die Tastatur speichert höchstens %3 ms</translation>
     </message>
     <message>
-        <source>A macro named "%1" exists already</source>
+        <source>A macro named &quot;%1&quot; exists already</source>
         <translation>Ein Makro namens „%1“ gibt es bereits</translation>
     </message>
     <message numerus="yes">
@@ -2672,7 +2679,7 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <translation>Makro hinzufügen fehlgeschlagen: Es sind bereits %1 Makros gespeichert</translation>
     </message>
     <message>
-        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
+        <source>Keys that play the macro &quot;%1&quot;: %2. Delete the macro? Those keys get their default function back.</source>
         <translation>Tasten, die das Makro „%1“ abspielen: %2. Makro löschen? Diese Tasten erhalten ihre Standardfunktion zurück.</translation>
     </message>
     <message>
@@ -2712,16 +2719,8 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <translation>Die erweiterte Taste wurde inzwischen gelöscht, bitte wählen Sie eine andere</translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
+        <source>Download refused: the macro &quot;%1&quot; a key plays has no events; record it or assign another macro to the key</source>
         <translation>Übertragung abgelehnt: Das Makro „%1“, das eine Taste abspielt, enthält keine Ereignisse; nehmen Sie es auf oder weisen Sie der Taste ein anderes Makro zu</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
-        <translation>Übertragung abgelehnt: %1 Tasten sind an erweiterte Tasten gebunden, die es nicht mehr gibt</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
-        <translation>Übertragung abgelehnt: %1 Tasten sind an erweiterte Tasten gebunden, diese Tastatur hat keine</translation>
     </message>
     <message>
         <source>%1 (cannot be downloaded)</source>
@@ -2755,7 +2754,7 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
     </message>
     <message>
         <source>Update %1</source>
-        <extracomment>%1 is the keyboard's name as its row shows it.</extracomment>
+        <extracomment>%1 is the keyboard&apos;s name as its row shows it.</extracomment>
         <translation>%1 aktualisieren</translation>
     </message>
     <message>

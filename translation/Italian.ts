@@ -250,7 +250,7 @@
         <translation>Il testo è negli appunti: premi Ctrl+V per incollarlo</translation>
     </message>
     <message>
-        <source>The keyboard's settings could not be saved</source>
+        <source>The keyboard&apos;s settings could not be saved</source>
         <translation>Impossibile salvare le impostazioni della tastiera</translation>
     </message>
 </context>
@@ -292,7 +292,7 @@
         <translation>%1 non era pronta: i suoi file di profilo non sono ancora stati creati.</translation>
     </message>
     <message>
-        <source>A layer file of %1's profile cannot be read.</source>
+        <source>A layer file of %1&apos;s profile cannot be read.</source>
         <translation>Impossibile leggere un file di livello del profilo di %1.</translation>
     </message>
     <message>
@@ -433,7 +433,7 @@ Installare il pacchetto oppure, dalla cartella dei sorgenti, solo la regola:</tr
         <source>%1 left during the Download.
 Plug it in again, or choose a keyboard in the list.</source>
         <translation>%1 si è scollegata durante il download.
-Collegala di nuovo o scegli una tastiera nell'elenco.</translation>
+Collegala di nuovo o scegli una tastiera nell&apos;elenco.</translation>
     </message>
     <message>
         <source>%1 does not answer yet.
@@ -724,7 +724,7 @@ Attendi un momento, oppure scollegala e ricollegala; una tastiera wireless si ri
     </message>
     <message>
         <source>The program ended unexpectedly last time. A report was saved in %1</source>
-        <translation>L'ultima volta il programma è terminato in modo imprevisto. È stato salvato un rapporto in %1</translation>
+        <translation>L&apos;ultima volta il programma è terminato in modo imprevisto. È stato salvato un rapporto in %1</translation>
     </message>
     <message>
         <source>The device library could not be started: no keyboard can be found.</source>
@@ -898,10 +898,10 @@ Attendi un momento, oppure scollegala e ricollegala; una tastiera wireless si ri
         <translation>DSeniorKeysRecordExplainDia</translation>
     </message>
     <message>
-        <source>When "Single Key" is selected, simply click a certain key to complete key configuration; 
-When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>Con "Tasto singolo" selezionato, basta fare clic su un tasto per completare la configurazione; 
-Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modificatore e un altro tasto per completare la combinazione, ad esempio L_Shift+A o L_Shift+L_Ctrl+A;</translation>
+        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration; 
+When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>Con &quot;Tasto singolo&quot; selezionato, basta fare clic su un tasto per completare la configurazione; 
+Con &quot;Combinazione di tasti&quot; selezionata, occorre scegliere almeno un tasto modificatore e un altro tasto per completare la combinazione, ad esempio L_Shift+A o L_Shift+L_Ctrl+A;</translation>
     </message>
 </context>
 <context>
@@ -947,11 +947,11 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
     </message>
     <message>
         <source>Launch applications when the system starts (Minimized)</source>
-        <translation>Avvia l'applicazione all'avvio del sistema (ridotta a icona)</translation>
+        <translation>Avvia l&apos;applicazione all&apos;avvio del sistema (ridotta a icona)</translation>
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>Riduci nell'area di notifica alla chiusura</translation>
+        <translation>Riduci nell&apos;area di notifica alla chiusura</translation>
     </message>
     <message>
         <source>Upgrade</source>
@@ -990,8 +990,8 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
         <translation>Altro</translation>
     </message>
     <message>
-        <source>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
-        <translation>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
+        <source>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -1032,7 +1032,7 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>Personalizza la corsa di attivazione e quella di ripristino in base all'intenzione di premere o rilasciare il tasto.</translation>
+        <translation>Personalizza la corsa di attivazione e quella di ripristino in base all&apos;intenzione di premere o rilasciare il tasto.</translation>
     </message>
     <message>
         <source>Secondary sensitivity</source>
@@ -1040,7 +1040,7 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Puoi impostare separatamente la corsa dell'attivazione rapida alla pressione (attivazione) e al rilascio (ripristino).</translation>
+        <translation>Puoi impostare separatamente la corsa dell&apos;attivazione rapida alla pressione (attivazione) e al rilascio (ripristino).</translation>
     </message>
     <message>
         <source>Press/Release</source>
@@ -1092,7 +1092,7 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
     </message>
     <message>
         <source>Intensity tracking</source>
-        <translation>Rilevamento dell'intensità</translation>
+        <translation>Rilevamento dell&apos;intensità</translation>
     </message>
     <message>
         <source>Report rate</source>
@@ -1213,6 +1213,13 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
     </message>
 </context>
 <context>
+    <name>KeyTipPopup</name>
+    <message>
+        <source>Key tip</source>
+        <translation>Suggerimento tasto</translation>
+    </message>
+</context>
+<context>
     <name>MagneticReport</name>
     <message>
         <source>Operate successful</source>
@@ -1286,7 +1293,7 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
         <translation>Profilo importato correttamente</translation>
     </message>
     <message>
-        <source>Profile name can't empty</source>
+        <source>Profile name can&apos;t empty</source>
         <translation>Il nome del profilo non può essere vuoto</translation>
     </message>
     <message>
@@ -1307,7 +1314,7 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
     </message>
     <message>
         <source>The time when the light enters sleep cannot be longer than the keyboard enters sleep</source>
-        <translation>Il tempo di sospensione dell'illuminazione non può superare quello della tastiera</translation>
+        <translation>Il tempo di sospensione dell&apos;illuminazione non può superare quello della tastiera</translation>
     </message>
     <message>
         <source>Keyboard enters sleep time is too short</source>
@@ -1326,8 +1333,8 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
         <translation>Il tempo di sospensione è stato impostato</translation>
     </message>
     <message>
-        <source>Import profile successful, as "%1": the name "%2" is taken</source>
-        <translation>Profilo importato come "%1": il nome "%2" è già in uso</translation>
+        <source>Import profile successful, as &quot;%1&quot;: the name &quot;%2&quot; is taken</source>
+        <translation>Profilo importato come &quot;%1&quot;: il nome &quot;%2&quot; è già in uso</translation>
     </message>
     <message>
         <source>The profile name is unchanged</source>
@@ -1342,7 +1349,7 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -1369,7 +1376,7 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
     </message>
     <message>
         <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>
-        <translation>Una tastiera attende in modalità di aggiornamento, ma non ce l'ha lasciata un aggiornamento di questo programma, quindi non vi viene scritto nulla. Scollegarla e ricollegarla; se resta in modalità di aggiornamento, completare l'aggiornamento con il programma che lo ha avviato.</translation>
+        <translation>Una tastiera attende in modalità di aggiornamento, ma non ce l&apos;ha lasciata un aggiornamento di questo programma, quindi non vi viene scritto nulla. Scollegarla e ricollegarla; se resta in modalità di aggiornamento, completare l&apos;aggiornamento con il programma che lo ha avviato.</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -1441,7 +1448,7 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
     </message>
     <message>
         <source>Atmosphere Light</source>
-        <translation>Luce d'atmosfera</translation>
+        <translation>Luce d&apos;atmosfera</translation>
     </message>
     <message>
         <source>Senior Keys</source>
@@ -1825,11 +1832,11 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
     </message>
     <message>
         <source>Launch applications when the system starts (Minimized)</source>
-        <translation>Avvia l'applicazione all'avvio del sistema (ridotta a icona)</translation>
+        <translation>Avvia l&apos;applicazione all&apos;avvio del sistema (ridotta a icona)</translation>
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>Riduci nell'area di notifica alla chiusura</translation>
+        <translation>Riduci nell&apos;area di notifica alla chiusura</translation>
     </message>
     <message>
         <source>Upgrade</source>
@@ -1861,7 +1868,7 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
     </message>
     <message>
         <source>Please select the path where your app is located</source>
-        <translation>Selezionare il percorso in cui si trova l'app</translation>
+        <translation>Selezionare il percorso in cui si trova l&apos;app</translation>
     </message>
     <message>
         <source>Select application</source>
@@ -1988,7 +1995,7 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
         <translation>Salvataggio delle opzioni del blocco Win non riuscito</translation>
     </message>
     <message>
-        <source>The desktop's keyboard settings could not be opened</source>
+        <source>The desktop&apos;s keyboard settings could not be opened</source>
         <translation>Impossibile aprire le impostazioni della tastiera del desktop</translation>
     </message>
     <message>
@@ -2110,7 +2117,7 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
         <translation>Macro eliminata</translation>
     </message>
     <message>
-        <source>Macro name can't be empty</source>
+        <source>Macro name can&apos;t be empty</source>
         <translation>Il nome della macro non può essere vuoto</translation>
     </message>
     <message>
@@ -2259,7 +2266,7 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
     </message>
     <message>
         <source>The device has no atmosphere lamp</source>
-        <translation>Il dispositivo non ha luci d'ambiente</translation>
+        <translation>Il dispositivo non ha luci d&apos;ambiente</translation>
     </message>
     <message>
         <source>DPI</source>
@@ -2270,12 +2277,12 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
         <translation>Onda</translation>
     </message>
     <message>
-        <source>Custom light name can't be empty</source>
-        <translation>Il nome dell'illuminazione personalizzata non può essere vuoto</translation>
+        <source>Custom light name can&apos;t be empty</source>
+        <translation>Il nome dell&apos;illuminazione personalizzata non può essere vuoto</translation>
     </message>
     <message>
         <source>Modify custom light name successful</source>
-        <translation>Nome dell'illuminazione personalizzata modificato</translation>
+        <translation>Nome dell&apos;illuminazione personalizzata modificato</translation>
     </message>
     <message>
         <source>Breath</source>
@@ -2331,7 +2338,7 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
     </message>
     <message>
         <source>Fireworks</source>
-        <translation>Fuochi d'artificio</translation>
+        <translation>Fuochi d&apos;artificio</translation>
     </message>
     <message>
         <source>Musical Rhythm</source>
@@ -2350,8 +2357,8 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
         <translation>2.Seleziona un tasto;</translation>
     </message>
     <message>
-        <source>3.Clicked "Start calibration";</source>
-        <translation>3.Fai clic su "Avvia calibrazione";</translation>
+        <source>3.Clicked &quot;Start calibration&quot;;</source>
+        <translation>3.Fai clic su &quot;Avvia calibrazione&quot;;</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
@@ -2363,7 +2370,7 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
-        <translation>Imposta la corsa di pressione necessaria per l'attivazione.</translation>
+        <translation>Imposta la corsa di pressione necessaria per l&apos;attivazione.</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -2403,19 +2410,19 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>Personalizza la corsa di attivazione e quella di ripristino in base all'intenzione di premere o rilasciare il tasto.</translation>
+        <translation>Personalizza la corsa di attivazione e quella di ripristino in base all&apos;intenzione di premere o rilasciare il tasto.</translation>
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Puoi impostare separatamente la corsa dell'attivazione rapida alla pressione (attivazione) e al rilascio (ripristino).</translation>
+        <translation>Puoi impostare separatamente la corsa dell&apos;attivazione rapida alla pressione (attivazione) e al rilascio (ripristino).</translation>
     </message>
     <message>
-        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
-        <translation>Con "Tasto singolo" selezionato, basta fare clic su un tasto per completare la configurazione;</translation>
+        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
+        <translation>Con &quot;Tasto singolo&quot; selezionato, basta fare clic su un tasto per completare la configurazione;</translation>
     </message>
     <message>
-        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modificatore e un altro tasto per completare la combinazione, ad esempio L_Shift+A o L_Shift+L_Ctrl+A;</translation>
+        <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>Con &quot;Combinazione di tasti&quot; selezionata, occorre scegliere almeno un tasto modificatore e un altro tasto per completare la combinazione, ad esempio L_Shift+A o L_Shift+L_Ctrl+A;</translation>
     </message>
     <message>
         <source>Trigger points for DKS actions</source>
@@ -2467,7 +2474,7 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
     </message>
     <message>
         <source>If the firmware is being updated, do not unplug the device!</source>
-        <translation>Non scollegare il dispositivo durante l'aggiornamento del firmware!</translation>
+        <translation>Non scollegare il dispositivo durante l&apos;aggiornamento del firmware!</translation>
     </message>
     <message>
         <source>Update successful</source>
@@ -2563,11 +2570,11 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
     </message>
     <message>
         <source>Close startup to tray (no system tray found)</source>
-        <translation>Riduci nell'area di notifica alla chiusura (area di notifica non trovata)</translation>
+        <translation>Riduci nell&apos;area di notifica alla chiusura (area di notifica non trovata)</translation>
     </message>
     <message>
         <source>The firmware image is not valid for this keyboard</source>
-        <translation>L'immagine del firmware non è valida per questa tastiera</translation>
+        <translation>L&apos;immagine del firmware non è valida per questa tastiera</translation>
     </message>
     <message>
         <source>Reconnect the keyboard</source>
@@ -2623,7 +2630,7 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
     </message>
     <message>
         <source>Another keyboard is in update mode: finish or unplug it, then try again</source>
-        <translation>Un'altra tastiera è in modalità aggiornamento: completala o scollegala, poi riprova</translation>
+        <translation>Un&apos;altra tastiera è in modalità aggiornamento: completala o scollegala, poi riprova</translation>
     </message>
     <message>
         <source>Select a macro</source>
@@ -2638,23 +2645,23 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
         <translation>Crea o seleziona prima una macro</translation>
     </message>
     <message numerus="yes">
-        <source>Download refused: the macro "%1" has %n events, a key can play at most %2</source>
+        <source>Download refused: the macro &quot;%1&quot; has %n events, a key can play at most %2</source>
         <translation>
-            <numerusform>Download rifiutato: la macro "%1" ha %n evento, un tasto può riprodurne al massimo %2</numerusform>
-            <numerusform>Download rifiutato: la macro "%1" ha %n eventi, un tasto può riprodurne al massimo %2</numerusform>
+            <numerusform>Download rifiutato: la macro &quot;%1&quot; ha %n evento, un tasto può riprodurne al massimo %2</numerusform>
+            <numerusform>Download rifiutato: la macro &quot;%1&quot; ha %n eventi, un tasto può riprodurne al massimo %2</numerusform>
         </translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
-        <translation>Download rifiutato: la macro "%1" riprodotta da un tasto manca nel profilo; assegna di nuovo la macro al tasto</translation>
+        <source>Download refused: the macro &quot;%1&quot; a key plays is missing from the profile; assign the macro to the key again</source>
+        <translation>Download rifiutato: la macro &quot;%1&quot; riprodotta da un tasto manca nel profilo; assegna di nuovo la macro al tasto</translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
-        <translation>Download rifiutato: la macro "%1" ha un ritardo di %2 ms, la tastiera ne memorizza al massimo %3 ms</translation>
+        <source>Download refused: the macro &quot;%1&quot; has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <translation>Download rifiutato: la macro &quot;%1&quot; ha un ritardo di %2 ms, la tastiera ne memorizza al massimo %3 ms</translation>
     </message>
     <message>
-        <source>A macro named "%1" exists already</source>
-        <translation>Esiste già una macro denominata "%1"</translation>
+        <source>A macro named &quot;%1&quot; exists already</source>
+        <translation>Esiste già una macro denominata &quot;%1&quot;</translation>
     </message>
     <message numerus="yes">
         <source>This macro has %n events: it can be stored, but not downloaded, since a key can play at most %1 events</source>
@@ -2672,8 +2679,8 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
         <translation>Aggiunta della macro non riuscita: sono già memorizzate %1 macro</translation>
     </message>
     <message>
-        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
-        <translation>Tasti che riproducono la macro "%1": %2. Eliminare la macro? Quei tasti tornano alla funzione predefinita.</translation>
+        <source>Keys that play the macro &quot;%1&quot;: %2. Delete the macro? Those keys get their default function back.</source>
+        <translation>Tasti che riproducono la macro &quot;%1&quot;: %2. Eliminare la macro? Quei tasti tornano alla funzione predefinita.</translation>
     </message>
     <message>
         <source>Delete macro failed: the keys that play it could not be changed</source>
@@ -2689,7 +2696,7 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
     </message>
     <message>
         <source>The keyboard in update mode is a %1, not the %2: nothing was written to it. Plug the %2 in to finish its update.</source>
-        <translation>La tastiera in modalità di aggiornamento è una %1, non la %2: non vi è stato scritto nulla. Collegare la %2 per completarne l'aggiornamento.</translation>
+        <translation>La tastiera in modalità di aggiornamento è una %1, non la %2: non vi è stato scritto nulla. Collegare la %2 per completarne l&apos;aggiornamento.</translation>
     </message>
     <message>
         <source>The keyboard in update mode does not say which model it is. Is it the %1 %2? Only then may the %1 firmware be written into it.</source>
@@ -2701,27 +2708,19 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
     </message>
     <message>
         <source>A keyboard waits in its update mode, but not where the %1 %2 was when its update was cut. Is it that %1? Answer Yes only if no other keyboard is in update mode: its update then goes on there.</source>
-        <translation>Una tastiera attende in modalità di aggiornamento, ma non dove si trovava la %1 %2 quando il suo aggiornamento si è interrotto. È quella %1? Rispondere Sì solo se nessun'altra tastiera è in modalità di aggiornamento: il suo aggiornamento proseguirà lì.</translation>
+        <translation>Una tastiera attende in modalità di aggiornamento, ma non dove si trovava la %1 %2 quando il suo aggiornamento si è interrotto. È quella %1? Rispondere Sì solo se nessun&apos;altra tastiera è in modalità di aggiornamento: il suo aggiornamento proseguirà lì.</translation>
     </message>
     <message>
         <source>The macro was deleted meanwhile, please choose another one</source>
-        <translation>La macro è stata eliminata nel frattempo, scegline un'altra</translation>
+        <translation>La macro è stata eliminata nel frattempo, scegline un&apos;altra</translation>
     </message>
     <message>
         <source>The advanced key was deleted meanwhile, please choose another one</source>
         <translation>Il tasto avanzato è stato eliminato nel frattempo, scegline un altro</translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
-        <translation>Download rifiutato: la macro "%1" riprodotta da un tasto non ha eventi; registrala o assegna un'altra macro al tasto</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
-        <translation>Download rifiutato: %1 tasti sono associati a tasti avanzati che non esistono più</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
-        <translation>Download rifiutato: %1 tasti sono associati a tasti avanzati, ma questa tastiera non ne ha</translation>
+        <source>Download refused: the macro &quot;%1&quot; a key plays has no events; record it or assign another macro to the key</source>
+        <translation>Download rifiutato: la macro &quot;%1&quot; riprodotta da un tasto non ha eventi; registrala o assegna un&apos;altra macro al tasto</translation>
     </message>
     <message>
         <source>%1 (cannot be downloaded)</source>
@@ -2729,11 +2728,11 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
     </message>
     <message>
         <source>A keyboard waits in its update mode, but it is not known to be the %1 whose update was cut, so nothing is written to it. The record of that update is kept: the update is finished when the %1 waits in its update mode where it was plugged in, or when you answer Yes to the question that Settings &gt; Firmware upgrade check asks.</source>
-        <translation>Una tastiera attende in modalità di aggiornamento, ma non si sa se sia la %1 il cui aggiornamento è stato interrotto, quindi non vi viene scritto nulla. Il registro di quell'aggiornamento è conservato: l'aggiornamento viene completato quando la %1 attende in modalità di aggiornamento dove era collegata, o quando rispondi Sì alla domanda posta da Impostazioni &gt; Verifica aggiornamento firmware.</translation>
+        <translation>Una tastiera attende in modalità di aggiornamento, ma non si sa se sia la %1 il cui aggiornamento è stato interrotto, quindi non vi viene scritto nulla. Il registro di quell&apos;aggiornamento è conservato: l&apos;aggiornamento viene completato quando la %1 attende in modalità di aggiornamento dove era collegata, o quando rispondi Sì alla domanda posta da Impostazioni &gt; Verifica aggiornamento firmware.</translation>
     </message>
     <message>
         <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
-        <translation>L'aggiornamento non è stato avviato e nulla è stato inviato alla tastiera: non è possibile scrivere il registro che permette di completare un aggiornamento interrotto. %1</translation>
+        <translation>L&apos;aggiornamento non è stato avviato e nulla è stato inviato alla tastiera: non è possibile scrivere il registro che permette di completare un aggiornamento interrotto. %1</translation>
     </message>
     <message numerus="yes">
         <source>Download refused: %n keys are bound to advanced keys that no longer exist: %1</source>
@@ -2755,7 +2754,7 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
     </message>
     <message>
         <source>Update %1</source>
-        <extracomment>%1 is the keyboard's name as its row shows it.</extracomment>
+        <extracomment>%1 is the keyboard&apos;s name as its row shows it.</extracomment>
         <translation>Aggiorna %1</translation>
     </message>
     <message>
@@ -2768,7 +2767,7 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
     </message>
     <message>
         <source>An image was written, but the %1 whose update this was did not come back where it was plugged in, so the record of its update is kept: while it waits in its update mode, its update is offered again.</source>
-        <translation>È stata scritta un'immagine, ma la %1 a cui era destinato questo aggiornamento non è tornata dove era collegata, quindi il record del suo aggiornamento viene conservato: finché attende in modalità di aggiornamento, l'aggiornamento viene proposto di nuovo.</translation>
+        <translation>È stata scritta un&apos;immagine, ma la %1 a cui era destinato questo aggiornamento non è tornata dove era collegata, quindi il record del suo aggiornamento viene conservato: finché attende in modalità di aggiornamento, l&apos;aggiornamento viene proposto di nuovo.</translation>
     </message>
 </context>
 <context>
@@ -2812,7 +2811,7 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
         <source>%1.
 %2 Keep the file as it is, or move it aside with the date in its name and start a new one?</source>
         <translation>%1.
-%2 Mantenere il file così com'è, oppure spostarlo da parte con la data nel nome e iniziarne uno nuovo?</translation>
+%2 Mantenere il file così com&apos;è, oppure spostarlo da parte con la data nel nome e iniziarne uno nuovo?</translation>
     </message>
 </context>
 <context>
@@ -2833,7 +2832,7 @@ Con "Combinazione di tasti" selezionata, occorre scegliere almeno un tasto modif
         <source>%1.
 Its content cannot be shown. Keep the file as it is (the page stays empty), or move it aside with the date in its name and start a new one?</source>
         <translation>%1.
-Il contenuto non può essere mostrato. Conservare il file così com'è (la pagina resta vuota) o spostarlo da parte con la data nel nome e iniziarne uno nuovo?</translation>
+Il contenuto non può essere mostrato. Conservare il file così com&apos;è (la pagina resta vuota) o spostarlo da parte con la data nel nome e iniziarne uno nuovo?</translation>
     </message>
     <message>
         <source>The file %1 cannot be moved aside</source>
@@ -2899,7 +2898,7 @@ Il contenuto non può essere mostrato. Conservare il file così com'è (la pagin
     <name>lightDealMain</name>
     <message>
         <source>Musical Rhythm cannot hear the sound output: no sound server answers</source>
-        <translation>Ritmo musicale non riesce a sentire l'uscita audio: nessun server audio risponde</translation>
+        <translation>Ritmo musicale non riesce a sentire l&apos;uscita audio: nessun server audio risponde</translation>
     </message>
 </context>
 <context>

@@ -250,7 +250,7 @@
         <translation>텍스트가 클립보드에 있습니다. Ctrl+V를 눌러 붙여 넣으세요</translation>
     </message>
     <message>
-        <source>The keyboard's settings could not be saved</source>
+        <source>The keyboard&apos;s settings could not be saved</source>
         <translation>키보드 설정을 저장할 수 없습니다</translation>
     </message>
 </context>
@@ -292,7 +292,7 @@
         <translation>%1이(가) 준비되지 않았습니다. 프로필 파일이 아직 만들어지지 않았습니다.</translation>
     </message>
     <message>
-        <source>A layer file of %1's profile cannot be read.</source>
+        <source>A layer file of %1&apos;s profile cannot be read.</source>
         <translation>%1 프로필의 레이어 파일을 읽을 수 없습니다.</translation>
     </message>
     <message>
@@ -443,7 +443,7 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
     </message>
     <message>
         <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
-        <translation>다운로드가 시작되지 않았습니다: %1에 아무것도 보내지 않았습니다. 중단된 다운로드를 나중에 찾을 수 있게 하는 '다운로드 진행 중' 기록을 쓸 수 없습니다:</translation>
+        <translation>다운로드가 시작되지 않았습니다: %1에 아무것도 보내지 않았습니다. 중단된 다운로드를 나중에 찾을 수 있게 하는 &apos;다운로드 진행 중&apos; 기록을 쓸 수 없습니다:</translation>
     </message>
     <message>
         <source>not connected</source>
@@ -898,10 +898,10 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>DSeniorKeysRecordExplainDia</translation>
     </message>
     <message>
-        <source>When "Single Key" is selected, simply click a certain key to complete key configuration; 
-When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>"단일 키"를 선택하면 키 하나만 클릭해도 키 설정이 완료됩니다; 
-"키 조합"을 선택하면 조합 키를 하나 이상과 다른 키 하나를 선택해야 입력이 완료됩니다(예: L_Shift+A 또는 L_Shift+L_Ctrl+A);</translation>
+        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration; 
+When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>&quot;단일 키&quot;를 선택하면 키 하나만 클릭해도 키 설정이 완료됩니다; 
+&quot;키 조합&quot;을 선택하면 조합 키를 하나 이상과 다른 키 하나를 선택해야 입력이 완료됩니다(예: L_Shift+A 또는 L_Shift+L_Ctrl+A);</translation>
     </message>
 </context>
 <context>
@@ -990,8 +990,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>기타</translation>
     </message>
     <message>
-        <source>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
-        <translation>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
+        <source>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -1213,6 +1213,13 @@ When "Key Combination" is selected, at least one combination key and one other k
     </message>
 </context>
 <context>
+    <name>KeyTipPopup</name>
+    <message>
+        <source>Key tip</source>
+        <translation>키 도움말</translation>
+    </message>
+</context>
+<context>
     <name>MagneticReport</name>
     <message>
         <source>Operate successful</source>
@@ -1286,7 +1293,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>프로필을 가져왔습니다</translation>
     </message>
     <message>
-        <source>Profile name can't empty</source>
+        <source>Profile name can&apos;t empty</source>
         <translation>프로필 이름은 비워 둘 수 없습니다</translation>
     </message>
     <message>
@@ -1326,8 +1333,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>절전 시간을 설정했습니다</translation>
     </message>
     <message>
-        <source>Import profile successful, as "%1": the name "%2" is taken</source>
-        <translation>프로필을 "%1"(으)로 가져왔습니다: 이름 "%2"은(는) 이미 사용 중입니다</translation>
+        <source>Import profile successful, as &quot;%1&quot;: the name &quot;%2&quot; is taken</source>
+        <translation>프로필을 &quot;%1&quot;(으)로 가져왔습니다: 이름 &quot;%2&quot;은(는) 이미 사용 중입니다</translation>
     </message>
     <message>
         <source>The profile name is unchanged</source>
@@ -1342,7 +1349,7 @@ When "Key Combination" is selected, at least one combination key and one other k
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -1987,7 +1994,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Win 잠금 설정 저장에 실패했습니다</translation>
     </message>
     <message>
-        <source>The desktop's keyboard settings could not be opened</source>
+        <source>The desktop&apos;s keyboard settings could not be opened</source>
         <translation>데스크톱의 키보드 설정을 열 수 없습니다</translation>
     </message>
     <message>
@@ -2107,7 +2114,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>매크로를 삭제했습니다</translation>
     </message>
     <message>
-        <source>Macro name can't be empty</source>
+        <source>Macro name can&apos;t be empty</source>
         <translation>매크로 이름은 비워 둘 수 없습니다</translation>
     </message>
     <message>
@@ -2267,7 +2274,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>웨이브</translation>
     </message>
     <message>
-        <source>Custom light name can't be empty</source>
+        <source>Custom light name can&apos;t be empty</source>
         <translation>사용자 조명 이름은 비워 둘 수 없습니다</translation>
     </message>
     <message>
@@ -2347,8 +2354,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>2.키 하나를 선택합니다;</translation>
     </message>
     <message>
-        <source>3.Clicked "Start calibration";</source>
-        <translation>3."보정 시작"을 클릭합니다;</translation>
+        <source>3.Clicked &quot;Start calibration&quot;;</source>
+        <translation>3.&quot;보정 시작&quot;을 클릭합니다;</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
@@ -2407,12 +2414,12 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>래피드 트리거의 누름(트리거)과 뗌(리셋) 행정 값을 따로 설정할 수 있습니다.</translation>
     </message>
     <message>
-        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
-        <translation>"단일 키"를 선택하면 키 하나만 클릭해도 키 설정이 완료됩니다;</translation>
+        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
+        <translation>&quot;단일 키&quot;를 선택하면 키 하나만 클릭해도 키 설정이 완료됩니다;</translation>
     </message>
     <message>
-        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>"키 조합"을 선택하면 조합 키를 하나 이상과 다른 키 하나를 선택해야 입력이 완료됩니다(예: L_Shift+A 또는 L_Shift+L_Ctrl+A);</translation>
+        <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>&quot;키 조합&quot;을 선택하면 조합 키를 하나 이상과 다른 키 하나를 선택해야 입력이 완료됩니다(예: L_Shift+A 또는 L_Shift+L_Ctrl+A);</translation>
     </message>
     <message>
         <source>Trigger points for DKS actions</source>
@@ -2635,22 +2642,22 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>먼저 매크로를 만들거나 선택하세요</translation>
     </message>
     <message numerus="yes">
-        <source>Download refused: the macro "%1" has %n events, a key can play at most %2</source>
+        <source>Download refused: the macro &quot;%1&quot; has %n events, a key can play at most %2</source>
         <translation>
-            <numerusform>다운로드 거부: 매크로 "%1"에 이벤트가 %n개 있습니다. 키 하나는 최대 %2개까지 재생할 수 있습니다</numerusform>
+            <numerusform>다운로드 거부: 매크로 &quot;%1&quot;에 이벤트가 %n개 있습니다. 키 하나는 최대 %2개까지 재생할 수 있습니다</numerusform>
         </translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
-        <translation>다운로드 거부: 키가 재생하는 매크로 "%1"이(가) 프로필에 없습니다. 매크로를 키에 다시 할당하세요</translation>
+        <source>Download refused: the macro &quot;%1&quot; a key plays is missing from the profile; assign the macro to the key again</source>
+        <translation>다운로드 거부: 키가 재생하는 매크로 &quot;%1&quot;이(가) 프로필에 없습니다. 매크로를 키에 다시 할당하세요</translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
-        <translation>다운로드 거부: 매크로 "%1"에 %2ms 지연이 있습니다. 키보드는 최대 %3ms까지 저장할 수 있습니다</translation>
+        <source>Download refused: the macro &quot;%1&quot; has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <translation>다운로드 거부: 매크로 &quot;%1&quot;에 %2ms 지연이 있습니다. 키보드는 최대 %3ms까지 저장할 수 있습니다</translation>
     </message>
     <message>
-        <source>A macro named "%1" exists already</source>
-        <translation>"%1"(이)라는 이름의 매크로가 이미 있습니다</translation>
+        <source>A macro named &quot;%1&quot; exists already</source>
+        <translation>&quot;%1&quot;(이)라는 이름의 매크로가 이미 있습니다</translation>
     </message>
     <message numerus="yes">
         <source>This macro has %n events: it can be stored, but not downloaded, since a key can play at most %1 events</source>
@@ -2667,8 +2674,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>매크로 추가 실패: 이미 매크로 %1개가 저장되어 있습니다</translation>
     </message>
     <message>
-        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
-        <translation>매크로 "%1"을(를) 재생하는 키: %2개. 매크로를 삭제하시겠습니까? 해당 키는 기본 기능으로 돌아갑니다.</translation>
+        <source>Keys that play the macro &quot;%1&quot;: %2. Delete the macro? Those keys get their default function back.</source>
+        <translation>매크로 &quot;%1&quot;을(를) 재생하는 키: %2개. 매크로를 삭제하시겠습니까? 해당 키는 기본 기능으로 돌아갑니다.</translation>
     </message>
     <message>
         <source>Delete macro failed: the keys that play it could not be changed</source>
@@ -2707,16 +2714,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>이 고급 키는 그사이 삭제되었습니다. 다른 고급 키를 선택하세요</translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
-        <translation>다운로드 거부: 키가 재생하는 매크로 "%1"에 이벤트가 없습니다. 매크로를 녹화하거나 키에 다른 매크로를 할당하세요</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
-        <translation>다운로드 거부: 더 이상 존재하지 않는 고급 키에 연결된 키가 %1개입니다</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
-        <translation>다운로드 거부: 고급 키에 연결된 키가 %1개이지만 이 키보드에는 고급 키가 없습니다</translation>
+        <source>Download refused: the macro &quot;%1&quot; a key plays has no events; record it or assign another macro to the key</source>
+        <translation>다운로드 거부: 키가 재생하는 매크로 &quot;%1&quot;에 이벤트가 없습니다. 매크로를 녹화하거나 키에 다른 매크로를 할당하세요</translation>
     </message>
     <message>
         <source>%1 (cannot be downloaded)</source>
@@ -2724,7 +2723,7 @@ When "Key Combination" is selected, at least one combination key and one other k
     </message>
     <message>
         <source>A keyboard waits in its update mode, but it is not known to be the %1 whose update was cut, so nothing is written to it. The record of that update is kept: the update is finished when the %1 waits in its update mode where it was plugged in, or when you answer Yes to the question that Settings &gt; Firmware upgrade check asks.</source>
-        <translation>업데이트 모드에 있는 키보드가 있지만 업데이트가 중단된 %1인지 알 수 없으므로 아무것도 기록하지 않습니다. 해당 업데이트의 기록은 유지됩니다. %1이(가) 연결되어 있던 곳에서 업데이트 모드로 대기하거나 "설정 &gt; 펌웨어 업그레이드 확인"의 질문에 "예"라고 답하면 업데이트가 완료됩니다.</translation>
+        <translation>업데이트 모드에 있는 키보드가 있지만 업데이트가 중단된 %1인지 알 수 없으므로 아무것도 기록하지 않습니다. 해당 업데이트의 기록은 유지됩니다. %1이(가) 연결되어 있던 곳에서 업데이트 모드로 대기하거나 &quot;설정 &gt; 펌웨어 업그레이드 확인&quot;의 질문에 &quot;예&quot;라고 답하면 업데이트가 완료됩니다.</translation>
     </message>
     <message>
         <source>The update did not start and nothing was sent to the keyboard: the record that lets a cut update be finished cannot be written. %1</source>
@@ -2748,7 +2747,7 @@ When "Key Combination" is selected, at least one combination key and one other k
     </message>
     <message>
         <source>Update %1</source>
-        <extracomment>%1 is the keyboard's name as its row shows it.</extracomment>
+        <extracomment>%1 is the keyboard&apos;s name as its row shows it.</extracomment>
         <translation>%1 업데이트</translation>
     </message>
     <message>

@@ -250,7 +250,7 @@
         <translation>O texto está na área de transferência: prima Ctrl+V para o colar</translation>
     </message>
     <message>
-        <source>The keyboard's settings could not be saved</source>
+        <source>The keyboard&apos;s settings could not be saved</source>
         <translation>Não foi possível salvar as configurações do teclado</translation>
     </message>
 </context>
@@ -292,7 +292,7 @@
         <translation>%1 não estava pronto: os seus ficheiros de perfil ainda não foram criados.</translation>
     </message>
     <message>
-        <source>A layer file of %1's profile cannot be read.</source>
+        <source>A layer file of %1&apos;s profile cannot be read.</source>
         <translation>Não é possível ler um ficheiro de camada do perfil de %1.</translation>
     </message>
     <message>
@@ -898,10 +898,10 @@ Aguarde um momento, ou desligue-o e volte a ligá-lo; um teclado sem fios acorda
         <translation>DSeniorKeysRecordExplainDia</translation>
     </message>
     <message>
-        <source>When "Single Key" is selected, simply click a certain key to complete key configuration; 
-When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>Com "Tecla única" selecionada, basta clicar numa tecla para concluir a configuração; 
-Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tecla modificadora e outra tecla para concluir a combinação, por exemplo L_Shift+A ou L_Shift+L_Ctrl+A;</translation>
+        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration; 
+When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>Com &quot;Tecla única&quot; selecionada, basta clicar numa tecla para concluir a configuração; 
+Com &quot;Combinação de teclas&quot; selecionada, é preciso escolher pelo menos uma tecla modificadora e outra tecla para concluir a combinação, por exemplo L_Shift+A ou L_Shift+L_Ctrl+A;</translation>
     </message>
 </context>
 <context>
@@ -990,8 +990,8 @@ Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tec
         <translation>Outro</translation>
     </message>
     <message>
-        <source>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
-        <translation>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
+        <source>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -1213,6 +1213,13 @@ Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tec
     </message>
 </context>
 <context>
+    <name>KeyTipPopup</name>
+    <message>
+        <source>Key tip</source>
+        <translation>Dica da tecla</translation>
+    </message>
+</context>
+<context>
     <name>MagneticReport</name>
     <message>
         <source>Operate successful</source>
@@ -1286,7 +1293,7 @@ Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tec
         <translation>Perfil importado com sucesso</translation>
     </message>
     <message>
-        <source>Profile name can't empty</source>
+        <source>Profile name can&apos;t empty</source>
         <translation>O nome do perfil não pode ficar vazio</translation>
     </message>
     <message>
@@ -1326,8 +1333,8 @@ Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tec
         <translation>O tempo de repouso foi definido</translation>
     </message>
     <message>
-        <source>Import profile successful, as "%1": the name "%2" is taken</source>
-        <translation>Perfil importado como "%1": o nome "%2" já existe</translation>
+        <source>Import profile successful, as &quot;%1&quot;: the name &quot;%2&quot; is taken</source>
+        <translation>Perfil importado como &quot;%1&quot;: o nome &quot;%2&quot; já existe</translation>
     </message>
     <message>
         <source>The profile name is unchanged</source>
@@ -1342,7 +1349,7 @@ Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tec
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -1988,7 +1995,7 @@ Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tec
         <translation>Falha ao salvar as opções do bloqueio do Win</translation>
     </message>
     <message>
-        <source>The desktop's keyboard settings could not be opened</source>
+        <source>The desktop&apos;s keyboard settings could not be opened</source>
         <translation>Não foi possível abrir as configurações de teclado da área de trabalho</translation>
     </message>
     <message>
@@ -2110,7 +2117,7 @@ Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tec
         <translation>Macro eliminada</translation>
     </message>
     <message>
-        <source>Macro name can't be empty</source>
+        <source>Macro name can&apos;t be empty</source>
         <translation>O nome da macro não pode estar vazio</translation>
     </message>
     <message>
@@ -2270,7 +2277,7 @@ Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tec
         <translation>Onda</translation>
     </message>
     <message>
-        <source>Custom light name can't be empty</source>
+        <source>Custom light name can&apos;t be empty</source>
         <translation>O nome da iluminação personalizada não pode estar vazio</translation>
     </message>
     <message>
@@ -2350,8 +2357,8 @@ Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tec
         <translation>2.Selecione uma tecla;</translation>
     </message>
     <message>
-        <source>3.Clicked "Start calibration";</source>
-        <translation>3.Clique em "Iniciar calibração";</translation>
+        <source>3.Clicked &quot;Start calibration&quot;;</source>
+        <translation>3.Clique em &quot;Iniciar calibração&quot;;</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
@@ -2410,12 +2417,12 @@ Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tec
         <translation>Pode definir separadamente o curso do disparo rápido ao premir (acionamento) e ao soltar (reinício).</translation>
     </message>
     <message>
-        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
-        <translation>Com "Tecla única" selecionada, basta clicar numa tecla para concluir a configuração;</translation>
+        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
+        <translation>Com &quot;Tecla única&quot; selecionada, basta clicar numa tecla para concluir a configuração;</translation>
     </message>
     <message>
-        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tecla modificadora e outra tecla para concluir a combinação, por exemplo L_Shift+A ou L_Shift+L_Ctrl+A;</translation>
+        <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>Com &quot;Combinação de teclas&quot; selecionada, é preciso escolher pelo menos uma tecla modificadora e outra tecla para concluir a combinação, por exemplo L_Shift+A ou L_Shift+L_Ctrl+A;</translation>
     </message>
     <message>
         <source>Trigger points for DKS actions</source>
@@ -2638,23 +2645,23 @@ Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tec
         <translation>Crie ou selecione primeiro uma macro</translation>
     </message>
     <message numerus="yes">
-        <source>Download refused: the macro "%1" has %n events, a key can play at most %2</source>
+        <source>Download refused: the macro &quot;%1&quot; has %n events, a key can play at most %2</source>
         <translation>
-            <numerusform>Transferência recusada: a macro "%1" tem %n evento, uma tecla pode reproduzir no máximo %2</numerusform>
-            <numerusform>Transferência recusada: a macro "%1" tem %n eventos, uma tecla pode reproduzir no máximo %2</numerusform>
+            <numerusform>Transferência recusada: a macro &quot;%1&quot; tem %n evento, uma tecla pode reproduzir no máximo %2</numerusform>
+            <numerusform>Transferência recusada: a macro &quot;%1&quot; tem %n eventos, uma tecla pode reproduzir no máximo %2</numerusform>
         </translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
-        <translation>Transferência recusada: a macro "%1" que uma tecla reproduz não está no perfil; atribua novamente a macro à tecla</translation>
+        <source>Download refused: the macro &quot;%1&quot; a key plays is missing from the profile; assign the macro to the key again</source>
+        <translation>Transferência recusada: a macro &quot;%1&quot; que uma tecla reproduz não está no perfil; atribua novamente a macro à tecla</translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
-        <translation>Transferência recusada: a macro "%1" tem um atraso de %2 ms, o teclado guarda no máximo %3 ms</translation>
+        <source>Download refused: the macro &quot;%1&quot; has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <translation>Transferência recusada: a macro &quot;%1&quot; tem um atraso de %2 ms, o teclado guarda no máximo %3 ms</translation>
     </message>
     <message>
-        <source>A macro named "%1" exists already</source>
-        <translation>Já existe uma macro com o nome "%1"</translation>
+        <source>A macro named &quot;%1&quot; exists already</source>
+        <translation>Já existe uma macro com o nome &quot;%1&quot;</translation>
     </message>
     <message numerus="yes">
         <source>This macro has %n events: it can be stored, but not downloaded, since a key can play at most %1 events</source>
@@ -2672,8 +2679,8 @@ Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tec
         <translation>Falha ao adicionar a macro: já existem %1 macros guardadas</translation>
     </message>
     <message>
-        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
-        <translation>Teclas que reproduzem a macro "%1": %2. Eliminar a macro? Essas teclas voltam à sua função predefinida.</translation>
+        <source>Keys that play the macro &quot;%1&quot;: %2. Delete the macro? Those keys get their default function back.</source>
+        <translation>Teclas que reproduzem a macro &quot;%1&quot;: %2. Eliminar a macro? Essas teclas voltam à sua função predefinida.</translation>
     </message>
     <message>
         <source>Delete macro failed: the keys that play it could not be changed</source>
@@ -2712,16 +2719,8 @@ Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tec
         <translation>A tecla avançada foi eliminada entretanto; escolha outra</translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
-        <translation>Transferência recusada: a macro "%1" que uma tecla reproduz não tem eventos; grave-a ou atribua outra macro à tecla</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
-        <translation>Transferência recusada: %1 teclas estão associadas a teclas avançadas que já não existem</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
-        <translation>Transferência recusada: %1 teclas estão associadas a teclas avançadas e este teclado não tem nenhuma</translation>
+        <source>Download refused: the macro &quot;%1&quot; a key plays has no events; record it or assign another macro to the key</source>
+        <translation>Transferência recusada: a macro &quot;%1&quot; que uma tecla reproduz não tem eventos; grave-a ou atribua outra macro à tecla</translation>
     </message>
     <message>
         <source>%1 (cannot be downloaded)</source>
@@ -2755,7 +2754,7 @@ Com "Combinação de teclas" selecionada, é preciso escolher pelo menos uma tec
     </message>
     <message>
         <source>Update %1</source>
-        <extracomment>%1 is the keyboard's name as its row shows it.</extracomment>
+        <extracomment>%1 is the keyboard&apos;s name as its row shows it.</extracomment>
         <translation>Atualizar %1</translation>
     </message>
     <message>

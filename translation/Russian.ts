@@ -250,7 +250,7 @@
         <translation>Текст скопирован в буфер обмена: нажмите Ctrl+V, чтобы вставить его</translation>
     </message>
     <message>
-        <source>The keyboard's settings could not be saved</source>
+        <source>The keyboard&apos;s settings could not be saved</source>
         <translation>Не удалось сохранить настройки клавиатуры</translation>
     </message>
 </context>
@@ -292,7 +292,7 @@
         <translation>%1 не готова: файлы её профиля ещё не созданы.</translation>
     </message>
     <message>
-        <source>A layer file of %1's profile cannot be read.</source>
+        <source>A layer file of %1&apos;s profile cannot be read.</source>
         <translation>Не удаётся прочитать файл слоя профиля %1.</translation>
     </message>
     <message>
@@ -898,8 +898,8 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>DSeniorKeysRecordExplainDia</translation>
     </message>
     <message>
-        <source>When "Single Key" is selected, simply click a certain key to complete key configuration; 
-When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration; 
+When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
         <translation>Если выбрана «Одна клавиша», достаточно щёлкнуть нужную клавишу, чтобы завершить настройку; 
 Если выбрано «Сочетание клавиш», для ввода сочетания нужно выбрать хотя бы одну клавишу-модификатор и ещё одну клавишу, например L_Shift+A или L_Shift+L_Ctrl+A;</translation>
     </message>
@@ -990,8 +990,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Другая</translation>
     </message>
     <message>
-        <source>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
-        <translation>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
+        <source>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -1213,6 +1213,13 @@ When "Key Combination" is selected, at least one combination key and one other k
     </message>
 </context>
 <context>
+    <name>KeyTipPopup</name>
+    <message>
+        <source>Key tip</source>
+        <translation>Подсказка клавиши</translation>
+    </message>
+</context>
+<context>
     <name>MagneticReport</name>
     <message>
         <source>Operate successful</source>
@@ -1286,7 +1293,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Профиль импортирован</translation>
     </message>
     <message>
-        <source>Profile name can't empty</source>
+        <source>Profile name can&apos;t empty</source>
         <translation>Имя профиля не может быть пустым</translation>
     </message>
     <message>
@@ -1326,7 +1333,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Время сна задано</translation>
     </message>
     <message>
-        <source>Import profile successful, as "%1": the name "%2" is taken</source>
+        <source>Import profile successful, as &quot;%1&quot;: the name &quot;%2&quot; is taken</source>
         <translation>Профиль импортирован как «%1»: имя «%2» уже занято</translation>
     </message>
     <message>
@@ -1342,7 +1349,7 @@ When "Key Combination" is selected, at least one combination key and one other k
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -1989,7 +1996,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Не удалось сохранить настройки блокировки Win</translation>
     </message>
     <message>
-        <source>The desktop's keyboard settings could not be opened</source>
+        <source>The desktop&apos;s keyboard settings could not be opened</source>
         <translation>Не удалось открыть настройки клавиатуры рабочего стола</translation>
     </message>
     <message>
@@ -2113,7 +2120,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Макрос удалён</translation>
     </message>
     <message>
-        <source>Macro name can't be empty</source>
+        <source>Macro name can&apos;t be empty</source>
         <translation>Имя макроса не может быть пустым</translation>
     </message>
     <message>
@@ -2273,7 +2280,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Волна</translation>
     </message>
     <message>
-        <source>Custom light name can't be empty</source>
+        <source>Custom light name can&apos;t be empty</source>
         <translation>Имя своей подсветки не может быть пустым</translation>
     </message>
     <message>
@@ -2353,7 +2360,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>2.Выберите одну клавишу;</translation>
     </message>
     <message>
-        <source>3.Clicked "Start calibration";</source>
+        <source>3.Clicked &quot;Start calibration&quot;;</source>
         <translation>3.Нажмите «Начать калибровку»;</translation>
     </message>
     <message>
@@ -2413,11 +2420,11 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Можно отдельно задать ход быстрого триггера для нажатия (срабатывание) и отпускания (сброс).</translation>
     </message>
     <message>
-        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
+        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
         <translation>Если выбрана «Одна клавиша», достаточно щёлкнуть нужную клавишу, чтобы завершить настройку;</translation>
     </message>
     <message>
-        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
         <translation>Если выбрано «Сочетание клавиш», для ввода сочетания нужно выбрать хотя бы одну клавишу-модификатор и ещё одну клавишу, например L_Shift+A или L_Shift+L_Ctrl+A;</translation>
     </message>
     <message>
@@ -2641,7 +2648,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Сначала создайте или выберите макрос</translation>
     </message>
     <message numerus="yes">
-        <source>Download refused: the macro "%1" has %n events, a key can play at most %2</source>
+        <source>Download refused: the macro &quot;%1&quot; has %n events, a key can play at most %2</source>
         <translation>
             <numerusform>Загрузка отклонена: в макросе «%1» %n событие, клавиша может воспроизвести не более %2</numerusform>
             <numerusform>Загрузка отклонена: в макросе «%1» %n события, клавиша может воспроизвести не более %2</numerusform>
@@ -2649,15 +2656,15 @@ When "Key Combination" is selected, at least one combination key and one other k
         </translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
+        <source>Download refused: the macro &quot;%1&quot; a key plays is missing from the profile; assign the macro to the key again</source>
         <translation>Загрузка отклонена: макроса «%1», который воспроизводит клавиша, нет в профиле; назначьте макрос клавише заново</translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <source>Download refused: the macro &quot;%1&quot; has a delay of %2 ms, the keyboard holds at most %3 ms</source>
         <translation>Загрузка отклонена: в макросе «%1» задержка %2 мс, клавиатура хранит не более %3 мс</translation>
     </message>
     <message>
-        <source>A macro named "%1" exists already</source>
+        <source>A macro named &quot;%1&quot; exists already</source>
         <translation>Макрос с именем «%1» уже существует</translation>
     </message>
     <message numerus="yes">
@@ -2677,7 +2684,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Не удалось добавить макрос: уже сохранено %1 макросов</translation>
     </message>
     <message>
-        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
+        <source>Keys that play the macro &quot;%1&quot;: %2. Delete the macro? Those keys get their default function back.</source>
         <translation>Клавиш, воспроизводящих макрос «%1»: %2. Удалить макрос? Эти клавиши вернутся к функциям по умолчанию.</translation>
     </message>
     <message>
@@ -2717,16 +2724,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Эта расширенная клавиша уже удалена, выберите другую</translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
+        <source>Download refused: the macro &quot;%1&quot; a key plays has no events; record it or assign another macro to the key</source>
         <translation>Загрузка отклонена: в макросе «%1», который воспроизводит клавиша, нет событий; запишите его или назначьте клавише другой макрос</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
-        <translation>Загрузка отклонена: %1 клавиш привязаны к расширенным клавишам, которых больше нет</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
-        <translation>Загрузка отклонена: %1 клавиш привязаны к расширенным клавишам, а у этой клавиатуры их нет</translation>
     </message>
     <message>
         <source>%1 (cannot be downloaded)</source>
@@ -2762,7 +2761,7 @@ When "Key Combination" is selected, at least one combination key and one other k
     </message>
     <message>
         <source>Update %1</source>
-        <extracomment>%1 is the keyboard's name as its row shows it.</extracomment>
+        <extracomment>%1 is the keyboard&apos;s name as its row shows it.</extracomment>
         <translation>Обновить %1</translation>
     </message>
     <message>

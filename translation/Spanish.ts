@@ -250,7 +250,7 @@
         <translation>El texto está en el portapapeles: pulse Ctrl+V para pegarlo</translation>
     </message>
     <message>
-        <source>The keyboard's settings could not be saved</source>
+        <source>The keyboard&apos;s settings could not be saved</source>
         <translation>No se pudieron guardar los ajustes del teclado</translation>
     </message>
 </context>
@@ -292,7 +292,7 @@
         <translation>%1 no estaba lista: sus archivos de perfil aún no se han creado.</translation>
     </message>
     <message>
-        <source>A layer file of %1's profile cannot be read.</source>
+        <source>A layer file of %1&apos;s profile cannot be read.</source>
         <translation>No se puede leer un archivo de capa del perfil de %1.</translation>
     </message>
     <message>
@@ -898,10 +898,10 @@ Espere un momento, o desconéctelo y vuelva a conectarlo; un teclado inalámbric
         <translation>DSeniorKeysRecordExplainDia</translation>
     </message>
     <message>
-        <source>When "Single Key" is selected, simply click a certain key to complete key configuration; 
-When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>Con "Tecla única" seleccionada, basta con hacer clic en una tecla para completar la configuración; 
-Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla modificadora y otra tecla para completar la combinación, por ejemplo L_Shift+A o L_Shift+L_Ctrl+A;</translation>
+        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration; 
+When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>Con &quot;Tecla única&quot; seleccionada, basta con hacer clic en una tecla para completar la configuración; 
+Con &quot;Combinación de teclas&quot; seleccionada, hay que elegir al menos una tecla modificadora y otra tecla para completar la combinación, por ejemplo L_Shift+A o L_Shift+L_Ctrl+A;</translation>
     </message>
 </context>
 <context>
@@ -990,8 +990,8 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
         <translation>Otro</translation>
     </message>
     <message>
-        <source>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
-        <translation>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
+        <source>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -1213,6 +1213,13 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
     </message>
 </context>
 <context>
+    <name>KeyTipPopup</name>
+    <message>
+        <source>Key tip</source>
+        <translation>Consejo de tecla</translation>
+    </message>
+</context>
+<context>
     <name>MagneticReport</name>
     <message>
         <source>Operate successful</source>
@@ -1286,7 +1293,7 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
         <translation>Perfil importado correctamente</translation>
     </message>
     <message>
-        <source>Profile name can't empty</source>
+        <source>Profile name can&apos;t empty</source>
         <translation>El nombre del perfil no puede estar vacío</translation>
     </message>
     <message>
@@ -1326,8 +1333,8 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
         <translation>Se ha configurado el tiempo de reposo</translation>
     </message>
     <message>
-        <source>Import profile successful, as "%1": the name "%2" is taken</source>
-        <translation>Perfil importado como "%1": el nombre "%2" ya existe</translation>
+        <source>Import profile successful, as &quot;%1&quot;: the name &quot;%2&quot; is taken</source>
+        <translation>Perfil importado como &quot;%1&quot;: el nombre &quot;%2&quot; ya existe</translation>
     </message>
     <message>
         <source>The profile name is unchanged</source>
@@ -1342,7 +1349,7 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -1988,7 +1995,7 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
         <translation>Error al guardar las opciones del bloqueo de Win</translation>
     </message>
     <message>
-        <source>The desktop's keyboard settings could not be opened</source>
+        <source>The desktop&apos;s keyboard settings could not be opened</source>
         <translation>No se pudo abrir la configuración del teclado del escritorio</translation>
     </message>
     <message>
@@ -2110,7 +2117,7 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
         <translation>Macro eliminada</translation>
     </message>
     <message>
-        <source>Macro name can't be empty</source>
+        <source>Macro name can&apos;t be empty</source>
         <translation>El nombre de la macro no puede estar vacío</translation>
     </message>
     <message>
@@ -2270,7 +2277,7 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
         <translation>Ola</translation>
     </message>
     <message>
-        <source>Custom light name can't be empty</source>
+        <source>Custom light name can&apos;t be empty</source>
         <translation>El nombre de la iluminación personalizada no puede estar vacío</translation>
     </message>
     <message>
@@ -2350,8 +2357,8 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
         <translation>2.Selecciona una tecla;</translation>
     </message>
     <message>
-        <source>3.Clicked "Start calibration";</source>
-        <translation>3.Haz clic en "Iniciar calibración";</translation>
+        <source>3.Clicked &quot;Start calibration&quot;;</source>
+        <translation>3.Haz clic en &quot;Iniciar calibración&quot;;</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
@@ -2410,12 +2417,12 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
         <translation>Puedes ajustar por separado el recorrido del disparo rápido al pulsar (activación) y al soltar (reinicio).</translation>
     </message>
     <message>
-        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
-        <translation>Con "Tecla única" seleccionada, basta con hacer clic en una tecla para completar la configuración;</translation>
+        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
+        <translation>Con &quot;Tecla única&quot; seleccionada, basta con hacer clic en una tecla para completar la configuración;</translation>
     </message>
     <message>
-        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla modificadora y otra tecla para completar la combinación, por ejemplo L_Shift+A o L_Shift+L_Ctrl+A;</translation>
+        <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>Con &quot;Combinación de teclas&quot; seleccionada, hay que elegir al menos una tecla modificadora y otra tecla para completar la combinación, por ejemplo L_Shift+A o L_Shift+L_Ctrl+A;</translation>
     </message>
     <message>
         <source>Trigger points for DKS actions</source>
@@ -2638,23 +2645,23 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
         <translation>Primero cree o seleccione una macro</translation>
     </message>
     <message numerus="yes">
-        <source>Download refused: the macro "%1" has %n events, a key can play at most %2</source>
+        <source>Download refused: the macro &quot;%1&quot; has %n events, a key can play at most %2</source>
         <translation>
-            <numerusform>Descarga rechazada: la macro "%1" tiene %n evento, una tecla puede reproducir como máximo %2</numerusform>
-            <numerusform>Descarga rechazada: la macro "%1" tiene %n eventos, una tecla puede reproducir como máximo %2</numerusform>
+            <numerusform>Descarga rechazada: la macro &quot;%1&quot; tiene %n evento, una tecla puede reproducir como máximo %2</numerusform>
+            <numerusform>Descarga rechazada: la macro &quot;%1&quot; tiene %n eventos, una tecla puede reproducir como máximo %2</numerusform>
         </translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
-        <translation>Descarga rechazada: la macro "%1" que reproduce una tecla falta en el perfil; vuelva a asignar la macro a la tecla</translation>
+        <source>Download refused: the macro &quot;%1&quot; a key plays is missing from the profile; assign the macro to the key again</source>
+        <translation>Descarga rechazada: la macro &quot;%1&quot; que reproduce una tecla falta en el perfil; vuelva a asignar la macro a la tecla</translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
-        <translation>Descarga rechazada: la macro "%1" tiene un retardo de %2 ms, el teclado admite como máximo %3 ms</translation>
+        <source>Download refused: the macro &quot;%1&quot; has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <translation>Descarga rechazada: la macro &quot;%1&quot; tiene un retardo de %2 ms, el teclado admite como máximo %3 ms</translation>
     </message>
     <message>
-        <source>A macro named "%1" exists already</source>
-        <translation>Ya existe una macro llamada "%1"</translation>
+        <source>A macro named &quot;%1&quot; exists already</source>
+        <translation>Ya existe una macro llamada &quot;%1&quot;</translation>
     </message>
     <message numerus="yes">
         <source>This macro has %n events: it can be stored, but not downloaded, since a key can play at most %1 events</source>
@@ -2672,8 +2679,8 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
         <translation>No se pudo añadir la macro: ya hay %1 macros guardadas</translation>
     </message>
     <message>
-        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
-        <translation>Teclas que reproducen la macro "%1": %2. ¿Eliminar la macro? Esas teclas recuperan su función predeterminada.</translation>
+        <source>Keys that play the macro &quot;%1&quot;: %2. Delete the macro? Those keys get their default function back.</source>
+        <translation>Teclas que reproducen la macro &quot;%1&quot;: %2. ¿Eliminar la macro? Esas teclas recuperan su función predeterminada.</translation>
     </message>
     <message>
         <source>Delete macro failed: the keys that play it could not be changed</source>
@@ -2712,16 +2719,8 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
         <translation>La tecla avanzada se eliminó mientras tanto; elija otra</translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
-        <translation>Descarga rechazada: la macro "%1" que reproduce una tecla no tiene eventos; grábela o asigne otra macro a la tecla</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
-        <translation>Descarga rechazada: %1 teclas están asignadas a teclas avanzadas que ya no existen</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
-        <translation>Descarga rechazada: %1 teclas están asignadas a teclas avanzadas y este teclado no tiene ninguna</translation>
+        <source>Download refused: the macro &quot;%1&quot; a key plays has no events; record it or assign another macro to the key</source>
+        <translation>Descarga rechazada: la macro &quot;%1&quot; que reproduce una tecla no tiene eventos; grábela o asigne otra macro a la tecla</translation>
     </message>
     <message>
         <source>%1 (cannot be downloaded)</source>
@@ -2755,7 +2754,7 @@ Con "Combinación de teclas" seleccionada, hay que elegir al menos una tecla mod
     </message>
     <message>
         <source>Update %1</source>
-        <extracomment>%1 is the keyboard's name as its row shows it.</extracomment>
+        <extracomment>%1 is the keyboard&apos;s name as its row shows it.</extracomment>
         <translation>Actualizar %1</translation>
     </message>
     <message>

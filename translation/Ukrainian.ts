@@ -250,7 +250,7 @@
         <translation>Текст у буфері обміну: натисніть Ctrl+V, щоб вставити його</translation>
     </message>
     <message>
-        <source>The keyboard's settings could not be saved</source>
+        <source>The keyboard&apos;s settings could not be saved</source>
         <translation>Не вдалося зберегти налаштування клавіатури</translation>
     </message>
 </context>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>Its memory holds a partly written layout: a Download was cut off. Download the profile again.</source>
-        <translation>У її пам'яті частково записана розкладка: завантаження було перервано. Завантажте профіль ще раз.</translation>
+        <translation>У її пам&apos;яті частково записана розкладка: завантаження було перервано. Завантажте профіль ще раз.</translation>
     </message>
 </context>
 <context>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>%1 was unplugged during the download.</source>
-        <translation>%1 було від'єднано під час завантаження.</translation>
+        <translation>%1 було від&apos;єднано під час завантаження.</translation>
     </message>
     <message>
         <source>%1 went to sleep or out of range of its receiver during the download.</source>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>%1 was unplugged or lost its connection during the download.</source>
-        <translation>%1 було від'єднано або втрачено з'єднання під час завантаження.</translation>
+        <translation>%1 було від&apos;єднано або втрачено з&apos;єднання під час завантаження.</translation>
     </message>
     <message>
         <source>%1 reported that the download failed.</source>
@@ -292,7 +292,7 @@
         <translation>%1 не готова: файли її профілю ще не створено.</translation>
     </message>
     <message>
-        <source>A layer file of %1's profile cannot be read.</source>
+        <source>A layer file of %1&apos;s profile cannot be read.</source>
         <translation>Не вдається прочитати файл шару профілю %1.</translation>
     </message>
     <message>
@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>Its memory holds a partly written layout until a Download completes.</source>
-        <translation>Доки завантаження не завершиться, у її пам'яті частково записана розкладка.</translation>
+        <translation>Доки завантаження не завершиться, у її пам&apos;яті частково записана розкладка.</translation>
     </message>
     <message>
         <source>%1 holds a partly written layout: a Download to it was cut off. Download the profile again.</source>
@@ -432,14 +432,14 @@ Install the package, or from the source folder the rule alone:</source>
     <message>
         <source>%1 left during the Download.
 Plug it in again, or choose a keyboard in the list.</source>
-        <translation>%1 від'єдналася під час завантаження.
-Під'єднайте її знову або виберіть клавіатуру в списку.</translation>
+        <translation>%1 від&apos;єдналася під час завантаження.
+Під&apos;єднайте її знову або виберіть клавіатуру в списку.</translation>
     </message>
     <message>
         <source>%1 does not answer yet.
 Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a key press.</source>
         <translation>%1 ще не відповідає.
-Зачекайте трохи або від'єднайте її й під'єднайте знову; бездротова клавіатура прокидається від натискання клавіші.</translation>
+Зачекайте трохи або від&apos;єднайте її й під&apos;єднайте знову; бездротова клавіатура прокидається від натискання клавіші.</translation>
     </message>
     <message>
         <source>Download not started: nothing was sent to %1. The note that a Download is under way, which lets a cut one be found later, cannot be written:</source>
@@ -447,7 +447,7 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
     </message>
     <message>
         <source>not connected</source>
-        <translation>не під'єднана</translation>
+        <translation>не під&apos;єднана</translation>
     </message>
 </context>
 <context>
@@ -898,8 +898,8 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>DSeniorKeysRecordExplainDia</translation>
     </message>
     <message>
-        <source>When "Single Key" is selected, simply click a certain key to complete key configuration; 
-When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration; 
+When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
         <translation>Якщо вибрано «Одна клавіша», достатньо клацнути потрібну клавішу, щоб завершити налаштування; 
 Якщо вибрано «Комбінація клавіш», для введення комбінації потрібно вибрати щонайменше одну клавішу-модифікатор і ще одну клавішу, наприклад L_Shift+A або L_Shift+L_Ctrl+A;</translation>
     </message>
@@ -990,8 +990,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Інша</translation>
     </message>
     <message>
-        <source>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
-        <translation>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
+        <source>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -1213,6 +1213,13 @@ When "Key Combination" is selected, at least one combination key and one other k
     </message>
 </context>
 <context>
+    <name>KeyTipPopup</name>
+    <message>
+        <source>Key tip</source>
+        <translation>Підказка клавіші</translation>
+    </message>
+</context>
+<context>
     <name>MagneticReport</name>
     <message>
         <source>Operate successful</source>
@@ -1286,7 +1293,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Профіль імпортовано</translation>
     </message>
     <message>
-        <source>Profile name can't empty</source>
+        <source>Profile name can&apos;t empty</source>
         <translation>Назва профілю не може бути порожньою</translation>
     </message>
     <message>
@@ -1326,7 +1333,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Час сну встановлено</translation>
     </message>
     <message>
-        <source>Import profile successful, as "%1": the name "%2" is taken</source>
+        <source>Import profile successful, as &quot;%1&quot;: the name &quot;%2&quot; is taken</source>
         <translation>Профіль імпортовано як «%1»: назва «%2» вже зайнята</translation>
     </message>
     <message>
@@ -1342,7 +1349,7 @@ When "Key Combination" is selected, at least one combination key and one other k
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -1370,7 +1377,7 @@ When "Key Combination" is selected, at least one combination key and one other k
     </message>
     <message>
         <source>A keyboard waits in its update mode, but no update of this program left it there, so nothing is written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the program that started it.</source>
-        <translation>Клавіатура очікує в режимі оновлення, але її залишило там не оновлення цієї програми, тому на неї нічого не записується. Від'єднайте її та під'єднайте знову; якщо вона залишиться в режимі оновлення, завершіть оновлення програмою, яка його почала.</translation>
+        <translation>Клавіатура очікує в режимі оновлення, але її залишило там не оновлення цієї програми, тому на неї нічого не записується. Від&apos;єднайте її та під&apos;єднайте знову; якщо вона залишиться в режимі оновлення, завершіть оновлення програмою, яка його почала.</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -1486,7 +1493,7 @@ When "Key Combination" is selected, at least one combination key and one other k
     </message>
     <message>
         <source>Computer</source>
-        <translation>Комп'ютер</translation>
+        <translation>Комп&apos;ютер</translation>
     </message>
     <message>
         <source>Browser</source>
@@ -1554,11 +1561,11 @@ When "Key Combination" is selected, at least one combination key and one other k
     </message>
     <message>
         <source>My computer</source>
-        <translation>Мій комп'ютер</translation>
+        <translation>Мій комп&apos;ютер</translation>
     </message>
     <message>
         <source>Lock computer</source>
-        <translation>Заблокувати комп'ютер</translation>
+        <translation>Заблокувати комп&apos;ютер</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1989,7 +1996,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Не вдалося зберегти налаштування блокування Win</translation>
     </message>
     <message>
-        <source>The desktop's keyboard settings could not be opened</source>
+        <source>The desktop&apos;s keyboard settings could not be opened</source>
         <translation>Не вдалося відкрити налаштування клавіатури робочого столу</translation>
     </message>
     <message>
@@ -2063,9 +2070,9 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message numerus="yes">
         <source>Download refused: %n keys are bound to advanced keys, the keyboard holds %1 advanced keys</source>
         <translation>
-            <numerusform>Завантаження відхилено: %n клавішу прив'язано до розширених клавіш, клавіатура вміщує не більше %1 розширених клавіш</numerusform>
-            <numerusform>Завантаження відхилено: %n клавіші прив'язано до розширених клавіш, клавіатура вміщує не більше %1 розширених клавіш</numerusform>
-            <numerusform>Завантаження відхилено: %n клавіш прив'язано до розширених клавіш, клавіатура вміщує не більше %1 розширених клавіш</numerusform>
+            <numerusform>Завантаження відхилено: %n клавішу прив&apos;язано до розширених клавіш, клавіатура вміщує не більше %1 розширених клавіш</numerusform>
+            <numerusform>Завантаження відхилено: %n клавіші прив&apos;язано до розширених клавіш, клавіатура вміщує не більше %1 розширених клавіш</numerusform>
+            <numerusform>Завантаження відхилено: %n клавіш прив&apos;язано до розширених клавіш, клавіатура вміщує не більше %1 розширених клавіш</numerusform>
         </translation>
     </message>
     <message>
@@ -2113,7 +2120,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Макрос видалено</translation>
     </message>
     <message>
-        <source>Macro name can't be empty</source>
+        <source>Macro name can&apos;t be empty</source>
         <translation>Назва макросу не може бути порожньою</translation>
     </message>
     <message>
@@ -2273,7 +2280,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Хвиля</translation>
     </message>
     <message>
-        <source>Custom light name can't be empty</source>
+        <source>Custom light name can&apos;t be empty</source>
         <translation>Назва власного підсвічування не може бути порожньою</translation>
     </message>
     <message>
@@ -2353,7 +2360,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>2.Виберіть одну клавішу;</translation>
     </message>
     <message>
-        <source>3.Clicked "Start calibration";</source>
+        <source>3.Clicked &quot;Start calibration&quot;;</source>
         <translation>3.Натисніть «Почати калібрування»;</translation>
     </message>
     <message>
@@ -2413,11 +2420,11 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Можна окремо задати хід швидкого тригера для натискання (спрацювання) і відпускання (скидання).</translation>
     </message>
     <message>
-        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
+        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
         <translation>Якщо вибрано «Одна клавіша», достатньо клацнути потрібну клавішу, щоб завершити налаштування;</translation>
     </message>
     <message>
-        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
         <translation>Якщо вибрано «Комбінація клавіш», для введення комбінації потрібно вибрати щонайменше одну клавішу-модифікатор і ще одну клавішу, наприклад L_Shift+A або L_Shift+L_Ctrl+A;</translation>
     </message>
     <message>
@@ -2470,7 +2477,7 @@ When "Key Combination" is selected, at least one combination key and one other k
     </message>
     <message>
         <source>If the firmware is being updated, do not unplug the device!</source>
-        <translation>Під час оновлення прошивки не від'єднуйте пристрій!</translation>
+        <translation>Під час оновлення прошивки не від&apos;єднуйте пристрій!</translation>
     </message>
     <message>
         <source>Update successful</source>
@@ -2586,7 +2593,7 @@ When "Key Combination" is selected, at least one combination key and one other k
     </message>
     <message>
         <source>The macro name cannot be used as a file name</source>
-        <translation>Ім'я макросу не можна використати як ім'я файлу</translation>
+        <translation>Ім&apos;я макросу не можна використати як ім&apos;я файлу</translation>
     </message>
     <message>
         <source>Import macro failed: the file %1 cannot be opened</source>
@@ -2626,7 +2633,7 @@ When "Key Combination" is selected, at least one combination key and one other k
     </message>
     <message>
         <source>Another keyboard is in update mode: finish or unplug it, then try again</source>
-        <translation>Інша клавіатура в режимі оновлення: завершіть оновлення або від'єднайте її, потім повторіть</translation>
+        <translation>Інша клавіатура в режимі оновлення: завершіть оновлення або від&apos;єднайте її, потім повторіть</translation>
     </message>
     <message>
         <source>Select a macro</source>
@@ -2641,7 +2648,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Спочатку створіть або виберіть макрос</translation>
     </message>
     <message numerus="yes">
-        <source>Download refused: the macro "%1" has %n events, a key can play at most %2</source>
+        <source>Download refused: the macro &quot;%1&quot; has %n events, a key can play at most %2</source>
         <translation>
             <numerusform>Завантаження відхилено: макрос «%1» має %n подію, клавіша може відтворити не більше %2</numerusform>
             <numerusform>Завантаження відхилено: макрос «%1» має %n події, клавіша може відтворити не більше %2</numerusform>
@@ -2649,15 +2656,15 @@ When "Key Combination" is selected, at least one combination key and one other k
         </translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
+        <source>Download refused: the macro &quot;%1&quot; a key plays is missing from the profile; assign the macro to the key again</source>
         <translation>Завантаження відхилено: макросу «%1», який відтворює клавіша, немає в профілі; призначте макрос клавіші знову</translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <source>Download refused: the macro &quot;%1&quot; has a delay of %2 ms, the keyboard holds at most %3 ms</source>
         <translation>Завантаження відхилено: макрос «%1» має затримку %2 мс, клавіатура зберігає не більше %3 мс</translation>
     </message>
     <message>
-        <source>A macro named "%1" exists already</source>
+        <source>A macro named &quot;%1&quot; exists already</source>
         <translation>Макрос з назвою «%1» вже існує</translation>
     </message>
     <message numerus="yes">
@@ -2677,7 +2684,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Не вдалося додати макрос: уже збережено %1 макросів</translation>
     </message>
     <message>
-        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
+        <source>Keys that play the macro &quot;%1&quot;: %2. Delete the macro? Those keys get their default function back.</source>
         <translation>Клавіш, що відтворюють макрос «%1»: %2. Видалити макрос? Ці клавіші повернуться до типових функцій.</translation>
     </message>
     <message>
@@ -2717,16 +2724,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Розширену клавішу тим часом видалено, виберіть іншу</translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
+        <source>Download refused: the macro &quot;%1&quot; a key plays has no events; record it or assign another macro to the key</source>
         <translation>Завантаження відхилено: у макросі «%1», який відтворює клавіша, немає подій; запишіть його або призначте клавіші інший макрос</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
-        <translation>Завантаження відхилено: %1 клавіш прив'язано до розширених клавіш, яких більше немає</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
-        <translation>Завантаження відхилено: %1 клавіш прив'язано до розширених клавіш, а ця клавіатура їх не має</translation>
     </message>
     <message>
         <source>%1 (cannot be downloaded)</source>
@@ -2743,17 +2742,17 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message numerus="yes">
         <source>Download refused: %n keys are bound to advanced keys that no longer exist: %1</source>
         <translation>
-            <numerusform>Завантаження відхилено: %n клавішу прив'язано до розширених клавіш, яких більше немає: %1</numerusform>
-            <numerusform>Завантаження відхилено: %n клавіші прив'язано до розширених клавіш, яких більше немає: %1</numerusform>
-            <numerusform>Завантаження відхилено: %n клавіш прив'язано до розширених клавіш, яких більше немає: %1</numerusform>
+            <numerusform>Завантаження відхилено: %n клавішу прив&apos;язано до розширених клавіш, яких більше немає: %1</numerusform>
+            <numerusform>Завантаження відхилено: %n клавіші прив&apos;язано до розширених клавіш, яких більше немає: %1</numerusform>
+            <numerusform>Завантаження відхилено: %n клавіш прив&apos;язано до розширених клавіш, яких більше немає: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Download refused: %n keys are bound to advanced keys, this keyboard has none: %1</source>
         <translation>
-            <numerusform>Завантаження відхилено: %n клавішу прив'язано до розширених клавіш, а ця клавіатура їх не має: %1</numerusform>
-            <numerusform>Завантаження відхилено: %n клавіші прив'язано до розширених клавіш, а ця клавіатура їх не має: %1</numerusform>
-            <numerusform>Завантаження відхилено: %n клавіш прив'язано до розширених клавіш, а ця клавіатура їх не має: %1</numerusform>
+            <numerusform>Завантаження відхилено: %n клавішу прив&apos;язано до розширених клавіш, а ця клавіатура їх не має: %1</numerusform>
+            <numerusform>Завантаження відхилено: %n клавіші прив&apos;язано до розширених клавіш, а ця клавіатура їх не має: %1</numerusform>
+            <numerusform>Завантаження відхилено: %n клавіш прив&apos;язано до розширених клавіш, а ця клавіатура їх не має: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -2762,7 +2761,7 @@ When "Key Combination" is selected, at least one combination key and one other k
     </message>
     <message>
         <source>Update %1</source>
-        <extracomment>%1 is the keyboard's name as its row shows it.</extracomment>
+        <extracomment>%1 is the keyboard&apos;s name as its row shows it.</extracomment>
         <translation>Оновити %1</translation>
     </message>
     <message>
@@ -2771,11 +2770,11 @@ When "Key Combination" is selected, at least one combination key and one other k
     </message>
     <message>
         <source>More than one keyboard waits in its update mode, and which one would be written cannot be told: leave only the keyboard to update plugged in, then try again. Each is finished in turn.</source>
-        <translation>У режимі оновлення чекає більше ніж одна клавіатура, і не можна визначити, в яку буде записано: залиште під'єднаною лише клавіатуру, яку треба оновити, і спробуйте ще раз. Кожну буде завершено по черзі.</translation>
+        <translation>У режимі оновлення чекає більше ніж одна клавіатура, і не можна визначити, в яку буде записано: залиште під&apos;єднаною лише клавіатуру, яку треба оновити, і спробуйте ще раз. Кожну буде завершено по черзі.</translation>
     </message>
     <message>
         <source>An image was written, but the %1 whose update this was did not come back where it was plugged in, so the record of its update is kept: while it waits in its update mode, its update is offered again.</source>
-        <translation>Образ записано, але %1, для якої було це оновлення, не повернулася туди, де була під'єднана, тому запис про її оновлення збережено: поки вона чекає в режимі оновлення, оновлення буде запропоновано знову.</translation>
+        <translation>Образ записано, але %1, для якої було це оновлення, не повернулася туди, де була під&apos;єднана, тому запис про її оновлення збережено: поки вона чекає в режимі оновлення, оновлення буде запропоновано знову.</translation>
     </message>
 </context>
 <context>

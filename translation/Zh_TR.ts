@@ -250,7 +250,7 @@
         <translation>文字已複製到剪貼簿：請按 Ctrl+V 貼上</translation>
     </message>
     <message>
-        <source>The keyboard's settings could not be saved</source>
+        <source>The keyboard&apos;s settings could not be saved</source>
         <translation>無法儲存鍵盤的設定</translation>
     </message>
 </context>
@@ -292,7 +292,7 @@
         <translation>%1 尚未就緒：其設定檔尚未建立。</translation>
     </message>
     <message>
-        <source>A layer file of %1's profile cannot be read.</source>
+        <source>A layer file of %1&apos;s profile cannot be read.</source>
         <translation>無法讀取 %1 設定檔中的一個層檔案。</translation>
     </message>
     <message>
@@ -898,8 +898,8 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <translation>DSeniorKeysRecordExplainDia</translation>
     </message>
     <message>
-        <source>When "Single Key" is selected, simply click a certain key to complete key configuration; 
-When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration; 
+When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
         <translation>選擇「單鍵」時，只需點擊某個按鍵即可完成按鍵設定； 
 選擇「組合鍵」時，至少需要選擇一個組合鍵和一個其他按鍵才能完成組合鍵的輸入，例如 L_Shift+A 或 L_Shift+L_Ctrl+A；</translation>
     </message>
@@ -990,8 +990,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>其他</translation>
     </message>
     <message>
-        <source>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
-        <translation>&lt;span style=" font-family:'%3'; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style=" font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
+        <source>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>&lt;span style=&quot; font-family:&apos;%3&apos;; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot; font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -1213,6 +1213,13 @@ When "Key Combination" is selected, at least one combination key and one other k
     </message>
 </context>
 <context>
+    <name>KeyTipPopup</name>
+    <message>
+        <source>Key tip</source>
+        <translation>按鍵提示</translation>
+    </message>
+</context>
+<context>
     <name>MagneticReport</name>
     <message>
         <source>Operate successful</source>
@@ -1286,7 +1293,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>匯入設定檔成功</translation>
     </message>
     <message>
-        <source>Profile name can't empty</source>
+        <source>Profile name can&apos;t empty</source>
         <translation>設定檔名稱不能為空</translation>
     </message>
     <message>
@@ -1326,7 +1333,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>休眠時間已設定</translation>
     </message>
     <message>
-        <source>Import profile successful, as "%1": the name "%2" is taken</source>
+        <source>Import profile successful, as &quot;%1&quot;: the name &quot;%2&quot; is taken</source>
         <translation>匯入設定檔成功，名稱為「%1」：名稱「%2」已被使用</translation>
     </message>
     <message>
@@ -1342,7 +1349,7 @@ When "Key Combination" is selected, at least one combination key and one other k
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -1987,7 +1994,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>儲存 Win 鎖設定失敗</translation>
     </message>
     <message>
-        <source>The desktop's keyboard settings could not be opened</source>
+        <source>The desktop&apos;s keyboard settings could not be opened</source>
         <translation>無法開啟桌面的鍵盤設定</translation>
     </message>
     <message>
@@ -2107,7 +2114,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>刪除巨集成功</translation>
     </message>
     <message>
-        <source>Macro name can't be empty</source>
+        <source>Macro name can&apos;t be empty</source>
         <translation>巨集名稱不能為空</translation>
     </message>
     <message>
@@ -2267,7 +2274,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>波浪</translation>
     </message>
     <message>
-        <source>Custom light name can't be empty</source>
+        <source>Custom light name can&apos;t be empty</source>
         <translation>自訂燈光名稱不能為空</translation>
     </message>
     <message>
@@ -2347,7 +2354,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>2.選擇一個按鍵；</translation>
     </message>
     <message>
-        <source>3.Clicked "Start calibration";</source>
+        <source>3.Clicked &quot;Start calibration&quot;;</source>
         <translation>3.點擊「開始校準」；</translation>
     </message>
     <message>
@@ -2407,11 +2414,11 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>可分別設定快速觸發按下（觸發）和放開（復位）的行程值。</translation>
     </message>
     <message>
-        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
+        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
         <translation>選擇「單鍵」時，只需點擊某個按鍵即可完成按鍵設定；</translation>
     </message>
     <message>
-        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
         <translation>選擇「組合鍵」時，至少需要選擇一個組合鍵和一個其他按鍵才能完成組合鍵的輸入，例如 L_Shift+A 或 L_Shift+L_Ctrl+A；</translation>
     </message>
     <message>
@@ -2635,21 +2642,21 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>請先新增或選擇一個巨集</translation>
     </message>
     <message numerus="yes">
-        <source>Download refused: the macro "%1" has %n events, a key can play at most %2</source>
+        <source>Download refused: the macro &quot;%1&quot; has %n events, a key can play at most %2</source>
         <translation>
             <numerusform>下載被拒絕：巨集「%1」有 %n 個事件，一個按鍵最多可播放 %2 個</numerusform>
         </translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" a key plays is missing from the profile; assign the macro to the key again</source>
+        <source>Download refused: the macro &quot;%1&quot; a key plays is missing from the profile; assign the macro to the key again</source>
         <translation>下載被拒絕：某個按鍵播放的巨集「%1」不在設定檔中；請重新將該巨集指派給此按鍵</translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" has a delay of %2 ms, the keyboard holds at most %3 ms</source>
+        <source>Download refused: the macro &quot;%1&quot; has a delay of %2 ms, the keyboard holds at most %3 ms</source>
         <translation>下載被拒絕：巨集「%1」有 %2 毫秒的延遲，鍵盤最多可儲存 %3 毫秒</translation>
     </message>
     <message>
-        <source>A macro named "%1" exists already</source>
+        <source>A macro named &quot;%1&quot; exists already</source>
         <translation>名為「%1」的巨集已存在</translation>
     </message>
     <message numerus="yes">
@@ -2667,7 +2674,7 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>新增巨集失敗：已儲存 %1 個巨集</translation>
     </message>
     <message>
-        <source>Keys that play the macro "%1": %2. Delete the macro? Those keys get their default function back.</source>
+        <source>Keys that play the macro &quot;%1&quot;: %2. Delete the macro? Those keys get their default function back.</source>
         <translation>播放巨集「%1」的按鍵數：%2。要刪除該巨集嗎？這些按鍵將恢復預設功能。</translation>
     </message>
     <message>
@@ -2707,16 +2714,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>該進階按鍵已被刪除，請選擇其他進階按鍵</translation>
     </message>
     <message>
-        <source>Download refused: the macro "%1" a key plays has no events; record it or assign another macro to the key</source>
+        <source>Download refused: the macro &quot;%1&quot; a key plays has no events; record it or assign another macro to the key</source>
         <translation>下載被拒絕：某個按鍵播放的巨集「%1」沒有任何事件；請錄製該巨集，或為此按鍵指派其他巨集</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys that no longer exist</source>
-        <translation>已拒絕下載：%1 個按鍵綁定的進階按鍵已不存在</translation>
-    </message>
-    <message>
-        <source>Download refused: %1 keys are bound to advanced keys, this keyboard has none</source>
-        <translation>已拒絕下載：%1 個按鍵綁定了進階按鍵，而此鍵盤沒有進階按鍵</translation>
     </message>
     <message>
         <source>%1 (cannot be downloaded)</source>
@@ -2748,7 +2747,7 @@ When "Key Combination" is selected, at least one combination key and one other k
     </message>
     <message>
         <source>Update %1</source>
-        <extracomment>%1 is the keyboard's name as its row shows it.</extracomment>
+        <extracomment>%1 is the keyboard&apos;s name as its row shows it.</extracomment>
         <translation>更新 %1</translation>
     </message>
     <message>

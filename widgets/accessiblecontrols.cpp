@@ -29,7 +29,8 @@ enum class Kind
     Value,
     Notice,
     Selectable,
-    Grid
+    Grid,
+    Role
 };
 
 struct Spec
@@ -38,6 +39,7 @@ struct Spec
     ValueSource value;
     std::function<bool()> selected;
     GridSource grid;
+    QAccessible::Role role = QAccessible::Client;
 };
 
 Spec specOf(Kind kind, const ValueSource &value = {})
@@ -562,6 +564,7 @@ QAccessibleInterface *factory(const QString &, QObject *object)
         case Kind::Notice: return new NoticeWidget(widget);
         case Kind::Selectable: return new SelectableWidget(widget);
         case Kind::Grid: return new GridWidget(widget);
+        case Kind::Role: return new QAccessibleWidget(widget, spec->role);
         }
     }
     if (auto *box = qobject_cast<QComboBox *>(object))
@@ -625,6 +628,15 @@ void publishGrid(QWidget *widget, const GridSource &source)
         return;
     Spec spec = specOf(Kind::Grid);
     spec.grid = source;
+    remember(widget, spec);
+}
+
+void giveRole(QWidget *widget, QAccessible::Role role)
+{
+    if (!widget)
+        return;
+    Spec spec = specOf(Kind::Role);
+    spec.role = role;
     remember(widget, spec);
 }
 

@@ -75,6 +75,10 @@ struct GridSource
 };
 void publishGrid(QWidget *widget, const GridSource &source);
 
+// A window whose role Qt guesses from its class alone: a plain widget made the main
+// window reads as a filler, an arrow pop-up shown as a hover tip as a dialog.
+void giveRole(QWidget *widget, QAccessible::Role role);
+
 // Tells tools that the order of a widget's children changed (after a reorder of
 // children to follow the screen).
 void childrenReordered(QWidget *parent);

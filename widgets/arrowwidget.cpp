@@ -29,7 +29,10 @@ constexpr qreal kBodyRadius = 5.0;
 ArrowWidget::ArrowWidget(int arrowMode, QWidget *parent) : QDialog(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // Shown as a tip it lies over other controls (the keys above a hovered key): the
+    // pointer's clicks go through it to them, a click meant for a control is never
+    // swallowed by a tip.
+    setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput);
     // The body and its content stay fully opaque: a window opacity below one lets a
     // compositor show the window underneath through the tip's text. Only the margin
     // around the body is see-through (the shadow band).

@@ -7,7 +7,8 @@
 // Frameless, translucent, always-on-top pop-up with a rounded body and a small
 // arrow pointing at the control that opened it. It hosts one content widget.
 // Owners create it once, then move, show and hide it as often as they need.
-// A tip (move + show) never takes the focus; a pop-up that takes input is
+// A tip (move + show) never takes the focus nor a click (clicks go through it to
+// what lies under it); a pop-up that takes input is
 // opened with popUpAt() as a frameless tool window that takes the focus, stays
 // open under a window manager and closes when it loses the focus (a click
 // outside) or on Escape. It is not a Qt::Popup: assistive tools never see the

@@ -145,7 +145,9 @@ void CbNotice::showAt(const QPoint &centre, SizeRule rule)
         setFixedSize(box);
     else
         resize(box);
-    if (!m_placedByLayout) {
+    if (m_room) {
+        placeInRoom();
+    } else if (!m_placedByLayout) {
         QPoint topLeft(centre.x() - width() / 2, centre.y() - height() / 2);
         // Wrapped lines make a tall box: it stays inside its owner, whole.
         if (const QWidget *owner = parentWidget()) {
@@ -155,6 +157,36 @@ void CbNotice::showAt(const QPoint &centre, SizeRule rule)
         move(topLeft);
     }
     startShowAnimation();
+}
+
+void CbNotice::setRoom(QWidget *room)
+{
+    if (m_room)
+        m_room->removeEventFilter(this);
+    m_room = room;
+    if (room)
+        room->installEventFilter(this);
+}
+
+void CbNotice::placeInRoom()
+{
+    const QWidget *owner = parentWidget();
+    if (!m_room || !owner || !owner->isAncestorOf(m_room))
+        return;
+    const QRect room(m_room->mapTo(owner, QPoint(0, 0)), m_room->size());
+    QPoint topLeft(room.left() + (room.width() - width()) / 2, room.top() + qMax(0, (room.height() - height()) / 2));
+    topLeft.setX(qBound(0, topLeft.x(), qMax(0, owner->width() - width())));
+    topLeft.setY(qBound(0, topLeft.y(), qMax(0, owner->height() - height())));
+    move(topLeft);
+}
+
+bool CbNotice::eventFilter(QObject *watched, QEvent *event)
+{
+    // The owner's layout moved or resized the room (the window was resized, the bar
+    // above it came or went): the notice on show goes with it.
+    if (watched == m_room && (event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible())
+        placeInRoom();
+    return QWidget::eventFilter(watched, event);
 }
 
 void CbNotice::startShowAnimation()

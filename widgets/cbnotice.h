@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -37,6 +38,11 @@ public:
     // In an owner's layout the notice takes a place of its own (the layout gives it
     // room and moves what is under it) instead of lying over the owner's controls.
     void setPlacedByLayout(bool placed) { m_placedByLayout = placed; }
+    // The notice lies in a room its owner keeps for it whether a notice shows or not
+    // (a child of the owner, laid out like any other): centred across the room, its
+    // top on the room's top, so nothing moves when a notice comes or goes. A box taller
+    // than the room reaches down over what lies below it, inside the owner.
+    void setRoom(QWidget *room);
     // The widest a box may be in its owner: the owner's width less a margin each side.
     int widestBox() const;
 
@@ -67,6 +73,7 @@ public Q_SLOTS:
     void onHideAnimationFinish();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
@@ -79,6 +86,7 @@ private:
     void showAt(const QPoint &centre, SizeRule rule);
     void showText(const QString &text, const QPoint &centre, bool lasting, int wrapWidth);
     void startShowAnimation();
+    void placeInRoom();
 
     int m_boxHeight = 40;
     int m_wrapWidth = 0;  // 0: one line
@@ -90,6 +98,7 @@ private:
     QColor m_backgroundColor {52, 52, 85, 200};
     QPoint m_anchor;
     QString m_text;
+    QPointer<QWidget> m_room;
     QPropertyAnimation *m_opacityAnimation = nullptr;
     QGraphicsOpacityEffect *m_opacityEffect = nullptr;
 };
