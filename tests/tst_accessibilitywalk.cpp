@@ -771,6 +771,9 @@ void TestAccessibilityWalk::dropDownsListTheirEntries()
     QCOMPARE(list->parent(), box);
     QVERIFY(box->state().collapsed);
 
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    language->setFocus(Qt::TabFocusReason);
     press(language);
     QTRY_VERIFY(language->view()->isVisible());
     QVERIFY(box->state().expanded);
@@ -781,8 +784,25 @@ void TestAccessibilityWalk::dropDownsListTheirEntries()
     for (int i = 0; i < language->count(); ++i)
         shown << language->itemText(i);
     QCOMPARE(entries, shown);
+    // Open, the current entry shows and has the focus and the selection.
+    QTRY_VERIFY(language->view()->hasFocus());
+    QAccessibleInterface *current = list->child(language->currentIndex());
+    QVERIFY(current);
+    QVERIFY(!current->state().invisible);
+    QVERIFY(current->state().focused);
+    QVERIFY(current->state().selected);
+    QVERIFY(list->rect().contains(current->rect().center()));
     press(language);  // pressed again, the list closes
     QTRY_VERIFY(!language->view()->isVisible());
+    // Closed, no entry shows, has the focus or tells of a place; the box has the focus.
+    QStringList told;
+    for (int i = 0; i < list->childCount(); ++i) {
+        const QAccessible::State state = list->child(i)->state();
+        if (!state.invisible || state.focused || state.selected || !list->child(i)->rect().isEmpty())
+            told << list->child(i)->text(QAccessible::Name);
+    }
+    QVERIFY2(told.isEmpty(), qPrintable(told.join(", ")));
+    QVERIFY(box->state().focused);
 }
 
 void TestAccessibilityWalk::choosersNamedAfterTheirLabels_data()
@@ -1022,7 +1042,7 @@ void TestAccessibilityWalk::pageNamesFollowTheLanguage()
     for (const QString &n : english)
         QVERIFY2(!n.isEmpty() && !n.startsWith('~') && !n.contains("missing"), qPrintable(english.join(" | ")));
     QVERIFY(english.contains("Key travel"));
-    QVERIFY(english.contains("Report rate"));
+    QVERIFY(english.contains("Rate return"));
     QVERIFY(english.contains("Brightness"));
     QVERIFY(english.contains("Colour picker"));
 
@@ -1042,7 +1062,7 @@ void TestAccessibilityWalk::pageNamesFollowTheLanguage()
             stale << marked[i];
     QVERIFY2(stale.isEmpty(), qPrintable(stale.join(" | ")));
     QCOMPARE(name(travel), QString("~Key travel"));
-    QCOMPARE(name(rate), QString("~Report rate"));
+    QCOMPARE(name(rate), QString("~Rate return"));
 
     QCoreApplication::removeTranslator(&translator);
     m_rig->window->onUpdateAllUI();
