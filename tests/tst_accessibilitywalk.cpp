@@ -840,7 +840,7 @@ void TestAccessibilityWalk::choosersNamedAfterTheirLabels()
 }
 
 // The advanced keys' rows are the items of a list: named after their key, the chosen
-// one selected, and pressed as a click chooses.
+// one selected, pressed as a click chooses, each with a delete button naming it.
 void TestAccessibilityWalk::advancedKeyRowsAreListItems()
 {
     QVERIFY(m_rig->selectModel("QM68"));
@@ -857,6 +857,19 @@ void TestAccessibilityWalk::advancedKeyRowsAreListItems()
         press(senior->findChild<QAbstractButton *>("pushButton_NewCreate"));
         QTRY_VERIFY((rows = senior->findChildren<DSeniorKeyEventListItem *>()).size() > before);
     }
+    // The rows lie in a list; each row's delete button says which row it deletes.
+    QStringList problems;
+    for (DSeniorKeyEventListItem *row : rows) {
+        const QString name = ifaceOf(row)->text(QAccessible::Name);
+        QAccessibleInterface *holder = ifaceOf(row)->parent();
+        if (!holder || holder->role() != QAccessible::List || holder->indexOfChild(ifaceOf(row)) < 0)
+            problems << name + ": not in a list";
+        const QString deleteName
+            = ifaceOf(row->findChild<QPushButton *>("pushButton_DeleteEvent"))->text(QAccessible::Name);
+        if (deleteName != QStringLiteral("Delete %1").arg(name))
+            problems << name + ": its delete button is named \"" + deleteName + '"';
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     const auto selected = [&] {
         QStringList names;
         for (DSeniorKeyEventListItem *row : rows) {

@@ -193,11 +193,12 @@ void TestScreenReader::dropDownTellsItsEntries()
         expected.append(QJsonArray {QStringLiteral("list item"), language->itemText(from + step)});
     QCOMPARE(heard, expected);
 
-    // Escape closes the list: the focus is heard back on the box.
+    // Escape, pressed on the X server, closes the list alone: the focus is heard back on the box.
     const QJsonArray back = QJsonDocument::fromJson(probe({"focus", "Escape"})).array();
     const QJsonArray onTheBox {QJsonArray {QStringLiteral("combo box"), QStringLiteral("Language")}};
     QCOMPARE(back, onTheBox);
     QTRY_VERIFY(!language->view()->isVisible());
+    QVERIFY2(dialog && dialog->isVisible(), "Escape in the list closed the dialog");
     QCOMPARE(language->currentIndex(), from);
 
     // Closed, the list tells of no entry as showing, focused or selected, and the box
