@@ -21,7 +21,6 @@ DSeniorKeyEventListItem::DSeniorKeyEventListItem(QWidget *parent) : QWidget(pare
     FocusRing::attach(this, 0);
     // A row of a list to assistive tools: pressed like a click, selected while chosen.
     AccessibleControls::makeSelectable(this, [this] { return m_selected; });
-    ui->pushButton_DeleteEvent->setAccessibleName(tr("Delete"));
     const ThemeColorInfo t = DDataManager::getInstance()->getThemeColorInfo();
     ui->frame_Center->setStyleSheet(
         QStringLiteral("QLabel{color:rgb(%1);font:75 8pt \"%2\";border:1px solid rgb(%1);border-radius:6px;}")
@@ -73,6 +72,8 @@ void DSeniorKeyEventListItem::setInfo(SeniorKeyInfo info)
     auto caption = [&](int slot) { return SeniorKeys::keyCaption(SeniorKeys::keyString(info, slot), m_keysMap); };
     const QString name = QString::fromUtf8(info.name, int(strnlen(info.name, sizeof(info.name))));
     setAccessibleName(name);
+    // Each row has its own delete button: it says which row it deletes.
+    ui->pushButton_DeleteEvent->setAccessibleName(name.isEmpty() ? tr("Delete") : tr("Delete %1").arg(name));
     switch (info.keyType) {
     case SeniorKeyType_DKS:
         ui->label_Type->setText(name);

@@ -87,6 +87,8 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent) : QDialog(parent), ui(new Ui::
     // A picture alone (its icon follows the theme): its name says what it opens.
     ui->toolButton_ExplainInfo->setAccessibleName(DSeniorKeysPage::tr("Help"));
     setWindowTitle(ui->label_Title->text());
+    // The rows (list items) lie in a list, named as the editor's title says.
+    AccessibleControls::makeList(ui->scrollAreaWidgetContents_2, ui->label_Title->text());
     nameKeySlots();
     // The arrows between the stroke values only picture the press direction; the
     // stroke texts beside them carry the information.

@@ -233,7 +233,8 @@ void DTriggerSettingPage::fitStackToItsPage()
 
 void DTriggerSettingPage::nameControls()
 {
-    m_rateSelector->setAccessibleName(tr("Report rate"));
+    // Read as the label beside it says.
+    m_rateSelector->setAccessibleName(ui->label_2->text());
     ui->toolButton_Explain->setAccessibleName(tr("Key calibration steps"));
     ui->toolButton_MagneticKeyExplain->setAccessibleName(tr("About the travel scale"));
     // The quick-trigger sliders read as the texts beside them.

@@ -773,6 +773,9 @@ void TestAccessibilityWalk::dropDownsListTheirEntries()
     QCOMPARE(list->parent(), box);
     QVERIFY(box->state().collapsed);
 
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    language->setFocus(Qt::TabFocusReason);
     press(language);
     QTRY_VERIFY(language->view()->isVisible());
     QVERIFY(box->state().expanded);
@@ -783,8 +786,25 @@ void TestAccessibilityWalk::dropDownsListTheirEntries()
     for (int i = 0; i < language->count(); ++i)
         shown << language->itemText(i);
     QCOMPARE(entries, shown);
+    // Open, the current entry shows and has the focus and the selection.
+    QTRY_VERIFY(language->view()->hasFocus());
+    QAccessibleInterface *current = list->child(language->currentIndex());
+    QVERIFY(current);
+    QVERIFY(!current->state().invisible);
+    QVERIFY(current->state().focused);
+    QVERIFY(current->state().selected);
+    QVERIFY(list->rect().contains(current->rect().center()));
     press(language);  // pressed again, the list closes
     QTRY_VERIFY(!language->view()->isVisible());
+    // Closed, no entry shows, has the focus or tells of a place; the box has the focus.
+    QStringList told;
+    for (int i = 0; i < list->childCount(); ++i) {
+        const QAccessible::State state = list->child(i)->state();
+        if (!state.invisible || state.focused || state.selected || !list->child(i)->rect().isEmpty())
+            told << list->child(i)->text(QAccessible::Name);
+    }
+    QVERIFY2(told.isEmpty(), qPrintable(told.join(", ")));
+    QVERIFY(box->state().focused);
 }
 
 void TestAccessibilityWalk::choosersNamedAfterTheirLabels_data()
@@ -822,7 +842,7 @@ void TestAccessibilityWalk::choosersNamedAfterTheirLabels()
 }
 
 // The advanced keys' rows are the items of a list: named after their key, the chosen
-// one selected, and pressed as a click chooses.
+// one selected, pressed as a click chooses, each with a delete button naming it.
 void TestAccessibilityWalk::advancedKeyRowsAreListItems()
 {
     QVERIFY(m_rig->selectModel("QM68"));
@@ -839,6 +859,19 @@ void TestAccessibilityWalk::advancedKeyRowsAreListItems()
         press(senior->findChild<QAbstractButton *>("pushButton_NewCreate"));
         QTRY_VERIFY((rows = senior->findChildren<DSeniorKeyEventListItem *>()).size() > before);
     }
+    // The rows lie in a list; each row's delete button says which row it deletes.
+    QStringList problems;
+    for (DSeniorKeyEventListItem *row : rows) {
+        const QString name = ifaceOf(row)->text(QAccessible::Name);
+        QAccessibleInterface *holder = ifaceOf(row)->parent();
+        if (!holder || holder->role() != QAccessible::List || holder->indexOfChild(ifaceOf(row)) < 0)
+            problems << name + ": not in a list";
+        const QString deleteName
+            = ifaceOf(row->findChild<QPushButton *>("pushButton_DeleteEvent"))->text(QAccessible::Name);
+        if (deleteName != QStringLiteral("Delete %1").arg(name))
+            problems << name + ": its delete button is named \"" + deleteName + '"';
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     const auto selected = [&] {
         QStringList names;
         for (DSeniorKeyEventListItem *row : rows) {
@@ -1024,7 +1057,7 @@ void TestAccessibilityWalk::pageNamesFollowTheLanguage()
     for (const QString &n : english)
         QVERIFY2(!n.isEmpty() && !n.startsWith('~') && !n.contains("missing"), qPrintable(english.join(" | ")));
     QVERIFY(english.contains("Key travel"));
-    QVERIFY(english.contains("Report rate"));
+    QVERIFY(english.contains("Rate return"));
     QVERIFY(english.contains("Brightness"));
     QVERIFY(english.contains("Colour picker"));
 
@@ -1044,7 +1077,7 @@ void TestAccessibilityWalk::pageNamesFollowTheLanguage()
             stale << marked[i];
     QVERIFY2(stale.isEmpty(), qPrintable(stale.join(" | ")));
     QCOMPARE(name(travel), QString("~Key travel"));
-    QCOMPARE(name(rate), QString("~Report rate"));
+    QCOMPARE(name(rate), QString("~Rate return"));
 
     QCoreApplication::removeTranslator(&translator);
     m_rig->window->onUpdateAllUI();

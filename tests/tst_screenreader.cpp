@@ -89,6 +89,18 @@ QStringList childNames(const QJsonObject &node)
     return names;
 }
 
+// "role:name" of every node, depth first, whose states hold the given one.
+QStringList statedNodes(const QJsonObject &node, const QString &state)
+{
+    QStringList out;
+    if (node.value(QStringLiteral("states")).toArray().contains(state))
+        out << node.value(QStringLiteral("role")).toString() + QLatin1Char(':')
+                + node.value(QStringLiteral("name")).toString();
+    for (const QJsonValue &child : node.value(QStringLiteral("children")).toArray())
+        out += statedNodes(child.toObject(), state);
+    return out;
+}
+
 bool xdotool(const QStringList &args)
 {
     QProcess p;
@@ -129,7 +141,8 @@ void TestScreenReader::initTestCase()
 }
 
 // The language box is read by its name and its entry; opened by a click, its list
-// holds every language; Down moves the focus through the list, entry by entry.
+// holds every language; Down moves the focus through the list, entry by entry; Escape
+// closes it, the focus back on the box, and the closed list tells of no entry.
 void TestScreenReader::dropDownTellsItsEntries()
 {
     TrayAvailability::setProbe(+[] { return false; });
@@ -180,8 +193,27 @@ void TestScreenReader::dropDownTellsItsEntries()
         expected.append(QJsonArray {QStringLiteral("list item"), language->itemText(from + step)});
     QCOMPARE(heard, expected);
 
-    language->hidePopup();
+    // Escape, pressed on the X server, closes the list alone: the focus is heard back on the box.
+    const QJsonArray back = QJsonDocument::fromJson(probe({"focus", "Escape"})).array();
+    const QJsonArray onTheBox {QJsonArray {QStringLiteral("combo box"), QStringLiteral("Language")}};
+    QCOMPARE(back, onTheBox);
+    QTRY_VERIFY(!language->view()->isVisible());
+    QVERIFY2(dialog && dialog->isVisible(), "Escape in the list closed the dialog");
     QCOMPARE(language->currentIndex(), from);
+
+    // Closed, the list tells of no entry as showing, focused or selected, and the box
+    // alone has the focus.
+    const QJsonObject after = tree();
+    const QStringList focused = statedNodes(after, QStringLiteral("focused"));
+    QVERIFY2(focused == QStringList {QStringLiteral("combo box:Language")},
+             qPrintable(focused.join(QStringLiteral(", "))));
+    const QJsonObject closedList
+        = find(find(after, named(QStringLiteral("combo box"), QStringLiteral("Language"))),
+               [](const QJsonObject &node) { return node.value(QStringLiteral("role")).toString() == "list"; });
+    QVERIFY(!closedList.isEmpty());
+    const QStringList told = statedNodes(closedList, QStringLiteral("showing"))
+        + statedNodes(closedList, QStringLiteral("focused")) + statedNodes(closedList, QStringLiteral("selected"));
+    QVERIFY2(told.isEmpty(), qPrintable(told.join(QStringLiteral(", "))));
 }
 
 void TestScreenReader::questionTellsWhereItIs_data()

@@ -26,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QTranslator>
+#include <QWindow>
 
 namespace {
 
@@ -69,6 +70,8 @@ private Q_SLOTS:
     void closeToTrayIsStored();
     void escAndCloseButtonLiftTheDimming_data();
     void escAndCloseButtonLiftTheDimming();
+    void escapeClosesAnOpenListFirst_data();
+    void escapeClosesAnOpenListFirst();
     void firmwareCheckAndNoUpgradeableDevices();
     void aboutPageAndLink();
     void logoDoubleClickOpensFirmwareInfo();
@@ -521,6 +524,49 @@ void TestSettingsDia::escAndCloseButtonLiftTheDimming()
     QCOMPARE(closed.count(), 1);
     QVERIFY(dimming.isHidden());
     QTRY_VERIFY(dialog.isNull());  // deleted on close
+}
+
+void TestSettingsDia::escapeClosesAnOpenListFirst_data()
+{
+    QTest::addColumn<bool>("byKeys");
+    QTest::newRow("opened by a click") << false;
+    QTest::newRow("opened by keys") << true;
+}
+
+// Escape in the open language list closes the list alone and leaves the choice as it
+// was; the next Escape closes the dialog. The keys come to the dialog's window, where
+// the window system delivers them while the list is open.
+void TestSettingsDia::escapeClosesAnOpenListFirst()
+{
+    QFETCH(bool, byKeys);
+    QPointer<DSettingsDia> dialog = openDialog();
+    auto cleanup = qScopeGuard([&dialog] { delete dialog; });
+    QVERIFY(QTest::qWaitForWindowActive(dialog.data()));
+    auto *combo = dialog->findChild<QComboBox *>("comboBox_Language");
+    QVERIFY(combo && combo->count() > 1);
+    QSignalSpy closed(dialog.data(), &DSettingsDia::sigSettingsWindowClose);
+    const int chosen = combo->currentIndex();
+    QWindow *window = dialog->windowHandle();
+    if (byKeys) {
+        combo->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window, Qt::Key_Down, Qt::AltModifier);
+    } else {
+        QTest::mouseClick(combo, Qt::LeftButton);
+    }
+    QTRY_VERIFY(combo->view()->isVisible());
+    QTest::keyClick(window, Qt::Key_Down);  // another entry is current, not chosen
+
+    QTest::keyPress(window, Qt::Key_Escape);
+    QVERIFY(dialog);
+    QTest::keyRelease(window, Qt::Key_Escape);
+    QTRY_VERIFY(!combo->view()->isVisible());
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(closed.count(), 0);
+    QCOMPARE(combo->currentIndex(), chosen);
+
+    QTest::keyPress(window, Qt::Key_Escape);
+    QCOMPARE(closed.count(), 1);
+    QTRY_VERIFY(dialog.isNull());
 }
 
 void TestSettingsDia::firmwareCheckAndNoUpgradeableDevices()

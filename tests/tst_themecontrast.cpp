@@ -22,6 +22,7 @@
 #include "support/testmain.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/cbnotice.h"
+#include "widgets/focusring.h"
 #include "widgets/readablecolour.h"
 #include "widgets/slidercustomwidget.h"
 #include "widgets/themeicons.h"
@@ -81,6 +82,8 @@ struct Measured
     QColor text;
     int textPixels = 0;
     double ratio = 21.0;
+    // Of the text's pixels, those that reach a mark's contrast.
+    int markPixels = 0;
 };
 
 // The text's pixels are those the text changes. Each is measured against the pixel
@@ -108,6 +111,8 @@ Measured measureDifference(const QImage &with, const QImage &without)
     m.textPixels = pixels.size();
     if (pixels.isEmpty())
         return m;
+    m.markPixels = int(std::count_if(pixels.cbegin(), pixels.cend(),
+                                     [](const Pixel &p) { return p.ratio >= ReadableColour::kMarkContrast; }));
     std::sort(pixels.begin(), pixels.end(), [](const Pixel &l, const Pixel &r) { return l.ratio > r.ratio; });
     // The ratio at least a few pixels and one in fifty reach.
     const int share = qMin(pixels.size() - 1, qMax(3, pixels.size() / 50));
@@ -375,6 +380,13 @@ private:
         w->setFocus(Qt::TabFocusReason);
         const bool focused = w->hasFocus();
         const QImage with = grab(w, inWindow);
+        // The ring's own pixels, where it lies in the window.
+        QImage focusedRing;
+        QPoint ringAt;
+        if (FocusRing *ring = FocusRing::of(w); ring && ring->isVisible()) {
+            focusedRing = ring->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            ringAt = ring->mapTo(w->window(), QPoint(0, 0));
+        }
         if (before && before != w && before->isVisible())
             before->setFocus(Qt::OtherFocusReason);
         else if (before != w)
@@ -384,13 +396,38 @@ private:
         const Measured m = measureDifference(with, without);
         ++m_measured;
         ++m_kinds[QStringLiteral("focus marks")];
-        if ((m.textPixels < 8 || m.ratio < ReadableColour::kMarkContrast) && !m_problems.contains(what))
+        // A ring stands out along its length, not in a few scattered pixels: white dashes
+        // over black on a light panel showed only their gaps. Its own pixels are measured
+        // (a field's focus look changes its fill as well); a slider's ring is all that
+        // its focus changes.
+        int ringPixels = m.textPixels;
+        int ringAtMark = m.markPixels;
+        if (!qobject_cast<sliderCustomWidget *>(w)) {
+            ringPixels = ringAtMark = 0;
+            if (!focusedRing.isNull()) {
+                for (int y = 0; y < focusedRing.height(); ++y)
+                    for (int x = 0; x < focusedRing.width(); ++x) {
+                        const QPoint at = ringAt + QPoint(x, y) - inWindow.topLeft();
+                        if (qAlpha(focusedRing.pixel(x, y)) == 0 || !with.rect().contains(at))
+                            continue;
+                        ++ringPixels;
+                        if (ReadableColour::contrast(QColor(with.pixel(at)), QColor(without.pixel(at)))
+                            >= ReadableColour::kMarkContrast)
+                            ++ringAtMark;
+                    }
+            }
+        }
+        const bool alongItsLength = 3 * ringAtMark >= ringPixels;
+        if ((m.textPixels < 8 || m.ratio < ReadableColour::kMarkContrast || !alongItsLength)
+            && !m_problems.contains(what))
             m_problems.insert(what,
-                              QStringLiteral("%1 | %2 | %3: %4 px change, %5 on %6, %7:1")
+                              QStringLiteral("%1 | %2 | %3: %4 px change, %5 on %6, %7:1, ring %8 of %9 px 3:1")
                                   .arg(m_theme, where, what)
                                   .arg(m.textPixels)
                                   .arg(m.text.name(), m.background.name())
-                                  .arg(m.ratio, 0, 'f', 2));
+                                  .arg(m.ratio, 0, 'f', 2)
+                                  .arg(ringAtMark)
+                                  .arg(ringPixels));
     }
 
     // The chosen one of a row where one is chosen at a time (a tab, a function type, a

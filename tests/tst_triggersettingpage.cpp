@@ -15,6 +15,7 @@
 #include "support/testmain.h"
 #include "ui_dtriggersettingpage.h"
 #include "widgets/arrowwidget.h"
+#include "widgets/focusring.h"
 #include "widgets/slidercustomwidget.h"
 
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 #include <QMetaEnum>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -440,6 +442,54 @@ private Q_SLOTS:
         QCOMPARE(rate[0][0].toInt(), 8);
         QCOMPARE(rate[1][0].toInt(), 1);
         QCOMPARE(page.findChild<QLabel *>("label_Rate")->text(), QString("1K"));
+    }
+
+    // The check box sits in a frame beside its help button: its focus ring, cut to a
+    // frame no higher than the box, ran through the Q's tail and the "gg". The frame
+    // holds the ring whole above and below the box, in every theme and direction.
+    void quickTriggerRingGoesRoundItsCaption_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<bool>("rightToLeft");
+        for (int theme = 0; theme < 5; ++theme)
+            QTest::addRow("theme %d", theme) << theme << false;
+        QTest::addRow("theme 0, right to left") << 0 << true;
+    }
+    void quickTriggerRingGoesRoundItsCaption()
+    {
+        QFETCH(int, theme);
+        QFETCH(bool, rightToLeft);
+        DDataManager::getInstance()->setTheme(theme);
+        FocusRing::installEverywhere();
+        QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        auto restore = qScopeGuard([] {
+            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+            DDataManager::getInstance()->setTheme(0);
+        });
+        DTriggerSettingPage page;
+        page.reloadSettings();
+        page.applyTheme();
+        page.resize(1036, 252);
+        page.show();
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        auto *box = page.findChild<QCheckBox *>("checkBox_QuickTrigger");
+        box->setFocus(Qt::TabFocusReason);
+        FocusRing *ring = FocusRing::of(box);
+        QVERIFY(ring && ring->isVisible());
+        // The ring's top and bottom lines lie outside the box.
+        const QRect boxRect(box->mapTo(&page, QPoint(0, 0)), box->size());
+        const QRect ringRect(ring->mapTo(&page, QPoint(0, 0)), ring->size());
+        QVERIFY2(ringRect.top() < boxRect.top() && ringRect.bottom() > boxRect.bottom(),
+                 qPrintable(QStringLiteral("ring %1..%2 round a box %3..%4")
+                                .arg(ringRect.top())
+                                .arg(ringRect.bottom())
+                                .arg(boxRect.top())
+                                .arg(boxRect.bottom())));
+        QDir().mkpath(QCoreApplication::applicationDirPath() + "/screenshots");
+        QVERIFY(page.grab().save(
+            QCoreApplication::applicationDirPath()
+            + QStringLiteral("/screenshots/trigger_quickring_%1%2.png").arg(theme).arg(rightToLeft ? "_rtl" : "")));
     }
 
     void calibrationMode()

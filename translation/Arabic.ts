@@ -791,6 +791,10 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <source>Delete</source>
         <translation>حذف</translation>
     </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>حذف %1</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysPage</name>
@@ -1093,10 +1097,6 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Intensity tracking</source>
         <translation>تتبع شدة الضغط</translation>
-    </message>
-    <message>
-        <source>Report rate</source>
-        <translation>معدل الإبلاغ</translation>
     </message>
     <message>
         <source>Key calibration steps</source>

@@ -791,6 +791,10 @@ Chvíli počkejte, nebo ji odpojte a znovu připojte; bezdrátová klávesnice s
         <source>Delete</source>
         <translation>Smazat</translation>
     </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Smazat %1</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysPage</name>
@@ -1093,10 +1097,6 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
     <message>
         <source>Intensity tracking</source>
         <translation>Sledování síly stisku</translation>
-    </message>
-    <message>
-        <source>Report rate</source>
-        <translation>Frekvence hlášení</translation>
     </message>
     <message>
         <source>Key calibration steps</source>

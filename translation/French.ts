@@ -791,6 +791,10 @@ Patientez un instant, ou débranchez-le puis rebranchez-le ; un clavier sans fil
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Supprimer %1</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysPage</name>
@@ -1093,10 +1097,6 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     <message>
         <source>Intensity tracking</source>
         <translation>Suivi de l&apos;intensité</translation>
-    </message>
-    <message>
-        <source>Report rate</source>
-        <translation>Taux de rapport</translation>
     </message>
     <message>
         <source>Key calibration steps</source>

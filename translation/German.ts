@@ -791,6 +791,10 @@ Warten Sie einen Moment, oder trennen Sie sie und schließen Sie sie wieder an; 
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1 löschen</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysPage</name>
@@ -1093,10 +1097,6 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
     <message>
         <source>Intensity tracking</source>
         <translation>Druckstärkeverfolgung</translation>
-    </message>
-    <message>
-        <source>Report rate</source>
-        <translation>Abfragerate</translation>
     </message>
     <message>
         <source>Key calibration steps</source>

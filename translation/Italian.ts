@@ -791,6 +791,10 @@ Attendi un momento, oppure scollegala e ricollegala; una tastiera wireless si ri
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Elimina %1</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysPage</name>
@@ -1093,10 +1097,6 @@ Con &quot;Combinazione di tasti&quot; selezionata, occorre scegliere almeno un t
     <message>
         <source>Intensity tracking</source>
         <translation>Rilevamento dell&apos;intensità</translation>
-    </message>
-    <message>
-        <source>Report rate</source>
-        <translation>Frequenza di polling</translation>
     </message>
     <message>
         <source>Key calibration steps</source>

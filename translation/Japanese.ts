@@ -791,6 +791,10 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <source>Delete</source>
         <translation>削除</translation>
     </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1 を削除</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysPage</name>
@@ -1093,10 +1097,6 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Intensity tracking</source>
         <translation>押下強度トラッキング</translation>
-    </message>
-    <message>
-        <source>Report rate</source>
-        <translation>レポートレート</translation>
     </message>
     <message>
         <source>Key calibration steps</source>

@@ -791,6 +791,10 @@ Poczekaj chwilę albo odłącz ją i podłącz ponownie; klawiatura bezprzewodow
         <source>Delete</source>
         <translation>Usuń</translation>
     </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Usuń %1</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysPage</name>
@@ -1093,10 +1097,6 @@ Gdy wybrano „Kombinacja klawiszy”, trzeba wybrać co najmniej jeden modyfika
     <message>
         <source>Intensity tracking</source>
         <translation>Śledzenie siły nacisku</translation>
-    </message>
-    <message>
-        <source>Report rate</source>
-        <translation>Częstotliwość raportowania</translation>
     </message>
     <message>
         <source>Key calibration steps</source>

@@ -791,6 +791,10 @@ Aguarde um momento, ou desligue-o e volte a ligá-lo; um teclado sem fios acorda
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Eliminar %1</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysPage</name>
@@ -1093,10 +1097,6 @@ Com &quot;Combinação de teclas&quot; selecionada, é preciso escolher pelo men
     <message>
         <source>Intensity tracking</source>
         <translation>Acompanhamento da intensidade</translation>
-    </message>
-    <message>
-        <source>Report rate</source>
-        <translation>Taxa de sondagem</translation>
     </message>
     <message>
         <source>Key calibration steps</source>

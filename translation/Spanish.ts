@@ -791,6 +791,10 @@ Espere un momento, o desconéctelo y vuelva a conectarlo; un teclado inalámbric
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Eliminar %1</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysPage</name>
@@ -1093,10 +1097,6 @@ Con &quot;Combinación de teclas&quot; seleccionada, hay que elegir al menos una
     <message>
         <source>Intensity tracking</source>
         <translation>Seguimiento de intensidad</translation>
-    </message>
-    <message>
-        <source>Report rate</source>
-        <translation>Tasa de sondeo</translation>
     </message>
     <message>
         <source>Key calibration steps</source>

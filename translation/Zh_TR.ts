@@ -791,6 +791,10 @@ Wait a moment, or unplug it and plug it in again; a wireless keyboard wakes at a
         <source>Delete</source>
         <translation>刪除</translation>
     </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>刪除 %1</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysPage</name>
@@ -1093,10 +1097,6 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Intensity tracking</source>
         <translation>力度追蹤</translation>
-    </message>
-    <message>
-        <source>Report rate</source>
-        <translation>回報率</translation>
     </message>
     <message>
         <source>Key calibration steps</source>

@@ -10,8 +10,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRadioButton>
@@ -30,7 +32,8 @@ enum class Kind
     Notice,
     Selectable,
     Grid,
-    Role
+    Role,
+    List
 };
 
 struct Spec
@@ -431,6 +434,161 @@ public:
     explicit NoticeWidget(QWidget *w) : QAccessibleWidget(w, QAccessible::AlertMessage) { }
 };
 
+class ListWidget : public QAccessibleWidget
+{
+public:
+    explicit ListWidget(QWidget *w) : QAccessibleWidget(w, QAccessible::List) { }
+};
+
+// The drop-down whose list `list` is: the list lies in the pop-up window, the box's
+// child, or (made for the box, not yet given to it) on the box itself. The box's view
+// is not asked for: asked while the box makes its first list, it would make another.
+QComboBox *dropDownOf(const QWidget *list)
+{
+    QWidget *parent = list->parentWidget();
+    if (parent && parent->inherits("QComboBoxPrivateContainer"))
+        parent = parent->parentWidget();
+    return qobject_cast<QComboBox *>(parent);
+}
+
+// An entry of a drop-down's list. Qt's own entries keep the state of the list as it was
+// when it closed (the current entry focused, selected and showing, at a place off the
+// screen), so a closed list would tell of an entry a reader takes for the focus. Ours
+// show, are focused and selected only while the list is open.
+class DropDownEntry : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    DropDownEntry(QListView *view, int row) : m_view(view), m_row(row) { }
+
+    QModelIndex index() const
+    {
+        if (!m_view || !m_view->model())
+            return QModelIndex();
+        return m_view->model()->index(m_row, m_view->modelColumn(), m_view->rootIndex());
+    }
+    bool open() const { return m_view && m_view->isVisible(); }
+
+    bool isValid() const override { return index().isValid(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override
+    {
+        QAccessibleInterface *p = parent();
+        return p ? p->window() : nullptr;
+    }
+    QAccessibleInterface *parent() const override
+    {
+        return m_view ? QAccessible::queryAccessibleInterface(m_view.data()) : nullptr;
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? index().data(Qt::DisplayRole).toString() : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override { }
+    QRect rect() const override
+    {
+        if (!open())
+            return QRect();
+        const QRect local = m_view->visualRect(index());
+        return QRect(m_view->viewport()->mapToGlobal(local.topLeft()), local.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.selectable = true;
+        s.focusable = true;
+        const QModelIndex at = index();
+        if (!(at.flags() & Qt::ItemIsEnabled))
+            s.disabled = true;
+        if (!open() || !m_view->viewport()->rect().intersects(m_view->visualRect(at))) {
+            s.invisible = true;
+            s.offscreen = true;
+            return s;
+        }
+        s.selected = m_view->selectionModel() && m_view->selectionModel()->isSelected(at);
+        s.focused = m_view->hasFocus() && m_view->currentIndex() == at;
+        return s;
+    }
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+    QStringList actionNames() const override
+    {
+        if (!open() || !(index().flags() & Qt::ItemIsEnabled))
+            return {};
+        return {pressAction()};
+    }
+    // Chosen as Return chooses the current entry of the open list.
+    void doAction(const QString &action) override
+    {
+        if (action != pressAction() || actionNames().isEmpty())
+            return;
+        m_view->setCurrentIndex(index());
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(m_view, &press);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QPointer<QListView> m_view;
+    int m_row;
+};
+
+// The list of a drop-down's pop-up: its entries, row by row (as the list's focus
+// events count them), and the box as its parent, as Qt has it.
+class DropDownList : public QAccessibleWidget
+{
+public:
+    explicit DropDownList(QListView *view) : QAccessibleWidget(view, QAccessible::List) { }
+    ~DropDownList() override
+    {
+        for (QAccessible::Id id : qAsConst(m_entries))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    QListView *view() const { return static_cast<QListView *>(widget()); }
+
+    QAccessibleInterface *parent() const override
+    {
+        QComboBox *box = dropDownOf(view());
+        return box ? QAccessible::queryAccessibleInterface(box) : QAccessibleWidget::parent();
+    }
+    int childCount() const override { return view()->model() ? view()->model()->rowCount(view()->rootIndex()) : 0; }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        auto found = m_entries.constFind(index);
+        if (found != m_entries.constEnd())
+            return QAccessible::accessibleInterface(*found);
+        auto *entry = new DropDownEntry(view(), index);
+        m_entries.insert(index, QAccessible::registerAccessibleInterface(entry));
+        return entry;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (auto it = m_entries.constBegin(); it != m_entries.constEnd(); ++it)
+            if (QAccessible::accessibleInterface(it.value()) == child)
+                return it.key();
+        return -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        if (!view()->isVisible())
+            return nullptr;
+        const QModelIndex at = view()->indexAt(view()->viewport()->mapFromGlobal(QPoint(x, y)));
+        return at.isValid() ? child(at.row()) : nullptr;
+    }
+
+private:
+    mutable QHash<int, QAccessible::Id> m_entries;
+};
+
 // Qt's own interface for a drop-down reads its current entry as its name on Linux (the
 // bridge is meant to take the name from a label relation no form of ours sets up), so a
 // language box was read as "Deutsch". Ours reads the box's accessible name, what it
@@ -481,10 +639,22 @@ public:
     QAccessibleInterface *child(int index) const override
     {
         if (index == 0)
-            return QAccessible::queryAccessibleInterface(box()->view());
+            return listInterface();
         if (index == 1 && childCount() == 2)
             return QAccessible::queryAccessibleInterface(box()->lineEdit());
         return nullptr;
+    }
+
+    // Ours, even where Qt's own was made for the list before it was the box's (a list
+    // made lying elsewhere, then given to the box).
+    QAccessibleInterface *listInterface() const
+    {
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(box()->view());
+        if (list && !dynamic_cast<DropDownList *>(list) && qobject_cast<QListView *>(box()->view())) {
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(list));
+            list = QAccessible::queryAccessibleInterface(box()->view());
+        }
+        return list;
     }
 
     int indexOfChild(const QAccessibleInterface *child) const override
@@ -565,10 +735,13 @@ QAccessibleInterface *factory(const QString &, QObject *object)
         case Kind::Selectable: return new SelectableWidget(widget);
         case Kind::Grid: return new GridWidget(widget);
         case Kind::Role: return new QAccessibleWidget(widget, spec->role);
+        case Kind::List: return new ListWidget(widget);
         }
     }
     if (auto *box = qobject_cast<QComboBox *>(object))
         return new NamedComboBox(box);
+    if (auto *list = qobject_cast<QListView *>(object); list && dropDownOf(list))
+        return new DropDownList(list);
     auto *button = qobject_cast<QAbstractButton *>(object);
     if (!button || !button->isCheckable())
         return nullptr;
@@ -618,6 +791,15 @@ void makeSelectable(QWidget *widget, const std::function<bool()> &isSelected, co
     Spec spec = specOf(Kind::Selectable);
     spec.selected = isSelected;
     remember(widget, spec);
+    if (!name.isEmpty())
+        widget->setAccessibleName(name);
+}
+
+void makeList(QWidget *widget, const QString &name)
+{
+    if (!widget)
+        return;
+    remember(widget, specOf(Kind::List));
     if (!name.isEmpty())
         widget->setAccessibleName(name);
 }

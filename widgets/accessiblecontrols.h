@@ -48,6 +48,9 @@ void publishValue(QWidget *widget, const ValueSource &source);
 // getter says so; its press action clicks it like makePressable.
 void makeSelectable(QWidget *widget, const std::function<bool()> &isSelected, const QString &name = QString());
 
+// A widget that holds the rows of a list (each made selectable): role list.
+void makeList(QWidget *widget, const QString &name = QString());
+
 // A custom-painted grid of cells: each cell appears to tools as a child with its
 // own name, value (its state) and place; press, if given, does what a click on
 // the cell does.

@@ -3,10 +3,49 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QShortcut>
 
+#include <utility>
+
 namespace {
+
+// Whether a pop-up was open when the Escape being handled came. A drop-down's list
+// closes itself while Qt asks whether the key is a shortcut, before the shortcut is
+// looked up: by the time our Escape runs, no pop-up is left to tell that the key
+// was the list's, and the dialog round the list would close with it.
+class EscapeWatcher : public QObject
+{
+public:
+    static EscapeWatcher *instance()
+    {
+        static QPointer<EscapeWatcher> watcher;
+        if (!watcher) {
+            watcher = new EscapeWatcher(qApp);
+            qApp->installEventFilter(watcher);
+        }
+        return watcher;
+    }
+
+    bool popupWasOpen = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Application filters see the key before the pop-up's own filter closes it. The
+        // key comes to the window first, then to the widgets in turn from the pop-up's
+        // focus widget up, the pop-up gone by then.
+        if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+            const bool popupOpen = QApplication::activePopupWidget() != nullptr;
+            popupWasOpen = watched->isWindowType() ? popupOpen : popupWasOpen || popupOpen;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    using QObject::QObject;
+};
 
 // The dialogs shown now, in the order they were shown.
 QList<QPointer<QDialog>> &shownDialogs()
@@ -24,6 +63,8 @@ void rejectTopDialog()
         popup->close();
         return;
     }
+    if (std::exchange(EscapeWatcher::instance()->popupWasOpen, false))
+        return;  // the pop-up closed itself on this Escape
     QList<QPointer<QDialog>> &dialogs = shownDialogs();
     dialogs.removeAll(QPointer<QDialog>());
     QDialog *target = nullptr;
@@ -64,6 +105,7 @@ private:
 
 void rejectOnEscapeFromAnyWindow(QDialog *dialog)
 {
+    EscapeWatcher::instance();
     dialog->installEventFilter(new ShowFollower(dialog));
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), dialog);
     escape->setContext(Qt::ApplicationShortcut);

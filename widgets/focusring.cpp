@@ -194,6 +194,11 @@ void FocusRing::paintEvent(QPaintEvent *)
         return;
     p.setPen(QPen(Qt::black, 1.0));
     p.drawRect(ring);
-    p.setPen(QPen(Qt::white, 1.0, Qt::DashLine));
+    // Dashes as long as the gaps between them: on a light panel the black half of the
+    // ring stands out, on a dark one the white half (Qt's dashes, twice their gaps and
+    // capped past their ends, left a light panel a ring almost all white).
+    QPen dashes(Qt::white, 1.0, Qt::CustomDashLine, Qt::FlatCap);
+    dashes.setDashPattern({3.0, 3.0});
+    p.setPen(dashes);
     p.drawRect(ring);
 }

@@ -117,16 +117,17 @@ void sliderCustomWidget::paintEvent(QPaintEvent *event)
     painter.setBrush(m_handleColor);
     painter.drawEllipse(QPointF(m_handleX, m_handleY), kHandleRadius - 1.0, kHandleRadius - 1.0);
     if (hasFocus()) {
-        // A ring round the handle shows where the keyboard works: white dashes over
-        // black, as every control's focus ring, so it stands out on any panel.
+        // A ring round the handle shows where the keyboard works: a whole black circle
+        // round a whole white one, so that one of them stands out all round on any
+        // panel (dashes of one over the other left a light panel a ring mostly white).
         painter.setBrush(Qt::NoBrush);
         const QPointF centre(m_handleX, m_handleY);
-        // Its 2 px line, half a pixel inside the radius, ends within the reach.
-        const qreal radius = kFocusRingRadius - 0.5;
+        // Each 2 px wide, so that its middle is drawn whole; the outer one ends at the
+        // reach, the inner one at the handle's rim.
         painter.setPen(QPen(Qt::black, 2.0));
-        painter.drawEllipse(centre, radius, radius);
-        painter.setPen(QPen(Qt::white, 2.0, Qt::DashLine));
-        painter.drawEllipse(centre, radius, radius);
+        painter.drawEllipse(centre, kFocusRingRadius, kFocusRingRadius);
+        painter.setPen(QPen(Qt::white, 2.0));
+        painter.drawEllipse(centre, kFocusRingRadius - 2.0, kFocusRingRadius - 2.0);
     }
     painter.end();
     QWidget::paintEvent(event);
