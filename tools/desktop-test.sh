@@ -310,7 +310,7 @@ case_key_popup_escape_cancels() {
   sleep 1
   local x y w h
   read -r x y w h <<<"$(geometry "$MAIN")"
-  click $((x + 609)) $((y + 280))  # A on the keyboard picture
+  click $((x + 609)) $((y + 300))  # A on the keyboard picture
   sleep 0.5
   click $((x + 393)) $((y + 533))  # the Remap Key type
   sleep 0.5
@@ -324,7 +324,7 @@ case_key_popup_escape_cancels() {
   click $((x + 651)) $((y + 679))
   wait_for 5 key_popup_viewable || { fail "the key pop-up did not open again"; return; }
   sleep 0.5
-  click $((x + 324)) $((y + 387))  # the pop-up's own Esc key
+  click $((x + 339)) $((y + 401))  # the pop-up's own Esc key, at its centre
   wait_for 5 remapped_a || fail "the pop-up's Esc key did not remap A to Esc"
   kill -TERM "$APP_PID"
   ends_cleanly "ended"
