@@ -645,6 +645,10 @@ void DMainWidget::onKeyboardReturnTick()
         const QString keyboard
             = updatedModel + (updatedConnection == 0 ? QStringLiteral(" (USB)") : QStringLiteral(" (2.4G)"));
         m_pUpdateFirmwareDia->showKeyboardNotReturned(FirmwareUpdate::chipKeyboardNotBackText(keyboard));
+        // The row then says where that keyboard is now: waiting in its update mode,
+        // with its update offered again, or gone. Left to the next plug's follow-up,
+        // what it said would depend on which of the two came last.
+        followWaitingRows();
     }
 }
 

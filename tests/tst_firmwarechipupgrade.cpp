@@ -593,7 +593,8 @@ void TestFirmwareChipUpgrade::severalInUpdateModeAreFinishedOneByOne()
 
 // The vendor's library does not say which keyboard it wrote: the row says "Complete"
 // and the record goes only when the QB84 is back where it was plugged in. One that
-// does not come back in time keeps its record, and the row says so; its later
+// does not come back in time keeps its record, the band says so, and while it waits
+// in the chip's update mode its row offers the update again; its later
 // return ends the record, with or without the dialog.
 void TestFirmwareChipUpgrade::recordFollowsItsKeyboard_data()
 {
@@ -629,7 +630,9 @@ void TestFirmwareChipUpgrade::recordFollowsItsKeyboard()
     }
     QCOMPARE(shownPage(f.row()), QStringLiteral("page_1"));
     QTRY_COMPARE_WITH_TIMEOUT(f.notice(), FirmwareUpdate::chipKeyboardNotBackText(QStringLiteral("QB84 (USB)")), 10000);
-    QCOMPARE(f.row()->stateText(), QStringLiteral("Reconnect the keyboard"));
+    // Still in the chip's update mode: its update is offered again, as the band says.
+    QCOMPARE(f.row()->stateText(), QStringLiteral("Waits in its update mode"));
+    QVERIFY(f.row()->findChild<QPushButton *>("pushButton_Update")->isEnabled());
     QCOMPARE(shownPage(f.row()), QStringLiteral("page_1"));
     QCOMPARE(returned.count(), 0);
     saveShot(f.dialog(), "firmware_chip_not_back.png");
