@@ -19,6 +19,7 @@
 #include "widgets/disabledlook.h"
 #include "widgets/focusring.h"
 #include "widgets/questiondialog.h"
+#include "widgets/themeddialog.h"
 #include "widgets/themeicons.h"
 #include "widgets/truewindowplace.h"
 
@@ -418,6 +419,7 @@ QWidget *DMainWidget::noticeNewCrashDump(const QString &dumpFolder)
                                 QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("crashNotice"));
     box->setTextFormat(Qt::PlainText);  // a path, never markup
+    ThemedDialog::apply(box);           // in the theme of the window it opens over, as the other notices
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
     box->show();
