@@ -32,6 +32,9 @@
 
 #include <cstdlib>
 #include <memory>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -54,6 +57,20 @@ int peerReadTimeoutMs()
 #endif
 }
 
+// The home folder of the user the program runs as, as the user database has it,
+// whatever HOME says. Test builds read it from TAVRIX_TEST_USER_HOME when set, so
+// that a test's program stays inside the test's own folders.
+QString userDatabaseHome()
+{
+#ifdef TAVRIX_TEST_SWITCHES
+    const QString testHome = qEnvironmentVariable("TAVRIX_TEST_USER_HOME");
+    if (!testHome.isEmpty())
+        return testHome;
+#endif
+    const struct passwd *entry = ::getpwuid(::geteuid());
+    return entry && entry->pw_dir && entry->pw_dir[0] == '/' ? QFile::decodeName(entry->pw_dir) : QString();
+}
+
 }  // namespace
 
 DApplication::DApplication(int &argc, char **argv) : QApplication(argc, argv)
@@ -71,14 +88,19 @@ DApplication::DApplication(int &argc, char **argv) : QApplication(argc, argv)
 
     const QString folder = instanceFolder();
     const QString baseName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    m_serverName = folder + QLatin1Char('/') + baseName;
+    if (!folder.isEmpty())
+        m_serverName = folder + QLatin1Char('/') + baseName;
 
     // The lock is held for the whole run. A lock whose holder has died is stale and
     // taken over whatever its age; one held by a live instance means: hand that
     // instance our argument (it brings its window to the front) and build nothing.
-    m_instanceLock.reset(new QLockFile(folder + QLatin1Char('/') + baseName + QStringLiteral(".lock")));
-    m_instanceLock->setStaleLockTime(0);
-    if (!m_instanceLock->tryLock(0)) {
+    if (folder.isEmpty()) {
+        qCWarning(lcApp) << "No private folder for the instance lock: a second copy is not kept out";
+    } else {
+        m_instanceLock.reset(new QLockFile(folder + QLatin1Char('/') + baseName + QStringLiteral(".lock")));
+        m_instanceLock->setStaleLockTime(0);
+    }
+    if (m_instanceLock && !m_instanceLock->tryLock(0)) {
         const bool held = m_instanceLock->error() == QLockFile::LockFailedError;
         if (sendToRunningInstance() || held) {
             if (held)
@@ -214,22 +236,40 @@ bool DApplication::sendToRunningInstance()
 
 QString DApplication::instanceFolder()
 {
-    // The runtime location is XDG_RUNTIME_DIR, or a runtime-USER folder in the
-    // temporary folder; it is empty when that folder is not the user's own.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isWritable()) {
-        folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
-            + QStringLiteral("/quorin-driver-run");
-        QDir().mkpath(folder);
-        QFile::setPermissions(folder,
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                  | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    // XDG_RUNTIME_DIR belongs to one user by definition; Qt gives it only when it is
+    // the user's own 0700 folder. Qt's fallback without it (a folder in $TMPDIR) is not
+    // asked for: it would depend on the environment of each start.
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (!runtime.isEmpty() && QFileInfo(runtime).isWritable())
+            return runtime;
     }
+    // Otherwise a folder in the home the user database names, which no XDG_CACHE_HOME,
+    // HOME or TMPDIR of one start moves: the demo, which has cache folders of its own,
+    // and the user's own copy find each other there.
+    const QString home = userDatabaseHome();
+    if (home.isEmpty())
+        return QString();
+    const QString folder = home + QStringLiteral("/.cache/quorin-driver-run");
+    const QByteArray path = QFile::encodeName(folder);
+    // Made one level at a time: a home that is not there is not made.
+    ::mkdir(QFile::encodeName(home + QStringLiteral("/.cache")).constData(), 0700);
+    ::mkdir(path.constData(), 0700);
+    // Only a real folder of this user's, closed to everybody else.
+    struct stat info
+    {
+    };
+    if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+        return QString();
+    if ((info.st_mode & 077) != 0 && ::chmod(path.constData(), 0700) != 0)
+        return QString();
     return folder;
 }
 
 void DApplication::listenForLaterStarts()
 {
+    if (m_serverName.isEmpty())
+        return;
     m_localServer = new QLocalServer(this);
     m_localServer->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_localServer, SIGNAL(newConnection()), this, SLOT(newLocalConnection()));

@@ -43,9 +43,12 @@ public:
 
     DMainWidget *mainWindow() const { return m_mainWidget; }
 
-    // The folder of the instance lock and socket: XDG_RUNTIME_DIR when it is the
-    // user's own, otherwise a 0700 folder of the user's. Never a folder that
-    // another user can write to, so nobody else's file can stand in the way.
+    // The folder of the instance lock and socket: XDG_RUNTIME_DIR when it is set and
+    // the user's own, otherwise ~/.cache/quorin-driver-run in the home the user
+    // database names (made 0700), so that every start of one user finds the same
+    // folder whatever its XDG folders, HOME or TMPDIR. Never a folder that another
+    // user can write to, so nobody else's file can stand in the way; empty when there
+    // is no such folder.
     static QString instanceFolder();
 
 public Q_SLOTS:

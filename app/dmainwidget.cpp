@@ -19,6 +19,7 @@
 #include "widgets/disabledlook.h"
 #include "widgets/focusring.h"
 #include "widgets/questiondialog.h"
+#include "widgets/themeddialog.h"
 #include "widgets/themeicons.h"
 #include "widgets/truewindowplace.h"
 
@@ -412,12 +413,15 @@ QWidget *DMainWidget::noticeNewCrashDump(const QString &dumpFolder)
         return nullptr;
     // Told once: when the settings cannot keep that, it is told again next time.
     SettingsFile::setValues(m_settingsPath, {{toldKey, newest}});
-    auto *box = new QMessageBox(QMessageBox::Warning, m_title,
-                                tr("The program ended unexpectedly last time. A report was saved in %1")
-                                    .arg(QDir::toNativeSeparators(folder.absoluteFilePath(newest))),
-                                QMessageBox::Ok, this);
+    auto *box = new QMessageBox(
+        QMessageBox::Warning, m_title,
+        tr("The program ended unexpectedly last time. A report was saved in %1")
+            .arg(QChar(0x2066) + QDir::toNativeSeparators(folder.absoluteFilePath(newest)) + QChar(0x2069)),
+        QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("crashNotice"));
-    box->setTextFormat(Qt::PlainText);  // a path, never markup
+    // A path, never markup; isolated left to right, so a right-to-left text keeps its slashes in place.
+    box->setTextFormat(Qt::PlainText);
+    ThemedDialog::apply(box);  // in the theme of the window it opens over, as the other notices
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
     box->show();

@@ -13,6 +13,7 @@
 #include "sdk/tavrixxml.h"
 #include "sdk/tavrixxmlkeynamestore.h"
 #include "ui_dmainwidget.h"
+#include "widgets/themeddialog.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -64,6 +65,7 @@ void DMainWidget::startMakerLibrary()
                                     tr("The device library could not be started: no keyboard can be found."),
                                     QMessageBox::Ok, this);
         box->setObjectName(QStringLiteral("libraryNotice"));
+        ThemedDialog::apply(box);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowModality(Qt::NonModal);
         QTimer::singleShot(0, box, &QWidget::show);

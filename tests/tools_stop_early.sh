@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # tools/run.sh stops before it builds, saying why, where it could not start the
 # program: without a desktop session, and while a copy runs for the user already
-# (which only a lock left by a copy that died does not count as). The layer check,
+# (which only a lock left by a copy that died does not count as), its lock found
+# where the program keeps it, with XDG_RUNTIME_DIR or without. The layer check,
 # run alone as ARCHITECTURE.md shows, names the include that breaks the rule.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
@@ -51,6 +52,19 @@ holder=
 run DISPLAY=:0 XDG_RUNTIME_DIR="$work/runtime" BUILD_DIR=/dev/null/build
 grep -q 'already runs' <<<"$out" && fail "a dead copy's lock counted: $out"
 grep -q 'configuring /dev/null/build failed' <<<"$out" || fail "dead copy: did not go on: $out"
+
+# Without XDG_RUNTIME_DIR the lock is in ~/.cache/quorin-driver-run of the home the
+# user database names (a stand-in getent here), wherever HOME and XDG_CACHE_HOME point.
+mkdir -p "$work/home/.cache/quorin-driver-run" "$work/fakebin"
+printf '#!/bin/sh\necho "me:x:%s:%s::%s:/bin/sh"\n' "$(id -u)" "$(id -g)" "$work/home" >"$work/fakebin/getent"
+chmod +x "$work/fakebin/getent"
+"$work/bin/quorin-driver" 300 &
+holder=$!
+printf '%s\nquorin-driver\n%s\n' "$holder" "$(hostname)" >"$work/home/.cache/quorin-driver-run/quorin-driver.lock"
+run -u XDG_RUNTIME_DIR DISPLAY=:0 PATH="$work/fakebin:$PATH" HOME="$work/elsewhere" \
+  XDG_CACHE_HOME="$work/elsewhere/cache" BUILD_DIR=/dev/null/build
+[ "$status" -eq 1 ] || fail "running copy, no XDG_RUNTIME_DIR: exit $status, not 1: $out"
+grep -qF "already runs for you (process $holder:" <<<"$out" || fail "running copy, no XDG_RUNTIME_DIR: not named: $out"
 
 mkdir -p "$work/src/sdk"
 echo '#include "widgets/popup.h"' >"$work/src/sdk/reader.h"

@@ -64,6 +64,8 @@ public:
         env.insert("XDG_CACHE_HOME", path() + "/.cache");
         env.insert("XDG_RUNTIME_DIR", path() + "/run");
         env.insert("TMPDIR", path());
+        // The home the user database names, which the instance lock falls back to.
+        env.insert("TAVRIX_TEST_USER_HOME", path());
         env.insert("DISPLAY", display);
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.remove("TAVRIX_EMU_DIR");
@@ -271,12 +273,16 @@ void TestAppProcess::instanceLockInUsersOwnFolder_data()
 {
     QTest::addColumn<bool>("runtimeDirSet");
     QTest::addColumn<bool>("foreignRuntimeFolder");
+    QTest::addColumn<bool>("secondStartElsewhere");
     QTest::addColumn<QString>("expectedFolder");
-    const QString user = QString::fromLocal8Bit(getpwuid(geteuid())->pw_name);
-    QTest::newRow("XDG_RUNTIME_DIR set") << true << false << "run";
-    QTest::newRow("XDG_RUNTIME_DIR unset") << false << false << "tmp/runtime-" + user;
+    QTest::newRow("XDG_RUNTIME_DIR set") << true << false << false << "run";
+    QTest::newRow("XDG_RUNTIME_DIR unset") << false << false << false << ".cache/quorin-driver-run";
     // Someone else made the runtime folder in the shared temporary folder first.
-    QTest::newRow("unset, temp runtime folder of another user") << false << true << ".cache/quorin-driver-run";
+    QTest::newRow("unset, temp runtime folder of another user") << false << true << false << ".cache/quorin-driver-run";
+    // The demo gives its program cache folders of its own; a terminal may have another
+    // temporary folder. The user's copies still find each other.
+    QTest::newRow("unset, second start with other XDG_CACHE_HOME, HOME and TMPDIR")
+        << false << false << true << ".cache/quorin-driver-run";
 }
 
 // Another user's files of the program's names in the shared temporary folder
@@ -286,6 +292,7 @@ void TestAppProcess::instanceLockInUsersOwnFolder()
 {
     QFETCH(bool, runtimeDirSet);
     QFETCH(bool, foreignRuntimeFolder);
+    QFETCH(bool, secondStartElsewhere);
     QFETCH(QString, expectedFolder);
     if (foreignRuntimeFolder && geteuid() != 0)
         QSKIP("making another user's folder needs root");
@@ -326,6 +333,13 @@ void TestAppProcess::instanceLockInUsersOwnFolder()
     QCOMPARE(::stat(qPrintable(folder + "/quorin-driver"), &info), 0);
     QCOMPARE(info.st_mode & 077, mode_t(0));
 
+    if (secondStartElsewhere) {
+        for (const char *name : {"other-cache", "other-home", "other-tmp"})
+            QVERIFY(QDir().mkpath(home.path() + "/" + name));
+        env.insert("XDG_CACHE_HOME", home.path() + "/other-cache");
+        env.insert("HOME", home.path() + "/other-home");
+        env.insert("TMPDIR", home.path() + "/other-tmp");
+    }
     App second(home, m_x.display(), {}, env);
     QVERIFY(second.process().waitForFinished(30000));
     QCOMPARE(second.process().exitCode(), 1);

@@ -3,6 +3,7 @@
 #include "app/dsettingsdia.h"
 #include "app/trayavailability.h"
 #include "appcore/ddatamanager.h"
+#include "appcore/themecolorinfo.h"
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
 #include "devicepage/dmessagebar.h"
@@ -12,6 +13,7 @@
 #include "sdk/devicecatalogue.h"
 #include "support/storefixture.h"
 #include "support/testmain.h"
+#include "widgets/arrowwidget.h"
 #include "widgets/cbnotice.h"
 
 #include <QCloseEvent>
@@ -20,6 +22,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -782,7 +785,15 @@ void TestMainWidget::crashDumpToldOncePerDump()
     QVERIFY(box);
     QVERIFY(box->text().startsWith("The program ended unexpectedly last time."));
     QVERIFY(box->text().contains("2026_01_02_10_00_00.dmp"));
-    box->close();
+    // Drawn in the theme, as the program's other notices, not in the desktop's grey.
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
+    QCOMPARE(box->grab().toImage().pixelColor(2, box->height() / 2).rgb(),
+             ArrowWidget::colorFromThemeText(theme.SettingsBgColor).rgb());
+    // Return, with no pointer, closes it.
+    QPointer<QMessageBox> closing(box);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTRY_VERIFY(!closing || !closing->isVisible());
     // The next start says nothing about the same dump, not even in a new window.
     DMainWidget later;
     QVERIFY(!later.noticeNewCrashDump(dumps.path()));

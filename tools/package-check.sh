@@ -11,10 +11,10 @@
 #      metadata, the changelog and the manual page carry the project's version;
 #   3. the two packages and their debug-symbols packages are the same bytes;
 #      lintian --pedantic --display-info finds no error, warning, pedantic or
-#      hardening tag in either; the package depends on udev, its program is
-#      hardened (BIND_NOW, RELRO, fortified calls, stack protector) and holds no
-#      test switch, and it holds the udev rule in udev's own folder
-#      (/lib/udev/rules.d, as udev.pc names it);
+#      hardening tag and no unused override in either; the package depends on
+#      udev, its program is hardened (BIND_NOW, RELRO, fortified calls, stack
+#      protector) and holds no test switch, and it holds the udev rule in udev's
+#      own folder (/lib/udev/rules.d, as udev.pc names it);
 #   4. runs the packaged program with --version and --help where no display is:
 #      they answer without a window and without the instance lock; an unknown
 #      option is named on standard error;
@@ -212,8 +212,12 @@ for package in "$deb" "$ddeb"; do
   ! grep -q '^W: ' "$lintian_log" || fail "lintian found warnings in $(basename "$package")"
   ! grep -q '^P: ' "$lintian_log" || fail "lintian --pedantic found tags in $(basename "$package")"
   ! grep -qE 'hardening-no-' "$lintian_log" || fail "lintian: the program in $(basename "$package") lacks hardening"
+  # Each of packaging/lintian-overrides' entries silences a tag lintian gives (the
+  # informational ones only show with --display-info); one that silences nothing goes.
+  ! grep -qE '(unused|mismatched)-override' "$lintian_log" \
+    || fail "lintian: an entry of packaging/lintian-overrides matches no tag of $(basename "$package")"
 done
-pass "lintian --pedantic --display-info: no error, warning or pedantic tag, no hardening tag, in $(basename "$deb") and $(basename "$ddeb")"
+pass "lintian --pedantic --display-info: no error, warning or pedantic tag, no hardening tag, no unused override, in $(basename "$deb") and $(basename "$ddeb")"
 
 deb_root="$work/deb-root"
 dpkg-deb -x "$deb" "$deb_root"

@@ -35,14 +35,16 @@ esac
 # One copy of the program runs per user: a second start only brings the running
 # copy's window to the front and exits 1. The demo keeps to that rule (its program
 # would drive the same real keyboards as an installed copy), so a running copy is
-# named here, before anything is built. Its lock is where the program looks: the
-# runtime folder, or the demo's cache when there is no usable one.
+# named here, before anything is built. Its lock is where the program looks:
+# XDG_RUNTIME_DIR when it is set and yours, else ~/.cache/quorin-driver-run in the
+# home the user database names (not HOME or XDG_CACHE_HOME, which the demo changes).
 running_copy() {
-  local runtime pid exe
+  local runtime home pid exe
   runtime="${XDG_RUNTIME_DIR:-}"
-  [ -n "$runtime" ] || runtime="${TMPDIR:-/tmp}/runtime-$(id -un)"
-  if [ ! -d "$runtime" ] || [ ! -O "$runtime" ] || [ ! -w "$runtime" ]; then
-    runtime="$demo_home/cache/quorin-driver-run"
+  if [ -z "$runtime" ] || [ ! -d "$runtime" ] || [ ! -O "$runtime" ] || [ ! -w "$runtime" ]; then
+    home="$(getent passwd "$(id -u)" | cut -d: -f6)"
+    [ -n "$home" ] || return 1
+    runtime="$home/.cache/quorin-driver-run"
   fi
   pid="$(head -n 1 "$runtime/quorin-driver.lock" 2>/dev/null)" || return 1
   [[ "$pid" =~ ^[0-9]+$ ]] || return 1
