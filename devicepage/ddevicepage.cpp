@@ -125,17 +125,20 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(new Ui::DDeviceP
     notice = new CbNotice(ui->frame_Right);
     notice->setTextPixelSize(14);
     stickyNotice = new DMessageBar(ui->frame_Right);
-    ui->verticalLayout_2->insertWidget(0, stickyNotice);
-    // The notice has a line of its own under the message bar, kept whether a notice
-    // shows or not: it never lies over the bar's lines and its close button, and the
-    // page never moves under the pointer when a notice comes or goes (a click meant
-    // for a key would land on the key that moved there).
+    // The notice and the message bar have a line of their own at the top of the page,
+    // kept whether they show or not: the page never moves under the pointer when one
+    // comes or goes (a click meant for a key would land on the key that moved there).
+    // The bar lies over the line and, with a long message, over the empty top of the
+    // keyboard picture's area, letting the pointer through there; a notice shown
+    // meanwhile lies under the bar, never over its lines and its close button.
     auto *noticeRoom = new QWidget(ui->frame_Right);
     noticeRoom->setObjectName(QStringLiteral("widget_NoticeRoom"));
     noticeRoom->setFixedHeight(notice->boxHeight());
     AccessibleControls::hideFromTree(noticeRoom);
-    ui->verticalLayout_2->insertWidget(1, noticeRoom);
+    ui->verticalLayout_2->insertWidget(0, noticeRoom);
     notice->setRoom(noticeRoom);
+    notice->setClearOf(stickyNotice);
+    stickyNotice->setRoom(noticeRoom);
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     lightEngine = new lightDealMain;
     connect(lightEngine, &lightDealMain::sigSomeMessageTip, this, &DDevicePage::onEveryPageBackTip);
