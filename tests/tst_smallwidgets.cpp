@@ -392,7 +392,8 @@ void TestSmallWidgets::batteryBands()
     QCOMPARE(battery.value(), shown);
     QCOMPARE(battery.fillWidth(), width);
     QCOMPARE(battery.fillColor(), colour);
-    QCOMPARE(battery.accessibleName(), QString("%1%").arg(shown));
+    // Without its text the gauge shows no charge, and its name tells none.
+    QCOMPARE(battery.accessibleName(), showText ? QString("%1%").arg(shown) : QString());
 
     // The charge bar stays inside the gauge: nothing right of the frame is filled.
     battery.setFixedSize(40, 16);
