@@ -28,6 +28,7 @@
 #include "widgets/readablecolour.h"
 #include "widgets/themedcombobox.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QDesktopServices>
 #include <QEvent>
@@ -161,6 +162,11 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(new Ui::DDeviceP
     tabs->addButton(ui->toolButton_TriggerSetting, TabTrigger);
     ui->toolButton_CustomKey->setChecked(true);
     connect(tabs, &QButtonGroup::idClicked, this, &DDevicePage::onCurIndexChangedMainPage);
+    // A click on a tab takes the focus, as a click on a button does. Left in the page
+    // that goes, the focus was handed to a control of the page that comes (the one it
+    // had last, Download say) with no ring after a click, and the next Space pressed it.
+    for (QAbstractButton *tab : tabs->buttons())
+        tab->setFocusPolicy(Qt::StrongFocus);
     // The trigger tab comes and goes with the keyboard: Tab must still find the tabs.
     CheckedTabStop::follow(tabs);
     nameTabButtons();
