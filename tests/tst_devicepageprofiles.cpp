@@ -691,6 +691,23 @@ private Q_SLOTS:
         QVERIFY(notice->isVisible());
         QVERIFY(rectOf(notice).top() > shown.bottom());
         QCOMPARE(movedSince(before, placedControls()), QStringList());
+        // While it fades, a click on a key under it chooses that key.
+        int underNotice = 0;
+        QRect shared;
+        for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
+            const QRect both = before.value(it.value()) & rectOf(notice);
+            if (it.key() > 0 && it.key() != kEsc && before.contains(it.value())
+                && both.width() * both.height() > shared.width() * shared.height()) {
+                underNotice = it.key();
+                shared = both;
+            }
+        }
+        QCOMPARE(underNotice > 0, zoomed);
+        if (underNotice > 0) {
+            DDataManager::getInstance()->clearClickedKey();
+            QTest::mouseClick(page->windowHandle(), Qt::LeftButton, Qt::NoModifier, shared.center());
+            QCOMPARE(DDataManager::getInstance()->getClickedKeyCode(), underNotice);
+        }
 
         // Its OK, clicked as the pointer does, takes it away; nothing moves.
         QTest::mouseClick(page->windowHandle(), Qt::LeftButton, Qt::NoModifier, rectOf(ok).center());

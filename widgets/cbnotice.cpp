@@ -183,8 +183,14 @@ void CbNotice::placeInRoom()
     if (!m_room || !owner || !owner->isAncestorOf(m_room))
         return;
     QRect room(m_room->mapTo(owner, QPoint(0, 0)), m_room->size());
-    if (m_clearOf && !m_clearOf->isHidden() && m_clearOf->parentWidget() == owner)
-        room.moveTop(qMax(room.top(), m_clearOf->geometry().bottom() + 1));
+    const bool underOther = m_clearOf && !m_clearOf->isHidden() && m_clearOf->parentWidget() == owner
+        && m_clearOf->geometry().bottom() >= room.top();
+    if (underOther)
+        room.moveTop(m_clearOf->geometry().bottom() + 1);
+    // Out of its room a toast may lie over controls (keys of a picture zoomed in): the
+    // pointer's clicks go through it to them while it fades. One that stays until
+    // clicked still takes the click that closes it.
+    setAttribute(Qt::WA_TransparentForMouseEvents, underOther && !m_lasting);
     QPoint topLeft(room.left() + (room.width() - width()) / 2, room.top() + qMax(0, (room.height() - height()) / 2));
     topLeft.setX(qBound(0, topLeft.x(), qMax(0, owner->width() - width())));
     topLeft.setY(qBound(0, topLeft.y(), qMax(0, owner->height() - height())));
