@@ -626,6 +626,11 @@ void TestSmallWidgets::focusRingsComeToEveryTabStop()
     clickOnly->setFocus(Qt::MouseFocusReason);
     QVERIFY(clickOnly->hasFocus());
     QVERIFY(!FocusRing::of(clickOnly));
+    // Made a Tab stop while it has the focus (a tab chosen by a click becomes its group's
+    // stop): the first key shows its ring.
+    clickOnly->setFocusPolicy(Qt::StrongFocus);
+    QTest::keyClick(clickOnly, Qt::Key_Shift);
+    QVERIFY(ringShown(clickOnly));
 }
 
 // A control too low for a ring inside it to miss its text (a check box, a radio button,
