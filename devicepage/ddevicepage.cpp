@@ -28,6 +28,7 @@
 #include "widgets/readablecolour.h"
 #include "widgets/themedcombobox.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QDesktopServices>
 #include <QEvent>
@@ -125,17 +126,20 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(new Ui::DDeviceP
     notice = new CbNotice(ui->frame_Right);
     notice->setTextPixelSize(14);
     stickyNotice = new DMessageBar(ui->frame_Right);
-    ui->verticalLayout_2->insertWidget(0, stickyNotice);
-    // The notice has a line of its own under the message bar, kept whether a notice
-    // shows or not: it never lies over the bar's lines and its close button, and the
-    // page never moves under the pointer when a notice comes or goes (a click meant
-    // for a key would land on the key that moved there).
+    // The notice and the message bar have a line of their own at the top of the page,
+    // kept whether they show or not: the page never moves under the pointer when one
+    // comes or goes (a click meant for a key would land on the key that moved there).
+    // The bar lies over the line and, with a long message, over the empty top of the
+    // keyboard picture's area, letting the pointer through there; a notice shown
+    // meanwhile lies under the bar, never over its lines and its close button.
     auto *noticeRoom = new QWidget(ui->frame_Right);
     noticeRoom->setObjectName(QStringLiteral("widget_NoticeRoom"));
     noticeRoom->setFixedHeight(notice->boxHeight());
     AccessibleControls::hideFromTree(noticeRoom);
-    ui->verticalLayout_2->insertWidget(1, noticeRoom);
+    ui->verticalLayout_2->insertWidget(0, noticeRoom);
     notice->setRoom(noticeRoom);
+    notice->setClearOf(stickyNotice);
+    stickyNotice->setRoom(noticeRoom);
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     lightEngine = new lightDealMain;
     connect(lightEngine, &lightDealMain::sigSomeMessageTip, this, &DDevicePage::onEveryPageBackTip);
@@ -158,6 +162,11 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(new Ui::DDeviceP
     tabs->addButton(ui->toolButton_TriggerSetting, TabTrigger);
     ui->toolButton_CustomKey->setChecked(true);
     connect(tabs, &QButtonGroup::idClicked, this, &DDevicePage::onCurIndexChangedMainPage);
+    // A click on a tab takes the focus, as a click on a button does. Left in the page
+    // that goes, the focus was handed to a control of the page that comes (the one it
+    // had last, Download say) with no ring after a click, and the next Space pressed it.
+    for (QAbstractButton *tab : tabs->buttons())
+        tab->setFocusPolicy(Qt::StrongFocus);
     // The trigger tab comes and goes with the keyboard: Tab must still find the tabs.
     CheckedTabStop::follow(tabs);
     nameTabButtons();

@@ -4,12 +4,14 @@
 #include "appcore/ddatamanager.h"
 #include "devicelink/ddevicekeyboardlink.h"
 #include "devicepage/ddevicepage.h"
+#include "devicepage/dmessagebar.h"
 #include "devicepage/dperformancepage.h"
 #include "devicepage/dprofilemenutoolwidget.h"
 #include "devicepage/profilecontroller.h"
 #include "emudevice.h"
 #include "emumodel.h"
 #include "emuonboardview.h"
+#include "emuscript.h"
 #include "keyboardview/hiddevicejoinframe.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "keys/dcustomkeyspage.h"
@@ -561,17 +563,7 @@ private Q_SLOTS:
         page->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
         page->resize(width, 715);
         CbNotice *notice = page->pageNotice();
-        // Every control the pointer or the focus can reach, where the page shows it.
-        const auto controls = [this, notice] {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            QHash<QWidget *, QRect> placed;
-            for (QWidget *w : page->findChildren<QWidget *>()) {
-                if (w != notice && w->window() == page && w->isVisibleTo(page)
-                    && (w->focusPolicy() != Qt::NoFocus || qobject_cast<keyboardButCustom *>(w)))
-                    placed.insert(w, QRect(w->mapTo(page, QPoint(0, 0)), w->size()));
-            }
-            return placed;
-        };
+        const auto controls = [this] { return placedControls(); };
         const QHash<QWidget *, QRect> before = controls();
         keyboardButCustom *a = DDataManager::getInstance()->getKeyButtonMap().value(kA);
         QVERIFY(a && before.contains(a));
@@ -611,6 +603,122 @@ private Q_SLOTS:
         QCOMPARE(movedSince(before, controls()), QStringList());
     }
 
+    // The failed Download's message bar pushed the page down while it showed, and the
+    // page jumped back at its OK: a click aimed at a key chose the key above it, or
+    // nothing. The bar lies over the line kept at the top of the page: every control
+    // stays where it was before, while and after the bar shows; its OK lies over no
+    // control; a click at a key's centre chooses that key, under the bar's text too (a
+    // long message over a picture zoomed in); a notice meanwhile lies under the bar.
+    void messageBarMovesNothingOnThePage_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::addColumn<bool>("zoomed");
+        QTest::newRow("failed Download") << QString() << 1280 << false << false;
+        QTest::newRow("failed Download, right to left, narrow") << QString() << 1024 << true << false;
+        const QString dir = DDataManager::getInstance()->getUserConfigDir();
+        QTest::newRow("long message over a zoomed picture")
+            << QStringList {dir + "/TavrixConfig.ini cannot be saved: the disk is full",
+                            dir + "/appMacro.xml cannot be saved: the disk is full",
+                            dir + "/SeniorKeyConfig.xml cannot be saved: the disk is full"}
+                   .join('\n')
+            << 1024 << false << true;
+    }
+
+    void messageBarMovesNothingOnThePage()
+    {
+        QFETCH(QString, message);
+        QFETCH(int, width);
+        QFETCH(bool, rightToLeft);
+        QFETCH(bool, zoomed);
+        page->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        page->resize(width, 715);
+        if (zoomed) {
+            auto *zoomIn = page->findChild<QPushButton *>("pushButton_MoreBig");
+            for (int i = 0; i < 10; ++i)
+                zoomIn->click();
+        }
+        DMessageBar *bar = page->messageBar();
+        QPushButton *ok = bar->closeButton();
+        const QHash<QWidget *, QRect> before = placedControls();
+        const QMap<int, keyboardButCustom *> keys = DDataManager::getInstance()->getKeyButtonMap();
+        QVERIFY(keys.value(kA) && before.contains(keys.value(kA)));
+
+        if (message.isEmpty()) {
+            QVERIFY(EmuScript(device.get()).run("download-result 2"));
+            page->customKeysTab()->findChild<QPushButton *>("pushButton_Download")->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!page->customKeysTab()->isDownloading(), 20000);
+            QVERIFY2(bar->text().contains("reported that the download failed"), qPrintable(bar->text()));
+        } else {
+            bar->showMessage(message);
+        }
+        QVERIFY(bar->isVisible() && ok->isVisible());
+        QCOMPARE(movedSince(before, placedControls()), QStringList());
+        const auto rectOf = [this](const QWidget *w) { return QRect(w->mapTo(page, QPoint(0, 0)), w->size()); };
+        const QRect shown = rectOf(bar);
+        QVERIFY(page->rect().contains(shown));
+        QVERIFY(shown.contains(rectOf(ok)));
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            QVERIFY2(!rectOf(ok).intersects(it.value()), qPrintable(it.key()->objectName()));
+        // Every line of the message is there to read.
+        auto *text = bar->findChild<QLabel *>("label_MessageBarText");
+        QVERIFY(text->height() >= text->heightForWidth(text->width()));
+
+        // Clicks through the window, as the pointer gives them, at keys' centres: one
+        // away from the bar, and one under its text where it lies over keys.
+        QList<int> aimed {kA};
+        if (zoomed) {
+            for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
+                if (it.key() > 0 && it.key() != kEsc && before.contains(it.value())
+                    && shown.contains(before.value(it.value()).center()))
+                    aimed << it.key();
+            }
+            QVERIFY2(aimed.size() > 1, "no key under the bar");
+        }
+        for (const int code : aimed) {
+            DDataManager::getInstance()->clearClickedKey();
+            QTest::mouseClick(page->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                              before.value(keys.value(code)).center());
+            QCOMPARE(DDataManager::getInstance()->getClickedKeyCode(), code);
+        }
+
+        // A notice meanwhile lies under the bar, clear of its lines and its OK.
+        page->findChild<QPushButton *>("pushButton_ProfileOperate")->click();
+        auto *menu = page->lastArrowPopup()->findChild<DProfileMenuToolWidget *>();
+        QTest::mouseRelease(menu->findChild<QLabel *>("label_CreateNew"), Qt::LeftButton);
+        CbNotice *notice = page->pageNotice();
+        QVERIFY(notice->isVisible());
+        QVERIFY(rectOf(notice).top() > shown.bottom());
+        QCOMPARE(movedSince(before, placedControls()), QStringList());
+        // While it fades, a click on a key under it chooses that key.
+        int underNotice = 0;
+        QRect shared;
+        for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
+            const QRect both = before.value(it.value()) & rectOf(notice);
+            if (it.key() > 0 && it.key() != kEsc && before.contains(it.value())
+                && both.width() * both.height() > shared.width() * shared.height()) {
+                underNotice = it.key();
+                shared = both;
+            }
+        }
+        QCOMPARE(underNotice > 0, zoomed);
+        if (underNotice > 0) {
+            DDataManager::getInstance()->clearClickedKey();
+            QTest::mouseClick(page->windowHandle(), Qt::LeftButton, Qt::NoModifier, shared.center());
+            QCOMPARE(DDataManager::getInstance()->getClickedKeyCode(), underNotice);
+        }
+
+        // Its OK, clicked as the pointer does, takes it away; nothing moves.
+        QTest::mouseClick(page->windowHandle(), Qt::LeftButton, Qt::NoModifier, rectOf(ok).center());
+        QVERIFY(!bar->isVisible());
+        QVERIFY(!ok->isVisible());
+        QCOMPARE(movedSince(before, placedControls()), QStringList());
+        DDataManager::getInstance()->clearClickedKey();
+        QTest::mouseClick(page->windowHandle(), Qt::LeftButton, Qt::NoModifier, before.value(keys.value(kQ)).center());
+        QCOMPARE(DDataManager::getInstance()->getClickedKeyCode(), kQ);
+    }
+
     // Kept for a person to look at: the page on its performance tab.
     void screenshot()
     {
@@ -624,6 +732,20 @@ private Q_SLOTS:
     }
 
 private:
+    // Every control the pointer or the focus can reach, where the page shows it; the
+    // notice and the message bar's OK come and go with them.
+    QHash<QWidget *, QRect> placedControls() const
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QHash<QWidget *, QRect> placed;
+        for (QWidget *w : page->findChildren<QWidget *>()) {
+            if (w != page->pageNotice() && w != page->messageBar()->closeButton() && w->window() == page
+                && w->isVisibleTo(page) && (w->focusPolicy() != Qt::NoFocus || qobject_cast<keyboardButCustom *>(w)))
+                placed.insert(w, QRect(w->mapTo(page, QPoint(0, 0)), w->size()));
+        }
+        return placed;
+    }
+
     // The controls shown elsewhere now (or no longer shown), named with their places.
     static QStringList movedSince(const QHash<QWidget *, QRect> &before, const QHash<QWidget *, QRect> &now)
     {

@@ -43,6 +43,7 @@
 #include "widgets/arrowwidget.h"
 #include "widgets/cbnotice.h"
 #include "widgets/focusgroup.h"
+#include "widgets/focusring.h"
 #include "widgets/questiondialog.h"
 
 #include <QAbstractButton>
@@ -260,6 +261,7 @@ private Q_SLOTS:
     void destructiveQuestionsOpenOnNo_data();
     void destructiveQuestionsOpenOnNo();
     void keyPickersByKeysAlone();
+    void tabChosenByAClickTakesTheFocus();
 
 private:
     MainWindowRig *m_rig = nullptr;
@@ -273,6 +275,46 @@ void TestKeyboardOnly::initTestCase()
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     QVERIFY(m_rig->selectModel("QR108"));
+}
+
+// A tab chosen by a click left the focus in the page that went, and Qt handed it to a
+// control of the page that came: back on Key Custom, to Download, with no ring after the
+// click, and the next Space started a real Download. The click puts the focus on the
+// tab itself; a key then shows the ring there and starts nothing.
+void TestKeyboardOnly::tabChosenByAClickTakesTheFocus()
+{
+    QWidget *window = m_rig->window.get();
+    DDevicePage *page = m_rig->page();
+    DCustomKeysPage *keys = page->customKeysTab();
+    auto *download = keys->findChild<QPushButton *>("pushButton_Download");
+    auto *keysTab = page->findChild<QToolButton *>("toolButton_CustomKey");
+    auto *lightsTab = page->findChild<QToolButton *>("toolButton_LightConfig");
+    const auto click = [window](QWidget *w) {
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, w->mapTo(window, w->rect().center()));
+    };
+    QSignalSpy downloads(keys, &DCustomKeysPage::sigTheKeyboardIntoDownloading);
+    for (const bool fromLights : {false, true}) {
+        click(keysTab);
+        // The focus where a click on Download leaves it.
+        download->setFocus(Qt::MouseFocusReason);
+        click(lightsTab);
+        QCOMPARE(focused(), lightsTab);
+        if (fromLights) {
+            auto *left = page->findChild<QWidget *>("page_LightsConfig")->findChild<QPushButton *>("pushButton_Left");
+            QVERIFY(left && left->isVisible());
+            click(left);
+            QCOMPARE(focused(), left);
+        }
+        click(keysTab);
+        QVERIFY(keysTab->isChecked());
+        QVERIFY2(focused() == keysTab, qPrintable(describe(focused())));
+
+        type(window, Qt::Key_Space);
+        QCOMPARE(downloads.count(), 0);
+        QVERIFY(keysTab->isChecked());
+        FocusRing *ring = FocusRing::of(focused());
+        QVERIFY2(ring && ring->isVisible(), qPrintable(describe(focused())));
+    }
 }
 
 void TestKeyboardOnly::cleanupTestCase()

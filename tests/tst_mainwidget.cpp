@@ -255,8 +255,8 @@ void TestMainWidget::autoStartEntryNamesTheRunningProgram()
 
 // The notice that the keyboard's profile files could not be made lay over the bar's
 // second line and its OK button for as long as it stayed (a failure stays until
-// clicked). It lies in a line kept for it under the bar, and the page under that line
-// stays where it is while the notice comes and goes; the window keeps its size.
+// clicked). It lies under the bar, and the page stays where it is while the bar and the
+// notice come and go; the window keeps its size.
 void TestMainWidget::noticeTakesAPlaceOfItsOwnUnderTheBar()
 {
     DMainWidget w;
@@ -266,14 +266,16 @@ void TestMainWidget::noticeTakesAPlaceOfItsOwnUnderTheBar()
     DDevicePage *page = w.devicePage();
     DMessageBar *bar = page->messageBar();
     const QString dir = DDataManager::getInstance()->getUserConfigDir();
-    bar->showMessage(QStringList {dir + "/TavrixConfig.ini cannot be saved: the disk is full",
-                                  dir + "/appMacro.xml cannot be saved: the disk is full"}
-                         .join('\n'));
     auto *content = page->findChild<QWidget *>("stackedWidget_3");
     QVERIFY(content);
     const auto rectIn = [&w](const QWidget *part) { return QRect(part->mapTo(&w, QPoint(0, 0)), part->size()); };
-    QTRY_VERIFY(rectIn(content).top() >= rectIn(bar).bottom());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QRect contentPlace = rectIn(content);
+    bar->showMessage(QStringList {dir + "/TavrixConfig.ini cannot be saved: the disk is full",
+                                  dir + "/appMacro.xml cannot be saved: the disk is full"}
+                         .join('\n'));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(rectIn(content), contentPlace);
     const QSize size = w.size();
 
     CbNotice *notice = page->pageNotice();

@@ -152,7 +152,7 @@ void TestQtLinguist::missingFileFallsBackToSourceTexts()
 void TestQtLinguist::englishShowsSourceMisspellingsMended_data()
 {
     // Stored files and the other languages key on the source texts, which stay as
-    // they are; English shows them spelt right.
+    // they are; English shows them spelt right, and saying what is true.
     QTest::addColumn<QString>("context");
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("shown");
@@ -168,6 +168,10 @@ void TestQtLinguist::englishShowsSourceMisspellingsMended_data()
     QTest::newRow("calibration") << "DDevicePage"
                                  << "The key calibration runing"
                                  << "The key calibration is running";
+    // Said on a click on the card of the keyboard in use: nothing was turned on.
+    QTest::newRow("card in use") << "DDevicePage"
+                                 << "The device has been turned on"
+                                 << "The device is already open";
 }
 
 void TestQtLinguist::englishShowsSourceMisspellingsMended()

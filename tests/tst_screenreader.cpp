@@ -8,10 +8,12 @@
 #include "support/shownonscreen.h"
 #include "support/testmain.h"
 #include "widgets/accessiblecontrols.h"
+#include "widgets/batteryitem.h"
 #include "widgets/questiondialog.h"
 #include "widgets/truewindowplace.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -124,6 +126,7 @@ private Q_SLOTS:
     void dropDownTellsItsEntries();
     void questionTellsWhereItIs_data();
     void questionTellsWhereItIs();
+    void batteryTellsOnlyOfAChange();
 };
 
 void TestScreenReader::initTestCase()
@@ -257,6 +260,63 @@ void TestScreenReader::questionTellsWhereItIs()
     const QPushButton *button = question.yesButton();
     QCOMPARE(yes, QRect(shown.topLeft() + button->mapTo(&question, QPoint(0, 0)), button->size()));
     question.reject();
+}
+
+namespace {
+
+// Name changes of one widget on their way to the bridge.
+QObject *renamedWatched = nullptr;
+int renamedCount = 0;
+QAccessible::UpdateHandler bridgeHandler = nullptr;
+
+void countRenames(QAccessibleEvent *event)
+{
+    if (event->object() == renamedWatched && event->type() == QAccessible::NameChanged)
+        ++renamedCount;
+    if (bridgeHandler)
+        bridgeHandler(event);
+}
+
+}  // namespace
+
+// A keyboard reports its charge every second, and the gauge told readers of each report:
+// a name change a second while its name stayed "100%", also with its page hidden. They
+// hear of a change only, and not of the charging animation's steps, which show no charge.
+void TestScreenReader::batteryTellsOnlyOfAChange()
+{
+    QVERIFY(QAccessible::isActive());
+    QWidget page;
+    auto *battery = new BatteryItem(&page);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    battery->setValue(100);
+    renamedWatched = battery;
+    renamedCount = 0;
+    bridgeHandler = QAccessible::installUpdateHandler(countRenames);
+    const auto restore = qScopeGuard([] { QAccessible::installUpdateHandler(bridgeHandler); });
+
+    for (const bool shown : {true, false}) {
+        page.setVisible(shown);
+        for (int report = 0; report < 60; ++report)
+            battery->setValue(100);
+    }
+    QCOMPARE(renamedCount, 0);
+    battery->setValue(57);
+    battery->setValue(57);
+    QCOMPARE(renamedCount, 1);
+    QCOMPARE(QAccessible::queryAccessibleInterface(battery)->text(QAccessible::Name), QString("57%"));
+
+    // Charging: the gauge fills step by step and its name stays the last charge read;
+    // fully charged, it says so.
+    battery->setShowText(false);
+    for (int step = 0; step < 100; ++step)
+        battery->setValue(step);
+    QCOMPARE(renamedCount, 1);
+    QCOMPARE(QAccessible::queryAccessibleInterface(battery)->text(QAccessible::Name), QString("57%"));
+    battery->setShowText(true);
+    battery->setValue(100);
+    QCOMPARE(renamedCount, 2);
+    QCOMPARE(QAccessible::queryAccessibleInterface(battery)->text(QAccessible::Name), QString("100%"));
 }
 
 TAVRIX_TEST_MAIN(TestScreenReader)

@@ -392,7 +392,8 @@ void TestSmallWidgets::batteryBands()
     QCOMPARE(battery.value(), shown);
     QCOMPARE(battery.fillWidth(), width);
     QCOMPARE(battery.fillColor(), colour);
-    QCOMPARE(battery.accessibleName(), QString("%1%").arg(shown));
+    // Without its text the gauge shows no charge, and its name tells none.
+    QCOMPARE(battery.accessibleName(), showText ? QString("%1%").arg(shown) : QString());
 
     // The charge bar stays inside the gauge: nothing right of the frame is filled.
     battery.setFixedSize(40, 16);
@@ -625,6 +626,11 @@ void TestSmallWidgets::focusRingsComeToEveryTabStop()
     clickOnly->setFocus(Qt::MouseFocusReason);
     QVERIFY(clickOnly->hasFocus());
     QVERIFY(!FocusRing::of(clickOnly));
+    // Made a Tab stop while it has the focus (a tab chosen by a click becomes its group's
+    // stop): the first key shows its ring.
+    clickOnly->setFocusPolicy(Qt::StrongFocus);
+    QTest::keyClick(clickOnly, Qt::Key_Shift);
+    QVERIFY(ringShown(clickOnly));
 }
 
 // A control too low for a ring inside it to miss its text (a check box, a radio button,

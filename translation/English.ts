@@ -375,7 +375,7 @@ Press a key on it to wake it.</translation>
     </message>
     <message>
         <source>The device has been turned on</source>
-        <translation>The device has been turned on</translation>
+        <translation>The device is already open</translation>
     </message>
     <message>
         <source>Please select one Key first</source>

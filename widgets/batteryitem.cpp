@@ -38,7 +38,12 @@ void BatteryItem::setValue(int percent)
     }
     m_percentage = percent;
     m_fillWidth = percent / 4;
-    setAccessibleName(QStringLiteral("%1%").arg(percent));  // the gauge is painted, not a label text
+    // The gauge is painted, not a label text: its name is the charge it shows. A keyboard
+    // reports its charge every second; readers hear of it only when it changes, and not
+    // of the charging animation's steps, which show no charge.
+    const QString name = QStringLiteral("%1%").arg(percent);
+    if (m_showText && accessibleName() != name)
+        setAccessibleName(name);
     update();
 }
 

@@ -3,7 +3,8 @@
 #include <QColor>
 #include <QLabel>
 
-// A 29 x 15 pixel battery gauge with its percentage.
+// A 29 x 15 pixel battery gauge with its percentage. Without the text (the charging
+// animation) its accessible name stays the last charge shown.
 class BatteryItem : public QLabel
 {
     Q_OBJECT

@@ -168,12 +168,29 @@ void CbNotice::setRoom(QWidget *room)
         room->installEventFilter(this);
 }
 
+void CbNotice::setClearOf(QWidget *other)
+{
+    if (m_clearOf)
+        m_clearOf->removeEventFilter(this);
+    m_clearOf = other;
+    if (other)
+        other->installEventFilter(this);
+}
+
 void CbNotice::placeInRoom()
 {
     const QWidget *owner = parentWidget();
     if (!m_room || !owner || !owner->isAncestorOf(m_room))
         return;
-    const QRect room(m_room->mapTo(owner, QPoint(0, 0)), m_room->size());
+    QRect room(m_room->mapTo(owner, QPoint(0, 0)), m_room->size());
+    const bool underOther = m_clearOf && !m_clearOf->isHidden() && m_clearOf->parentWidget() == owner
+        && m_clearOf->geometry().bottom() >= room.top();
+    if (underOther)
+        room.moveTop(m_clearOf->geometry().bottom() + 1);
+    // Out of its room a toast may lie over controls (keys of a picture zoomed in): the
+    // pointer's clicks go through it to them while it fades. One that stays until
+    // clicked still takes the click that closes it.
+    setAttribute(Qt::WA_TransparentForMouseEvents, underOther && !m_lasting);
     QPoint topLeft(room.left() + (room.width() - width()) / 2, room.top() + qMax(0, (room.height() - height()) / 2));
     topLeft.setX(qBound(0, topLeft.x(), qMax(0, owner->width() - width())));
     topLeft.setY(qBound(0, topLeft.y(), qMax(0, owner->height() - height())));
@@ -182,9 +199,13 @@ void CbNotice::placeInRoom()
 
 bool CbNotice::eventFilter(QObject *watched, QEvent *event)
 {
-    // The owner's layout moved or resized the room (the window was resized, the bar
-    // above it came or went): the notice on show goes with it.
-    if (watched == m_room && (event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible())
+    // The owner's layout moved or resized the room (the window was resized), or what
+    // it keeps clear of came, went or took new lines: the notice on show goes with it.
+    const QEvent::Type type = event->type();
+    if (((watched == m_room && (type == QEvent::Move || type == QEvent::Resize))
+         || (watched == m_clearOf
+             && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide)))
+        && isVisible())
         placeInRoom();
     return QWidget::eventFilter(watched, event);
 }

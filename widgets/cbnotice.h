@@ -43,6 +43,9 @@ public:
     // top on the room's top, so nothing moves when a notice comes or goes. A box taller
     // than the room reaches down over what lies below it, inside the owner.
     void setRoom(QWidget *room);
+    // While `other` (a child of the owner lying over the room, such as a message bar)
+    // shows, the notice lies right under it instead, never over it.
+    void setClearOf(QWidget *other);
     // The widest a box may be in its owner: the owner's width less a margin each side.
     int widestBox() const;
 
@@ -99,6 +102,7 @@ private:
     QPoint m_anchor;
     QString m_text;
     QPointer<QWidget> m_room;
+    QPointer<QWidget> m_clearOf;
     QPropertyAnimation *m_opacityAnimation = nullptr;
     QGraphicsOpacityEffect *m_opacityEffect = nullptr;
 };

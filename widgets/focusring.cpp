@@ -36,6 +36,11 @@ protected:
                 if (FocusRing *ring = FocusRing::of(QApplication::focusWidget()))
                     ring->follow();
             }
+            // A control a click focused before it became a Tab stop (a tab chosen by a
+            // click becomes its group's stop) got no ring then: the keyboard shows it now.
+            if (QWidget *focus = QApplication::focusWidget();
+                keyboardUsed && FocusRing::wanted(focus) && !FocusRing::of(focus))
+                FocusRing::attachClearOfText(focus)->noteFocus(Qt::OtherFocusReason);
             break;
         default: break;
         }
