@@ -579,17 +579,29 @@ QStringList overlappingPanels(QWidget *window)
 void TestLayoutDirection::panelsLieWholeAtEveryWidth_data()
 {
     QTest::addColumn<int>("language");
-    QTest::newRow("English") << int(QtLinguist::English);
-    QTest::newRow("German") << int(QtLinguist::German);
-    QTest::newRow("Arabic") << int(QtLinguist::Arabic);
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("narrowest");  // 0: the window's minimum width
+    const QList<QPair<const char *, int>> languages {
+        {"English", QtLinguist::English}, {"German", QtLinguist::German}, {"Arabic", QtLinguist::Arabic}};
+    for (const auto &language : languages) {
+        QTest::addRow("keys, %s", language.first) << language.second << "toolButton_CustomKey"
+                                                  << "DCustomKeysPage" << 0;
+        QTest::addRow("performance, %s", language.first) << language.second << "toolButton_Performance"
+                                                         << "DPerformancePage" << 1024;
+    }
 }
 
-// At every size the window allows, from its minimum up, the key tab's panels (the
-// function buttons, the function frame, the key column with Download) lie whole beside
-// each other: none reaches over its neighbour or out of what holds it or the window.
+// At every size the window allows, from its minimum up, a tab's panels (on the key tab
+// the function buttons, the function frame, the key column with Download) lie whole
+// beside each other: none reaches over its neighbour or out of what holds it or the
+// window.
 void TestLayoutDirection::panelsLieWholeAtEveryWidth()
 {
     QFETCH(int, language);
+    QFETCH(QString, tab);
+    QFETCH(QString, page);
+    QFETCH(int, narrowest);
     QtLinguist linguist(builtTranslations());
     QVERIFY(switchTo(linguist, language));
     MainWindowRig rig;
@@ -597,20 +609,21 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth()
     DMainWidget *w = rig.window.get();
     w->onUpdateAllUI();
     QVERIFY(rig.selectModel(QStringLiteral("QR108")));
-    auto *tab = w->findChild<QAbstractButton *>(QStringLiteral("toolButton_CustomKey"));
-    auto *keys = w->findChild<DCustomKeysPage *>();
-    QVERIFY(tab && keys);
-    tab->click();
-    const auto problems = [w, keys] {
-        QStringList found = overlappingPanels(keys);
-        if (!w->rect().contains(QRect(keys->mapTo(w, QPoint()), keys->size())))
-            found << describe(keys) + " out of the window";
+    auto *button = w->findChild<QAbstractButton *>(tab);
+    QWidget *shown = w->findChild<QWidget *>(page);
+    QVERIFY(button && shown);
+    button->click();
+    const auto problems = [w, shown] {
+        QStringList found = overlappingPanels(shown);
+        if (!w->rect().contains(QRect(shown->mapTo(w, QPoint()), shown->size())))
+            found << describe(shown) + " out of the window";
         return found;
     };
-    for (const QSize &size : {w->minimumSize(), QSize(1024, 768), QSize(1366, 768), QSize(1600, 1000)}) {
+    const QSize smallest = narrowest ? QSize(narrowest, 768) : w->minimumSize();
+    for (const QSize &size : {smallest, QSize(1024, 768), QSize(1366, 768), QSize(1600, 1000)}) {
         w->resize(size);
         const QByteArray where = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height()) + ": ";
-        QTRY_VERIFY2(w->size() == size && keys->isVisible() && problems().isEmpty(),
+        QTRY_VERIFY2(w->size() == size && shown->isVisible() && problems().isEmpty(),
                      qPrintable(where + problems().join(QLatin1String("\n  "))));
     }
 }
