@@ -595,7 +595,7 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth_data()
 // At every size the window allows, from its minimum up, a tab's panels (on the key tab
 // the function buttons, the function frame, the key column with Download) lie whole
 // beside each other: none reaches over its neighbour or out of what holds it or the
-// window.
+// window. Where there is room, the key tab's function frame keeps its designed width.
 void TestLayoutDirection::panelsLieWholeAtEveryWidth()
 {
     QFETCH(int, language);
@@ -619,12 +619,16 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth()
             found << describe(shown) + " out of the window";
         return found;
     };
+    QWidget *functionFrame
+        = qobject_cast<DCustomKeysPage *>(shown) ? shown->findChild<QWidget *>(QStringLiteral("frame_4")) : nullptr;
     const QSize smallest = narrowest ? QSize(narrowest, 768) : w->minimumSize();
     for (const QSize &size : {smallest, QSize(1024, 768), QSize(1366, 768), QSize(1600, 1000)}) {
         w->resize(size);
-        const QByteArray where = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height()) + ": ";
+        const QByteArray where = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height());
         QTRY_VERIFY2(w->size() == size && shown->isVisible() && problems().isEmpty(),
-                     qPrintable(where + problems().join(QLatin1String("\n  "))));
+                     qPrintable(where + ": " + problems().join(QLatin1String("\n  "))));
+        if (size.width() >= 1366 && functionFrame)
+            QCOMPARE(functionFrame->width(), functionFrame->maximumWidth());
     }
 }
 
