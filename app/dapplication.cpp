@@ -166,8 +166,8 @@ bool DApplication::setLanguage(int index)
 bool DApplication::notify(QObject *receiver, QEvent *event)
 {
     if (event->type() == QEvent::MouseMove && m_mainWidget) {
-        const QPoint p = static_cast<QMouseEvent *>(event)->globalPos();
-        m_mainWidget->checkResizeEdge(p.x(), p.y());
+        const auto *move = static_cast<QMouseEvent *>(event);
+        m_mainWidget->checkResizeEdge(move->globalPos(), move->buttons());
     }
     return QApplication::notify(receiver, event);
 }

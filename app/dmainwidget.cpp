@@ -137,8 +137,6 @@ DMainWidget::DMainWidget(QWidget *parent) : QWidget(parent), ui(new Ui::DMainWid
     const QList<QWidget *> tracked {ui->frame_Bg, ui->frame_Title, ui->frame_Main, ui->stackedWidget_Main, this};
     for (QWidget *w : tracked)
         w->setMouseTracking(true);
-    m_pressed = false;
-    m_resizeEdge = NONE;
     setCursor(Qt::ArrowCursor);
     installEventFilter(this);
     ui->frame_Bg->installEventFilter(this);
@@ -597,13 +595,15 @@ QRect DMainWidget::resizedRect(const QPoint &tl, const QPoint &br, const QPoint 
     return rect;
 }
 
-void DMainWidget::checkResizeEdge(int globalX, int globalY)
+void DMainWidget::checkResizeEdge(const QPoint &global, Qt::MouseButtons buttons)
 {
-    if (m_pressed)
+    // While the window's own drag runs the cursor keeps the shape it started with; a
+    // press whose release never came here does not freeze it.
+    if (m_pressed && (buttons & Qt::LeftButton))
         return;
     const QPoint tl = mapToGlobal(rect().topLeft());
     const QPoint br = mapToGlobal(rect().bottomRight());
-    setCursor(cursorFor(edgeAt(tl, br, QPoint(globalX, globalY))));
+    setCursor(cursorFor(edgeAt(tl, br, global)));
 }
 
 static Qt::Edges edgesOf(DMainWidget::ResizeEdge edge)
@@ -623,20 +623,26 @@ static Qt::Edges edgesOf(DMainWidget::ResizeEdge edge)
 
 void DMainWidget::mousePressEvent(QMouseEvent *event)
 {
-    m_moving = false;
+    endPress();
     if (event->button() == Qt::LeftButton) {
         m_pressed = true;
         const QRect logoStrip(ui->frame_4->mapTo(this, QPoint(0, 0)), ui->frame_4->size());
-        // The window system moves and resizes the window where it can: under Wayland
-        // and tiling managers the window's own move() and setGeometry() do nothing.
-        // Where it cannot (no such support), the window does it itself.
         const bool normal = !isMaximized() && !isFullScreen();
-        QWindow *native = windowHandle();
-        if (normal && native && m_resizeEdge != NONE && native->startSystemResize(edgesOf(m_resizeEdge))) {
-            m_pressed = false;
+        // The edge is the one this press is on, not one the pointer passed earlier: a
+        // press that reached the window from a child in its middle (a gap in the key
+        // picture) resizes nothing.
+        m_resizeEdge = normal ? edgeAt(rect().topLeft(), rect().bottomRight(), event->pos()) : NONE;
+        if (m_resizeEdge != NONE) {
+            // The resize starts with the drag (mouseMoveEvent), while the button is
+            // held: a window manager handed a resize after the release has already
+            // gone would follow the pointer until the next click.
             event->accept();
             return;
         }
+        // The window system moves and resizes the window where it can: under Wayland
+        // and tiling managers the window's own move() and setGeometry() do nothing.
+        // Where it cannot (no such support), the window does it itself.
+        QWindow *native = windowHandle();
         if (normal && native && logoStrip.contains(event->pos()) && native->startSystemMove()) {
             m_pressed = false;
             event->accept();
@@ -656,19 +662,34 @@ void DMainWidget::mousePressEvent(QMouseEvent *event)
 
 void DMainWidget::mouseMoveEvent(QMouseEvent *event)
 {
+    // A release that never reached the window (taken by a pop-up or the window
+    // system) ends the press here: a move with no button held never moves or resizes.
+    if (m_pressed && !(event->buttons() & Qt::LeftButton))
+        endPress();
     const QPoint p = event->globalPos();
     const QPoint tl = mapToGlobal(rect().topLeft());
     const QPoint br = mapToGlobal(rect().bottomRight());
     if (!m_pressed) {
-        m_resizeEdge = edgeAt(tl, br, p);
-        setCursor(cursorFor(m_resizeEdge));
+        setCursor(cursorFor(edgeAt(tl, br, p)));
     } else if (m_moving || isMaximized() || isFullScreen()) {
         if (m_moving && !isMaximized() && !isFullScreen()) {
             move(p - m_dragOffset);
             event->accept();
         }
     } else if (m_resizeEdge != NONE) {
-        setGeometry(resizedRect(tl, br, p, m_resizeEdge, minimumSize()));
+        QWindow *native = windowHandle();
+        if (native && native->startSystemResize(edgesOf(m_resizeEdge))) {
+            endPress();  // the window system has the drag and its release now
+        } else {
+            // The dragged edge stops at the screen's available area.
+            const QRect area = screen() ? screen()->availableGeometry() : QRect();
+            const QPoint to = area.isValid()
+                ? QPoint(qBound(area.left(), p.x(), area.right()), qBound(area.top(), p.y(), area.bottom()))
+                : p;
+            setGeometry(resizedRect(tl, br, to, m_resizeEdge, minimumSize()));
+        }
+        event->accept();
+        return;
     }
     QWidget::mouseMoveEvent(event);
 }
@@ -676,15 +697,17 @@ void DMainWidget::mouseMoveEvent(QMouseEvent *event)
 void DMainWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
-        m_pressed = false;
-        m_moving = false;
-        if (m_resizeEdge != NONE) {
-            releaseMouse();
-            setCursor(Qt::ArrowCursor);
-            m_resizeEdge = NONE;
-        }
+        endPress();
+        setCursor(cursorFor(edgeAt(rect().topLeft(), rect().bottomRight(), event->pos())));
     }
     QWidget::mouseReleaseEvent(event);
+}
+
+void DMainWidget::endPress()
+{
+    m_pressed = false;
+    m_moving = false;
+    m_resizeEdge = NONE;
 }
 
 bool DMainWidget::eventFilter(QObject *watched, QEvent *event)

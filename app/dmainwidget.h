@@ -58,9 +58,9 @@ public:
     // The one main window of the process (null before it is built).
     static DMainWidget *mainWindow() { return s_mainWindow; }
 
-    // Sets the resize cursor for a pointer at this global position; called for every
-    // mouse move in the application.
-    void checkResizeEdge(int globalX, int globalY);
+    // Sets the resize cursor for a pointer at this global position, with these buttons
+    // held; called for every mouse move in the application.
+    void checkResizeEdge(const QPoint &global, Qt::MouseButtons buttons);
 
     // Minimum window size for the primary screen's available area.
     static QSize minimumSizeFor(const QSize &available);
@@ -215,6 +215,8 @@ private:
     void startMakerLibrary();
     void createStoreFiles();
     void createDevicePage();
+    // Forgets a press: its edge, its move, that it is held.
+    void endPress();
     void setListToggleStyle(bool listVisible);
     void placeListToggle();
     void handleDeviceChange(const QString &path, bool arrival);
@@ -236,6 +238,7 @@ private:
     QPoint m_dragOffset;
     bool m_moving = false;
     bool m_pressed = false;
+    // The edge a press held now is on; NONE when no press is held.
     ResizeEdge m_resizeEdge = NONE;
     QSystemTrayIcon *m_trayIcon = nullptr;
     QTimer *m_trayCheck = nullptr;

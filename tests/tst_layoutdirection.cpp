@@ -14,6 +14,7 @@
 #include "keyboardview/hiddevicejoinframe.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "keyboardview/softkeyboardbutcustom.h"
+#include "keys/dcustomkeyspage.h"
 #include "lighting/dlightsconfigpage.h"
 #include "macros/dmacrolistview.h"
 #include "magnetic/dtriggersettingpage.h"
@@ -34,6 +35,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedLayout>
 
 #include <algorithm>
 
@@ -79,6 +81,8 @@ private Q_SLOTS:
     void sheetSliderFillsFromItsMinimum();
     void paintedSliderMirrors();
     void deviceCardsKeepTheirMarginFromTheEdge();
+    void panelsLieWholeAtEveryWidth_data();
+    void panelsLieWholeAtEveryWidth();
     void shownTextsFollowTheLanguage();
 };
 
@@ -519,6 +523,113 @@ void TestLayoutDirection::deviceCardsKeepTheirMarginFromTheEdge()
     QVERIFY(switchTo(linguist, QtLinguist::Arabic));
     QCoreApplication::processEvents();
     QTRY_VERIFY2(clear(gaps()), qPrintable(QString::number(gaps().value(0))));
+}
+
+namespace {
+
+void collectLaidOut(QLayout *layout, QList<QWidget *> &into)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (QWidget *w = item->widget()) {
+            if (w->isVisible() && !w->isWindow() && !w->size().isEmpty())
+                into << w;
+        } else if (QLayout *inner = item->layout()) {
+            collectLaidOut(inner, into);
+        }
+    }
+}
+
+QString describe(const QWidget *w)
+{
+    const QRect r = w->geometry();
+    return QStringLiteral("%1 %2 (%3,%4 %5x%6)")
+        .arg(w->metaObject()->className(), w->objectName())
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height());
+}
+
+// Every widget a layout places, shown: where it overlaps one placed beside it, or
+// reaches out of the widget that holds it.
+QStringList overlappingPanels(QWidget *window)
+{
+    QStringList found;
+    const QList<QWidget *> all = window->findChildren<QWidget *>() << window;
+    for (QWidget *holder : all) {
+        if (!holder->isVisible() || !holder->layout() || qobject_cast<QStackedLayout *>(holder->layout()))
+            continue;
+        QList<QWidget *> panels;
+        collectLaidOut(holder->layout(), panels);
+        for (int i = 0; i < panels.size(); ++i) {
+            if (!holder->rect().contains(panels[i]->geometry()))
+                found << describe(panels[i]) + " out of " + describe(holder);
+            for (int j = i + 1; j < panels.size(); ++j) {
+                if (panels[i]->geometry().intersects(panels[j]->geometry()))
+                    found << describe(panels[i]) + " over " + describe(panels[j]);
+            }
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+void TestLayoutDirection::panelsLieWholeAtEveryWidth_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("narrowest");  // 0: the window's minimum width
+    const QList<QPair<const char *, int>> languages {
+        {"English", QtLinguist::English}, {"German", QtLinguist::German}, {"Arabic", QtLinguist::Arabic}};
+    for (const auto &language : languages) {
+        QTest::addRow("keys, %s", language.first) << language.second << "toolButton_CustomKey"
+                                                  << "DCustomKeysPage" << 0;
+        QTest::addRow("performance, %s", language.first) << language.second << "toolButton_Performance"
+                                                         << "DPerformancePage" << 1024;
+    }
+}
+
+// At every size the window allows, from its minimum up, a tab's panels (on the key tab
+// the function buttons, the function frame, the key column with Download) lie whole
+// beside each other: none reaches over its neighbour or out of what holds it or the
+// window. Where there is room, the key tab's function frame keeps its designed width.
+void TestLayoutDirection::panelsLieWholeAtEveryWidth()
+{
+    QFETCH(int, language);
+    QFETCH(QString, tab);
+    QFETCH(QString, page);
+    QFETCH(int, narrowest);
+    QtLinguist linguist(builtTranslations());
+    QVERIFY(switchTo(linguist, language));
+    MainWindowRig rig;
+    QVERIFY(rig.open());
+    DMainWidget *w = rig.window.get();
+    w->onUpdateAllUI();
+    QVERIFY(rig.selectModel(QStringLiteral("QR108")));
+    auto *button = w->findChild<QAbstractButton *>(tab);
+    QWidget *shown = w->findChild<QWidget *>(page);
+    QVERIFY(button && shown);
+    button->click();
+    const auto problems = [w, shown] {
+        QStringList found = overlappingPanels(shown);
+        if (!w->rect().contains(QRect(shown->mapTo(w, QPoint()), shown->size())))
+            found << describe(shown) + " out of the window";
+        return found;
+    };
+    QWidget *functionFrame
+        = qobject_cast<DCustomKeysPage *>(shown) ? shown->findChild<QWidget *>(QStringLiteral("frame_4")) : nullptr;
+    const QSize smallest = narrowest ? QSize(narrowest, 768) : w->minimumSize();
+    for (const QSize &size : {smallest, QSize(1024, 768), QSize(1366, 768), QSize(1600, 1000)}) {
+        w->resize(size);
+        const QByteArray where = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height());
+        QTRY_VERIFY2(w->size() == size && shown->isVisible() && problems().isEmpty(),
+                     qPrintable(where + ": " + problems().join(QLatin1String("\n  "))));
+        if (size.width() >= 1366 && functionFrame)
+            QCOMPARE(functionFrame->width(), functionFrame->maximumWidth());
+    }
 }
 
 TAVRIX_TEST_MAIN(TestLayoutDirection)

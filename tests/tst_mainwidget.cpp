@@ -7,10 +7,13 @@
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
 #include "devicepage/dmessagebar.h"
+#include "keyboardview/hiddevicejoinframe.h"
+#include "keyboardview/keyboardbutcustom.h"
 #include "macros/dmacropage.h"
 #include "platform/hotplugsource.h"
 #include "platform/xdgautostart.h"
 #include "sdk/devicecatalogue.h"
+#include "support/mainwindowrig.h"
 #include "support/storefixture.h"
 #include "support/testmain.h"
 #include "widgets/arrowwidget.h"
@@ -80,6 +83,49 @@ QString autostartFolder()
     return QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + "/autostart";
 }
 
+// The pointer over a window as the window system reports it: each event goes to the
+// widget under the pointer (while a button is held, to the one it was pressed on),
+// and from there up to the window when that widget leaves it.
+class Pointer
+{
+public:
+    explicit Pointer(DMainWidget *window) : m_window(window) { }
+
+    void move(const QPoint &at, Qt::MouseButtons held = Qt::NoButton)
+    {
+        send(QEvent::MouseMove, at, Qt::NoButton, held);
+        m_window->checkResizeEdge(m_window->mapToGlobal(at), held);  // as the application does
+    }
+    void press(const QPoint &at)
+    {
+        m_grabber = under(at);
+        send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    }
+    void release(const QPoint &at)
+    {
+        send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        m_grabber = nullptr;
+    }
+    QWidget *under(const QPoint &at) const
+    {
+        QWidget *child = m_window->childAt(at);
+        return child ? child : static_cast<QWidget *>(m_window);
+    }
+
+private:
+    void send(QEvent::Type type, const QPoint &at, Qt::MouseButton button, Qt::MouseButtons buttons)
+    {
+        QWidget *target = m_grabber ? m_grabber.data() : under(at);
+        QMouseEvent event(type, target->mapFrom(m_window, at), m_window->mapToGlobal(at), button, buttons,
+                          Qt::NoModifier);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        QApplication::sendEvent(target, &event);
+    }
+
+    QPointer<DMainWidget> m_window;
+    QPointer<QWidget> m_grabber;
+};
+
 }  // namespace
 
 class TestMainWidget : public QObject
@@ -104,6 +150,9 @@ private Q_SLOTS:
     void dragResize_data();
     void dragResize();
     void logoStripMovesWindowElsewhereNothing();
+    void passedEdgeResizesNothing_data();
+    void passedEdgeResizesNothing();
+    void edgeDragEndsWithItsButton();
     void deviceListToggleFollowsDeviceNames();
     void themeNameInLogoPicture_data();
     void themeNameInLogoPicture();
@@ -451,6 +500,106 @@ void TestMainWidget::logoStripMovesWindowElsewhereNothing()
     QApplication::sendEvent(&w, &move2);
     QTest::mouseRelease(&w, Qt::LeftButton, Qt::NoModifier, inTitle + QPoint(40, 30));
     QCOMPARE(w.geometry(), geometry);
+}
+
+void TestMainWidget::passedEdgeResizesNothing_data()
+{
+    QTest::addColumn<QPoint>("fromCorner");  // the edge point's offset from its corner of the window
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<bool>("bottom");
+    QTest::newRow("right edge") << QPoint(-2, -100) << true << true;
+    QTest::newRow("bottom-right corner") << QPoint(-1, -1) << true << true;
+    QTest::newRow("left edge") << QPoint(1, 200) << false << false;
+    QTest::newRow("top-left corner") << QPoint(2, 2) << false << false;
+}
+
+// The pointer touches an edge (the resize cursor shows), goes on into the key picture
+// and clicks between two rows: nothing resizes, not at the click, not at the moves
+// after it, not at a drag that starts there; the cursor shows where the pointer is.
+void TestMainWidget::passedEdgeResizesNothing()
+{
+    QFETCH(QPoint, fromCorner);
+    QFETCH(bool, right);
+    QFETCH(bool, bottom);
+    MainWindowRig rig;
+    QVERIFY(rig.open());
+    QVERIFY(rig.selectModel(QStringLiteral("QR108")));
+    DMainWidget *w = rig.window.get();
+    // A point of the key picture under no key: between the rows of Q and A.
+    const auto shownKey = [w](int code) -> keyboardButCustom * {
+        for (keyboardButCustom *key : w->findChildren<keyboardButCustom *>())
+            if (key->isVisible() && key->keyDec() == code)
+                return key;
+        return nullptr;
+    };
+    QTRY_VERIFY(shownKey(20) && shownKey(4));
+    const keyboardButCustom *upper = shownKey(20);
+    const keyboardButCustom *lower = shownKey(4);
+    const QPoint top = upper->mapTo(w, QPoint(upper->width() / 2, upper->height()));
+    const QPoint gap = top + QPoint(0, (lower->mapTo(w, QPoint()).y() - top.y()) / 2);
+    auto *picture = qobject_cast<hidDeviceJoinFrame *>(upper->parentWidget());
+    for (QWidget *up = upper->parentWidget(); up && !picture; up = up->parentWidget())
+        picture = qobject_cast<hidDeviceJoinFrame *>(up);
+    QVERIFY(picture);
+    Pointer pointer(w);
+    QVERIFY2(!qobject_cast<keyboardButCustom *>(pointer.under(gap)) && picture->isAncestorOf(pointer.under(gap)),
+             pointer.under(gap)->metaObject()->className());
+
+    const QPoint edge(right ? w->width() + fromCorner.x() : fromCorner.x(),
+                      bottom ? w->height() + fromCorner.y() : fromCorner.y());
+    const QRect before = w->geometry();
+    pointer.move(edge);
+    QVERIFY(w->cursor().shape() != Qt::ArrowCursor);
+    pointer.move(gap);
+    QCOMPARE(w->cursor().shape(), Qt::ArrowCursor);
+    // A drag from there out past that edge, as far as a resize would take it.
+    const QPoint outside = edge + QPoint(right ? 80 : -80, bottom ? 60 : -60);
+    pointer.press(gap);
+    pointer.move(gap + QPoint(-60, -40), Qt::LeftButton);
+    pointer.move(outside, Qt::LeftButton);
+    QCOMPARE(w->geometry(), before);
+    pointer.release(outside);
+    for (const QPoint &to : {gap, edge, QPoint(w->width() / 2, w->height() / 2)})
+        pointer.move(to);
+    QCOMPARE(w->geometry(), before);
+}
+
+// A press on an edge drags that edge while its button is held, and only then: after
+// the release, or a release the window never saw, moves resize nothing; the dragged
+// edge stops at the screen's available area.
+void TestMainWidget::edgeDragEndsWithItsButton()
+{
+    DMainWidget w;
+    w.setMinimumSize(300, 200);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QRect area = w.screen()->availableGeometry();
+    w.setGeometry(QRect(area.topLeft() + QPoint(100, 100), QSize(400, 300)));
+    QTRY_COMPARE(w.size(), QSize(400, 300));
+    Pointer pointer(&w);
+    // The dragged right edge follows the pointer: the width becomes the pointer's x.
+    pointer.press(QPoint(399, 150));
+    pointer.move(QPoint(440, 150), Qt::LeftButton);
+    QCOMPARE(w.width(), 440);
+    pointer.release(QPoint(440, 150));
+    pointer.move(QPoint(480, 150));
+    QCOMPARE(w.width(), 440);
+
+    // The release went elsewhere: the next move without the button ends the drag.
+    pointer.press(QPoint(439, 150));
+    pointer.move(QPoint(460, 150), Qt::LeftButton);
+    QCOMPARE(w.width(), 460);
+    pointer.move(QPoint(500, 150));
+    pointer.move(QPoint(520, 150), Qt::LeftButton);
+    QCOMPARE(w.width(), 460);
+
+    // Dragged past the screen, the corner stops at the available area's corner.
+    const QPoint corner(w.width() - 1, w.height() - 1);
+    pointer.press(corner);
+    pointer.move(w.mapFromGlobal(area.bottomRight() + QPoint(500, 400)), Qt::LeftButton);
+    pointer.release(w.mapFromGlobal(area.bottomRight() + QPoint(500, 400)));
+    QVERIFY2(area.contains(w.geometry()) && w.width() > 460 && w.height() > 300,
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(w.x()).arg(w.y()).arg(w.width()).arg(w.height())));
 }
 
 void TestMainWidget::deviceListToggleFollowsDeviceNames()
