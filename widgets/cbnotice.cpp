@@ -136,7 +136,8 @@ void CbNotice::showAt(const QPoint &centre, SizeRule rule)
     setAccessibleName(m_text);
     const QFontMetrics metrics(font());
     QSize box(metrics.horizontalAdvance(m_text) + kHorizontalPadding, m_boxHeight);
-    if (m_wrapWidth > 0 && box.width() > m_wrapWidth) {
+    // A text of several lines is laid out as lines, however short each is.
+    if (m_wrapWidth > 0 && (box.width() > m_wrapWidth || m_text.contains(QLatin1Char('\n')))) {
         // Wrapped, the lines keep the box's padding on every side.
         const int lines = wrappedHeight(font(), m_text, m_wrapWidth - kHorizontalPadding);
         box = QSize(m_wrapWidth, qMax(m_boxHeight, lines + m_boxHeight - metrics.height()));
