@@ -87,6 +87,7 @@ private Q_SLOTS:
     void marqueeTurnsWideTextWithAnyStep();
     void marqueeWraps_data();
     void marqueeWraps();
+    void marqueeCentredStandsStill();
     void marqueeStopsOnHover();
     void focusRingsComeToEveryTabStop();
     void focusRingsStayClearOfText();
@@ -551,6 +552,26 @@ void TestSmallWidgets::marqueeWraps()
         previous = x;
     }
     QVERIFY(wrapped);
+}
+
+// The firmware dialog's warning glided from side to side and was seen in a new place
+// after each look. Centred, it stands still, and follows a resize.
+void TestSmallWidgets::marqueeCentredStandsStill()
+{
+    TextMoveWidget marquee;
+    marquee.resize(200, 30);
+    marquee.setMoveStyle(TextMoveWidget::MoveStyle_Centred);
+    marquee.setText("warning");
+    auto *label = marquee.findChild<QLabel *>();
+    const int centred = (200 - label->width()) / 2;
+    QCOMPARE(marquee.textPos().x(), centred);
+    for (int i = 0; i < 50; ++i)
+        marquee.updatePos();
+    QCOMPARE(marquee.textPos().x(), centred);
+    QCOMPARE(label->x(), centred);
+    marquee.show();
+    marquee.resize(300, 30);
+    QTRY_COMPARE(label->x(), (300 - label->width()) / 2);
 }
 
 void TestSmallWidgets::marqueeStopsOnHover()
