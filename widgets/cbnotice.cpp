@@ -175,7 +175,11 @@ void CbNotice::placeInRoom()
     if (!m_room || !owner || !owner->isAncestorOf(m_room))
         return;
     const QRect room(m_room->mapTo(owner, QPoint(0, 0)), m_room->size());
-    QPoint topLeft(room.left() + (room.width() - width()) / 2, room.top() + qMax(0, (room.height() - height()) / 2));
+    // A box wider than its room is centred across its owner instead, not pushed
+    // against one of the owner's edges.
+    const int left
+        = width() > room.width() ? (owner->width() - width()) / 2 : room.left() + (room.width() - width()) / 2;
+    QPoint topLeft(left, room.top() + qMax(0, (room.height() - height()) / 2));
     topLeft.setX(qBound(0, topLeft.x(), qMax(0, owner->width() - width())));
     topLeft.setY(qBound(0, topLeft.y(), qMax(0, owner->height() - height())));
     move(topLeft);
