@@ -70,9 +70,6 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent) : QDialog(parent), ui(ne
     // The warning's red, lightened or darkened as far as the dialog's background needs.
     ui->widget_Tip->setForeground(ReadableColour::on(themeColor(theme.UpgradeBgColor, 255), QColor(255, 50, 0),
                                                      ReadableColour::kDrawnTextContrast));
-    // A warning that glided from side to side was seen in a new place after each look
-    // (before and after an update, say): it stands still, centred under the rows.
-    ui->widget_Tip->setMoveStyle(TextMoveWidget::MoveStyle_Centred);
     ui->widget_Tip->setText(QObject::tr("If the firmware is being updated, do not unplug the device!"));
 
     m_notice = new CbNotice(this);

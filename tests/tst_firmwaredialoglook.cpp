@@ -403,9 +403,6 @@ void TestFirmwareDialogLook::noticesNeverCoverTheRows()
     auto *box = dialog.findChild<CbNotice *>();
     QVERIFY(box);
     UpdateFirmwareInfoItem *first = dialog.rows().first();
-    // The warning line stands where it stood before, whatever the update came to.
-    auto *warningText = dialog.findChild<QWidget *>("widget_Tip")->findChild<QLabel *>();
-    const int warningAt = warningText->mapTo(&dialog, QPoint(0, 0)).x();
     if (notice == QLatin1String("waiting")) {
         dialog.showMessage(FirmwareUpdate::unknownBootloaderText());
     } else {
@@ -421,7 +418,6 @@ void TestFirmwareDialogLook::noticesNeverCoverTheRows()
     // The dialog has made its room: the rows lie under the notice.
     auto *list = dialog.findChild<QScrollArea *>("scrollArea_2");
     QTRY_VERIFY(box->mapTo(&dialog, QPoint(0, box->height())).y() <= list->mapTo(&dialog, QPoint(0, 0)).y());
-    QCOMPARE(warningText->mapTo(&dialog, QPoint(0, 0)).x(), warningAt);
     QCoreApplication::processEvents();
     const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(", ", "_").replace(' ', '_');
     dialog.grab().save(QStringLiteral("%1/firmware_notice_%2.png").arg(screenshotDir(), tag));

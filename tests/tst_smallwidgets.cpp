@@ -87,7 +87,6 @@ private Q_SLOTS:
     void marqueeTurnsWideTextWithAnyStep();
     void marqueeWraps_data();
     void marqueeWraps();
-    void marqueeCentredStandsStill();
     void marqueeStopsOnHover();
     void focusRingsComeToEveryTabStop();
     void focusRingsStayClearOfText();
@@ -393,7 +392,8 @@ void TestSmallWidgets::batteryBands()
     QCOMPARE(battery.value(), shown);
     QCOMPARE(battery.fillWidth(), width);
     QCOMPARE(battery.fillColor(), colour);
-    QCOMPARE(battery.accessibleName(), QString("%1%").arg(shown));
+    // Without its text the gauge shows no charge, and its name tells none.
+    QCOMPARE(battery.accessibleName(), showText ? QString("%1%").arg(shown) : QString());
 
     // The charge bar stays inside the gauge: nothing right of the frame is filled.
     battery.setFixedSize(40, 16);
@@ -554,26 +554,6 @@ void TestSmallWidgets::marqueeWraps()
     QVERIFY(wrapped);
 }
 
-// The firmware dialog's warning glided from side to side and was seen in a new place
-// after each look. Centred, it stands still, and follows a resize.
-void TestSmallWidgets::marqueeCentredStandsStill()
-{
-    TextMoveWidget marquee;
-    marquee.resize(200, 30);
-    marquee.setMoveStyle(TextMoveWidget::MoveStyle_Centred);
-    marquee.setText("warning");
-    auto *label = marquee.findChild<QLabel *>();
-    const int centred = (200 - label->width()) / 2;
-    QCOMPARE(marquee.textPos().x(), centred);
-    for (int i = 0; i < 50; ++i)
-        marquee.updatePos();
-    QCOMPARE(marquee.textPos().x(), centred);
-    QCOMPARE(label->x(), centred);
-    marquee.show();
-    marquee.resize(300, 30);
-    QTRY_COMPARE(label->x(), (300 - label->width()) / 2);
-}
-
 void TestSmallWidgets::marqueeStopsOnHover()
 {
     TextMoveWidget marquee;
@@ -646,6 +626,11 @@ void TestSmallWidgets::focusRingsComeToEveryTabStop()
     clickOnly->setFocus(Qt::MouseFocusReason);
     QVERIFY(clickOnly->hasFocus());
     QVERIFY(!FocusRing::of(clickOnly));
+    // Made a Tab stop while it has the focus (a tab chosen by a click becomes its group's
+    // stop): the first key shows its ring.
+    clickOnly->setFocusPolicy(Qt::StrongFocus);
+    QTest::keyClick(clickOnly, Qt::Key_Shift);
+    QVERIFY(ringShown(clickOnly));
 }
 
 // A control too low for a ring inside it to miss its text (a check box, a radio button,

@@ -70,18 +70,9 @@ void TextMoveWidget::setText(QString text)
     case MoveStyle_LeftAndRight: m_x = 0; break;
     case MoveStyle_LeftToRight: m_x = -m_label->width(); break;
     case MoveStyle_RightToLeft: m_x = width(); break;
-    case MoveStyle_Centred: centre(); break;
     default: break;
     }
     m_label->move(m_x, m_y);
-}
-
-void TextMoveWidget::centre()
-{
-    // A text wider than the widget keeps its start in view.
-    m_x = qMax(0, (width() - m_label->width()) / 2);
-    if (isRightToLeft() && m_label->width() > width())
-        m_x = width() - m_label->width();
 }
 
 void TextMoveWidget::setTextFont(QString textFont, int textFontSize)
@@ -143,18 +134,12 @@ void TextMoveWidget::setBackground(QColor background)
 void TextMoveWidget::setMoveStyle(TextMoveWidget::MoveStyle moveStyle)
 {
     m_moveStyle = moveStyle;
-    if (moveStyle == MoveStyle_Centred) {
-        centre();
-        m_label->move(m_x, m_y);
-    }
 }
 
 void TextMoveWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_y = (height() - QFontMetrics(font()).height()) / 2;
-    if (m_moveStyle == MoveStyle_Centred)
-        centre();
     m_label->move(m_x, m_y);
 }
 

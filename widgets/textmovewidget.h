@@ -17,10 +17,7 @@ public:
     {
         MoveStyle_LeftAndRight = 0,
         MoveStyle_LeftToRight = 1,
-        MoveStyle_RightToLeft = 2,
-        // The text stands still, centred: a warning read in one place, wherever the
-        // widget is resized to.
-        MoveStyle_Centred = 3
+        MoveStyle_RightToLeft = 2
     };
 
     explicit TextMoveWidget(QWidget *parent = nullptr);
@@ -52,8 +49,6 @@ protected:
 
 private:
     void setUnderline(bool on);
-    // Centred: the label's place for the widget's width now.
-    void centre();
     void applyLabelSheet();
 
     QString m_text = QStringLiteral("0123456789");
