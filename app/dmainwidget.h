@@ -17,6 +17,7 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 
+class CbNotice;
 class DDevicePage;
 class DUpdateFirmwareDia;
 class QAction;
@@ -116,7 +117,8 @@ public:
     // The open dialog follows the keyboards waiting in their update mode: each one
     // known to be a record's gets its row, ready unless others wait there too.
     void followWaitingRows();
-    // The main window's notice of keyboards in update mode goes once it is no longer true.
+    // The main window's and Settings' notices of keyboards in update mode go once they
+    // are no longer true.
     void dropStaleUpdateModeNotice();
     QList<hidStructInfoAll> upgradeHidList() const { return m_upgradeHidList; }
     DUpdateFirmwareDia *updateFirmwareDialog() const;
@@ -268,6 +270,11 @@ private:
     // A keyboard came into or left its update mode: the open dialog follows.
     QTimer *m_updateModeFollow = nullptr;
     QString m_shownUpdateModeNotice;
+    // What Settings' check told of keyboards in update mode, in its notice.
+    QPointer<CbNotice> m_settingsNotice;
+    QString m_settingsUpdateModeNotice;
+    // Why keyboards in update mode hold an update now; empty when nothing does.
+    QString updateModeReason() const;
     // Device changes wait here for the system to finish setting the device up;
     // every change within the wait goes out as one notice.
     QTimer *m_deviceSettle = nullptr;

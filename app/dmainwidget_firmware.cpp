@@ -105,13 +105,30 @@ void DMainWidget::noticeUnknownBootloaders()
     }
 }
 
-void DMainWidget::dropStaleUpdateModeNotice()
+QString DMainWidget::updateModeReason() const
 {
-    if (m_shownUpdateModeNotice.isEmpty() || !m_devicePage || !m_devicePage->pageNotice())
-        return;
-    const QString now = m_firmwareUpdate->unknownBootloaders().isEmpty() || isUpgradeRunning()
+    return m_firmwareUpdate->unknownBootloaders().isEmpty() || isUpgradeRunning()
         ? QString()
         : m_firmwareUpdate->unknownBootloadersNotice();
+}
+
+void DMainWidget::dropStaleUpdateModeNotice()
+{
+    const QString now = updateModeReason();
+    // Settings, left open, says what holds now: a reason that changed is told anew,
+    // one that ended goes.
+    if (m_settingsNotice && !m_settingsUpdateModeNotice.isEmpty() && now != m_settingsUpdateModeNotice) {
+        CbNotice *notice = m_settingsNotice;
+        if (notice->isVisible() && notice->text() == m_settingsUpdateModeNotice) {
+            if (now.isEmpty())
+                notice->hide();
+            else
+                notice->showFailureAt(now, QPoint());
+        }
+        m_settingsUpdateModeNotice = now;
+    }
+    if (m_shownUpdateModeNotice.isEmpty() || !m_devicePage || !m_devicePage->pageNotice())
+        return;
     if (now == m_shownUpdateModeNotice)
         return;
     CbNotice *notice = m_devicePage->pageNotice();
@@ -133,7 +150,7 @@ void DMainWidget::onFirmwareUpgradeCheck()
         // that waits in its update mode without a record of its update.
         if (m_pUpdateFirmwareDia) {
             if (unknownWaiting)
-                m_pUpdateFirmwareDia->upgradeRefused(m_firmwareUpdate->unknownBootloadersNotice());
+                m_pUpdateFirmwareDia->showUpdateModeReason(m_firmwareUpdate->unknownBootloadersNotice());
             else if (m_imageRefused)
                 m_pUpdateFirmwareDia->showImageRefused();
         }
@@ -142,9 +159,12 @@ void DMainWidget::onFirmwareUpgradeCheck()
     auto *dialog = qobject_cast<DSettingsDia *>(sender());
     if (!dialog)
         return;
-    if (unknownWaiting)
-        dialog->notice()->showFailureAt(m_firmwareUpdate->unknownBootloadersNotice(), dialog->rect().center());
-    else if (m_imageRefused)
+    if (unknownWaiting) {
+        // Told while it holds: each arrival or departure in update mode looks again.
+        m_settingsNotice = dialog->notice();
+        m_settingsUpdateModeNotice = m_firmwareUpdate->unknownBootloadersNotice();
+        dialog->notice()->showFailureAt(m_settingsUpdateModeNotice, QPoint());
+    } else if (m_imageRefused)
         dialog->notice()->showFailureAt(FirmwareImageCheck::imageRefusedText(), dialog->rect().center());
     else
         dialog->showNoUpgradeableDevices();
@@ -369,8 +389,7 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
         dialog->showWaitingInUpdateMode(path);
     // A keyboard in update mode that no record accounts for is named, not offered.
     if (!m_bManualUpgradeCheck && !isUpgradeRunning() && !m_firmwareUpdate->unknownBootloaders().isEmpty())
-        QTimer::singleShot(0, dialog,
-                           [this, dialog] { dialog->showMessage(m_firmwareUpdate->unknownBootloadersNotice()); });
+        QTimer::singleShot(0, dialog, [this, dialog] { dialog->showUpdateModeReason(updateModeReason()); });
     connect(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this, &DMainWidget::onUpdateFirmwareWindowClose);
     connect(dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &DMainWidget::onStartHidUpgrade);
     connect(dialog, &DUpdateFirmwareDia::sigAboutToRequestUpdateMode, this, &DMainWidget::onAboutToRequestUpdateMode);
@@ -439,7 +458,11 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
             m_pUpdateFirmwareDia->showImageRefused();
         break;
     case FirmwareUpdate::Start::Refused:
-        if (m_pUpdateFirmwareDia)
+        // Refused for keyboards in update mode: told while they are there, not after.
+        if (m_pUpdateFirmwareDia
+            && (!FirmwareUpdate::bootloaderPaths().isEmpty() || !FirmwareUpdate::chipModePaths().isEmpty()))
+            m_pUpdateFirmwareDia->refusedForUpdateMode(reason);
+        else if (m_pUpdateFirmwareDia)
             m_pUpdateFirmwareDia->upgradeRefused(reason);
         // With others in the chip's update mode the row waits, held, until they go.
         if (FirmwareUpdate::chipModePaths().size() > 1)
@@ -515,9 +538,7 @@ void DMainWidget::followWaitingRows()
             held << record.device;
         }
     }
-    const QString notice
-        = m_firmwareUpdate->unknownBootloaders().isEmpty() ? QString() : m_firmwareUpdate->unknownBootloadersNotice();
-    m_pUpdateFirmwareDia->followWaitingKeyboards(ready, held, notice);
+    m_pUpdateFirmwareDia->followWaitingKeyboards(ready, held, updateModeReason());
 }
 
 void DMainWidget::followRecordedKeyboards()
@@ -558,10 +579,11 @@ void DMainWidget::onUpgradeFinished(bool succeeded, const QString &reason)
         // image and still not let its keyboard go.
         m_pUpdateFirmwareDia->upgradeWritten();
         watchKeyboardReturn();
-    } else if (!reason.isEmpty()) {
-        m_pUpdateFirmwareDia->upgradeRefused(reason);
     } else {
-        m_pUpdateFirmwareDia->upgradeFailed();
+        if (!reason.isEmpty())
+            m_pUpdateFirmwareDia->upgradeRefused(reason);
+        else
+            m_pUpdateFirmwareDia->upgradeFailed();
     }
 }
 

@@ -106,6 +106,15 @@ DSettingsDia::DSettingsDia(QWidget *parent) : QDialog(parent), m_ui(new Ui::DSet
 
     m_notice = new CbNotice(this);
     m_notice->setTextPixelSize(16);
+    // The notice lies in the room under the last control of the page, where it covers
+    // none: a click on a control always reaches it, not a notice lying over it.
+    auto *noticeRoom = new QWidget(m_ui->page_Settings);
+    noticeRoom->setObjectName(QStringLiteral("widget_NoticeRoom"));
+    noticeRoom->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    m_ui->verticalLayout_Settings->removeItem(m_ui->verticalSpacer_Settings);
+    delete m_ui->verticalSpacer_Settings;
+    m_ui->verticalLayout_Settings->addWidget(noticeRoom);
+    m_notice->setRoom(noticeRoom);
 
     m_settingsPath = DDataManager::getInstance()->getSettingsFilePath();
     m_settings = SettingsFile::open(m_settingsPath);

@@ -11,12 +11,14 @@
 #include "widgets/readablecolour.h"
 #include "widgets/windowshape.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLayoutItem>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QShowEvent>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -88,6 +90,12 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent) : QDialog(parent), ui(ne
     ui->scrollAreaWidgetContents_2->installEventFilter(this);
     // The rows' controls take the focus (and are scrolled into view), not the list around them.
     ui->scrollArea_2->setFocusPolicy(Qt::NoFocus);
+    // However the focus came there (Tab from the Close button, Shift+Tab, a click), the
+    // control that has it is scrolled into view, sideways too.
+    m_focusFollow = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && ui->scrollAreaWidgetContents_2->isAncestorOf(now))
+            scrollIntoView(now);
+    });
     fitToRows();
     if (parent)
         move((parent->width() - width()) / 2, (parent->height() - height()) / 2);
@@ -103,6 +111,8 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent) : QDialog(parent), ui(ne
 
 DUpdateFirmwareDia::~DUpdateFirmwareDia()
 {
+    // The rows' controls lose the focus as they go, after this part of the dialog.
+    disconnect(m_focusFollow);
     delete ui;
 }
 
@@ -191,20 +201,36 @@ void DUpdateFirmwareDia::fitToRows()
         for (int i = 0; i < needed.size(); ++i)
             columnWidths[i] = qMax(columnWidths.at(i), needed.at(i));
     }
-    for (UpdateFirmwareInfoItem *row : qAsConst(m_rows))
-        row->setColumnWidths(columnWidths);
     const QMargins list = ui->verticalLayout_17->contentsMargins();
     const int listChrome = list.left() + list.right() + 2;  // 2: the dialog's border
     const int scrollBar = ui->scrollArea_2->verticalScrollBar()->sizeHint().width();
     const QScreen *shownOn = parentWidget() ? parentWidget()->screen() : screen();
     const QSize room
         = shownOn ? shownOn->availableGeometry().size() - QSize(20, 20) : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    int rowsWidth = 0;
-    for (UpdateFirmwareInfoItem *row : qAsConst(m_rows))
-        rowsWidth = qMax(rowsWidth, row->minimumSizeHint().width());
     // Only a list that scrolls has a scroll bar: one that comes and goes while a row
     // grows would take width from the rows and make them taller still.
     bool scrolls = m_rows.size() > kVisibleRows;
+    const auto widestRow = [this, &columnWidths](bool stacked) {
+        int widest = 0;
+        for (UpdateFirmwareInfoItem *row : qAsConst(m_rows))
+            widest = qMax(widest, row->neededWidth(columnWidths, stacked));
+        return widest;
+    };
+    // Rows wider than the screen stack their halves, so that each row's state and
+    // Update are seen without scrolling sideways; a list that then scrolls upright
+    // takes a scroll bar's width more. The rows are stacked or unstacked only when
+    // that changes: each change lays them out anew.
+    const bool stacked = widestRow(false) + listChrome + scrollBar > room.width();
+    for (UpdateFirmwareInfoItem *row : qAsConst(m_rows)) {
+        row->setStacked(stacked);
+        row->setColumnWidths(columnWidths);
+    }
+    const int rowsWidth = widestRow(stacked);
+    // The list learns of rows that changed their height now, not once events have run.
+    ui->verticalLayout_17->invalidate();
+    ui->scrollAreaWidgetContents_2->updateGeometry();
+    if (stacked)
+        scrolls = true;
     int width = qMax(kMinWidth, rowsWidth + listChrome + (scrolls ? scrollBar : 0));
     // Rows wider than the screen scroll sideways rather than lose their Update button.
     const bool narrow = width > room.width();
@@ -228,20 +254,47 @@ void DUpdateFirmwareDia::fitToRows()
         scrolls = true;
     }
     ui->scrollArea_2->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    setFixedSize(width, height);
+    // Moved first, then grown: a move asked for right after a resize may be lost to
+    // the window manager, and the dialog would reach past the screen's bottom.
     if (isVisible())
-        keepOnScreen();
+        keepOnScreen(QSize(width, height));
+    setFixedSize(width, height);
 }
 
-void DUpdateFirmwareDia::keepOnScreen()
+void DUpdateFirmwareDia::scrollIntoView(QWidget *widget)
 {
-    // A dialog that grew downwards from where it was placed moves up as far as it
+    // QScrollArea::ensureWidgetVisible counts sideways from the left, also where the
+    // list is laid out from the right, and then scrolls the wrong way: the bars are set
+    // here in the list's own direction.
+    QWidget *contents = ui->scrollAreaWidgetContents_2;
+    const QRect place(widget->mapTo(contents, QPoint(0, 0)), widget->size());
+    const auto show = [](QScrollBar *bar, int first, int last, int room) {
+        if (last > bar->value() + room - 1)
+            bar->setValue(last - room + 1);
+        if (first < bar->value())
+            bar->setValue(first);
+    };
+    const QSize room = ui->scrollArea_2->viewport()->size();
+    int left = place.left();
+    int right = place.right();
+    if (ui->scrollArea_2->isRightToLeft()) {
+        left = contents->width() - 1 - place.right();
+        right = contents->width() - 1 - place.left();
+    }
+    show(ui->scrollArea_2->horizontalScrollBar(), left, right, room.width());
+    show(ui->scrollArea_2->verticalScrollBar(), place.top(), place.bottom(), room.height());
+}
+
+void DUpdateFirmwareDia::keepOnScreen(const QSize &size)
+{
+    // A dialog that grows downwards from where it was placed moves up as far as it
     // takes to stay whole on its screen.
     const QScreen *shownOn = parentWidget() ? parentWidget()->screen() : screen();
     if (!shownOn)
         return;
     const QRect room = shownOn->availableGeometry();
     QRect place = frameGeometry();
+    place.setSize(place.size() - this->size() + size);
     place.moveRight(qMin(place.right(), room.right()));
     place.moveBottom(qMin(place.bottom(), room.bottom()));
     place.moveLeft(qMax(place.left(), room.left()));
@@ -253,7 +306,7 @@ void DUpdateFirmwareDia::keepOnScreen()
 void DUpdateFirmwareDia::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    keepOnScreen();
+    keepOnScreen(size());
 }
 
 int DUpdateFirmwareDia::rowHeight(UpdateFirmwareInfoItem *row, int width)
@@ -286,6 +339,13 @@ bool DUpdateFirmwareDia::eventFilter(QObject *watched, QEvent *event)
     // So does a notice that comes or goes: the dialog makes room for it above the rows.
     if (watched == m_notice && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
         fitToRows();
+    // The user closed the band (or a passing message faded): the result is read; a
+    // reason that still holds is told again at once, alone.
+    if (watched == m_notice && event->type() == QEvent::Hide && !m_telling && m_notice->isHidden()) {
+        m_unreadResult.clear();
+        if (!m_updateModeReason.isEmpty())
+            QTimer::singleShot(0, this, &DUpdateFirmwareDia::tellBand);
+    }
     return QDialog::eventFilter(watched, event);
 }
 
@@ -370,17 +430,10 @@ void DUpdateFirmwareDia::followWaitingKeyboards(const QList<hidStructInfoAll> &r
             // row stays as it failed: its keyboard may still wait, not known to be it.
             row->showKeyboardGone();
     }
-    // What was told of the keyboards in update mode is told while it is true; a
-    // refusal or result the user has not read yet is not replaced.
-    const bool ownShown
-        = !m_updateModeNotice.isEmpty() && m_notice->isVisible() && m_notice->text() == m_updateModeNotice;
-    if (notice != m_updateModeNotice) {
-        if (ownShown)
-            m_notice->hide();
-        if (!notice.isEmpty() && !m_notice->isVisible())
-            showLastingNotice(notice);
-    }
-    m_updateModeNotice = notice;
+    // Why keyboards in update mode hold an update is worked out anew at each arrival
+    // and departure there: what was told before and no longer holds goes.
+    m_updateModeReason = notice;
+    tellBand();
     followUpdateMode();
     if (added)
         fitToRows();
@@ -416,6 +469,11 @@ void DUpdateFirmwareDia::onStartUpgrading()
     m_activeRow = row;
     for (UpdateFirmwareInfoItem *each : qAsConst(m_rows))
         each->setUpdateButtonEnabled(each == row);
+    // How an earlier update ended is over once another starts.
+    if (!m_unreadResult.isEmpty()) {
+        m_unreadResult.clear();
+        tellBand();
+    }
     Q_EMIT sigStartHidUpgrade(row->getHidPath(), row->getHidSn(), row->getHidName(), row->getHidUsbOrDongle());
 }
 
@@ -512,6 +570,19 @@ void DUpdateFirmwareDia::showImageRefused()
     showLastingNotice(FirmwareImageCheck::imageRefusedText());
 }
 
+void DUpdateFirmwareDia::refusedForUpdateMode(const QString &reason)
+{
+    if (m_activeRow && m_activeRow->isBusy())
+        failActiveRow(QObject::tr("Update failed"));
+    showUpdateModeReason(reason);
+}
+
+void DUpdateFirmwareDia::showUpdateModeReason(const QString &reason)
+{
+    m_updateModeReason = reason;
+    tellBand();
+}
+
 void DUpdateFirmwareDia::upgradeRefused(const QString &reason, const QString &rowText)
 {
     // The reason is told once, above the rows; the row holds its short state.
@@ -543,12 +614,36 @@ void DUpdateFirmwareDia::showKeyboardNotReturned(const QString &reason)
 
 void DUpdateFirmwareDia::showNotice(const QString &text)
 {
+    // A passing message: a reason that still holds is told again once it has gone.
+    m_unreadResult.clear();
+    m_telling = true;
     m_notice->showMessageAt(text, rect().center());
+    m_telling = false;
 }
 
 void DUpdateFirmwareDia::showLastingNotice(const QString &text)
 {
-    m_notice->showFailureAt(text, rect().center());
+    m_unreadResult = text;
+    tellBand();
+}
+
+void DUpdateFirmwareDia::tellBand()
+{
+    QStringList lines;
+    if (!m_unreadResult.isEmpty())
+        lines << m_unreadResult;
+    if (!m_updateModeReason.isEmpty() && m_updateModeReason != m_unreadResult)
+        lines << m_updateModeReason;
+    const QString text = lines.join(QLatin1Char('\n'));
+    m_telling = true;
+    if (text.isEmpty()) {
+        // A passing message fades by itself; what the band told goes now.
+        if (m_notice->isLasting())
+            m_notice->hide();
+    } else if (m_notice->isHidden() || !m_notice->isLasting() || m_notice->text() != text) {
+        m_notice->showFailureAt(text, rect().center());
+    }
+    m_telling = false;
 }
 
 void DUpdateFirmwareDia::on_pushButton_Close_clicked()

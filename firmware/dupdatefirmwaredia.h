@@ -57,9 +57,17 @@ public:
     // (which says what the user can do); shown as the notice, and on the active row
     // (rowText instead, when given: a shorter text where the reason names long paths).
     void upgradeRefused(const QString &reason, const QString &rowText = QString());
-    // GUI thread: something the user has to read, not tied to a row (a keyboard in
-    // update mode that no update of this program left there, say).
+    // GUI thread: something the user has to read, not tied to a row.
     void showMessage(const QString &text) { showLastingNotice(text); }
+    // GUI thread: why keyboards in their update mode keep an Update from being pressed
+    // or from finishing now (several wait there, one is not known to be its record's,
+    // another is in the way). Told above the rows, under a result not read yet, until
+    // the next arrival or departure there says what holds then (followWaitingKeyboards);
+    // empty: nothing holds.
+    void showUpdateModeReason(const QString &reason);
+    // GUI thread: Update was refused for such a reason: the active row fails and the
+    // reason is told as above.
+    void refusedForUpdateMode(const QString &reason);
     // complete: the row says "Complete" only now (after upgradeWritten).
     void showKeyboardReturned(const QString &version, bool complete = false);
     // reason: what happened, told as a notice beside the row's "Reconnect the keyboard".
@@ -78,8 +86,8 @@ public:
     // GUI thread: the keyboards waiting in their update mode for an unfinished update
     // now, each with a row (one without gets it): ready ones can be finished, held ones
     // not while others wait there too. A row waiting before that is in neither has
-    // left its update mode. notice: what is told of the keyboards in update mode
-    // (empty: nothing; a notice told before goes).
+    // left its update mode. notice: why keyboards in update mode hold an update now
+    // (empty: nothing; a reason told before goes), as showUpdateModeReason.
     void followWaitingKeyboards(const QList<hidStructInfoAll> &ready, const QList<hidStructInfoAll> &held,
                                 const QString &notice);
     // Whether any keyboard waits in its update mode now (tests give their own).
@@ -112,12 +120,18 @@ private:
     void applyTheme();
     UpdateFirmwareInfoItem *addRow(const hidStructInfoAll &device, DDeviceKeyboardLink *link, int number);
     void fitToRows();
-    void keepOnScreen();
+    // At this size, the dialog stays whole on its screen.
+    void keepOnScreen(const QSize &size);
+    // Scrolls the list so that this control of a row is seen whole.
+    void scrollIntoView(QWidget *widget);
     static int rowHeight(UpdateFirmwareInfoItem *row, int width);
     int measuredHeight();
     void showNotice(const QString &text);
     // What to do about a keyboard: wrapped to the dialog, it stays until read.
     void showLastingNotice(const QString &text);
+    // Shows the result not read yet and the reason that holds now, one under the other;
+    // hides what it showed once there is neither.
+    void tellBand();
     void failActiveRow(const QString &reason);
     bool othersHeld() const;
 
@@ -130,5 +144,11 @@ private:
     // starts; only one update runs at a time.
     QAtomicInt m_lastPercent {-1};
     std::function<bool()> m_keyboardsInUpdateMode;
-    QString m_updateModeNotice;
+    // The band above the rows: a result the user has not read yet (it goes once read:
+    // clicked, or replaced), and why Update cannot be pressed or finish now (it goes
+    // when that no longer holds). The reason is always shown while it holds.
+    QString m_unreadResult;
+    QString m_updateModeReason;
+    bool m_telling = false;
+    QMetaObject::Connection m_focusFollow;
 };

@@ -11,6 +11,7 @@
 #include "widgets/textfit.h"
 
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -75,6 +76,13 @@ UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent) : QWidget(parent
     ui->horizontalLayout_3->setSpacing(8);
     ui->horizontalLayout_7->setSpacing(8);
     ui->horizontalLayout_2->setSpacing(16);  // and between the columns
+    // The name and version in a column of their own, which the progress and new
+    // version join when the row is stacked.
+    m_infoColumn = new QVBoxLayout;
+    m_infoColumn->setSpacing(0);
+    ui->horizontalLayout_2->removeWidget(ui->frame_Left);
+    m_infoColumn->addWidget(ui->frame_Left);
+    ui->horizontalLayout_2->insertLayout(0, m_infoColumn);
     ui->stackedWidget->setCurrentWidget(ui->page_1);
     ui->progressBar->setValue(0);
     ui->label_ProgressNum->setText(QStringLiteral("0%"));
@@ -214,9 +222,63 @@ QVector<int> UpdateFirmwareInfoItem::neededColumnWidths() const
 
 void UpdateFirmwareInfoItem::setColumnWidths(const QVector<int> &widths)
 {
+    QVector<int> set = widths;
+    if (m_stacked && set.size() >= 5) {
+        // Captions over captions and values over values; the lower half as wide as the
+        // upper one.
+        set[0] = set[2] = qMax(set.at(0), set.at(2));
+        set[1] = set[3] = qMax(set.at(1), set.at(3));
+        set[4] = set.at(0) + ui->horizontalLayout_3->spacing() + set.at(1);
+    }
     const QVector<QWidget *> shown = columns();
-    for (int i = 0; i < shown.size() && i < widths.size(); ++i)
-        shown.at(i)->setMinimumWidth(widths.at(i));
+    for (int i = 0; i < shown.size() && i < set.size(); ++i)
+        shown.at(i)->setMinimumWidth(set.at(i));
+    relayout();
+}
+
+int UpdateFirmwareInfoItem::neededWidth(const QVector<int> &widths, bool stacked) const
+{
+    if (widths.size() < columns().size())
+        return minimumSizeHint().width();
+    const QMargins inner = ui->horizontalLayout_2->contentsMargins();
+    const QMargins outer = layout()->contentsMargins();
+    const int spacing = ui->horizontalLayout_2->spacing();
+    const int between = ui->horizontalLayout_3->spacing();  // caption to value, in both halves
+    const int info = stacked ? qMax(widths.at(0), widths.at(2)) + between + qMax(widths.at(1), widths.at(3))
+                             : widths.at(0) + between + widths.at(1) + spacing + widths.at(4);
+    return outer.left() + outer.right() + inner.left() + inner.right() + info + spacing + widths.at(5);
+}
+
+void UpdateFirmwareInfoItem::setStacked(bool stacked)
+{
+    if (stacked == m_stacked)
+        return;
+    m_stacked = stacked;
+    if (stacked) {
+        ui->horizontalLayout_2->removeWidget(ui->frame_Center);
+        m_infoColumn->addWidget(ui->frame_Center);
+    } else {
+        m_infoColumn->removeWidget(ui->frame_Center);
+        ui->horizontalLayout_2->insertWidget(1, ui->frame_Center);
+    }
+    ui->frame_Center->setMinimumWidth(m_centerWidth);
+    // Stacked, the row is never lower than its two halves, however the list around
+    // it is squeezed: it scrolls instead.
+    ui->frame_Bg110->setMinimumHeight(
+        stacked ? qMax(kRowHeight, ui->frame_Left->sizeHint().height() + ui->frame_Center->sizeHint().height())
+                : kRowHeight);
+    relayout();
+}
+
+void UpdateFirmwareInfoItem::relayout()
+{
+    // The layouts up from the halves learn of a part moved or widened only once events
+    // have run: they are told now, so that the dialog measures the row as it is.
+    m_infoColumn->invalidate();
+    ui->horizontalLayout_2->invalidate();
+    ui->frame_Bg110->updateGeometry();
+    layout()->invalidate();
+    updateGeometry();
 }
 
 DDeviceKeyboardLink *UpdateFirmwareInfoItem::getDeviceLink() const

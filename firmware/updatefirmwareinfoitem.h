@@ -9,6 +9,7 @@
 
 class DDeviceKeyboardLink;
 class QLabel;
+class QVBoxLayout;
 
 namespace Ui {
 class UpdateFirmwareInfoItem;
@@ -70,6 +71,15 @@ public:
     // the widest of each, so that their columns line up.
     QVector<int> neededColumnWidths() const;
     void setColumnWidths(const QVector<int> &widths);
+    // On a narrow screen the progress and new version go under the name and current
+    // version, their captions and values in the same columns: the row is half as wide,
+    // and its state and Update stay in view without scrolling sideways.
+    void setStacked(bool stacked);
+    bool isStacked() const { return m_stacked; }
+    // The least width of the row with these column widths, laid out side by side or
+    // stacked: worked out from the widths, whichever way the row is laid out now (its
+    // layout learns of a part moved between its halves only once events have run).
+    int neededWidth(const QVector<int> &widths, bool stacked) const;
 
 Q_SIGNALS:
     // Just before the update-mode report is queued, so that what comes after it
@@ -87,10 +97,12 @@ private Q_SLOTS:
 private:
     void applyTheme();
     void fitColumns();
+    void relayout();
     QVector<QWidget *> columns() const;
 
     static constexpr int kMinProgressWidth = 120;
     static constexpr int kMinCenterWidth = 300;
+    static constexpr int kRowHeight = 70;  // a row's halves side by side
 
     Ui::UpdateFirmwareInfoItem *ui;
     int m_centerWidth = 0;
@@ -108,4 +120,7 @@ private:
     bool m_present = true;
     bool m_offered = true;
     QLabel *m_stateLabel = nullptr;
+    // The name and version over the progress and new version, when stacked.
+    QVBoxLayout *m_infoColumn = nullptr;
+    bool m_stacked = false;
 };

@@ -209,6 +209,7 @@ private Q_SLOTS:
     void openWindowFollowsUpdateMode_data();
     void openWindowFollowsUpdateMode();
     void checkFromOpenSettingsFollowsUpdateMode();
+    void refusalGoesWithTheKeyboardInUpdateMode();
 
 private:
     Stub m_stub;
@@ -803,7 +804,8 @@ void TestFirmwareChipUpgrade::openWindowFollowsUpdateMode()
 }
 
 // With Settings left open, Firmware upgrade check found nothing once one of two QB84
-// in the chip's update mode was unplugged, until Settings was closed.
+// in the chip's update mode was unplugged, until Settings was closed, and what the
+// check had told of the two stayed.
 void TestFirmwareChipUpgrade::checkFromOpenSettingsFollowsUpdateMode()
 {
     ChipFixture f;
@@ -824,8 +826,15 @@ void TestFirmwareChipUpgrade::checkFromOpenSettingsFollowsUpdateMode()
                      &DMainWidget::onFirmwareUpgradeCheck);
     settings->show();
     QVERIFY(QTest::qWaitForWindowExposed(settings));
+    // The check says that more than one waits while it holds, and no longer: the
+    // notice stayed 20 s and more after one of the two was unplugged.
+    Q_EMIT settings->sigFirmwareUpgradeCheck();
+    QVERIFY(!f.dialog());
+    QCOMPARE(settings->notice()->text(), FirmwareUpdate::severalChipKeyboardsText());
+    QVERIFY(settings->notice()->isVisible());
     receiverCycle.bootloader()->stop();
     QTRY_COMPARE(FirmwareUpdate::chipModePaths().size(), 1);
+    QTRY_VERIFY(!settings->notice()->isVisible());
     Q_EMIT settings->sigFirmwareUpgradeCheck();
     QTRY_VERIFY_WITH_TIMEOUT(f.dialog(), 5000);
     QCOMPARE(f.dialog()->rows().size(), 1);
@@ -833,6 +842,33 @@ void TestFirmwareChipUpgrade::checkFromOpenSettingsFollowsUpdateMode()
     QCOMPARE(f.row()->stateText(), QStringLiteral("Waits in its update mode"));
     QVERIFY(canUpdate(f.row()));
     settings->close();
+}
+
+// A QB84 in the chip's update mode that no update left there refuses Update on
+// another QB84 ("Another keyboard is in update mode"); once it was unplugged the
+// refusal still stood 1, 3 and 10 s later. It goes with that keyboard.
+void TestFirmwareChipUpgrade::refusalGoesWithTheKeyboardInUpdateMode()
+{
+    ChipFixture f;
+    EmuDevice receiver {f.emu.path(), EmuModels::find(QStringLiteral("QB84")), QStringLiteral("d"), true};
+    QVERIFY(EmuFirmwareImages::write(f.emu.path(), f.keyboard));
+    QVERIFY(EmuFirmwareImages::write(f.emu.path(), receiver));
+    QVERIFY(receiver.start());
+    QVERIFY(f.startWindow(true, 1));
+    QVERIFY(f.window->checkUpgradeableDevices(true));
+    QCOMPARE(f.dialog()->rows().size(), 1);
+    QTRY_VERIFY(f.row()->getDeviceLink());
+    QVERIFY(f.cycle.startInBootloader());
+    auto *band = f.dialog()->findChild<CbNotice *>();
+    QTRY_COMPARE_WITH_TIMEOUT(band->text(), FirmwareUpdate::unknownBootloaderText(), 5000);
+    f.row()->findChild<QPushButton *>("pushButton_Update")->click();
+    QVERIFY(!f.window->isUpgradeRunning());
+    QCOMPARE(band->text(), FirmwareUpdate::otherKeyboardInUpdateModeText());
+    QVERIFY(band->isVisible());
+
+    f.cycle.bootloader()->stop();
+    QTRY_VERIFY_WITH_TIMEOUT(!band->isVisible(), 5000);
+    QTRY_VERIFY(canUpdate(f.row()));
 }
 
 TAVRIX_TEST_MAIN(TestFirmwareChipUpgrade)

@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 
 namespace {
 
@@ -71,6 +72,8 @@ private Q_SLOTS:
     void noticesNeverCoverTheRows();
     void reasonsToldOnceOnScreen_data();
     void reasonsToldOnceOnScreen();
+    void focusedControlIsScrolledIntoView_data();
+    void focusedControlIsScrolledIntoView();
     void cleanupTestCase();
 
 private:
@@ -124,14 +127,17 @@ void TestFirmwareDialogLook::columnsShowTheirTextsWhole_data()
 // "Quorin QR108 RGB…" and "Update pr…" were cut in English in a dialog of fixed
 // size, and with two keyboards the second row lay under the warning line. Every
 // row now shows whole (scrolled to, past four) above the warning line, every text
-// of it whole, with the room it needs, and the dialog still fits a 1366x768 screen.
+// of it whole, with the room it needs, and the dialog fits its screen. At 800x600
+// each row's Update lay beyond the dialog's right edge (English, German) or showed
+// as a sliver at its left (Arabic): the rows stack their halves there, and nothing
+// of them needs scrolling sideways.
 void TestFirmwareDialogLook::columnsShowTheirTextsWhole()
 {
     QFETCH(int, language);
     QFETCH(int, rows);
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-    if (screen.width() < 1366 || screen.height() < 768)
-        QSKIP("needs a 1366x768 screen (the Xvfb run)");
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QSKIP("needs a window system's fonts and screen (the Xvfb runs)");
     QVERIFY(m_linguist.loadLanguage(language));
     DDataManager::getInstance()->setTheme(0);
     DUpdateFirmwareDia dialog;
@@ -140,7 +146,11 @@ void TestFirmwareDialogLook::columnsShowTheirTextsWhole()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCoreApplication::processEvents();
     const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(", ", "_").replace(' ', '_');
-    dialog.grab().save(QStringLiteral("%1/firmware_dialog_%2.png").arg(screenshotDir(), tag));
+    dialog.grab().save(QStringLiteral("%1/firmware_dialog_%2x%3_%4.png")
+                           .arg(screenshotDir())
+                           .arg(screen.width())
+                           .arg(screen.height())
+                           .arg(tag));
 
     QVERIFY(dialog.width() <= screen.width() && dialog.height() <= screen.height());
     QCOMPARE(dialog.rows().size(), rows);
@@ -245,11 +255,20 @@ void TestFirmwareDialogLook::heightFollowsTheRows()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto *area = dialog.findChild<QScrollArea *>("scrollArea_2");
     QVERIFY(area);
-    const int rowHeight = dialog.rows().first()->height();
-    QCOMPARE(rowHeight, 70);
+    UpdateFirmwareInfoItem *first = dialog.rows().first();
+    const int rowHeight = first->height();
+    // Side by side a row is a line of two texts; stacked (a screen narrower than the
+    // rows) it is two such lines.
+    if (!first->isStacked())
+        QCOMPARE(rowHeight, 70);
+    // A screen too low for them shows fewer, and the list scrolls.
+    const int room = QGuiApplication::primaryScreen()->availableGeometry().height() - 20;
+    if (dialog.height() >= room - rowHeight)
+        shown = qMin(shown, area->viewport()->height() / rowHeight);
+    QVERIFY(shown >= 1);
     // The list shows the rows it can and little else: at most a margin's worth of space.
     const int spare = area->viewport()->height() - shown * rowHeight;
-    QVERIFY2(spare >= 0 && spare <= 24, qPrintable(QString::number(spare)));
+    QVERIFY2(spare >= 0 && spare <= qMax(24, rowHeight - 1), qPrintable(QString::number(spare)));
     QCOMPARE(area->verticalScrollBar()->maximum() > 0, rows > shown);
     // Title bar, list and warning line: nothing else takes height.
     QVERIFY2(dialog.height() <= area->height() + 45 + 60, qPrintable(QString::number(dialog.height())));
@@ -520,14 +539,80 @@ void TestFirmwareDialogLook::reasonsToldOnceOnScreen()
             const int lines = (label->height() + label->fontMetrics().leading()) / label->fontMetrics().lineSpacing();
             QVERIFY2(lines <= 2, qPrintable(QStringLiteral("\"%1\" in %2 lines").arg(state).arg(lines)));
         }
-        // A line or two of state: the row no taller than that.
-        QVERIFY2(row->height() <= 70 + 2 * row->fontMetrics().lineSpacing() + 12,
+        // A line or two of state: the row no taller than that (a stacked row, as tall as
+        // its two halves, holds them beside its lower half).
+        const int halves = row->isStacked() ? row->findChild<QWidget *>("frame_Left")->height()
+                + row->findChild<QWidget *>("frame_Center")->height() + 12
+                                            : 0;
+        QVERIFY2(row->height() <= qMax(halves, 70 + 2 * row->fontMetrics().lineSpacing() + 12),
                  qPrintable(QStringLiteral("row %1 px high, \"%2\"").arg(row->height()).arg(state)));
     }
     const QString short_ = reason == QLatin1String("several waiting") ? QObject::tr("Waits in its update mode")
                                                                       : QObject::tr("Update failed");
     QCOMPARE(first->stateText(), short_);
     delete dialog;
+}
+
+void TestFirmwareDialogLook::focusedControlIsScrolledIntoView_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << int(QtLinguist::English);
+    QTest::newRow("German") << int(QtLinguist::German);
+    QTest::newRow("Arabic") << int(QtLinguist::Arabic);
+}
+
+// At 800x600 the first Tab focused an Update beyond the dialog's right edge, and in
+// Arabic the focused Update stayed off the screen after every Tab. Whatever Tab or
+// Shift+Tab focuses in the rows is scrolled into view whole, both ways, and every
+// row's Update is reached.
+void TestFirmwareDialogLook::focusedControlIsScrolledIntoView()
+{
+    QFETCH(int, language);
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QSKIP("needs a window system that gives the focus (the Xvfb runs)");
+    QVERIFY(m_linguist.loadLanguage(language));
+    DDataManager::getInstance()->setTheme(0);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window;
+    window.setGeometry(screen);
+    window.show();
+    auto *dialog = new DUpdateFirmwareDia(&window);
+    const auto gone = qScopeGuard([dialog] { delete dialog; });
+    dialog->setDeviceList(devices(6), {});
+    dialog->move(screen.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    dialog->activateWindow();
+    QTRY_VERIFY(dialog->isActiveWindow());
+    auto *area = dialog->findChild<QScrollArea *>("scrollArea_2");
+    QVERIFY(area);
+    const auto describe = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QTRY_VERIFY2(screen.contains(dialog->frameGeometry()),
+                 qPrintable(describe(dialog->frameGeometry()) + " on " + describe(screen)));
+    const QRect shown(area->viewport()->mapToGlobal(QPoint(0, 0)), area->viewport()->size());
+    QSet<QWidget *> reached;
+    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        for (int press = 0; press < 2 * dialog->rows().size() + 2; ++press) {
+            QWidget *from = QApplication::focusWidget() ? QApplication::focusWidget() : dialog;
+            QTest::keyClick(from, Qt::Key_Tab, modifiers);
+            QWidget *focus = QApplication::focusWidget();
+            if (!focus || !area->widget()->isAncestorOf(focus))
+                continue;
+            reached << focus;
+            const QRect place(focus->mapToGlobal(QPoint(0, 0)), focus->size());
+            QVERIFY2(shown.contains(place),
+                     qPrintable(QStringLiteral("%1 at %2, the list shows %3")
+                                    .arg(focus->accessibleName(), describe(place), describe(shown))));
+        }
+    }
+    QCOMPARE(reached.size(), dialog->rows().size());
+    dialog->grab().save(QStringLiteral("%1/firmware_focus_%2x%3_%4.png")
+                            .arg(screenshotDir())
+                            .arg(screen.width())
+                            .arg(screen.height())
+                            .arg(QTest::currentDataTag()));
 }
 
 void TestFirmwareDialogLook::cleanupTestCase()

@@ -1268,7 +1268,10 @@ void TestFirmwareFlashing::recordOutlivesTwoBootloadersAtOnce()
     QCOMPARE(second.sessionsStarted(), 0);
     EmuBootloader *own = f.otherCycle.bootloader();
     if (!decidedAtOnce) {
-        QCOMPARE(f.notice(), FirmwareUpdate::otherKeyboardInUpdateModeText());
+        // Why, and under it what holds of the keyboards in update mode.
+        QCOMPARE(f.notice(),
+                 FirmwareUpdate::otherKeyboardInUpdateModeText() + QLatin1Char('\n')
+                     + FirmwareUpdate::recordKeptText(QStringLiteral("QM68 (USB)")));
         QCOMPARE(own->sessionsStarted(), 0);
         const QList<FirmwareUpdateRecord> kept = FirmwareUpdateRecords::load(recordFile());
         QCOMPARE(kept.size(), 1);

@@ -76,6 +76,8 @@ private Q_SLOTS:
     void rowStateFollowsItsKeyboard();
     void recordsKeepTheirPort_data();
     void recordsKeepTheirPort();
+    void reasonShownWhileItHolds_data();
+    void reasonShownWhileItHolds();
 };
 
 void TestFirmwareUpdate::rowsStartOneUpdateAndShowResults()
@@ -655,6 +657,71 @@ void TestFirmwareUpdate::recordsKeepTheirPort()
     QVERIFY(read.first().image == record.image);
     QCOMPARE(read.first().port, withPorts ? record.port : DevicePort::of(keyboardPath));
     QVERIFY(!read.first().port.isEmpty());
+}
+
+void TestFirmwareUpdate::reasonShownWhileItHolds_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::newRow("a failure not read yet") << "failed";
+    QTest::newRow("Update refused while another waits") << "refused";
+    QTest::newRow("nothing") << QString();
+}
+
+// Two QB84 cut with the dialog open came back in the chip's update mode: both
+// Updates greyed, and the band kept the cut's "Update failed", so why (more than one
+// waits) was never told. A refusal for a keyboard in update mode stayed after that
+// keyboard was unplugged. The band tells a result until it is read and, under it,
+// why keyboards in update mode hold an update, as long as that holds and no longer.
+void TestFirmwareUpdate::reasonShownWhileItHolds()
+{
+    QFETCH(QString, before);
+    hidStructInfoAll cable {};
+    tavrixCopyText(cable.hidName, "QB84");
+    tavrixCopyText(cable.hidPath, "/kb/a");
+    hidStructInfoAll receiver = cable;
+    tavrixCopyText(receiver.hidPath, "/kb/b");
+    receiver.connectType = 1;
+    DUpdateFirmwareDia dialog;
+    dialog.setUpdateModeProbe([] { return true; });
+    dialog.setDeviceList({offered(cable, "V1.0", "V1.1"), offered(receiver, "V1.0", "V1.1")}, {});
+    dialog.show();
+    auto *band = dialog.findChild<CbNotice *>();
+    const QString failed = QStringLiteral("Update failed");
+    const QString other = FirmwareUpdate::otherKeyboardInUpdateModeText();
+    const QString several = FirmwareUpdate::severalChipKeyboardsText();
+    QString result;
+    if (before == QLatin1String("failed")) {
+        dialog.showRunningUpgrade(QStringLiteral("/kb/a"), 20);
+        dialog.upgradeFailed();
+        result = failed;
+    } else if (before == QLatin1String("refused")) {
+        dialog.showRunningUpgrade(QStringLiteral("/kb/a"), 0);
+        dialog.refusedForUpdateMode(other);
+        QCOMPARE(band->text(), other);
+        QVERIFY(band->isVisible());
+    }
+    // Both come back in the chip's update mode: why neither can be pressed is told,
+    // under a result not read yet.
+    dialog.followWaitingKeyboards({}, {cable, receiver}, several);
+    QVERIFY(band->isVisible());
+    QCOMPARE(band->text(), result.isEmpty() ? several : result + QLatin1Char('\n') + several);
+    for (UpdateFirmwareInfoItem *row : dialog.rows())
+        QVERIFY(!updateButton(row)->isEnabled());
+    // Read (clicked), the result goes; the reason stays while it holds.
+    QTest::mouseClick(band, Qt::LeftButton, {}, band->rect().center());
+    QTRY_VERIFY(band->isVisible());
+    QCOMPARE(band->text(), several);
+    // One unplugged: the other is ready and the reason goes.
+    dialog.followWaitingKeyboards({cable}, {}, QString());
+    QVERIFY(!band->isVisible());
+    QVERIFY(updateButton(dialog.rows().first())->isEnabled());
+    // A result told while a reason holds stays after the reason has gone, until read.
+    dialog.followWaitingKeyboards({}, {cable, receiver}, several);
+    dialog.upgradeRefused(failed);
+    QCOMPARE(band->text(), failed + QLatin1Char('\n') + several);
+    dialog.followWaitingKeyboards({cable}, {}, QString());
+    QVERIFY(band->isVisible());
+    QCOMPARE(band->text(), failed);
 }
 
 TAVRIX_TEST_MAIN(TestFirmwareUpdate)

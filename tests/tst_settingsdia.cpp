@@ -4,6 +4,7 @@
 #include "appcore/ddatamanager.h"
 #include "appcore/qtlinguist.h"
 #include "firmware/dfirmwareinfoshow.h"
+#include "firmware/firmwareupdate.h"
 #include "platform/xdgautostart.h"
 #include "support/markingtranslator.h"
 #include "support/storefixture.h"
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void escAndCloseButtonLiftTheDimming();
     void escapeClosesAnOpenListFirst_data();
     void escapeClosesAnOpenListFirst();
+    void firmwareCheckAndNoUpgradeableDevices_data();
     void firmwareCheckAndNoUpgradeableDevices();
     void aboutPageAndLink();
     void logoDoubleClickOpensFirmwareInfo();
@@ -569,17 +571,64 @@ void TestSettingsDia::escapeClosesAnOpenListFirst()
     QTRY_VERIFY(dialog.isNull());
 }
 
+void TestSettingsDia::firmwareCheckAndNoUpgradeableDevices_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("waiting");
+    QTest::newRow("nothing to update") << int(QtLinguist::English) << false;
+    QTest::newRow("several waiting, English") << int(QtLinguist::English) << true;
+    QTest::newRow("several waiting, German") << int(QtLinguist::German) << true;
+    QTest::newRow("several waiting, Arabic") << int(QtLinguist::Arabic) << true;
+}
+
+// The check's "More than one keyboard waits ..." lay over the Firmware upgrade check
+// button: the next click only took the notice away, and no dialog came. A notice
+// lies under the page's controls, over none, and a click on the button reaches it
+// while the notice shows.
 void TestSettingsDia::firmwareCheckAndNoUpgradeableDevices()
 {
+    QFETCH(int, language);
+    QFETCH(bool, waiting);
+    QtLinguist linguist(QString::fromLocal8Bit(qgetenv("TAVRIX_BIN_DIR")) + "/translation");
+    QVERIFY(linguist.loadLanguage(language));
+    const auto english = qScopeGuard([&linguist] { linguist.loadLanguage(QtLinguist::English); });
     std::unique_ptr<DSettingsDia> dialog(openDialog());
-    // What the main window does when no device can be updated.
-    connect(dialog.get(), &DSettingsDia::sigFirmwareUpgradeCheck, dialog.get(),
-            &DSettingsDia::showNoUpgradeableDevices);
-    QTest::mouseClick(ui(dialog.get())->pushButton_UpgradeCheck, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QSignalSpy checks(dialog.get(), &DSettingsDia::sigFirmwareUpgradeCheck);
+    // What the main window does when no device can be updated, or when several wait
+    // in their update mode.
+    DSettingsDia *shown = dialog.get();
+    connect(shown, &DSettingsDia::sigFirmwareUpgradeCheck, shown, [shown, waiting] {
+        if (waiting)
+            shown->notice()->showFailureAt(FirmwareUpdate::severalChipKeyboardsText(), shown->rect().center());
+        else
+            shown->showNoUpgradeableDevices();
+    });
+    QPushButton *button = ui(shown)->pushButton_UpgradeCheck;
+    QTest::mouseClick(button, Qt::LeftButton);
     CbNotice *notice = dialog->notice();
-    QCOMPARE(notice->text(), QStringLiteral("No upgradeable devices found"));
+    QCOMPARE(notice->text(),
+             waiting ? FirmwareUpdate::severalChipKeyboardsText() : QStringLiteral("No upgradeable devices found"));
     QVERIFY(notice->isVisible());
-    QVERIFY((notice->geometry().center() - dialog->rect().center()).manhattanLength() <= 2);
+    const QString shots = QCoreApplication::applicationDirPath() + "/screenshots";
+    QDir().mkpath(shots);
+    shown->grab().save(
+        QStringLiteral("%1/settings_check_notice_%2.png")
+            .arg(shots, QString::fromLatin1(QTest::currentDataTag()).replace(", ", "_").replace(' ', '_')));
+    const QRect box(notice->mapTo(shown, QPoint(0, 0)), notice->size());
+    QVERIFY(shown->rect().contains(box));
+    for (QWidget *control : shown->findChildren<QWidget *>()) {
+        if (!control->isVisible() || control->focusPolicy() == Qt::NoFocus || control->isWindow())
+            continue;
+        const QRect place(control->mapTo(shown, QPoint(0, 0)), control->size());
+        QVERIFY2(!box.intersects(place), qPrintable(control->objectName()));
+    }
+    // Where the user clicks the button, the button is what takes the click.
+    const QPoint centre = button->mapTo(shown, button->rect().center());
+    QWidget *under = shown->childAt(centre);
+    QCOMPARE(under, static_cast<QWidget *>(button));
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(shown, centre));
+    QCOMPARE(checks.count(), 2);
 }
 
 void TestSettingsDia::aboutPageAndLink()

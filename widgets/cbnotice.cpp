@@ -136,7 +136,8 @@ void CbNotice::showAt(const QPoint &centre, SizeRule rule)
     setAccessibleName(m_text);
     const QFontMetrics metrics(font());
     QSize box(metrics.horizontalAdvance(m_text) + kHorizontalPadding, m_boxHeight);
-    if (m_wrapWidth > 0 && box.width() > m_wrapWidth) {
+    // A text of several lines is laid out as lines, however short each is.
+    if (m_wrapWidth > 0 && (box.width() > m_wrapWidth || m_text.contains(QLatin1Char('\n')))) {
         // Wrapped, the lines keep the box's padding on every side.
         const int lines = wrappedHeight(font(), m_text, m_wrapWidth - kHorizontalPadding);
         box = QSize(m_wrapWidth, qMax(m_boxHeight, lines + m_boxHeight - metrics.height()));
@@ -191,7 +192,11 @@ void CbNotice::placeInRoom()
     // pointer's clicks go through it to them while it fades. One that stays until
     // clicked still takes the click that closes it.
     setAttribute(Qt::WA_TransparentForMouseEvents, underOther && !m_lasting);
-    QPoint topLeft(room.left() + (room.width() - width()) / 2, room.top() + qMax(0, (room.height() - height()) / 2));
+    // A box wider than its room is centred across its owner instead, not pushed
+    // against one of the owner's edges.
+    const int left
+        = width() > room.width() ? (owner->width() - width()) / 2 : room.left() + (room.width() - width()) / 2;
+    QPoint topLeft(left, room.top() + qMax(0, (room.height() - height()) / 2));
     topLeft.setX(qBound(0, topLeft.x(), qMax(0, owner->width() - width())));
     topLeft.setY(qBound(0, topLeft.y(), qMax(0, owner->height() - height())));
     move(topLeft);
