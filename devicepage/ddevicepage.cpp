@@ -165,8 +165,12 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(new Ui::DDeviceP
     // A click on a tab takes the focus, as a click on a button does. Left in the page
     // that goes, the focus was handed to a control of the page that comes (the one it
     // had last, Download say) with no ring after a click, and the next Space pressed it.
+    // Macro and Advanced Keys open a window: closed, it gave the focus back to the
+    // control that had it before (Download say), unseen, not to the button clicked.
     for (QAbstractButton *tab : tabs->buttons())
         tab->setFocusPolicy(Qt::StrongFocus);
+    ui->toolButton_MacroDialog->setFocusPolicy(Qt::StrongFocus);
+    ui->toolButton_SeniorKey->setFocusPolicy(Qt::StrongFocus);
     // The trigger tab comes and goes with the keyboard: Tab must still find the tabs.
     CheckedTabStop::follow(tabs);
     nameTabButtons();

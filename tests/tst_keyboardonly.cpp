@@ -261,6 +261,7 @@ private Q_SLOTS:
     void destructiveQuestionsOpenOnNo_data();
     void destructiveQuestionsOpenOnNo();
     void keyPickersByKeysAlone();
+    void tabChosenByAClickTakesTheFocus_data();
     void tabChosenByAClickTakesTheFocus();
 
 private:
@@ -279,42 +280,87 @@ void TestKeyboardOnly::initTestCase()
 
 // A tab chosen by a click left the focus in the page that went, and Qt handed it to a
 // control of the page that came: back on Key Custom, to Download, with no ring after the
-// click, and the next Space started a real Download. The click puts the focus on the
-// tab itself; a key then shows the ring there and starts nothing.
+// click, and the next Space started a real Download. Macro and Advanced Keys open a
+// window, which, closed by a click, gave the focus back to Download the same way. The
+// click puts the focus on the button itself; a key then shows the ring there, and Space
+// starts no Download.
+void TestKeyboardOnly::tabChosenByAClickTakesTheFocus_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QStringList>("clickedBefore");  // after Download took the focus
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("opensAWindow");
+    const QStringList none;
+    const QStringList lights {"toolButton_LightConfig"};
+    QTest::newRow("Key Custom after Lights") << "QR108" << lights << "toolButton_CustomKey" << false;
+    QTest::newRow("Key Custom after a control of Lights")
+        << "QR108" << lights + QStringList {"pushButton_Left"} << "toolButton_CustomKey" << false;
+    QTest::newRow("Macro") << "QR108" << none << "toolButton_MacroDialog" << true;
+    QTest::newRow("Advanced Keys") << "QM68" << none << "toolButton_SeniorKey" << true;
+}
+
 void TestKeyboardOnly::tabChosenByAClickTakesTheFocus()
 {
+    QFETCH(QString, model);
+    QFETCH(QStringList, clickedBefore);
+    QFETCH(QString, button);
+    QFETCH(bool, opensAWindow);
     QWidget *window = m_rig->window.get();
     DDevicePage *page = m_rig->page();
+    QVERIFY(m_rig->selectModel(model));
     DCustomKeysPage *keys = page->customKeysTab();
     auto *download = keys->findChild<QPushButton *>("pushButton_Download");
     auto *keysTab = page->findChild<QToolButton *>("toolButton_CustomKey");
-    auto *lightsTab = page->findChild<QToolButton *>("toolButton_LightConfig");
-    const auto click = [window](QWidget *w) {
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, w->mapTo(window, w->rect().center()));
+    auto *chosen = page->findChild<QToolButton *>(button);
+    QVERIFY(chosen);
+    const auto click = [](QWidget *w) {
+        QWidget *top = w->window();
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, w->mapTo(top, w->rect().center()));
+    };
+    // Closes the window the button opened by a click on its close button; the main
+    // window is then active again.
+    const auto closeOpenedWindow = [&] {
+        QWidget *opened = nullptr;
+        if (!QTest::qWaitFor([&] { return (opened = QApplication::activeWindow()) && opened != window; }))
+            return false;
+        auto *close = opened->findChild<QPushButton *>("pushButton_Close");
+        if (!close)
+            return false;
+        const QPointer<QWidget> closing = opened;
+        click(close);
+        if (!QTest::qWaitFor([&closing] { return !closing || !closing->isVisible(); }))
+            return false;
+        // A window manager gives the activation back; offscreen, the test does.
+        if (!window->isActiveWindow())
+            window->activateWindow();
+        return QTest::qWaitFor([window] { return window->isActiveWindow(); });
     };
     QSignalSpy downloads(keys, &DCustomKeysPage::sigTheKeyboardIntoDownloading);
-    for (const bool fromLights : {false, true}) {
-        click(keysTab);
-        // The focus where a click on Download leaves it.
-        download->setFocus(Qt::MouseFocusReason);
-        click(lightsTab);
-        QCOMPARE(focused(), lightsTab);
-        if (fromLights) {
-            auto *left = page->findChild<QWidget *>("page_LightsConfig")->findChild<QPushButton *>("pushButton_Left");
-            QVERIFY(left && left->isVisible());
-            click(left);
-            QCOMPARE(focused(), left);
-        }
-        click(keysTab);
-        QVERIFY(keysTab->isChecked());
-        QVERIFY2(focused() == keysTab, qPrintable(describe(focused())));
-
-        type(window, Qt::Key_Space);
-        QCOMPARE(downloads.count(), 0);
-        QVERIFY(keysTab->isChecked());
-        FocusRing *ring = FocusRing::of(focused());
-        QVERIFY2(ring && ring->isVisible(), qPrintable(describe(focused())));
+    click(keysTab);
+    // The focus where a click on Download leaves it.
+    download->setFocus(Qt::MouseFocusReason);
+    for (const QString &name : clickedBefore) {
+        const QList<QWidget *> named = page->findChildren<QWidget *>(name);
+        const auto shown = std::find_if(named.begin(), named.end(), [](QWidget *w) { return w->isVisible(); });
+        QVERIFY(shown != named.end());
+        QWidget *before = *shown;
+        click(before);
+        QVERIFY2(focused() == before, qPrintable(describe(focused())));
     }
+    click(chosen);
+    if (opensAWindow)
+        QVERIFY(closeOpenedWindow());
+    QVERIFY2(focused() == chosen, qPrintable(describe(focused())));
+    QVERIFY(!chosen->isCheckable() || chosen->isChecked());
+
+    type(window, Qt::Key_Shift);
+    FocusRing *ring = FocusRing::of(focused());
+    QVERIFY2(ring && ring->isVisible(), qPrintable(describe(focused())));
+    type(window, Qt::Key_Space);
+    if (opensAWindow)
+        QVERIFY(closeOpenedWindow());
+    QVERIFY(!chosen->isCheckable() || chosen->isChecked());
+    QCOMPARE(downloads.count(), 0);
 }
 
 void TestKeyboardOnly::cleanupTestCase()
