@@ -61,9 +61,13 @@ bool xdotool(const QStringList &args)
 bool moveTo(const QPoint &global)
 {
     // No --sync: it waits for a motion that never comes when the pointer is there
-    // already. The server is asked instead, and the motion is in the queue once it says so.
+    // already. The server is asked instead, and the motion is in the queue once it says so
+    // (the pointer stops at the screen's edge).
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint there(qBound(screen.left(), global.x(), screen.right()),
+                       qBound(screen.top(), global.y(), screen.bottom()));
     return xdotool({"mousemove", QString::number(global.x()), QString::number(global.y())})
-        && waitUntil([&global] { return QCursor::pos() == global; }, kDesktopWaitMs);
+        && waitUntil([&there] { return QCursor::pos() == there; }, kDesktopWaitMs);
 }
 
 // Counts the releases of one key that reached the application: once the release is
@@ -239,15 +243,17 @@ void TestDesktopPopups::keyPickerStaysOpenAndPicks()
     }
     QTRY_COMPARE(storedValue(m_layer, kAssignedKey), stored);
 
-    // Escape closes it, as a click outside does.
+    // Escape closes it, as a click outside does. (Escape gives the page the activation
+    // back, and the click outside closes only a pop-up that has it.)
     if (popup->isVisible()) {
         QVERIFY(xdotool({"key", "Escape"}));
-        QTRY_VERIFY(!popup->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), kDesktopWaitMs);
     }
+    QTRY_VERIFY_WITH_TIMEOUT(page->isActiveWindow(), kDesktopWaitMs);
     QVERIFY(clickAt(centreOf(page->pickEdit())));
-    QTRY_VERIFY(popup->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible() && popup->isActiveWindow(), kDesktopWaitMs);
     QVERIFY(clickAt(page->mapToGlobal(QPoint(page->width() - 5, page->height() - 5))));
-    QTRY_VERIFY(!popup->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), kDesktopWaitMs);
     QVERIFY(!popup->isPopupShown());
 }
 
@@ -420,7 +426,9 @@ void TestDesktopPopups::popupsDrawnWholeInPlace()
     backdrop.setAttribute(Qt::WA_StyledBackground);
     backdrop.setGeometry(QGuiApplication::primaryScreen()->geometry());
     backdrop.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&backdrop, kDesktopWaitMs));
+    // Active before the pop-up comes: a window manager that activated the backdrop only
+    // after the pop-up took the activation from it, and the pop-up closed.
+    QVERIFY(QTest::qWaitForWindowActive(&backdrop, kDesktopWaitMs));
 
     ArrowWidget popup(arrowMode);
     QWidget *firstLine = nullptr;
@@ -459,6 +467,8 @@ void TestDesktopPopups::popupsDrawnWholeInPlace()
         popup.show();
     }
     QVERIFY(QTest::qWaitForWindowExposed(&popup, kDesktopWaitMs));
+    if (asPopup)
+        QVERIFY(QTest::qWaitForWindowActive(&popup, kDesktopWaitMs));
     QCOMPARE(popup.geometry().topLeft(), at);
 
     const auto grabPopup = [&popup] {
@@ -469,21 +479,20 @@ void TestDesktopPopups::popupsDrawnWholeInPlace()
     };
     const int top = arrowMode == ArrowWidget::ArrowTop ? 25 : 15;
     const QRect body(15, top, size.width() - 30, size.height() - top - 15);
-    // On the screen once the window system drew it: the body's colour, not the white behind.
+    // Read once the screen shows, in the body, what the pop-up draws now (with the focus
+    // ring that its activation brings): the window system, and a compositor where one
+    // runs, has put its last drawing on the screen.
     QImage shot;
-    QVERIFY2(waitUntil(
-                 [&] {
-                     shot = grabPopup();
-                     return commonest(shot, body.adjusted(6, 6, -6, -6)).lightness() < 200;
-                 },
-                 kDesktopWaitMs),
-             "the pop-up's body did not come on the screen");
-    const QString dir = QCoreApplication::applicationDirPath() + "/screenshots/desktop";
-    QDir().mkpath(dir);
-    shot.save(QStringLiteral("%1/popup_%2_%3.png")
-                  .arg(dir, QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'),
-                       WindowCompositing::isActive() ? "composed" : "plain"));
-
+    const auto drawnOnScreen = [&] {
+        shot = grabPopup();
+        const QImage own = popup.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int y = body.top(); y <= body.bottom(); ++y)
+            for (int x = body.left(); x <= body.right(); ++x)
+                if (shot.pixel(x, y) != own.pixel(x, y))
+                    return false;
+        return true;
+    };
+    QVERIFY2(waitUntil(drawnOnScreen, kDesktopWaitMs), "the pop-up's drawing did not come on the screen");
     const QColor fill = commonest(shot, body.adjusted(6, 6, -6, -6));
     QVERIFY2(fill.lightness() < 200, qPrintable(fill.name()));  // the body, not the white behind
     // The body's colour reaches each edge of the body: no band drawn see-through. (The
@@ -518,6 +527,7 @@ void TestDesktopPopups::popupsDrawnWholeInPlace()
             && QColor(overBlack.pixel(size.width() - 4, size.height() / 2)).lightness() < 60;
     };
     QVERIFY2(waitUntil(blackBeside, kDesktopWaitMs), "the black backdrop did not show beside the pop-up");
+    QVERIFY2(popup.isVisible(), "the pop-up closed by itself");
     int seeThrough = 0;
     QPoint first;
     for (int y = body.top() + 2; y <= body.bottom() - 2; ++y)
