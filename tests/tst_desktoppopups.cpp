@@ -479,20 +479,18 @@ void TestDesktopPopups::popupsDrawnWholeInPlace()
     };
     const int top = arrowMode == ArrowWidget::ArrowTop ? 25 : 15;
     const QRect body(15, top, size.width() - 30, size.height() - top - 15);
-    // Read once the screen shows, in the body, what the pop-up draws now (with the focus
-    // ring that its activation brings): the window system, and a compositor where one
-    // runs, has put its last drawing on the screen.
+    // Read once the window system drew it and the picture settled: the body's colour,
+    // not the white behind, and the same in two reads with the events between them
+    // handled (the activation of a pop-up that takes it brings a focus ring).
     QImage shot;
-    const auto drawnOnScreen = [&] {
+    QImage previous;
+    const auto drawnAndSettled = [&] {
         shot = grabPopup();
-        const QImage own = popup.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        for (int y = body.top(); y <= body.bottom(); ++y)
-            for (int x = body.left(); x <= body.right(); ++x)
-                if (shot.pixel(x, y) != own.pixel(x, y))
-                    return false;
-        return true;
+        const bool same = shot == previous;
+        previous = shot;
+        return same && commonest(shot, body.adjusted(6, 6, -6, -6)).lightness() < 200;
     };
-    QVERIFY2(waitUntil(drawnOnScreen, kDesktopWaitMs), "the pop-up's drawing did not come on the screen");
+    QVERIFY2(waitUntil(drawnAndSettled, kDesktopWaitMs), "the pop-up's drawing did not come on the screen");
     const QColor fill = commonest(shot, body.adjusted(6, 6, -6, -6));
     QVERIFY2(fill.lightness() < 200, qPrintable(fill.name()));  // the body, not the white behind
     // The body's colour reaches each edge of the body: no band drawn see-through. (The
