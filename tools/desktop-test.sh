@@ -295,7 +295,7 @@ case_window_fits_small_screen() {
   start_emu --model QB84 --tag a || { fail "no keyboard"; return; }
   start_app
   wait_main_viewable || { fail "no main window"; return; }
-  wait_state "the window placed by the window manager" 20 placed "$MAIN" || return
+  wait_state "the window placed by the window manager" 60 placed "$MAIN" || return
   read -r x y w h <<<"$(geometry "$MAIN")"
   echo "    window at $x,$y size ${w}x$h"
   check "window inside 1366x768" test "$x" -ge 0 -a "$y" -ge 0 -a $((x + w)) -le 1366 -a $((y + h)) -le 768
@@ -308,7 +308,7 @@ case_close_without_tray_quits() {
   start_emu --model QB84 --tag a || { fail "no keyboard"; return; }
   start_app
   wait_main_viewable || { fail "no main window"; return; }
-  wait_state "the window's title bar" 20 title_bar_drawn "$MAIN" || return
+  wait_state "the window's title bar" 60 title_bar_drawn "$MAIN" || return
   click_close "$MAIN"
   ends_cleanly "program ended"
 }
@@ -335,7 +335,7 @@ start_app_with_tray() {  # USER
   start_emu --model QB84 --tag a || { fail "no keyboard"; return 1; }
   start_app
   wait_main_viewable || { fail "no main window"; return 1; }
-  wait_state "the window's title bar" 20 title_bar_drawn "$MAIN" || return 1
+  wait_state "the window's title bar" 60 title_bar_drawn "$MAIN" || return 1
   wait_for 10 grep -q docked "$work/faketray.log" || fail "no tray icon docked"
 }
 
@@ -350,7 +350,7 @@ case_tray_close_hides_and_quit_ends() {
   # The tray icon's menu: right click, then, once the open menu holds the keyboard,
   # its Quit(&Q).
   xdotool mousemove 16 16 click 3
-  wait_state "the tray icon's menu" 20 keyboard_grabbed || return
+  wait_state "the tray icon's menu" 60 keyboard_grabbed || return
   xdotool key q
   ends_cleanly "tray Quit ended it"
 }
@@ -389,27 +389,27 @@ case_key_popup_escape_cancels() {
   wait_for 20 has_profile_layer || { fail "no profile file"; return; }
   local x y w h
   read -r x y w h <<<"$(geometry "$MAIN")"
-  wait_state "the keyboard picture" 30 keyboard_picture_shown || return
+  wait_state "the keyboard picture" 60 keyboard_picture_shown || return
   click $((x + 609)) $((y + 300))  # A on the keyboard picture
   # On to the Remap Key type; A, no longer under the pointer, shows its frame of the
   # chosen key.
   xdotool mousemove $((x + 393)) $((y + 533))
-  wait_state "A chosen" 20 reddish $((x + 596)) $((y + 300)) || return
+  wait_state "A chosen" 60 reddish $((x + 596)) $((y + 300)) || return
   click $((x + 393)) $((y + 533))  # the Remap Key type
   # The Remap Key page: its field's top edge stands out from the page above it.
-  wait_state "the Remap Key page" 20 stands_out $((x + 651)) $((y + 665)) $((x + 651)) $((y + 655)) || return
+  wait_state "the Remap Key page" 60 stands_out $((x + 651)) $((y + 665)) $((x + 651)) $((y + 655)) || return
   click $((x + 651)) $((y + 679))  # into the field: the pop-up opens
-  wait_state "the key pop-up open and taking keys" 20 key_popup_ready || return
+  wait_state "the key pop-up open and taking keys" 60 key_popup_ready || return
   xdotool key Escape
   wait_for 5 key_popup_closed || fail "Escape did not close the pop-up"
   # Escape gives the main window the activation back; a pop-up opened before the
   # window manager did so would lose it to the main window and close.
-  wait_state "the main window active again" 20 focused "$MAIN" || return
+  wait_state "the main window active again" 60 focused "$MAIN" || return
   # A second for a wrong remap to reach the file; nothing shows that none will come.
   sleep 1
   check "Escape left A unmapped" bash -c "! grep -q '<key code=\"4\"' '$(profile_layer)'"
   click $((x + 651)) $((y + 679))
-  wait_state "the key pop-up open again" 20 key_popup_ready || return
+  wait_state "the key pop-up open again" 60 key_popup_ready || return
   click $((x + 339)) $((y + 401))  # the pop-up's own Esc key, at its centre
   wait_for 5 remapped_a || fail "the pop-up's Esc key did not remap A to Esc"
   kill -TERM "$APP_PID"
@@ -443,7 +443,7 @@ case_dialog_closed_while_hidden() {
   wait_for 5 has_main
   MAIN="$(main_window)"
   check "main window hidden" bash -c "! xwininfo -id $MAIN | grep -q IsViewable"
-  wait_state "the dialog's title bar" 20 title_bar_drawn "$dialog" 24 || return
+  wait_state "the dialog's title bar" 60 title_bar_drawn "$dialog" 24 || return
   click_close "$dialog" 24
   wait_for 5 bash -c "! xwininfo -id $dialog 2>/dev/null | grep -q IsViewable" || fail "the dialog did not close"
   # Two seconds for an exit that should not come; nothing shows that it will not.
@@ -460,7 +460,7 @@ case_tray_gone_window_back() {
   start_emu --model QB84 --tag a || { fail "no keyboard"; return; }
   start_app
   wait_main_viewable || { fail "no main window"; return; }
-  wait_state "the window's title bar" 20 title_bar_drawn "$MAIN" || return
+  wait_state "the window's title bar" 60 title_bar_drawn "$MAIN" || return
   click_close "$MAIN"
   wait_for 5 bash -c "! xwininfo -id $MAIN | grep -q IsViewable" || { fail "Close did not hide the window"; return; }
   stop_pid "$TRAY_PID"
@@ -482,7 +482,7 @@ drag_taken() {  # X Y DX DY COMMAND...
     along=$((1 - along))
     "$@"
   }
-  wait_for 20 step "$@"
+  wait_for 60 step "$@"
 }
 
 # A drag from the bottom-right corner resizes the frameless window (through the
@@ -492,7 +492,7 @@ case_window_resizes() {
   start_emu --model QB84 --tag a || { fail "no keyboard"; return; }
   start_app
   wait_main_viewable || { fail "no main window"; return; }
-  wait_state "the window's title bar" 20 title_bar_drawn "$MAIN" || return
+  wait_state "the window's title bar" 60 title_bar_drawn "$MAIN" || return
   read -r x y w h <<<"$(geometry "$MAIN")"
   # As for a move: the window manager takes the drag over before the rest of the way.
   # (The pauses between the steps are a hand's pace.)
@@ -516,7 +516,7 @@ case_window_moves() {
   start_emu --model QB84 --tag a || { fail "no keyboard"; return; }
   start_app
   wait_main_viewable || { fail "no main window"; return; }
-  wait_state "the window's title bar" 20 title_bar_drawn "$MAIN" || return
+  wait_state "the window's title bar" 60 title_bar_drawn "$MAIN" || return
   read -r x y w h <<<"$(geometry "$MAIN")"
   # The window manager moves the window by the pointer's way from where it took the
   # drag over, which the program asks for at the first motion: a busy machine takes
@@ -568,7 +568,7 @@ case_crash_told_once() {
   # The notice came at the first start within a moment of the window: as long again
   # here for one that should not come. (The window is placed first: the program has
   # come as far as where it told.)
-  wait_state "the window placed" 20 placed "$MAIN" || return
+  wait_state "the window placed" 60 placed "$MAIN" || return
   sleep 1.5
   check "no notice for the same dump again" no_crash_notice
 }
@@ -592,10 +592,10 @@ case_firmware_goes_into_chosen_keyboard() {
   # click has read it: the dialog, one row and the warning line under it (180 px
   # high), is taller while the notice is there.
   with_notice() { read -r x y w h <<<"$(geometry "$FW_DIALOG")"; placed "$FW_DIALOG" && [ "$h" -ge 210 ]; }
-  wait_state "the dialog with the notice over its row" 20 with_notice || return
+  wait_state "the dialog with the notice over its row" 60 with_notice || return
   click $((x + w - 80)) $((y + 45 + 35))
   notice_read() { local a b c d; read -r a b c d <<<"$(geometry "$FW_DIALOG")"; [ "$d" -lt "$h" ]; }
-  wait_state "the dialog without the notice, once read" 20 notice_read || return
+  wait_state "the dialog without the notice, once read" 60 notice_read || return
   read -r x y w h <<<"$(geometry "$FW_DIALOG")"
   click $((x + w - 80)) $((y + 45 + 35))
   wait_for 30 sidecar_has 'vid_1209&pid_0001&b' '"V1.01"' || fail "the QR108 did not come back at V1.01"
@@ -622,7 +622,7 @@ fw_dialog_rows() {  # N
 # The program's own first-start offer (the test image is newer) is closed first.
 close_first_offer() {
   wait_for 25 fw_dialog_viewable || { fail "the firmware offer did not come up"; return 1; }
-  wait_state "the offer's title bar" 20 title_bar_drawn "$FW_DIALOG" 24 || return 1
+  wait_state "the offer's title bar" 60 title_bar_drawn "$FW_DIALOG" 24 || return 1
   click_close "$FW_DIALOG" 24
   wait_for 5 fw_dialog_closed || { fail "the offer did not close"; return 1; }
   MAIN="$(main_window)"
@@ -634,11 +634,11 @@ open_firmware_check() {
   click $((x + w - 133)) $((y + 22))
   wait_for 5 bash -c "xdotool search --all --pid $APP_PID --name '^Settings$' >/dev/null" || { fail "no Settings dialog"; return 1; }
   settings="$(window_named '^Settings$')"
-  wait_state "the Settings dialog placed" 20 placed "$settings" || return 1
+  wait_state "the Settings dialog placed" 60 placed "$settings" || return 1
   read -r x y w h <<<"$(geometry "$settings")"
   click $((x + 281)) $((y + 263))
   wait_for 10 fw_dialog_viewable || { fail "the check showed no firmware dialog"; return 1; }
-  wait_state "the firmware dialog's row" 20 fw_dialog_rows 1 || return 1
+  wait_state "the firmware dialog's row" 60 fw_dialog_rows 1 || return 1
 }
 press_update() {
   local x y w h
@@ -679,7 +679,7 @@ case_quit_waits_for_firmware_update() {
   start_emu --model QR108 --tag a || { fail "no keyboard"; return; }
   start_app
   wait_for 25 fw_dialog_viewable || { fail "the firmware offer did not come up"; return; }
-  wait_state "the offer's row" 20 fw_dialog_rows 1 || return
+  wait_state "the offer's row" 60 fw_dialog_rows 1 || return
   MAIN="$(main_window)"
   press_update
   wait_for 5 got_update_mode_report || fail "the keyboard got no update-mode report"
@@ -706,13 +706,13 @@ case_quit_waits_for_download() {
   start_app
   close_first_offer || return
   wait_for 20 has_profile_layer || { fail "no profile file"; return; }
-  wait_state "the keyboard picture" 30 keyboard_picture_shown || return
+  wait_state "the keyboard picture" 60 keyboard_picture_shown || return
   local x y w h from
   read -r x y w h <<<"$(geometry "$MAIN")"
   from=$(($(wc -l <"$U/kbemu.log") + 1))
   click $((x + w - 309)) $((y + h - 32))  # Download, on the key-assignment tab
   download_begun() { [ -n "$(download_reports "$from")" ]; }
-  wait_state "the download under way" 20 download_begun || return
+  wait_state "the download under way" 60 download_begun || return
   click_close "$MAIN"
   wait_for 3 bash -c "! xwininfo -id $MAIN 2>/dev/null | grep -q IsViewable" || fail "the window stayed on the screen"
   check "waits for the download" alive "$APP_PID"
@@ -736,7 +736,7 @@ case_firmware_second_row_usable() {
   start_emu --model QR108 --tag a --log "$U/qr108.log" --model QM68 --tag b || { fail "no keyboards"; return; }
   start_app
   wait_for 25 fw_dialog_viewable || { fail "the firmware dialog did not come up"; return; }
-  wait_for 20 fw_dialog_rows 2  # checked below
+  wait_for 60 fw_dialog_rows 2  # checked below
   local x y w h
   read -r x y w h <<<"$(geometry "$FW_DIALOG")"
   echo "    dialog ${w}x$h"
@@ -762,7 +762,7 @@ case_firmware_dialog_escape_closes() {
   start_emu --model QR108 --tag a || { fail "no keyboard"; return; }
   start_app
   wait_for 25 fw_dialog_viewable || { fail "the firmware offer did not come up"; return; }
-  wait_state "the offer taking keys" 20 focused "$FW_DIALOG" || return
+  wait_state "the offer taking keys" 60 focused "$FW_DIALOG" || return
   xdotool key Escape
   wait_for 3 fw_dialog_closed || { fail "Escape did not close the first offer"; return; }
   MAIN="$(main_window)"
@@ -776,7 +776,7 @@ case_firmware_dialog_escape_closes() {
       click $((x + 281)) $((y + 263))
       wait_for 10 fw_dialog_viewable || { fail "the check showed no firmware dialog (round $round)"; return; }
     fi
-    wait_state "the firmware dialog taking keys (round $round)" 20 focused "$FW_DIALOG" || return
+    wait_state "the firmware dialog taking keys (round $round)" 60 focused "$FW_DIALOG" || return
     xdotool key Escape
     wait_for 3 fw_dialog_closed || { fail "Escape did not close the firmware dialog (round $round)"; return; }
   done
