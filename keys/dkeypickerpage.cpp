@@ -211,15 +211,19 @@ void DKeyPickerPage::openPopup(OpenedBy by)
     // The pop-up goes back to the field (Escape) and on from it (Tab) when the keys
     // opened it; a click leaves the pop-up to the capture and the pointer.
     m_popup->setTabLeaves(by == OpenedBy::Keys);
+    // The capture takes the keyboard before the pop-up shows: taking it tells the
+    // windows their focus moved, and a busy window manager that reads that only after
+    // it activated the pop-up gives the activation back to the main window, and the
+    // pop-up, deactivated, closes at once.
+    if (by == OpenedBy::Pointer)
+        emit sigMessageStartOrStopHook(true);
     const QPoint anchor = m_edit->mapToGlobal(QPoint(m_edit->width() / 2, m_edit->height()));
     m_popup->popUpAt(anchor - kPopupOffset);
     if (by == OpenedBy::Keys) {
         // Entered where the user left it, else at its first key.
         if (QWidget *key = m_virtualKeyboard->softKeyboard()->entryKey())
             key->setFocus(Qt::TabFocusReason);
-        return;
     }
-    emit sigMessageStartOrStopHook(true);
 }
 
 bool DKeyPickerPage::takeTypedKey(const QKeyEvent *event)

@@ -100,10 +100,23 @@ public:
             m_process.kill();
     }
     bool isReady() const { return m_ready; }
+    // A program's icon came into the tray (the tray says "docked"): that program has
+    // started up as far as its event loop.
+    bool waitForDocked(int ms)
+    {
+        return waitUntil(
+            [this] {
+                while (m_process.canReadLine())
+                    m_docked = m_process.readLine().startsWith("docked") || m_docked;
+                return m_docked;
+            },
+            ms);
+    }
 
 private:
     QProcess m_process;
     bool m_ready = false;
+    bool m_docked = false;
 };
 
 class App
@@ -243,7 +256,7 @@ void TestAppProcess::secondStartEndsAndRaisesFirst()
     // dropped only after ten minutes here, far longer than any wait below.
     App first(home, m_x.display(), {"--AutoUp"}, {{"TAVRIX_TEST_PEER_TIMEOUT_MS", "600000"}});
     QVERIFY(first.waitForWindow());
-    QTest::qWait(300);
+    QVERIFY(tray.waitForDocked(30000));  // past its start, where it chose to stay hidden
     QVERIFY(!first.windowShown());
 
     // Peers that connect and say nothing must not hold up the running instance.
@@ -264,7 +277,7 @@ void TestAppProcess::secondStartEndsAndRaisesFirst()
     // Waiting out the silent peers first, as a blocking read would, takes half an hour.
     QVERIFY(waitUntil([&] { return first.windowShown(); }, 30000));
     QCOMPARE(first.process().state(), QProcess::Running);
-    QTest::qWait(50);
+    QTest::qWait(50);  // a moment for a wrongful drop of the silent peers to show
     for (QLocalSocket *peer : silent)
         QCOMPARE(peer->state(), QLocalSocket::ConnectedState);
 }
@@ -390,7 +403,7 @@ void TestAppProcess::logOnStartStaysHiddenOnlyWithAutoStart()
     if (shown) {
         QVERIFY(waitUntil([&] { return app.windowShown(); }, 30000));
     } else {
-        QTest::qWait(500);
+        QVERIFY(trayProcess->waitForDocked(30000));  // past its start, where it chose to stay hidden
         QVERIFY(!app.windowShown());
     }
     QCOMPARE(app.process().state(), QProcess::Running);
@@ -468,7 +481,13 @@ void TestAppProcess::firstStartWritesSettingsSecondRewritesNothing()
 
     App second(home, m_x.display());
     QVERIFY(second.waitForWindow());
-    QTest::qWait(500);
+    // Its start has read the entry's absence into the setting.
+    QVERIFY(waitUntil(
+        [&] {
+            return QSettings(home.settingsFile(), QSettings::IniFormat).value("AutoStart/isAutoStart").toString()
+                == "false";
+        },
+        30000));
     QVERIFY(!QFile::exists(home.autostartFile()));
     const QSettings settings(home.settingsFile(), QSettings::IniFormat);
     QMap<QString, QVariant> after;

@@ -19,6 +19,7 @@
 #include "support/shownonscreen.h"
 #include "support/storefixture.h"
 #include "support/testmain.h"
+#include "support/waituntil.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/dcustomeventtipexplain.h"
 #include "widgets/dtooltipexplain.h"
@@ -27,6 +28,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -44,6 +46,9 @@ namespace {
 
 const int kKeyA = 4, kKeyB = 5, kLeftCtrl = 224;
 const int kAssignedKey = 41;
+// How long a step waits for the window manager or the X server; a busy machine can
+// take seconds.
+const int kDesktopWaitMs = 20000;
 
 // Real input through the X server, so the window manager sees every click.
 bool xdotool(const QStringList &args)
@@ -55,11 +60,38 @@ bool xdotool(const QStringList &args)
 
 bool moveTo(const QPoint &global)
 {
-    // No --sync: it waits for a motion that never comes when the pointer is there already.
-    const bool moved = xdotool({"mousemove", QString::number(global.x()), QString::number(global.y())});
-    QTest::qWait(50);
-    return moved;
+    // No --sync: it waits for a motion that never comes when the pointer is there
+    // already. The server is asked instead, and the motion is in the queue once it says so
+    // (the pointer stops at the screen's edge).
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint there(qBound(screen.left(), global.x(), screen.right()),
+                       qBound(screen.top(), global.y(), screen.bottom()));
+    return xdotool({"mousemove", QString::number(global.x()), QString::number(global.y())})
+        && waitUntil([&there] { return QCursor::pos() == there; }, kDesktopWaitMs);
 }
+
+// Counts the releases of one key that reached the application: once the release is
+// seen, the press before it has been handled.
+class KeyReleases : public QObject
+{
+public:
+    explicit KeyReleases(int key) : m_key(key) { qApp->installEventFilter(this); }
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A key event goes to the focus widget and on to its parents: its window takes it once.
+        if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(event)->key() == m_key
+            && watched->isWindowType())
+            ++m_count;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int m_key;
+    int m_count = 0;
+};
 
 bool clickAt(const QPoint &global)
 {
@@ -189,13 +221,12 @@ void TestDesktopPopups::keyPickerStaysOpenAndPicks()
     page->move(80, 420);
     page->loadKeyInfo();
     page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
-    QTest::qWait(300);  // the window manager maps and focuses it
+    QVERIFY(QTest::qWaitForWindowActive(page.get(), kDesktopWaitMs));  // mapped and focused by the window manager
 
     QVERIFY(clickAt(centreOf(page->pickEdit())));
     ArrowWidget *popup = page->popup();
     QTRY_VERIFY(popup->isVisible());
-    QTest::qWait(1000);
+    QTest::qWait(1000);  // the time the pop-up once closed within: it stays open through it
     QVERIFY2(popup->isVisible(), "the pop-up closed by itself");
     const QRect screen = popup->screen()->availableGeometry();
     QVERIFY(screen.contains(popup->frameGeometry()));
@@ -206,20 +237,23 @@ void TestDesktopPopups::keyPickerStaysOpenAndPicks()
     for (int code : clicks) {
         QWidget *key = keyboard->keyButtons().value(code);
         QVERIFY(key);
+        const QString before = page->pickEdit()->text();
         QVERIFY(clickAt(centreOf(key)));
-        QTest::qWait(150);
+        QTRY_VERIFY(page->pickEdit()->text() != before);  // the field shows the key taken
     }
     QTRY_COMPARE(storedValue(m_layer, kAssignedKey), stored);
 
-    // Escape closes it, as a click outside does.
+    // Escape closes it, as a click outside does. (Escape gives the page the activation
+    // back, and the click outside closes only a pop-up that has it.)
     if (popup->isVisible()) {
         QVERIFY(xdotool({"key", "Escape"}));
-        QTRY_VERIFY(!popup->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), kDesktopWaitMs);
     }
+    QTRY_VERIFY_WITH_TIMEOUT(page->isActiveWindow(), kDesktopWaitMs);
     QVERIFY(clickAt(centreOf(page->pickEdit())));
-    QTRY_VERIFY(popup->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible() && popup->isActiveWindow(), kDesktopWaitMs);
     QVERIFY(clickAt(page->mapToGlobal(QPoint(page->width() - 5, page->height() - 5))));
-    QTRY_VERIFY(!popup->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), kDesktopWaitMs);
     QVERIFY(!popup->isPopupShown());
 }
 
@@ -235,7 +269,7 @@ void TestDesktopPopups::keyPickerByKeysAlone()
     page.loadKeyInfo();
     page.show();
     page.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&page));
+    QVERIFY(QTest::qWaitForWindowActive(&page, kDesktopWaitMs));
     page.pickEdit()->setFocus(Qt::TabFocusReason);
     QVERIFY(xdotool({"key", "space"}));
     ArrowWidget *popup = page.popup();
@@ -245,7 +279,7 @@ void TestDesktopPopups::keyPickerByKeysAlone()
     QVERIFY(xdotool({"key", "Right"}));
     QTRY_VERIFY(QApplication::focusWidget() != first);
     QVERIFY(qobject_cast<SoftKeyboardButCustom *>(QApplication::focusWidget()));
-    QTest::qWait(500);
+    QTest::qWait(500);  // longer than the pop-up once stayed open: it stays through it
     QVERIFY2(popup->isVisible(), "the pop-up closed by itself");
     QCOMPARE(storedValue(m_layer, kAssignedKey), QByteArray());  // moving picks nothing
     QVERIFY(xdotool({"key", "b"}));
@@ -264,8 +298,7 @@ void TestDesktopPopups::menuPopupTakesAClickAfterASecond()
     owner.resize(400, 300);
     owner.move(300, 200);
     owner.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&owner));
-    QTest::qWait(300);
+    QVERIFY(QTest::qWaitForWindowActive(&owner, kDesktopWaitMs));
     ArrowWidget popup(ArrowWidget::ArrowTop, &owner);
     auto *content = new QWidget;
     auto *button = new QPushButton(QStringLiteral("Export"), content);
@@ -274,7 +307,7 @@ void TestDesktopPopups::menuPopupTakesAClickAfterASecond()
     popup.setFixedSize(160, 130);
     QSignalSpy clicked(button, &QPushButton::clicked);
     popup.popUpAt(owner.mapToGlobal(QPoint(100, 60)));
-    QTest::qWait(1000);
+    QTest::qWait(1000);  // the menu stays open through a second
     QVERIFY2(popup.isVisible(), "the menu closed by itself");
     QVERIFY(clickAt(centreOf(button)));
     QTRY_COMPARE(clicked.count(), 1);
@@ -312,8 +345,7 @@ void TestDesktopPopups::hoverMarkGoesWhenThePointerEntersTheTip()
     layer.resize(300, 120);
     layer.move(400, 400);
     layer.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&layer));
-    QTest::qWait(300);
+    QVERIFY(QTest::qWaitForWindowActive(&layer, kDesktopWaitMs));
     keyboardButCustom *a = layer.keyAt(0, 0);
     QVERIFY(moveTo(centreOf(a)));
     QTRY_VERIFY(a->isHovered());
@@ -322,8 +354,7 @@ void TestDesktopPopups::hoverMarkGoesWhenThePointerEntersTheTip()
     const QPoint tipInside = layer.tipPopup()->popup()->mapToGlobal(QPoint(130, 60));
     for (int step = 1; step <= 4; ++step)
         QVERIFY(moveTo(centreOf(a) + (tipInside - centreOf(a)) * step / 4));
-    QTest::qWait(300);
-    QVERIFY(!a->isHovered());
+    QTRY_VERIFY(!a->isHovered());
     int marked = 0;
     for (keyboardButCustom *key : layer.keyButtons())
         marked += key->isHovered() ? 1 : 0;
@@ -344,8 +375,7 @@ void TestDesktopPopups::fastClickOnTheKeyUnderTheTipLandsThere()
     layer.resize(300, 200);
     layer.move(400, 400);
     layer.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&layer));
-    QTest::qWait(300);
+    QVERIFY(QTest::qWaitForWindowActive(&layer, kDesktopWaitMs));
     keyboardButCustom *q = layer.keyAt(0, 0);
     keyboardButCustom *a = layer.keyAt(1, 0);
     DDataManager *dm = DDataManager::getInstance();
@@ -396,7 +426,9 @@ void TestDesktopPopups::popupsDrawnWholeInPlace()
     backdrop.setAttribute(Qt::WA_StyledBackground);
     backdrop.setGeometry(QGuiApplication::primaryScreen()->geometry());
     backdrop.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&backdrop));
+    // Active before the pop-up comes: a window manager that activated the backdrop only
+    // after the pop-up took the activation from it, and the pop-up closed.
+    QVERIFY(QTest::qWaitForWindowActive(&backdrop, kDesktopWaitMs));
 
     ArrowWidget popup(arrowMode);
     QWidget *firstLine = nullptr;
@@ -434,8 +466,9 @@ void TestDesktopPopups::popupsDrawnWholeInPlace()
         popup.move(at);
         popup.show();
     }
-    QVERIFY(QTest::qWaitForWindowExposed(&popup));
-    QTest::qWait(300);  // the window system draws it
+    QVERIFY(QTest::qWaitForWindowExposed(&popup, kDesktopWaitMs));
+    if (asPopup)
+        QVERIFY(QTest::qWaitForWindowActive(&popup, kDesktopWaitMs));
     QCOMPARE(popup.geometry().topLeft(), at);
 
     const auto grabPopup = [&popup] {
@@ -444,15 +477,20 @@ void TestDesktopPopups::popupsDrawnWholeInPlace()
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     };
-    const QImage shot = grabPopup();
-    const QString dir = QCoreApplication::applicationDirPath() + "/screenshots/desktop";
-    QDir().mkpath(dir);
-    shot.save(QStringLiteral("%1/popup_%2_%3.png")
-                  .arg(dir, QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'),
-                       WindowCompositing::isActive() ? "composed" : "plain"));
-
     const int top = arrowMode == ArrowWidget::ArrowTop ? 25 : 15;
     const QRect body(15, top, size.width() - 30, size.height() - top - 15);
+    // Read once the window system drew it and the picture settled: the body's colour,
+    // not the white behind, and the same in two reads with the events between them
+    // handled (the activation of a pop-up that takes it brings a focus ring).
+    QImage shot;
+    QImage previous;
+    const auto drawnAndSettled = [&] {
+        shot = grabPopup();
+        const bool same = shot == previous;
+        previous = shot;
+        return same && commonest(shot, body.adjusted(6, 6, -6, -6)).lightness() < 200;
+    };
+    QVERIFY2(waitUntil(drawnAndSettled, kDesktopWaitMs), "the pop-up's drawing did not come on the screen");
     const QColor fill = commonest(shot, body.adjusted(6, 6, -6, -6));
     QVERIFY2(fill.lightness() < 200, qPrintable(fill.name()));  // the body, not the white behind
     // The body's colour reaches each edge of the body: no band drawn see-through. (The
@@ -478,13 +516,16 @@ void TestDesktopPopups::popupsDrawnWholeInPlace()
     // shows over a white one (a window opacity below one lets a compositor blend the
     // window behind into the body and its text).
     backdrop.setStyleSheet("background: black;");
-    const QPoint outside(popup.x() + 3, popup.y() + size.height() / 2);
-    QTRY_VERIFY(
-        QColor(QGuiApplication::primaryScreen()->grabWindow(0, outside.x(), outside.y(), 1, 1).toImage().pixel(0, 0))
-            .lightness()
-        < 60);
-    QTest::qWait(100);  // the compositor composes the pop-up over the new backdrop
-    const QImage overBlack = grabPopup();
+    // Read once the screen shows the black behind the pop-up on both sides of its body:
+    // a compositor has composed the pop-up over the new backdrop.
+    QImage overBlack;
+    const auto blackBeside = [&] {
+        overBlack = grabPopup();
+        return QColor(overBlack.pixel(3, size.height() / 2)).lightness() < 60
+            && QColor(overBlack.pixel(size.width() - 4, size.height() / 2)).lightness() < 60;
+    };
+    QVERIFY2(waitUntil(blackBeside, kDesktopWaitMs), "the black backdrop did not show beside the pop-up");
+    QVERIFY2(popup.isVisible(), "the pop-up closed by itself");
     int seeThrough = 0;
     QPoint first;
     for (int y = body.top() + 2; y <= body.bottom() - 2; ++y)
@@ -535,13 +576,13 @@ void TestDesktopPopups::questionWithoutWindowFrame()
     owner.resize(700, 450);
     owner.move(200, 120);
     owner.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QVERIFY(QTest::qWaitForWindowExposed(&owner, kDesktopWaitMs));
     // The window manager frames and places the owner: its frame is wider than its inside.
     QTRY_VERIFY_WITH_TIMEOUT(owner.frameGeometry().width() > owner.width(), 10000);
     QuestionDialog question(QStringLiteral("Tip"), QStringLiteral("Whether to reset the current profile?"),
                             QuestionDialog::Escape::IsIgnored, &owner);
     question.open();
-    QVERIFY(QTest::qWaitForWindowExposed(&question));
+    QVERIFY(QTest::qWaitForWindowExposed(&question, kDesktopWaitMs));
     QVERIFY(question.isVisible());
     // Mapped and placed by the window manager, over its owner, without a frame: the
     // window shown is as large as the question.
@@ -572,8 +613,9 @@ void TestDesktopPopups::questionWithoutWindowFrame()
     QGuiApplication::primaryScreen()
         ->grabWindow(0, shown.x() - 20, shown.y() - 20, shown.width() + 40, shown.height() + 40)
         .save(dir + "/question_reset.png");
+    KeyReleases escapes(Qt::Key_Escape);
     QVERIFY(xdotool({"key", "Escape"}));
-    QTest::qWait(200);
+    QTRY_VERIFY_WITH_TIMEOUT(escapes.count() > 0, kDesktopWaitMs);  // the press before it is handled
     QVERIFY2(question.isVisible(), "Escape closed a question that needs a choice");
     const QWidget *yes = question.yesButton();
     QVERIFY(clickAt(shown.topLeft() + yes->mapTo(&question, yes->rect().center())));

@@ -29,6 +29,8 @@ private Q_SLOTS:
     void fittedOnScreen();
     void shownTipStaysOnScreen();
     void popupWindowReportsTheUsersClosing();
+    void activationHandedBackWithoutAClickIsUndone_data();
+    void activationHandedBackWithoutAClickIsUndone();
     void keyTipHighlight_data();
     void keyTipHighlight();
     void detailElidedAtWidthLimit();
@@ -247,6 +249,49 @@ void TestPopupTips::popupWindowReportsTheUsersClosing()
     QCoreApplication::sendEvent(&popup, &deactivate);
     QVERIFY(!popup.isVisible());
     QCOMPARE(hidden.count(), 3);
+}
+
+void TestPopupTips::activationHandedBackWithoutAClickIsUndone_data()
+{
+    // A busy window manager gives the activation back to the window the pop-up was
+    // opened from, with no click; the pointer's click on that window may also reach the
+    // program before or after the activation it brought.
+    QTest::addColumn<bool>("clickFirst");
+    QTest::newRow("activation, then the click") << false;
+    QTest::newRow("click, then the activation") << true;
+}
+
+void TestPopupTips::activationHandedBackWithoutAClickIsUndone()
+{
+    QFETCH(bool, clickFirst);
+    QWidget owner;
+    owner.resize(200, 200);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+    ArrowWidget popup(0, &owner);
+    popup.setFixedSize(160, 130);
+    QSignalSpy hidden(&popup, &ArrowWidget::sigArrowWidgetHide);
+    popup.popUpAt(QPoint(40, 40));
+    QTRY_COMPARE(QApplication::activeWindow(), &popup);
+    // No click: the pop-up stays and takes the activation again.
+    owner.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &popup);
+    QVERIFY(popup.isVisible());
+    QCOMPARE(hidden.count(), 0);
+    // A click on the owner closes it, whichever comes first.
+    if (clickFirst)
+        QTest::mouseClick(&owner, Qt::LeftButton, {}, QPoint(150, 150));
+    owner.activateWindow();
+    if (!clickFirst)
+        QTest::mouseClick(&owner, Qt::LeftButton, {}, QPoint(150, 150));
+    QTRY_VERIFY(!popup.isVisible());
+    QCOMPARE(hidden.count(), 1);
+    // The next showing is kept once more.
+    popup.popUpAt(QPoint(40, 40));
+    QTRY_COMPARE(QApplication::activeWindow(), &popup);
+    owner.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &popup);
+    QVERIFY(popup.isVisible());
 }
 
 void TestPopupTips::enterAndLeaveAreReported()

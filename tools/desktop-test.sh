@@ -131,6 +131,69 @@ wait_for() {  # SECONDS COMMAND...: true once COMMAND succeeds within the time
   while [ $SECONDS -le $until ]; do "$@" && return 0; sleep 0.1; done
   return 1
 }
+# Waits up to SECONDS for COMMAND to hold, looking every 0.1 s; when it does not, the
+# case fails naming WHAT was not there, and the call returns 1. Each step of a case
+# waits so for the state it acts on (the window placed, the page shown, the pop-up
+# open) rather than sleeping a time that a busy machine may exceed.
+wait_state() {  # WHAT SECONDS COMMAND...
+  local what="$1" seconds="$2"
+  shift 2
+  wait_for "$seconds" "$@" && return 0
+  fail "waited $seconds s for $what: not there"
+  return 1
+}
+# The screen's colour (#RRGGBB) at X Y.
+pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-Fa-f]\{6\}' | head -n1; }
+# The pixel at X1 Y1 has not the colour of the one at X2 Y2: something is drawn there
+# on the background beside it.
+stands_out() {  # X1 Y1 X2 Y2
+  local a b
+  a="$(pixel "$1" "$2")"
+  b="$(pixel "$3" "$4")"
+  [ -n "$a" ] && [ -n "$b" ] && [ "$a" != "$b" ]
+}
+# The pixel at X Y is clearly red (a chosen key's frame).
+reddish() {  # X Y
+  local c
+  c="$(pixel "$1" "$2")"
+  [ -n "$c" ] && [ $((16#${c:1:2} - 16#${c:3:2})) -ge 60 ]
+}
+# The window manager has taken WINDOW in (placed and shown it in its normal state).
+placed() { [ "$(wm_state "$1")" = Normal ]; }
+# WINDOW is placed and the program drew its own title bar in it: the close button's
+# cross stands out from the bar beside it.
+title_bar_drawn() {  # WINDOW [CLOSE BUTTON'S PIXELS FROM THE RIGHT EDGE]
+  local x y w h at
+  placed "$1" || return 1
+  read -r x y w h <<<"$(geometry "$1")"
+  at=$((x + w - ${2:-25}))
+  stands_out "$at" $((y + 22)) $((at - 14)) $((y + 22))
+}
+# The X keyboard is held by a grab: the program's key capture is on (a key pop-up
+# opened by the pointer), or one of its menus is open. Asked by trying to grab it.
+keyboard_grabbed() {
+  /usr/bin/python3 -c '
+import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XDefaultRootWindow.restype = ctypes.c_ulong
+x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x.XGrabKeyboard.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
+x.XUngrabKeyboard.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+d = x.XOpenDisplay(None)
+if not d:
+    sys.exit(2)
+result = x.XGrabKeyboard(d, x.XDefaultRootWindow(d), 0, 1, 1, 0)  # async modes, CurrentTime
+if result == 0:  # GrabSuccess: nobody held it
+    x.XUngrabKeyboard(d, 0)
+x.XCloseDisplay(d)
+sys.exit(0 if result == 1 else 1)  # AlreadyGrabbed
+'
+}
+# The X keyboard focus is on WINDOW.
+focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 main_viewable() {
   MAIN="$(main_window)"
   [ -n "$MAIN" ] && viewable "$MAIN"
@@ -150,6 +213,8 @@ wait_exit() {
   wait "$APP_PID"
   CODE=$?
 }
+# The pointer rests a moment where it lands before it presses, as a hand does (the
+# place takes its hover look first); no state is waited for there.
 click() { xdotool mousemove "$1" "$2" sleep 0.1 click 1; }
 no_dump() { ! ls "$(dump_dir)"/*.dmp >/dev/null 2>&1; }
 click_close() {  # WINDOW [PIXELS FROM THE RIGHT EDGE]: the title bar's close button
@@ -230,7 +295,7 @@ case_window_fits_small_screen() {
   start_emu --model QB84 --tag a || { fail "no keyboard"; return; }
   start_app
   wait_main_viewable || { fail "no main window"; return; }
-  sleep 1
+  wait_state "the window placed by the window manager" 60 placed "$MAIN" || return
   read -r x y w h <<<"$(geometry "$MAIN")"
   echo "    window at $x,$y size ${w}x$h"
   check "window inside 1366x768" test "$x" -ge 0 -a "$y" -ge 0 -a $((x + w)) -le 1366 -a $((y + h)) -le 768
@@ -243,7 +308,7 @@ case_close_without_tray_quits() {
   start_emu --model QB84 --tag a || { fail "no keyboard"; return; }
   start_app
   wait_main_viewable || { fail "no main window"; return; }
-  sleep 1
+  wait_state "the window's title bar" 60 title_bar_drawn "$MAIN" || return
   click_close "$MAIN"
   ends_cleanly "program ended"
 }
@@ -270,7 +335,7 @@ start_app_with_tray() {  # USER
   start_emu --model QB84 --tag a || { fail "no keyboard"; return 1; }
   start_app
   wait_main_viewable || { fail "no main window"; return 1; }
-  sleep 1
+  wait_state "the window's title bar" 60 title_bar_drawn "$MAIN" || return 1
   wait_for 10 grep -q docked "$work/faketray.log" || fail "no tray icon docked"
 }
 
@@ -279,10 +344,14 @@ case_tray_close_hides_and_quit_ends() {
   start_app_with_tray trayquit || return
   click_close "$MAIN"
   wait_for 5 bash -c "! xwininfo -id $MAIN | grep -q IsViewable" || fail "Close did not hide the window"
+  # A second for an exit that should not come; nothing shows that it will not.
   sleep 1
   check "running in the tray" alive "$APP_PID"
-  # The tray icon's menu: right click, then its Quit(&Q).
-  xdotool mousemove 16 16 sleep 0.2 click 3 sleep 0.5 key q
+  # The tray icon's menu: right click, then, once the open menu holds the keyboard,
+  # its Quit(&Q).
+  xdotool mousemove 16 16 click 3
+  wait_state "the tray icon's menu" 60 keyboard_grabbed || return
+  xdotool key q
   ends_cleanly "tray Quit ended it"
 }
 
@@ -298,6 +367,17 @@ key_popup_viewable() {
   return 1
 }
 key_popup_closed() { ! key_popup_viewable; }
+# Open and taking keys: the pop-up opened by the pointer turns the key capture on,
+# which holds the keyboard.
+key_popup_ready() { key_popup_viewable && keyboard_grabbed; }
+# The device page shows the keyboard's picture: a point on it (a QB84's A, inside a
+# QR108's picture) stands out from the page beside the picture; until then the page
+# of no keyboard fills the place.
+keyboard_picture_shown() {
+  local x y w h
+  read -r x y w h <<<"$(geometry "$MAIN")"
+  stands_out $((x + 600)) $((y + 290)) $((x + 300)) $((y + 150))
+}
 profile_layer() { find "$U/.local/share/quorin-driver/UserConfig" -name appProfile_Default.xml 2>/dev/null | head -n1; }
 has_profile_layer() { [ -n "$(profile_layer)" ]; }
 remapped_a() { grep -q '<key code="4" name="A" type="0" param1="1" param2="1" value="41"/>' "$(profile_layer)"; }
@@ -307,23 +387,29 @@ case_key_popup_escape_cancels() {
   start_app
   wait_main_viewable || { fail "no main window"; return; }
   wait_for 20 has_profile_layer || { fail "no profile file"; return; }
-  sleep 1
   local x y w h
   read -r x y w h <<<"$(geometry "$MAIN")"
+  wait_state "the keyboard picture" 60 keyboard_picture_shown || return
   click $((x + 609)) $((y + 300))  # A on the keyboard picture
-  sleep 0.5
+  # On to the Remap Key type; A, no longer under the pointer, shows its frame of the
+  # chosen key.
+  xdotool mousemove $((x + 393)) $((y + 533))
+  wait_state "A chosen" 60 reddish $((x + 596)) $((y + 300)) || return
   click $((x + 393)) $((y + 533))  # the Remap Key type
-  sleep 0.5
+  # The Remap Key page: its field's top edge stands out from the page above it.
+  wait_state "the Remap Key page" 60 stands_out $((x + 651)) $((y + 665)) $((x + 651)) $((y + 655)) || return
   click $((x + 651)) $((y + 679))  # into the field: the pop-up opens
-  wait_for 5 key_popup_viewable || { fail "the key pop-up did not open"; return; }
-  sleep 0.5
+  wait_state "the key pop-up open and taking keys" 60 key_popup_ready || return
   xdotool key Escape
   wait_for 5 key_popup_closed || fail "Escape did not close the pop-up"
+  # Escape gives the main window the activation back; a pop-up opened before the
+  # window manager did so would lose it to the main window and close.
+  wait_state "the main window active again" 60 focused "$MAIN" || return
+  # A second for a wrong remap to reach the file; nothing shows that none will come.
   sleep 1
   check "Escape left A unmapped" bash -c "! grep -q '<key code=\"4\"' '$(profile_layer)'"
   click $((x + 651)) $((y + 679))
-  wait_for 5 key_popup_viewable || { fail "the key pop-up did not open again"; return; }
-  sleep 0.5
+  wait_state "the key pop-up open again" 60 key_popup_ready || return
   click $((x + 339)) $((y + 401))  # the pop-up's own Esc key, at its centre
   wait_for 5 remapped_a || fail "the pop-up's Esc key did not remap A to Esc"
   kill -TERM "$APP_PID"
@@ -357,9 +443,10 @@ case_dialog_closed_while_hidden() {
   wait_for 5 has_main
   MAIN="$(main_window)"
   check "main window hidden" bash -c "! xwininfo -id $MAIN | grep -q IsViewable"
-  sleep 0.5
+  wait_state "the dialog's title bar" 60 title_bar_drawn "$dialog" 24 || return
   click_close "$dialog" 24
   wait_for 5 bash -c "! xwininfo -id $dialog 2>/dev/null | grep -q IsViewable" || fail "the dialog did not close"
+  # Two seconds for an exit that should not come; nothing shows that it will not.
   sleep 2
   check "still running after the dialog closed" alive "$APP_PID"
   kill -TERM "$APP_PID"
@@ -373,12 +460,29 @@ case_tray_gone_window_back() {
   start_emu --model QB84 --tag a || { fail "no keyboard"; return; }
   start_app
   wait_main_viewable || { fail "no main window"; return; }
-  sleep 1
+  wait_state "the window's title bar" 60 title_bar_drawn "$MAIN" || return
   click_close "$MAIN"
   wait_for 5 bash -c "! xwininfo -id $MAIN | grep -q IsViewable" || { fail "Close did not hide the window"; return; }
   stop_pid "$TRAY_PID"
   wait_for 8 viewable "$MAIN" || fail "window not shown again after the tray went away"
   check "still running" alive "$APP_PID"
+}
+
+# The window manager takes a drag over when the program asks it at the drag's first
+# motion, and from then on moves or sizes the window by the pointer's way from there.
+# With the button held at X Y, the pointer goes 2 px along the way (DX DY) and back
+# by turns, so that motion keeps coming, until COMMAND sees the window moved or sized
+# at all: the drag is the window manager's. (The program may have seen its first
+# motion at either end of the 2 px.)
+drag_taken() {  # X Y DX DY COMMAND...
+  local at_x="$1" at_y="$2" dx="$3" dy="$4" along=1
+  shift 4
+  step() {
+    xdotool mousemove $((at_x + along * dx)) $((at_y + along * dy))
+    along=$((1 - along))
+    "$@"
+  }
+  wait_for 60 step "$@"
 }
 
 # A drag from the bottom-right corner resizes the frameless window (through the
@@ -388,11 +492,14 @@ case_window_resizes() {
   start_emu --model QB84 --tag a || { fail "no keyboard"; return; }
   start_app
   wait_main_viewable || { fail "no main window"; return; }
-  sleep 1
+  wait_state "the window's title bar" 60 title_bar_drawn "$MAIN" || return
   read -r x y w h <<<"$(geometry "$MAIN")"
-  # As for a move: a pause where the window manager takes the drag over.
-  xdotool mousemove $((x + w - 2)) $((y + h - 2)) sleep 0.3 mousedown 1 sleep 0.2 mousemove $((x + w - 4)) $((y + h - 4)) \
-    sleep 2 mousemove $((x + w - 20)) $((y + h - 15)) sleep 0.2 mousemove $((x + w - 60)) $((y + h - 40)) sleep 0.3 mouseup 1
+  # As for a move: the window manager takes the drag over before the rest of the way.
+  # (The pauses between the steps are a hand's pace.)
+  xdotool mousemove $((x + w - 2)) $((y + h - 2)) sleep 0.3 mousedown 1 sleep 0.2 mousemove $((x + w - 4)) $((y + h - 4))
+  resizing() { local a b c d; read -r a b c d <<<"$(geometry "$MAIN")"; [ "$d" != "$h" ]; }
+  drag_taken $((x + w - 4)) $((y + h - 4)) 0 -2 resizing || fail "the window manager did not take the drag over"
+  xdotool mousemove $((x + w - 20)) $((y + h - 15)) sleep 0.2 mousemove $((x + w - 60)) $((y + h - 40)) sleep 0.3 mouseup 1
   resized() { local a b c d; read -r a b c d <<<"$(geometry "$MAIN")"; [ $((w - c)) -ge 30 ] && [ $((h - d)) -ge 20 ]; }
   wait_for 10 resized
   local x2 y2 w2 h2
@@ -409,13 +516,16 @@ case_window_moves() {
   start_emu --model QB84 --tag a || { fail "no keyboard"; return; }
   start_app
   wait_main_viewable || { fail "no main window"; return; }
-  sleep 1
+  wait_state "the window's title bar" 60 title_bar_drawn "$MAIN" || return
   read -r x y w h <<<"$(geometry "$MAIN")"
   # The window manager moves the window by the pointer's way from where it took the
-  # drag over, which the program asks for at the first motion: a busy machine gets
-  # a pause there before the rest of the way.
-  xdotool mousemove $((x + 80)) $((y + 22)) sleep 0.2 mousedown 1 sleep 0.2 mousemove $((x + 82)) $((y + 28)) \
-    sleep 2 mousemove $((x + 90)) $((y + 60)) sleep 0.2 mousemove $((x + 100)) $((y + 102)) sleep 0.3 mouseup 1
+  # drag over, which the program asks for at the first motion: a busy machine takes
+  # a while there, and the rest of the way waits for it. (The pauses between the
+  # steps are a hand's pace.)
+  xdotool mousemove $((x + 80)) $((y + 22)) sleep 0.2 mousedown 1 sleep 0.2 mousemove $((x + 82)) $((y + 28))
+  moving() { local a b c d; read -r a b c d <<<"$(geometry "$MAIN")"; [ "$b" != "$y" ]; }
+  drag_taken $((x + 82)) $((y + 28)) 0 2 moving || fail "the window manager did not take the drag over"
+  xdotool mousemove $((x + 90)) $((y + 60)) sleep 0.2 mousemove $((x + 100)) $((y + 102)) sleep 0.3 mouseup 1
   moved_down() { local a b c d; read -r a b c d <<<"$(geometry "$MAIN")"; [ $((b - y)) -ge 50 ]; }
   wait_for 10 moved_down
   local x2 y2 w2 h2
@@ -447,6 +557,7 @@ case_crash_told_once() {
   notice="$(crash_notice)"
   xdotool windowactivate --sync "$notice" key Return 2>/dev/null
   wait_for 5 bash -c "! xwininfo -id $notice 2>/dev/null | grep -q IsViewable" || fail "the notice did not close"
+  # Half a second for an exit that should not come; nothing shows that it will not.
   sleep 0.5
   check "still running after the notice" alive "$APP_PID"
   kill -TERM "$APP_PID"
@@ -454,6 +565,10 @@ case_crash_told_once() {
   check "ended with 0 (got $CODE)" test "$CODE" = 0
   start_app
   wait_main_viewable || { fail "no main window at the next start"; return; }
+  # The notice came at the first start within a moment of the window: as long again
+  # here for one that should not come. (The window is placed first: the program has
+  # come as far as where it told.)
+  wait_state "the window placed" 60 placed "$MAIN" || return
   sleep 1.5
   check "no notice for the same dump again" no_crash_notice
 }
@@ -470,18 +585,20 @@ case_firmware_goes_into_chosen_keyboard() {
   start_emu --model QM68 --tag a --bootloader --model QR108 --tag b || { fail "no keyboards"; return; }
   start_app
   wait_for 25 fw_dialog_viewable || { fail "the firmware dialog did not come up"; return; }
-  sleep 1
   local x y w h
-  read -r x y w h <<<"$(geometry "$FW_DIALOG")"
   # The only row (the QM68 in its bootloader has none): its Update button sits at
   # the row's right end, the row right under the 45 px title bar. Over it at first
   # the notice that names the keyboard waiting in update mode, which stays until a
-  # click has read it.
+  # click has read it: the dialog, one row and the warning line under it (180 px
+  # high), is taller while the notice is there.
+  with_notice() { read -r x y w h <<<"$(geometry "$FW_DIALOG")"; placed "$FW_DIALOG" && [ "$h" -ge 210 ]; }
+  wait_state "the dialog with the notice over its row" 60 with_notice || return
   click $((x + w - 80)) $((y + 45 + 35))
-  sleep 0.5
+  notice_read() { local a b c d; read -r a b c d <<<"$(geometry "$FW_DIALOG")"; [ "$d" -lt "$h" ]; }
+  wait_state "the dialog without the notice, once read" 60 notice_read || return
+  read -r x y w h <<<"$(geometry "$FW_DIALOG")"
   click $((x + w - 80)) $((y + 45 + 35))
   wait_for 30 sidecar_has 'vid_1209&pid_0001&b' '"V1.01"' || fail "the QR108 did not come back at V1.01"
-  sleep 0.5
   import -window root "$shots/firmware_chosen_keyboard.png" 2>/dev/null
   check "the QM68 still waits in its bootloader" present 'vid_1209&pid_000e&a'
   check "the QM68 was not flashed" absent 'vid_1209&pid_0003&a'
@@ -494,10 +611,18 @@ case_firmware_goes_into_chosen_keyboard() {
 # firmware update and the Download run to their end, and a quit waits for them
 # with the window hidden. Each case looks at what the emulated keyboard got.
 fw_dialog_closed() { ! xwininfo -id "$FW_DIALOG" 2>/dev/null | grep -q IsViewable; }
+# The firmware dialog is placed and holds N rows: rows of 70 px under the 45 px title
+# bar and a 6 px margin, the warning line of 40 px or more under them.
+fw_dialog_rows() {  # N
+  local x y w h
+  fw_dialog_viewable && placed "$FW_DIALOG" || return 1
+  read -r x y w h <<<"$(geometry "$FW_DIALOG")"
+  [ "$h" -ge $((45 + 6 + $1 * 70 + 40)) ]
+}
 # The program's own first-start offer (the test image is newer) is closed first.
 close_first_offer() {
   wait_for 25 fw_dialog_viewable || { fail "the firmware offer did not come up"; return 1; }
-  sleep 0.5
+  wait_state "the offer's title bar" 60 title_bar_drawn "$FW_DIALOG" 24 || return 1
   click_close "$FW_DIALOG" 24
   wait_for 5 fw_dialog_closed || { fail "the offer did not close"; return 1; }
   MAIN="$(main_window)"
@@ -509,12 +634,11 @@ open_firmware_check() {
   click $((x + w - 133)) $((y + 22))
   wait_for 5 bash -c "xdotool search --all --pid $APP_PID --name '^Settings$' >/dev/null" || { fail "no Settings dialog"; return 1; }
   settings="$(window_named '^Settings$')"
-  wait_for 5 viewable "$settings"
-  sleep 0.5
+  wait_state "the Settings dialog placed" 60 placed "$settings" || return 1
   read -r x y w h <<<"$(geometry "$settings")"
   click $((x + 281)) $((y + 263))
   wait_for 10 fw_dialog_viewable || { fail "the check showed no firmware dialog"; return 1; }
-  sleep 0.5
+  wait_state "the firmware dialog's row" 60 fw_dialog_rows 1 || return 1
 }
 press_update() {
   local x y w h
@@ -536,6 +660,7 @@ case_firmware_update_outlives_its_dialog() {
   close_first_offer || return
   open_firmware_check || return
   press_update
+  # A quick hand's second click (the X server keeps the order of the two).
   sleep 0.3
   click_close "$FW_DIALOG" 24
   wait_for 5 fw_dialog_closed || fail "the dialog did not close"
@@ -554,7 +679,7 @@ case_quit_waits_for_firmware_update() {
   start_emu --model QR108 --tag a || { fail "no keyboard"; return; }
   start_app
   wait_for 25 fw_dialog_viewable || { fail "the firmware offer did not come up"; return; }
-  sleep 0.5
+  wait_state "the offer's row" 60 fw_dialog_rows 1 || return
   MAIN="$(main_window)"
   press_update
   wait_for 5 got_update_mode_report || fail "the keyboard got no update-mode report"
@@ -581,12 +706,13 @@ case_quit_waits_for_download() {
   start_app
   close_first_offer || return
   wait_for 20 has_profile_layer || { fail "no profile file"; return; }
-  sleep 1
+  wait_state "the keyboard picture" 60 keyboard_picture_shown || return
   local x y w h from
   read -r x y w h <<<"$(geometry "$MAIN")"
   from=$(($(wc -l <"$U/kbemu.log") + 1))
   click $((x + w - 309)) $((y + h - 32))  # Download, on the key-assignment tab
-  sleep 0.3
+  download_begun() { [ -n "$(download_reports "$from")" ]; }
+  wait_state "the download under way" 60 download_begun || return
   click_close "$MAIN"
   wait_for 3 bash -c "! xwininfo -id $MAIN 2>/dev/null | grep -q IsViewable" || fail "the window stayed on the screen"
   check "waits for the download" alive "$APP_PID"
@@ -610,7 +736,7 @@ case_firmware_second_row_usable() {
   start_emu --model QR108 --tag a --log "$U/qr108.log" --model QM68 --tag b || { fail "no keyboards"; return; }
   start_app
   wait_for 25 fw_dialog_viewable || { fail "the firmware dialog did not come up"; return; }
-  sleep 1
+  wait_for 60 fw_dialog_rows 2  # checked below
   local x y w h
   read -r x y w h <<<"$(geometry "$FW_DIALOG")"
   echo "    dialog ${w}x$h"
@@ -636,7 +762,7 @@ case_firmware_dialog_escape_closes() {
   start_emu --model QR108 --tag a || { fail "no keyboard"; return; }
   start_app
   wait_for 25 fw_dialog_viewable || { fail "the firmware offer did not come up"; return; }
-  sleep 0.5
+  wait_state "the offer taking keys" 60 focused "$FW_DIALOG" || return
   xdotool key Escape
   wait_for 3 fw_dialog_closed || { fail "Escape did not close the first offer"; return; }
   MAIN="$(main_window)"
@@ -649,11 +775,10 @@ case_firmware_dialog_escape_closes() {
       read -r x y w h <<<"$(geometry "$settings")"
       click $((x + 281)) $((y + 263))
       wait_for 10 fw_dialog_viewable || { fail "the check showed no firmware dialog (round $round)"; return; }
-      sleep 0.5
     fi
+    wait_state "the firmware dialog taking keys (round $round)" 60 focused "$FW_DIALOG" || return
     xdotool key Escape
     wait_for 3 fw_dialog_closed || { fail "Escape did not close the firmware dialog (round $round)"; return; }
-    sleep 0.3
   done
   kill -TERM "$APP_PID"
   ends_cleanly "ended"

@@ -4,6 +4,7 @@
 #include "widgets/readablecolour.h"
 #include "widgets/windowshape.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
@@ -167,6 +168,8 @@ void ArrowWidget::popUpAt(const QPoint &globalTopLeft)
         setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
         m_takesInput = true;
         setAttribute(Qt::WA_TranslucentBackground);
+        // Sees the clicks that reach the program's other windows (see eventFilter).
+        qApp->installEventFilter(this);
         if (wasVisible)
             hide();
     }
@@ -184,6 +187,8 @@ void ArrowWidget::showEvent(QShowEvent *event)
         m_arrowShift = 0;
         keepOnScreen();
         m_closingReported = false;
+        m_pressedOutside = false;
+        m_keptActive = false;
     }
     keepTextsReadable();
     QDialog::showEvent(event);
@@ -248,15 +253,37 @@ void ArrowWidget::reject()
     }
 }
 
+void ArrowWidget::closeAsDeactivated()
+{
+    // Only a shown pop-up reports hiding, so owners hear of each closing once.
+    hide();
+    if (!m_closingReported) {
+        m_closingReported = true;
+        emit sigArrowWidgetHide();
+    }
+}
+
 bool ArrowWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    // A click elsewhere deactivates the pop-up. Only a shown pop-up reports
-    // hiding, so owners hear of each closing once.
-    if (watched == this && event->type() == QEvent::WindowDeactivate && isVisible()) {
-        hide();
-        if (!m_closingReported) {
-            m_closingReported = true;
-            emit sigArrowWidgetHide();
+    const QEvent::Type type = event->type();
+    if (m_takesInput && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && isVisible()
+        && watched->isWidgetType() && static_cast<QWidget *>(watched)->window() != this) {
+        m_pressedOutside = true;
+        // The click that took the activation came after the activation itself.
+        if (m_keptActive)
+            closeAsDeactivated();
+    }
+    // A click elsewhere deactivates the pop-up, and closes it. A busy window manager
+    // may also hand the activation back to the window the pop-up was opened from
+    // after the pop-up took it, with no click at all: that is undone once per
+    // showing, so the pop-up the user just opened stays.
+    if (watched == this && type == QEvent::WindowDeactivate && isVisible()) {
+        const QWidget *now = QApplication::activeWindow();
+        if (m_takesInput && !m_pressedOutside && !m_keptActive && now && now != this) {
+            m_keptActive = true;
+            activateWindow();
+        } else {
+            closeAsDeactivated();
         }
     }
     return QDialog::eventFilter(watched, event);

@@ -85,6 +85,7 @@ public Q_SLOTS:
 private:
     void keepOnScreen();
     void keepTextsReadable();
+    void closeAsDeactivated();
 
     int m_arrowX = 50;
     int m_arrowMode = ArrowTop;
@@ -95,4 +96,6 @@ private:
     bool m_closingReported = true;  // the current showing's hide signal is out
     bool m_takesInput = false;      // opened by popUpAt()
     bool m_tabLeaves = false;
+    bool m_pressedOutside = false;  // a click went to another of our windows since it showed
+    bool m_keptActive = false;      // a deactivation without such a click was undone
 };
