@@ -522,9 +522,11 @@ case_window_moves() {
   # drag over, which the program asks for at the first motion: a busy machine takes
   # a while there, and the rest of the way waits for it. (The pauses between the
   # steps are a hand's pace.)
+  # The nudges go 30 px down: the window manager holds a window within 20 px of the
+  # screen's edge where it was, and the window starts at the top of the screen.
   xdotool mousemove $((x + 80)) $((y + 22)) sleep 0.2 mousedown 1 sleep 0.2 mousemove $((x + 82)) $((y + 28))
   moving() { local a b c d; read -r a b c d <<<"$(geometry "$MAIN")"; [ "$b" != "$y" ]; }
-  drag_taken $((x + 82)) $((y + 28)) 0 2 moving || fail "the window manager did not take the drag over"
+  drag_taken $((x + 82)) $((y + 28)) 0 30 moving || fail "the window manager did not take the drag over"
   xdotool mousemove $((x + 90)) $((y + 60)) sleep 0.2 mousemove $((x + 100)) $((y + 102)) sleep 0.3 mouseup 1
   moved_down() { local a b c d; read -r a b c d <<<"$(geometry "$MAIN")"; [ $((b - y)) -ge 50 ]; }
   wait_for 10 moved_down
@@ -586,18 +588,14 @@ case_firmware_goes_into_chosen_keyboard() {
   start_app
   wait_for 25 fw_dialog_viewable || { fail "the firmware dialog did not come up"; return; }
   local x y w h
-  # The only row (the QM68 in its bootloader has none): its Update button sits at
-  # the row's right end, the row right under the 45 px title bar. Over it at first
-  # the notice that names the keyboard waiting in update mode, which stays until a
-  # click has read it: the dialog, one row and the warning line under it (180 px
-  # high), is taller while the notice is there.
+  # The only row (the QM68 in its bootloader has none). Above it, for as long as the
+  # QM68 waits, the notice that names a keyboard waiting in update mode: the dialog,
+  # one row and the warning line under it (180 px high), is taller while it is there.
+  # The row's Update button sits at the row's right end, 96 px above the dialog's
+  # bottom (the warning line and the row's lower half).
   with_notice() { read -r x y w h <<<"$(geometry "$FW_DIALOG")"; placed "$FW_DIALOG" && [ "$h" -ge 210 ]; }
-  wait_state "the dialog with the notice over its row" 60 with_notice || return
-  click $((x + w - 80)) $((y + 45 + 35))
-  notice_read() { local a b c d; read -r a b c d <<<"$(geometry "$FW_DIALOG")"; [ "$d" -lt "$h" ]; }
-  wait_state "the dialog without the notice, once read" 60 notice_read || return
-  read -r x y w h <<<"$(geometry "$FW_DIALOG")"
-  click $((x + w - 80)) $((y + 45 + 35))
+  wait_state "the dialog with the notice above its row" 60 with_notice || return
+  click $((x + w - 80)) $((y + h - 96))
   wait_for 30 sidecar_has 'vid_1209&pid_0001&b' '"V1.01"' || fail "the QR108 did not come back at V1.01"
   import -window root "$shots/firmware_chosen_keyboard.png" 2>/dev/null
   check "the QM68 still waits in its bootloader" present 'vid_1209&pid_000e&a'
