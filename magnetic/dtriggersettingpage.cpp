@@ -216,7 +216,7 @@ void DTriggerSettingPage::fitOptionColumn()
     margins.setLeft(kDesignedPictureLeft - fromLeft);
     ui->horizontalLayout_3->setContentsMargins(margins);
     ui->horizontalLayout_3->setSpacing(kDesignedPictureGap - (fromAir - fromLeft));
-    ui->frame_AAA->setMaximumWidth(kDesignedPanelWidth + qBound(0, grow, kMostPanelGrowth));
+    ui->frame_AAA->setFixedWidth(kDesignedPanelWidth + qBound(0, grow, kMostPanelGrowth));
 }
 
 void DTriggerSettingPage::fitStackToItsPage()

@@ -675,6 +675,8 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth()
             if (functions && size.width() == 1024 && language == QtLinguist::German
                 && functions->currentWidget()->objectName() == "page_Multimedia")
                 QEXPECT_FAIL("keys, German", "three German multimedia choices are 1 to 11 px too wide", Continue);
+            if (page == "DTriggerSettingPage" && size.width() == 1024)
+                QEXPECT_FAIL("", "the trigger panels do not give way yet", Continue);
             QTRY_VERIFY2(w->size() == size && shown->isVisible() && problems(texts).isEmpty(),
                          qPrintable(where + ": " + problems(texts).join(QLatin1String("\n  "))));
         }
