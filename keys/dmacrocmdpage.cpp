@@ -7,6 +7,7 @@
 #include "sdk/tavrixxml.h"
 #include "ui_dmacrocmdpage.h"
 #include "widgets/elidedcombo.h"
+#include "widgets/gridcolumnfit.h"
 #include "widgets/radiostyle.h"
 #include "widgets/readablecolour.h"
 #include "widgets/themedcombobox.h"
@@ -51,6 +52,8 @@ private:
 DMacroCmdPage::DMacroCmdPage(QWidget *parent) : DKeyFunctionPage(parent), ui(new Ui::DMacroCmdPage)
 {
     ui->setupUi(this);
+    // In a narrow function frame the play types stand in one column rather than be cut.
+    new GridColumnFit(ui->gridLayout_2);
     ElidedCombo::follow(ui->comboBox_Macro);
     ui->lineEdit_playMany->setValidator(new PlayCountValidator(
         kMinPlayCount, kMaxPlayCount, [this] { return m_playCount; }, this));

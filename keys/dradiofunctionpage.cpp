@@ -3,8 +3,10 @@
 #include "appcore/ddatamanager.h"
 #include "model/keyoperateinfo.h"
 #include "sdk/tavrixxml.h"
+#include "widgets/gridcolumnfit.h"
 #include "widgets/radiostyle.h"
 
+#include <QGridLayout>
 #include <QRadioButton>
 
 namespace {
@@ -30,6 +32,11 @@ void DRadioFunctionPage::setFunctions(const RadioFunctionEntry *entries, int cou
         Q_ASSERT(button);
         m_buttons << button;
         connect(button, &QRadioButton::clicked, this, [this, i] { onFunctionClicked(i); });
+    }
+    // In a narrow function frame the buttons take fewer columns rather than be cut.
+    for (QGridLayout *grid : findChildren<QGridLayout *>()) {
+        if (count > 0 && grid->indexOf(m_buttons.first()) >= 0)
+            new GridColumnFit(grid);
     }
 }
 

@@ -49,6 +49,8 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent) : QWidget(parent), ui(new 
 {
     ui->setupUi(this);
     initColorSwatches();
+    for (QWidget *typeRow : {static_cast<QWidget *>(ui->frame_3), ui->page_KeyboardLightMode, ui->page_SideLightMode})
+        typeRow->installEventFilter(this);
 
     ui->label_LightMode->setText(QObject::tr("Static"));
     ui->label->setText(QObject::tr("Type:"));

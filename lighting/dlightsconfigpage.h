@@ -110,6 +110,9 @@ private:
     // Names the brightness, speed and direction rows and the custom-light column; the
     // labels get the width their texts need, and their columns grow by as much.
     void fitLabelColumns();
+    // Spaces the mode buttons of the Type row as designed where the row has the room,
+    // closer where it has not, so that every button shows.
+    void fitModeSpacing();
     QByteArray indexText() const { return QByteArray::number(m_profileIndex); }
     // Says, naming the file and the reason, that a write of the page's own light
     // settings failed; the same failure again within kStoreNoticeQuietMs of the

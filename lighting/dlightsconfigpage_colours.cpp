@@ -218,6 +218,30 @@ void DLightsConfigPage::pickSwatchColor(const QString &text)
     onColorItemSelectSignal(colourFromText(text));
 }
 
+void DLightsConfigPage::fitModeSpacing()
+{
+    constexpr int kDesignedSpacing = 28;
+    constexpr int kLeastSpacing = 6;
+    const QMargins margins = ui->horizontalLayout_7->contentsMargins();
+    const int room = ui->frame_3->contentsRect().width() - margins.left() - margins.right();
+    for (QWidget *page : {ui->page_KeyboardLightMode, ui->page_SideLightMode}) {
+        QLayout *row = page->layout();
+        int buttons = 0;
+        int widths = 0;
+        for (int i = 0; i < row->count(); ++i) {
+            QLayoutItem *item = row->itemAt(i);
+            if (item->widget() && !item->widget()->isHidden()) {
+                ++buttons;
+                widths += item->sizeHint().width();
+            }
+        }
+        const int spacing
+            = buttons > 1 ? qBound(kLeastSpacing, (room - widths) / (buttons - 1), kDesignedSpacing) : kDesignedSpacing;
+        if (row->spacing() != spacing)
+            row->setSpacing(spacing);
+    }
+}
+
 void DLightsConfigPage::onInstallEventFilterOpen()
 {
     for (QAbstractButton *b : m_keyboardGroup->buttons())
@@ -231,6 +255,10 @@ void DLightsConfigPage::onInstallEventFilterOpen()
 
 bool DLightsConfigPage::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((watched == ui->frame_3 && event->type() == QEvent::Resize)
+        || ((watched == ui->page_KeyboardLightMode || watched == ui->page_SideLightMode)
+            && event->type() == QEvent::LayoutRequest))
+        fitModeSpacing();
     QAbstractButton *button = qobject_cast<QAbstractButton *>(watched);
     int id = -1;
     if (button == ui->toolButton_LightSelectTypeChanged)

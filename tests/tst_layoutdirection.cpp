@@ -28,14 +28,18 @@
 #include "widgets/slidercustomwidget.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QMetaEnum>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QStackedLayout>
+#include <QStackedWidget>
 
 #include <algorithm>
 
@@ -574,21 +578,53 @@ QStringList overlappingPanels(QWidget *window)
     return found;
 }
 
+// Shown texts that do not fit their widget: a single-line label, radio button or
+// check box narrower than its text; a scroll area whose content is wider than its
+// view, so that part of it lies out of sight to the side.
+QStringList cutTexts(QWidget *window)
+{
+    QStringList found;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisible())
+            continue;
+        const auto *label = qobject_cast<QLabel *>(w);
+        const bool textual = (label && !label->wordWrap() && !label->text().isEmpty()
+                              && label->pixmap(Qt::ReturnByValue).isNull() && !label->movie())
+            || ((qobject_cast<QRadioButton *>(w) || qobject_cast<QCheckBox *>(w))
+                && !static_cast<QAbstractButton *>(w)->text().isEmpty());
+        if (textual && w->sizeHint().width() > w->width())
+            found << describe(w) + " cut, needs " + QString::number(w->sizeHint().width());
+        const auto *area = qobject_cast<QScrollArea *>(w);
+        if (area && area->widget() && area->widget()->width() > area->viewport()->width())
+            found << describe(w) + " hides its content's side";
+    }
+    return found;
+}
+
 }  // namespace
 
 void TestLayoutDirection::panelsLieWholeAtEveryWidth_data()
 {
     QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("tab");
     QTest::addColumn<QString>("page");
     QTest::addColumn<int>("narrowest");  // 0: the window's minimum width
     const QList<QPair<const char *, int>> languages {
         {"English", QtLinguist::English}, {"German", QtLinguist::German}, {"Arabic", QtLinguist::Arabic}};
     for (const auto &language : languages) {
-        QTest::addRow("keys, %s", language.first) << language.second << "toolButton_CustomKey"
+        QTest::addRow("keys, %s", language.first) << language.second << "QR108"
+                                                  << "toolButton_CustomKey"
                                                   << "DCustomKeysPage" << 0;
-        QTest::addRow("performance, %s", language.first) << language.second << "toolButton_Performance"
+        QTest::addRow("performance, %s", language.first) << language.second << "QR108"
+                                                         << "toolButton_Performance"
                                                          << "DPerformancePage" << 1024;
+        QTest::addRow("lighting, %s", language.first) << language.second << "QR108"
+                                                      << "toolButton_LightConfig"
+                                                      << "DLightsConfigPage" << 1024;
+        QTest::addRow("trigger, %s", language.first) << language.second << "QM68"
+                                                     << "toolButton_TriggerSetting"
+                                                     << "DTriggerSettingPage" << 1024;
     }
 }
 
@@ -596,9 +632,11 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth_data()
 // the function buttons, the function frame, the key column with Download) lie whole
 // beside each other: none reaches over its neighbour or out of what holds it or the
 // window. Where there is room, the key tab's function frame keeps its designed width.
+// From 1024 wide every text shows whole, on the key tab in each of its function pages.
 void TestLayoutDirection::panelsLieWholeAtEveryWidth()
 {
     QFETCH(int, language);
+    QFETCH(QString, model);
     QFETCH(QString, tab);
     QFETCH(QString, page);
     QFETCH(int, narrowest);
@@ -608,25 +646,40 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth()
     QVERIFY(rig.open());
     DMainWidget *w = rig.window.get();
     w->onUpdateAllUI();
-    QVERIFY(rig.selectModel(QStringLiteral("QR108")));
+    QVERIFY(rig.selectModel(model));
     auto *button = w->findChild<QAbstractButton *>(tab);
     QWidget *shown = w->findChild<QWidget *>(page);
     QVERIFY(button && shown);
     button->click();
-    const auto problems = [w, shown] {
+    const auto problems = [w, shown](bool texts) {
         QStringList found = overlappingPanels(shown);
         if (!w->rect().contains(QRect(shown->mapTo(w, QPoint()), shown->size())))
             found << describe(shown) + " out of the window";
+        if (texts)
+            found << cutTexts(shown);
         return found;
     };
     QWidget *functionFrame
         = qobject_cast<DCustomKeysPage *>(shown) ? shown->findChild<QWidget *>(QStringLiteral("frame_4")) : nullptr;
+    auto *functions = shown->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Customize"));
     const QSize smallest = narrowest ? QSize(narrowest, 768) : w->minimumSize();
     for (const QSize &size : {smallest, QSize(1024, 768), QSize(1366, 768), QSize(1600, 1000)}) {
         w->resize(size);
-        const QByteArray where = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height());
-        QTRY_VERIFY2(w->size() == size && shown->isVisible() && problems().isEmpty(),
-                     qPrintable(where + ": " + problems().join(QLatin1String("\n  "))));
+        const bool texts = size.width() >= 1024;
+        // From 1024 wide each function page in turn, as its function button shows it.
+        for (int i = 0; i < (functions && texts ? functions->count() : 1); ++i) {
+            if (functions)
+                functions->setCurrentIndex(i);
+            const QByteArray where = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height())
+                + (functions ? " " + functions->currentWidget()->objectName().toLatin1() : QByteArray());
+            if (functions && size.width() == 1024 && language == QtLinguist::German
+                && functions->currentWidget()->objectName() == "page_Multimedia")
+                QEXPECT_FAIL("keys, German", "three German multimedia choices are 1 to 11 px too wide", Continue);
+            if (page == "DTriggerSettingPage" && size.width() == 1024)
+                QEXPECT_FAIL("", "the trigger panels do not give way yet", Continue);
+            QTRY_VERIFY2(w->size() == size && shown->isVisible() && problems(texts).isEmpty(),
+                         qPrintable(where + ": " + problems(texts).join(QLatin1String("\n  "))));
+        }
         if (size.width() >= 1366 && functionFrame)
             QCOMPARE(functionFrame->width(), functionFrame->maximumWidth());
     }
