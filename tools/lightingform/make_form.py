@@ -195,14 +195,15 @@ def frame3_body():
                     name, stem = (m if isinstance(m, tuple) else (m, m))
                     mode_button(f'toolButton_{name}', 'deviceLed/keyboard/', stem, name == 'Static')
                 hspacer(40, 20)
-            layout('QHBoxLayout', 'horizontalLayout_20', 28, (0, 0, 0, 0), lay)
+            # The page spreads the buttons out to 28 px where the row has room for it.
+            layout('QHBoxLayout', 'horizontalLayout_20', 6, (0, 0, 0, 0), lay)
 
         def side_page():
             def lay():
                 for m in SIDE:
                     mode_button(f'toolButton_Side{m}', 'deviceLed/side/', f'side{m}', False)
                 hspacer(40, 20)
-            layout('QHBoxLayout', 'horizontalLayout_21', 28, (0, 0, 0, 0), lay)
+            layout('QHBoxLayout', 'horizontalLayout_21', 6, (0, 0, 0, 0), lay)
         widget('QWidget', 'page_KeyboardLightMode', kb_page)
         widget('QWidget', 'page_SideLightMode', side_page)
     item(lambda: widget('QStackedWidget', 'stackedWidget', stack))
