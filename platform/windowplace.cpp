@@ -8,12 +8,22 @@
 
 namespace WindowPlace {
 
+namespace {
+
+// One connection of our own for the questions, kept for the process.
+Display *ownDisplay()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    static Display *display = XOpenDisplay(nullptr);
+    return display;
+}
+
+}  // namespace
+
 bool originOnScreen(quintptr nativeWindow, QPoint *origin)
 {
-    if (!origin || !nativeWindow || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return false;
-    // One connection of our own for the question, kept for the process.
-    static Display *display = XOpenDisplay(nullptr);
+    Display *display = origin && nativeWindow ? ownDisplay() : nullptr;
     if (!display)
         return false;
     // A window that is gone must not end the process: Xlib's default handler exits.
@@ -27,6 +37,20 @@ bool originOnScreen(quintptr nativeWindow, QPoint *origin)
     if (!found)
         return false;
     *origin = QPoint(x, y);
+    return true;
+}
+
+bool inputFocus(quintptr *nativeWindow)
+{
+    Display *display = nativeWindow ? ownDisplay() : nullptr;
+    if (!display)
+        return false;
+    Window focus = 0;
+    int revertTo = 0;
+    XGetInputFocus(display, &focus, &revertTo);
+    // PointerRoot (1) and None (0): the focus follows the pointer or lies nowhere.
+    const bool onWindow = focus > 1 && focus != DefaultRootWindow(display);
+    *nativeWindow = onWindow ? focus : 0;
     return true;
 }
 

@@ -12,4 +12,9 @@ namespace WindowPlace {
 // window the server does not know).
 bool originOnScreen(quintptr nativeWindow, QPoint *origin);
 
+// The native window that holds the keyboard focus now, as the server has it, whatever
+// focus events the toolkit has still to hear of. 0 where the focus is on no window (or
+// follows the pointer). False where it cannot be asked (not X11, no display).
+bool inputFocus(quintptr *nativeWindow);
+
 }  // namespace WindowPlace

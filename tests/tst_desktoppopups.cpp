@@ -20,6 +20,7 @@
 #include "support/storefixture.h"
 #include "support/testmain.h"
 #include "support/waituntil.h"
+#include "support/xserverkeys.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/dcustomeventtipexplain.h"
 #include "widgets/dtooltipexplain.h"
@@ -37,6 +38,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 
@@ -91,6 +93,24 @@ protected:
 private:
     int m_key;
     int m_count = 0;
+};
+
+// Whether a window has heard that it lost the activation.
+class DeactivationSeen : public QObject
+{
+public:
+    explicit DeactivationSeen(QWidget *window) { window->installEventFilter(this); }
+    bool seen() const { return m_seen; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        m_seen = m_seen || event->type() == QEvent::WindowDeactivate;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_seen = false;
 };
 
 bool clickAt(const QPoint &global)
@@ -163,6 +183,7 @@ private Q_SLOTS:
     void keyPickerStaysOpenAndPicks_data();
     void keyPickerStaysOpenAndPicks();
     void keyPickerByKeysAlone();
+    void keyPickerClosesOnlyForAnotherProgram();
     void menuPopupTakesAClickAfterASecond();
     void popupsStayOnTheScreen();
     void hoverMarkGoesWhenThePointerEntersTheTip();
@@ -289,6 +310,49 @@ void TestDesktopPopups::keyPickerByKeysAlone()
     QTRY_VERIFY(page.isActiveWindow());
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(page.pickEdit()));
     QCOMPARE(storedValue(m_layer, kAssignedKey), QByteArray::number(kKeyB));
+}
+
+// Qt gives the activation up to no window when a focus it lost comes back late: a
+// keyboard grab held a moment (the key capture's own, a hot-key tool's), or a window
+// manager too busy to hand it on within Qt's wait. The server still has the focus on the
+// pop-up, so the pop-up stays and takes a key. Once a window of another program takes the
+// focus, it closes, as a click there closes it.
+void TestDesktopPopups::keyPickerClosesOnlyForAnotherProgram()
+{
+    DChangeKeyPage page;
+    page.resize(700, 400);
+    page.move(80, 420);
+    page.loadKeyInfo();
+    page.show();
+    QVERIFY(QTest::qWaitForWindowActive(&page, kDesktopWaitMs));
+    QVERIFY(clickAt(centreOf(page.pickEdit())));
+    ArrowWidget *popup = page.popup();
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible() && popup->isActiveWindow(), kDesktopWaitMs);
+
+    // Held past Qt's wait for the focus to come back (400 ms): Qt has given the
+    // activation up by the time the pop-up hears of it.
+    QVERIFY2(XServerKeys::holdKeyboard(), "the keyboard is held already");
+    bool released = false;
+    const auto release = qScopeGuard([&released] {
+        if (!released)
+            XServerKeys::releaseKeyboard();
+    });
+    DeactivationSeen deactivated(popup);
+    QVERIFY2(waitUntil([&] { return deactivated.seen(); }, kDesktopWaitMs), "Qt kept the activation on the pop-up");
+    XServerKeys::releaseKeyboard();
+    released = true;
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isActiveWindow(), kDesktopWaitMs);
+    QVERIFY2(popup->isVisible(), "the pop-up closed while the server kept the focus on it");
+    auto *keyboard = popup->findChild<DSoftKeyboardPage *>();
+    QVERIFY(keyboard && keyboard->keyButtons().value(kKeyB));
+    QVERIFY(clickAt(centreOf(keyboard->keyButtons().value(kKeyB))));
+    QTRY_COMPARE(storedValue(m_layer, kAssignedKey), QByteArray::number(kKeyB));
+    QVERIFY(popup->isVisible());
+
+    const unsigned long other = XServerKeys::focusAnotherClientsWindow();
+    QVERIFY(other);
+    const auto drop = qScopeGuard([other] { XServerKeys::dropWindow(other); });
+    QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), kDesktopWaitMs);
 }
 
 // Every menu built on the same frame (a profile's, a macro's) is opened this way.

@@ -1,6 +1,7 @@
 #include "widgets/arrowwidget.h"
 
 #include "appcore/ddatamanager.h"
+#include "platform/windowplace.h"
 #include "widgets/readablecolour.h"
 #include "widgets/windowshape.h"
 
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 
 namespace {
 
@@ -263,6 +265,25 @@ void ArrowWidget::closeAsDeactivated()
     }
 }
 
+namespace {
+
+// The program's window that the server gives the keyboard focus now; null where another
+// program's window or none has it, or where the server cannot be asked.
+QWidget *ownWindowHoldingFocus()
+{
+    quintptr focus = 0;
+    if (!WindowPlace::inputFocus(&focus) || !focus)
+        return nullptr;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->internalWinId() == focus)
+            return window;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 bool ArrowWidget::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
@@ -279,6 +300,19 @@ bool ArrowWidget::eventFilter(QObject *watched, QEvent *event)
     // showing, so the pop-up the user just opened stays.
     if (watched == this && type == QEvent::WindowDeactivate && isVisible()) {
         const QWidget *now = QApplication::activeWindow();
+        // Deactivated to no window: the toolkit stopped waiting for the focus to arrive
+        // somewhere, which on a busy desktop can be before the window manager hands it
+        // on. Only where no window of the program holds it did another program take it.
+        if (m_takesInput && !m_pressedOutside && !now) {
+            now = ownWindowHoldingFocus();
+            if (now == this) {
+                QTimer::singleShot(0, this, [this] {
+                    if (isVisible() && QApplication::activeWindow() == nullptr && ownWindowHoldingFocus() == this)
+                        QApplication::setActiveWindow(this);
+                });
+                return QDialog::eventFilter(watched, event);
+            }
+        }
         if (m_takesInput && !m_pressedOutside && !m_keptActive && now && now != this) {
             m_keptActive = true;
             activateWindow();

@@ -69,4 +69,46 @@ bool keyboardIsFree()
     return result == GrabSuccess;
 }
 
+bool holdKeyboard()
+{
+    Display *d = display();
+    if (!d)
+        return false;
+    const int result = XGrabKeyboard(d, DefaultRootWindow(d), False, GrabModeAsync, GrabModeAsync, CurrentTime);
+    XSync(d, False);
+    return result == GrabSuccess;
+}
+
+void releaseKeyboard()
+{
+    if (Display *d = display()) {
+        XUngrabKeyboard(d, CurrentTime);
+        XSync(d, False);
+    }
+}
+
+unsigned long focusAnotherClientsWindow()
+{
+    Display *d = display();
+    if (!d)
+        return 0;
+    XSetWindowAttributes attributes {};
+    attributes.override_redirect = True;
+    const Window window = XCreateWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, CopyFromParent, InputOutput,
+                                        CopyFromParent, CWOverrideRedirect, &attributes);
+    XMapRaised(d, window);
+    XSync(d, False);  // viewable before it may take the focus
+    XSetInputFocus(d, window, RevertToParent, CurrentTime);
+    XSync(d, False);
+    return window;
+}
+
+void dropWindow(unsigned long window)
+{
+    if (Display *d = display(); d && window) {
+        XDestroyWindow(d, window);
+        XSync(d, False);
+    }
+}
+
 }  // namespace XServerKeys

@@ -14,5 +14,14 @@ bool hookListensToServer();
 bool click(Qt::Key key);
 // Whether another client could take the keyboard now (no one holds a grab on it).
 bool keyboardIsFree();
+// Another client holds the keyboard (as a hot-key tool or a screen grabber does for a
+// moment) until releaseKeyboard. False when someone holds it already.
+bool holdKeyboard();
+void releaseKeyboard();
+// A window of another client takes the keyboard focus, as another program does when the
+// user clicks it: a pixel at the screen's corner, outside the window manager's hands.
+// Returns the window for dropWindow; 0 when it could not.
+unsigned long focusAnotherClientsWindow();
+void dropWindow(unsigned long window);
 
 }  // namespace XServerKeys
