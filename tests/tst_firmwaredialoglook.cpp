@@ -52,6 +52,23 @@ QString screenshotDir()
     return dir;
 }
 
+// The dialog with rows for count keyboards, over a window that fills the screen (which
+// deletes it), placed as the main window places it: centred while it is small. Null if
+// it was never shown.
+DUpdateFirmwareDia *dialogOverScreen(QWidget &window, int count, bool inUpdateMode)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    window.setGeometry(screen);
+    window.show();
+    auto *dialog = new DUpdateFirmwareDia(&window);
+    if (inUpdateMode)
+        dialog->setUpdateModeProbe([] { return true; });
+    dialog->setDeviceList(devices(count), {});
+    dialog->move(screen.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
+    dialog->show();
+    return QTest::qWaitForWindowExposed(dialog) ? dialog : nullptr;
+}
+
 }  // namespace
 
 class TestFirmwareDialogLook : public QObject
@@ -489,15 +506,8 @@ void TestFirmwareDialogLook::reasonsToldOnceOnScreen()
     DDataManager::getInstance()->setTheme(0);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QWidget window;
-    window.setGeometry(screen);
-    window.show();
-    auto *dialog = new DUpdateFirmwareDia(&window);
-    dialog->setUpdateModeProbe([] { return true; });
-    dialog->setDeviceList(devices(2), {});
-    // Placed as the main window places it: centred while it is small.
-    dialog->move(screen.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
-    dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    DUpdateFirmwareDia *dialog = dialogOverScreen(window, 2, true);
+    QVERIFY(dialog);
     UpdateFirmwareInfoItem *first = dialog->rows().first();
     UpdateFirmwareInfoItem *second = dialog->rows().last();
     QString told;
@@ -575,14 +585,8 @@ void TestFirmwareDialogLook::focusedControlIsScrolledIntoView()
     DDataManager::getInstance()->setTheme(0);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QWidget window;
-    window.setGeometry(screen);
-    window.show();
-    auto *dialog = new DUpdateFirmwareDia(&window);
-    const auto gone = qScopeGuard([dialog] { delete dialog; });
-    dialog->setDeviceList(devices(6), {});
-    dialog->move(screen.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
-    dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    DUpdateFirmwareDia *dialog = dialogOverScreen(window, 6, false);
+    QVERIFY(dialog);
     dialog->activateWindow();
     QTRY_VERIFY(dialog->isActiveWindow());
     auto *area = dialog->findChild<QScrollArea *>("scrollArea_2");
