@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 
@@ -39,14 +41,23 @@ QString translated(const char *text)
     return QCoreApplication::translate("QObject", text);
 }
 
-// The key field is at least as wide as the design has it and as its hint needs.
+// The key field is at least as wide as the design has it and as its hint needs: the
+// hint, the room a line edit keeps beside its text, and the frame as the style (or the
+// theme's sheet) draws it. No more than that, so that a long hint still fits the
+// function frame of the smallest window.
 void fitPickEdit(QLineEdit *edit)
 {
     constexpr int kDesignedWidth = 200;
-    // Frame, the line edit's own margins and a little air on either side.
-    constexpr int kChrome = 16;
-    edit->setMinimumWidth(
-        qMax(kDesignedWidth, edit->fontMetrics().horizontalAdvance(edit->placeholderText()) + kChrome));
+    constexpr int kTextMargin = 2;  // QLineEdit's own, on either side of its text
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QMargins margins = edit->textMargins() + edit->contentsMargins();
+    const QSize text(edit->fontMetrics().horizontalAdvance(edit->placeholderText()) + 2 * kTextMargin + margins.left()
+                         + margins.right(),
+                     edit->height());
+    const int needed = edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, edit).width();
+    edit->setMinimumWidth(qMax(kDesignedWidth, needed));
 }
 
 bool isPlainKey(const QKeyEvent *event, std::initializer_list<int> keys)

@@ -632,7 +632,8 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth_data()
 // the function buttons, the function frame, the key column with Download) lie whole
 // beside each other: none reaches over its neighbour or out of what holds it or the
 // window. Where there is room, the key tab's function frame keeps its designed width.
-// From 1024 wide every text shows whole, on the key tab in each of its function pages.
+// On the key tab this holds for each of its function pages, and from 1024 wide every
+// text shows whole there too.
 void TestLayoutDirection::panelsLieWholeAtEveryWidth()
 {
     QFETCH(int, language);
@@ -666,15 +667,16 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth()
     for (const QSize &size : {smallest, QSize(1024, 768), QSize(1366, 768), QSize(1600, 1000)}) {
         w->resize(size);
         const bool texts = size.width() >= 1024;
-        // From 1024 wide each function page in turn, as its function button shows it.
-        for (int i = 0; i < (functions && texts ? functions->count() : 1); ++i) {
+        // Each function page in turn, as its function button shows it.
+        for (int i = 0; i < (functions ? functions->count() : 1); ++i) {
             if (functions)
                 functions->setCurrentIndex(i);
             const QByteArray where = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height())
                 + (functions ? " " + functions->currentWidget()->objectName().toLatin1() : QByteArray());
-            if (functions && size.width() == 1024 && language == QtLinguist::German
-                && functions->currentWidget()->objectName() == "page_Multimedia")
-                QEXPECT_FAIL("keys, German", "three German multimedia choices are 1 to 11 px too wide", Continue);
+            const QString function = functions ? functions->currentWidget()->objectName() : QString();
+            if (size.height() < 768 && function == "page_Mouse")
+                QEXPECT_FAIL("", "the last mouse choice reaches below the function frame of the smallest window",
+                             Continue);
             if (page == "DTriggerSettingPage" && size.width() == 1024)
                 QEXPECT_FAIL("", "the trigger panels do not give way yet", Continue);
             QTRY_VERIFY2(w->size() == size && shown->isVisible() && problems(texts).isEmpty(),
