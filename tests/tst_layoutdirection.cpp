@@ -632,7 +632,8 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth_data()
 // the function buttons, the function frame, the key column with Download) lie whole
 // beside each other: none reaches over its neighbour or out of what holds it or the
 // window. Where there is room, the key tab's function frame keeps its designed width.
-// From 1024 wide every text shows whole, on the key tab in each of its function pages.
+// From 1024 wide every text shows whole, on the key tab in each of its function pages, on
+// the trigger tab with each choice of quick trigger.
 void TestLayoutDirection::panelsLieWholeAtEveryWidth()
 {
     QFETCH(int, language);
@@ -662,21 +663,28 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth()
     QWidget *functionFrame
         = qobject_cast<DCustomKeysPage *>(shown) ? shown->findChild<QWidget *>(QStringLiteral("frame_4")) : nullptr;
     auto *functions = shown->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Customize"));
+    auto *quick = shown->findChild<QCheckBox *>(QStringLiteral("checkBox_QuickTrigger"));
+    auto *apart = shown->findChild<QCheckBox *>(QStringLiteral("checkBox_SecondarySensitivity"));
     const QSize smallest = narrowest ? QSize(narrowest, 768) : w->minimumSize();
     for (const QSize &size : {smallest, QSize(1024, 768), QSize(1366, 768), QSize(1600, 1000)}) {
         w->resize(size);
         const bool texts = size.width() >= 1024;
-        // From 1024 wide each function page in turn, as its function button shows it.
-        for (int i = 0; i < (functions && texts ? functions->count() : 1); ++i) {
+        // From 1024 wide each function page in turn, as its function button shows it; on
+        // the trigger tab quick trigger off, on, and on with pressing and releasing apart.
+        const int states = !texts ? 1 : functions ? functions->count() : quick ? 3 : 1;
+        for (int i = 0; i < states; ++i) {
             if (functions)
                 functions->setCurrentIndex(i);
+            if (quick && quick->isChecked() != (i > 0))
+                quick->click();
+            if (quick && apart->isChecked() != (i > 1))
+                apart->click();
             const QByteArray where = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height())
-                + (functions ? " " + functions->currentWidget()->objectName().toLatin1() : QByteArray());
+                + (functions ? " " + functions->currentWidget()->objectName().toLatin1() : QByteArray())
+                + (quick ? " quick trigger " + QByteArray::number(i) : QByteArray());
             if (functions && size.width() == 1024 && language == QtLinguist::German
                 && functions->currentWidget()->objectName() == "page_Multimedia")
                 QEXPECT_FAIL("keys, German", "three German multimedia choices are 1 to 11 px too wide", Continue);
-            if (page == "DTriggerSettingPage" && size.width() == 1024)
-                QEXPECT_FAIL("", "the trigger panels do not give way yet", Continue);
             QTRY_VERIFY2(w->size() == size && shown->isVisible() && problems(texts).isEmpty(),
                          qPrintable(where + ": " + problems(texts).join(QLatin1String("\n  "))));
         }
