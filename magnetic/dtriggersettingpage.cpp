@@ -197,7 +197,7 @@ void DTriggerSettingPage::fitOptionColumn()
     // beside it stay inside the tab.
     constexpr int kMostPanelGrowth = 165;
     // Past that, the air left and right of the travel picture gives its room to the
-    // options, down to these.
+    // options.
     for (QLabel *explain : {ui->label_QuickExplain, ui->label_SecondExplain}) {
         explain->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         QSizePolicy policy = explain->sizePolicy();
