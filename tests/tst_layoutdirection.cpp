@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedLayout>
 #include <QStackedWidget>
@@ -687,6 +688,9 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth()
                 QEXPECT_FAIL("keys, German", "three German multimedia choices are 1 to 11 px too wide", Continue);
             QTRY_VERIFY2(w->size() == size && shown->isVisible() && problems(texts).isEmpty(),
                          qPrintable(where + ": " + problems(texts).join(QLatin1String("\n  "))));
+            // Widened again, the trigger options have their room back and show without scrolling.
+            if (quick && size.width() >= 1366)
+                QTRY_VERIFY2(!shown->findChild<QScrollArea *>()->verticalScrollBar()->isVisible(), where.constData());
         }
         if (size.width() >= 1366 && functionFrame)
             QCOMPARE(functionFrame->width(), functionFrame->maximumWidth());
