@@ -297,6 +297,10 @@ void DTriggerSettingPage::nameControls()
 void DTriggerSettingPage::retranslateTexts()
 {
     ui->retranslateUi(this);
+    // The form puts back its placeholder travels; the sliders' own show again.
+    ui->label_Journey3->setText(millimetres(ui->horizontalSlider_PressReleaseJourney->value()));
+    ui->label_PressJourneySecond4->setText(millimetres(ui->horizontalSlider_PressJourney->value()));
+    ui->label_ReleaseJourneySecond5->setText(millimetres(ui->horizontalSlider_ReleaseJourney->value()));
     setOwnTexts();
     nameControls();
     ui->label_Rate->setText(QString::number(DDataManager::getInstance()->getKeyRateOfReturnNum()) + "K");
@@ -720,4 +724,13 @@ void DTriggerSettingPage::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (event->size().width() != event->oldSize().width())
         fitPanelsToWidth();
+}
+
+bool DTriggerSettingPage::event(QEvent *event)
+{
+    // New texts (another language) reach the buttons' and the options' least widths only
+    // once their layouts have run again, and this request comes after them.
+    if (event->type() == QEvent::LayoutRequest)
+        fitPanelsToWidth();
+    return QWidget::event(event);
 }
