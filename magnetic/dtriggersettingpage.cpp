@@ -12,8 +12,10 @@
 #include "widgets/themeicons.h"
 
 #include <QEvent>
+#include <QResizeEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -28,6 +30,14 @@ constexpr int kQuickDefault = 10;
 
 // The scale's default points need at least four levels (precision 3 or more).
 constexpr int kMinUsableLevels = 4;
+
+// The air left of the travel picture and between it and the options, as designed and
+// at the least.
+constexpr int kDesignedPictureLeft = 39;
+constexpr int kDesignedPictureGap = 30;
+constexpr int kLeastPictureLeft = 12;
+constexpr int kLeastPictureGap = 16;
+constexpr int kMostFromAir = kDesignedPictureLeft - kLeastPictureLeft + kDesignedPictureGap - kLeastPictureGap;
 
 QString millimetres(int tenths)
 {
@@ -55,6 +65,8 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget *parent) : QWidget(parent), ui(
     setOwnTexts();
     // The options' controls take the focus (and are scrolled into view), not the area around them.
     ui->scrollArea->setFocusPolicy(Qt::NoFocus);
+    // A narrow column scrolls its options up and down, never to the side.
+    ui->scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->frame_Top->hide();
     ui->toolButton_QuickTriggerExplain->hide();
 
@@ -185,12 +197,7 @@ void DTriggerSettingPage::fitOptionColumn()
     // beside it stay inside the tab.
     constexpr int kMostPanelGrowth = 165;
     // Past that, the air left and right of the travel picture gives its room to the
-    // options, down to these.
-    constexpr int kDesignedPictureLeft = 39;
-    constexpr int kDesignedPictureGap = 30;
-    constexpr int kLeastPictureLeft = 12;
-    constexpr int kLeastPictureGap = 16;
-    constexpr int kMostFromAir = kDesignedPictureLeft - kLeastPictureLeft + kDesignedPictureGap - kLeastPictureGap;
+    // options.
     for (QLabel *explain : {ui->label_QuickExplain, ui->label_SecondExplain}) {
         explain->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         QSizePolicy policy = explain->sizePolicy();
@@ -210,13 +217,57 @@ void DTriggerSettingPage::fitOptionColumn()
                                                kDesignedExplainRoom + kMostPanelGrowth + kMostFromAir);
         grow = qMax(grow, room - kDesignedExplainRoom);
     }
-    const int fromAir = qBound(0, grow - kMostPanelGrowth, kMostFromAir);
+    m_panelWidth = kDesignedPanelWidth + qBound(0, grow, kMostPanelGrowth);
+    m_panelFromAir = qBound(0, grow - kMostPanelGrowth, kMostFromAir);
+    fitPanelsToWidth();
+}
+
+void DTriggerSettingPage::fitPanelsToWidth()
+{
+    // The buttons' designed width.
+    constexpr int kButtonsWidth = 285;
+    // The option column's scroll bar, as its sheet draws it.
+    constexpr int kScrollBarWidth = 4;
+    const QMargins outer = ui->horizontalLayout_2->contentsMargins();
+    const int room = width() - outer.left() - outer.right() - ui->horizontalLayout_2->spacing();
+    int over = m_panelWidth + kButtonsWidth - room;
+    int panel = m_panelWidth;
+    // Where the tab is narrower than both panels want, the air around the travel picture
+    // gives way first,
+    const int fromAir = m_panelFromAir + qBound(0, over, kMostFromAir - m_panelFromAir);
+    panel -= fromAir - m_panelFromAir;
+    over -= fromAir - m_panelFromAir;
     const int fromLeft = qMin(fromAir, kDesignedPictureLeft - kLeastPictureLeft);
     QMargins margins = ui->horizontalLayout_3->contentsMargins();
     margins.setLeft(kDesignedPictureLeft - fromLeft);
     ui->horizontalLayout_3->setContentsMargins(margins);
     ui->horizontalLayout_3->setSpacing(kDesignedPictureGap - (fromAir - fromLeft));
-    ui->frame_AAA->setFixedWidth(kDesignedPanelWidth + qBound(0, grow, kMostPanelGrowth));
+    // then the option column, down to what its one-line texts need beside a scroll bar
+    // (its explanations take more lines and the column scrolls),
+    const int besideColumn = 2 * ui->frame_AAA->frameWidth() + margins.left() + margins.right()
+        + ui->widget_TriggerKeyBg->minimumWidth() + ui->horizontalLayout_3->spacing();
+    const QMargins columnMargins = ui->verticalLayout->contentsMargins();
+    const int lineWidth = std::max(
+        {ui->checkBox_QuickTrigger->sizeHint().width(),
+         ui->checkBox_SecondarySensitivity->sizeHint().width() + ui->verticalLayout_6->contentsMargins().left(),
+         ui->page_SecondClose->minimumSizeHint().width(), ui->page_SecondOpen->minimumSizeHint().width()});
+    const int leastColumn = lineWidth + kScrollBarWidth + columnMargins.left() + columnMargins.right();
+    const int fromColumn = qBound(0, over, panel - besideColumn - leastColumn);
+    panel -= fromColumn;
+    over -= fromColumn;
+    // then the buttons, down to what theirs need. Narrower still, the option column is
+    // cut rather than lie under the buttons.
+    int buttons = kButtonsWidth;
+    if (over > 0) {
+        // Polished as a whole first: asked before, the frame would keep its style's
+        // border under the theme's sheet.
+        ui->frame_BBB->ensurePolished();
+        buttons -= qBound(0, over, kButtonsWidth - ui->frame_BBB->minimumSizeHint().width());
+    }
+    over -= kButtonsWidth - buttons;
+    panel -= qBound(0, over, panel - besideColumn);
+    ui->frame_AAA->setFixedWidth(panel);
+    ui->frame_BBB->setFixedWidth(buttons);
 }
 
 void DTriggerSettingPage::fitStackToItsPage()
@@ -246,6 +297,10 @@ void DTriggerSettingPage::nameControls()
 void DTriggerSettingPage::retranslateTexts()
 {
     ui->retranslateUi(this);
+    // The form puts back its placeholder travels; the sliders' own show again.
+    ui->label_Journey3->setText(millimetres(ui->horizontalSlider_PressReleaseJourney->value()));
+    ui->label_PressJourneySecond4->setText(millimetres(ui->horizontalSlider_PressJourney->value()));
+    ui->label_ReleaseJourneySecond5->setText(millimetres(ui->horizontalSlider_ReleaseJourney->value()));
     setOwnTexts();
     nameControls();
     ui->label_Rate->setText(QString::number(DDataManager::getInstance()->getKeyRateOfReturnNum()) + "K");
@@ -663,3 +718,19 @@ void DTriggerSettingPage::onScrollSheetSet()
 
 void DTriggerSettingPage::paintEvent(QPaintEvent *)
 { }
+
+void DTriggerSettingPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        fitPanelsToWidth();
+}
+
+bool DTriggerSettingPage::event(QEvent *event)
+{
+    // New texts (another language) reach the buttons' and the options' least widths only
+    // once their layouts have run again, and this request comes after them.
+    if (event->type() == QEvent::LayoutRequest)
+        fitPanelsToWidth();
+    return QWidget::event(event);
+}

@@ -76,6 +76,8 @@ Q_SIGNALS:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
 
 private Q_SLOTS:
     void on_checkBox_QuickTrigger_clicked();
@@ -94,6 +96,10 @@ private:
     // each explanation to take at most two lines, within a limit (the panel grows past
     // its designed width for that); the explanations keep to their lines.
     void fitOptionColumn();
+    // The panel and the buttons beside it share the tab's width: what the tab lacks of
+    // their widths comes from the air around the travel picture, then from the option
+    // column, then from the buttons.
+    void fitPanelsToWidth();
     void fitStackToItsPage();
     void applyScaleAndSelectorColours();
     void showQuickTriggerGroup(bool shown);
@@ -107,6 +113,9 @@ private:
     sliderCustomWidget *m_rateSelector = nullptr;
     QPointer<ArrowWidget> m_ExplainPopup;
     QString m_ScrollSheet;
+    // The option panel's width and the air it gives its options, as its texts ask.
+    int m_panelWidth = 0;
+    int m_panelFromAir = 0;
 
     int m_StrengthNum_C = 0;
     int m_StrengthNum_L = 0;

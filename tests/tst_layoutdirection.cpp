@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedLayout>
 #include <QStackedWidget>
@@ -633,7 +634,7 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth_data()
 // beside each other: none reaches over its neighbour or out of what holds it or the
 // window. Where there is room, the key tab's function frame keeps its designed width.
 // On the key tab this holds for each of its function pages, and from 1024 wide every
-// text shows whole there too.
+// text shows whole there too; on the trigger tab with each choice of quick trigger.
 void TestLayoutDirection::panelsLieWholeAtEveryWidth()
 {
     QFETCH(int, language);
@@ -663,24 +664,34 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth()
     QWidget *functionFrame
         = qobject_cast<DCustomKeysPage *>(shown) ? shown->findChild<QWidget *>(QStringLiteral("frame_4")) : nullptr;
     auto *functions = shown->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Customize"));
+    auto *quick = shown->findChild<QCheckBox *>(QStringLiteral("checkBox_QuickTrigger"));
+    auto *apart = shown->findChild<QCheckBox *>(QStringLiteral("checkBox_SecondarySensitivity"));
     const QSize smallest = narrowest ? QSize(narrowest, 768) : w->minimumSize();
     for (const QSize &size : {smallest, QSize(1024, 768), QSize(1366, 768), QSize(1600, 1000)}) {
         w->resize(size);
         const bool texts = size.width() >= 1024;
-        // Each function page in turn, as its function button shows it.
-        for (int i = 0; i < (functions ? functions->count() : 1); ++i) {
+        // Each function page in turn, as its function button shows it; from 1024 wide on
+        // the trigger tab quick trigger off, on, and on with pressing and releasing apart.
+        const int states = functions ? functions->count() : quick && texts ? 3 : 1;
+        for (int i = 0; i < states; ++i) {
             if (functions)
                 functions->setCurrentIndex(i);
+            if (quick && quick->isChecked() != (i > 0))
+                quick->click();
+            if (quick && apart->isChecked() != (i > 1))
+                apart->click();
             const QByteArray where = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height())
-                + (functions ? " " + functions->currentWidget()->objectName().toLatin1() : QByteArray());
+                + (functions ? " " + functions->currentWidget()->objectName().toLatin1() : QByteArray())
+                + (quick ? " quick trigger " + QByteArray::number(i) : QByteArray());
             const QString function = functions ? functions->currentWidget()->objectName() : QString();
             if (size.height() < 768 && function == "page_Mouse")
                 QEXPECT_FAIL("", "the last mouse choice reaches below the function frame of the smallest window",
                              Continue);
-            if (page == "DTriggerSettingPage" && size.width() == 1024)
-                QEXPECT_FAIL("", "the trigger panels do not give way yet", Continue);
             QTRY_VERIFY2(w->size() == size && shown->isVisible() && problems(texts).isEmpty(),
                          qPrintable(where + ": " + problems(texts).join(QLatin1String("\n  "))));
+            // Widened again, the trigger options have their room back and show without scrolling.
+            if (quick && size.width() >= 1366)
+                QTRY_VERIFY2(!shown->findChild<QScrollArea *>()->verticalScrollBar()->isVisible(), where.constData());
         }
         if (size.width() >= 1366 && functionFrame)
             QCOMPARE(functionFrame->width(), functionFrame->maximumWidth());

@@ -319,6 +319,9 @@ private Q_SLOTS:
         QCOMPARE(page.findChild<QLabel *>("label_PressJourneySecond4")->text(), QString("2.0mm"));
         QCOMPARE(page.currentConfig().strengthNum_QuickTrigger_L, 20);
         QCOMPARE(page.currentConfig().strengthNum_QuickTrigger_R, 1);
+        // Another language keeps the travel shown beside its slider.
+        page.retranslateTexts();
+        QCOMPARE(page.findChild<QLabel *>("label_PressJourneySecond4")->text(), QString("2.0mm"));
     }
 
     void keyAnswerShowsItsState_data()
