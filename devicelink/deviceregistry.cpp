@@ -293,8 +293,16 @@ void DeviceRegistry::closeLinkThread(DDeviceKeyboardLink *link)
 
 void DeviceRegistry::closeAllLinks()
 {
-    for (const Entry &entry : qAsConst(m_entries))
-        closeLinkThread(entry.link);
+    // Every link made here, also one its device's newer link replaced and one that waits
+    // to be deleted: the program may end right after, and a thread still reading then
+    // reads from what the ending process takes down.
+    const QList<DDeviceKeyboardLink *> made
+        = findChildren<DDeviceKeyboardLink *>(QString(), Qt::FindDirectChildrenOnly);
+    for (DDeviceKeyboardLink *link : made) {
+        closeLinkThread(link);
+        if (MainHidInterFace *hid = link->getHidInterface())
+            hid->wait();
+    }
 }
 
 QString DeviceRegistry::currentPath() const

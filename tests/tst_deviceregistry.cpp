@@ -163,6 +163,7 @@ class TestDeviceRegistry : public QObject
 private Q_SLOTS:
     void enumerationGivesOneEntryPerDevice();
     void linksAreCountedOverTheProcessAndGoWithTheirDevice();
+    void closingEndsEveryIoThread();
     void hotPlugStep_data();
     void hotPlugStep();
     void replugAtTheSamePathIsARemovalFirst();
@@ -254,6 +255,30 @@ void TestDeviceRegistry::linksAreCountedOverTheProcessAndGoWithTheirDevice()
     registry.openLink(again);
     QCOMPARE(registry.threadIndex(second->socketPath()), 3);
     registry.closeAllLinks();
+}
+
+// The program ends right after closing its links: no I/O thread may still read then,
+// neither a replaced link's (its device opened again) nor one that waits to be deleted
+// (its device went while it was current, which keeps its thread).
+void TestDeviceRegistry::closingEndsEveryIoThread()
+{
+    EmuFolder folder;
+    EmuDevice *first = folder.add("QR108", "a");
+    EmuDevice *second = folder.add("QR108", "b");
+    DeviceRegistry registry;
+    QList<QPointer<MainHidInterFace>> threads;
+    const QMap<QString, hidStructInfoAll> found = DeviceRegistry::enumerate();
+    for (const hidStructInfoAll &info : found) {
+        registry.addDevice(info);
+        threads << registry.openLink(info)->getHidInterface();
+    }
+    threads << registry.openLink(found.value(first->socketPath()))->getHidInterface();
+    registry.removeDevice(second->socketPath(), false);
+    for (const auto &thread : qAsConst(threads))
+        QVERIFY(thread && thread->isRunning());
+    registry.closeAllLinks();
+    for (int i = 0; i < threads.size(); ++i)
+        QVERIFY2(!threads.at(i) || threads.at(i)->isFinished(), qPrintable(QString::number(i)));
 }
 
 void TestDeviceRegistry::hotPlugStep_data()
