@@ -23,12 +23,16 @@
 #include "widgets/textfit.h"
 #include "widgets/windowshape.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QIntValidator>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -67,6 +71,8 @@ QString playedCaption(const QString &type, int keyCode, const QMap<int, QString>
 
 constexpr int kDialogWidth = 1050;
 constexpr int kDialogHeight = 690;
+// The least width of each list on a screen too narrow for the designed one.
+constexpr int kNarrowListWidth = 240;
 
 quint32 systemTick()
 {
@@ -194,14 +200,26 @@ DMacroPage::DMacroPage(QWidget *parent) : QDialog(parent), ui(new Ui::DMacroPage
     keyCaptionMap = data->getKeyCharMap();
     vkToKeyCodeMap = data->getVkToHidMap();
 
+    // The right column scrolls upright where the screen is too low for it; the lists
+    // beside it scroll themselves.
+    m_rightScroll = new QScrollArea(ui->frame_2);
+    m_rightScroll->setObjectName(QStringLiteral("scrollArea_Right"));
+    m_rightScroll->setFrameShape(QFrame::NoFrame);
+    m_rightScroll->setWidgetResizable(true);
+    m_rightScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_rightScroll->setFocusPolicy(Qt::NoFocus);
+    m_rightScroll->viewport()->setAutoFillBackground(false);
+    ui->horizontalLayout_21->replaceWidget(ui->frame_Right, m_rightScroll);
+    m_rightScroll->setWidget(ui->frame_Right);
+    // Tab (or a click) into the column shows the control it reached.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && ui->frame_Right->isAncestorOf(now))
+            m_rightScroll->ensureWidgetVisible(now, 0, 0);
+    });
+
     applyTheme();
     setRecordLook(false);
-    // Wider than the design's width where the texts of a language need it (fonts come
-    // with the style sheets, hence the polish), never wider than the screen.
-    ensurePolished();
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const int widest = screen ? screen->availableGeometry().width() : kDialogWidth;
-    setFixedSize(qBound(kDialogWidth, minimumSizeHint().width(), qMax(kDialogWidth, widest)), kDialogHeight);
+    fitToScreen();
 
     QTimer::singleShot(200, this, &DMacroPage::onLoadMacroList);
 }
@@ -213,6 +231,46 @@ DMacroPage::~DMacroPage()
     if (!m_closeAnnounced && (m_isRecording || m_captureField))
         DDataManager::getInstance()->setHookRunningMacroRecord(false);
     delete ui;
+}
+
+void DMacroPage::fitToScreen()
+{
+    // The designed size, wider where the texts of a language need it (fonts come with
+    // the style sheets, hence the polish), and never larger than the screen's free
+    // area. Where the screen is narrower than the panels side by side, options that
+    // stand in a row stand one under another.
+    ensurePolished();
+    // The right column is as wide as its content and a scroll bar.
+    const auto holdRightColumn = [this] {
+        m_rightScroll->setMinimumWidth(ui->frame_Right->minimumSizeHint().width()
+                                       + m_rightScroll->verticalScrollBar()->sizeHint().width());
+    };
+    holdRightColumn();
+    const QScreen *shownOn = parentWidget() ? parentWidget()->screen() : screen();
+    const QSize room = shownOn ? shownOn->availableGeometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (minimumSizeHint().width() > room.width()) {
+        QList<QWidget *> changed {ui->widget_4, ui->widget_5, ui->frame_34, ui->frame_24};
+        for (QBoxLayout *row : {ui->horizontalLayout_17, ui->horizontalLayout_10, ui->horizontalLayout_13,
+                                ui->horizontalLayout_18, ui->horizontalLayout_19}) {
+            row->setDirection(QBoxLayout::TopToBottom);
+            for (int i = 0; i < row->count(); ++i) {
+                if (QSpacerItem *gap = row->itemAt(i)->spacerItem())
+                    gap->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+            }
+            changed << row->parentWidget();
+        }
+        ui->widget_4->setMinimumWidth(kNarrowListWidth);
+        ui->widget_5->setMinimumWidth(kNarrowListWidth);
+        ui->frame_34->setMaximumHeight(QWIDGETSIZE_MAX);
+        ui->frame_24->setMaximumHeight(QWIDGETSIZE_MAX);
+        // The panels around them learn of their new sizes now, before the size is chosen.
+        for (QWidget *w : qAsConst(changed)) {
+            for (; w && w != this; w = w->parentWidget())
+                w->updateGeometry();
+        }
+        holdRightColumn();
+    }
+    setFixedSize(qMin(qMax(kDialogWidth, minimumSizeHint().width()), room.width()), qMin(kDialogHeight, room.height()));
 }
 
 void DMacroPage::applyTheme()
@@ -298,6 +356,7 @@ void DMacroPage::applyTheme()
                              "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px;}")
                          .arg(t.AllScrollBarColorDef, t.AllScrollBarColorHover, t.AllScrollBgColor);
     ui->widget_5->setStyleSheet(macroSheet(scrollBarSheet));
+    m_rightScroll->setStyleSheet(macroSheet("#scrollArea_Right{background-color: transparent;}" + scrollBarSheet));
     QTimer::singleShot(200, this, &DMacroPage::onScrollSheetSet);
 
     DDataManager *data = DDataManager::getInstance();
@@ -558,9 +617,27 @@ void DMacroPage::resizeEvent(QResizeEvent *event)
     // The columns share the width 3:4:3, each at least as wide as its texts need.
     const int w = contentsRect().width();
     ui->frame_Left->setMaximumWidth(qMax((w / 10) * 3, ui->frame_Left->minimumSizeHint().width()));
-    ui->frame_Right->setMaximumWidth(qMax((w / 10) * 3, ui->frame_Right->minimumSizeHint().width()));
+    m_rightScroll->setMaximumWidth(qMax((w / 10) * 3, m_rightScroll->minimumWidth()));
     ui->frame_Center->setMaximumWidth(qMax((w / 10) * 4, ui->frame_Center->minimumSizeHint().width()));
     QDialog::resizeEvent(event);
+}
+
+void DMacroPage::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Placed over its owner, it moves as far as it takes to lie whole on the screen:
+    // an owner larger than the screen or partly off it would leave an edge outside.
+    const QScreen *shownOn = parentWidget() ? parentWidget()->screen() : screen();
+    if (!shownOn)
+        return;
+    const QRect room = shownOn->availableGeometry();
+    QRect place = frameGeometry();
+    place.moveRight(qMin(place.right(), room.right()));
+    place.moveBottom(qMin(place.bottom(), room.bottom()));
+    place.moveLeft(qMax(place.left(), room.left()));
+    place.moveTop(qMax(place.top(), room.top()));
+    if (place.topLeft() != frameGeometry().topLeft())
+        move(place.topLeft());
 }
 
 void DMacroPage::on_pushButton_Close_clicked()
