@@ -200,23 +200,6 @@ DMacroPage::DMacroPage(QWidget *parent) : QDialog(parent), ui(new Ui::DMacroPage
     keyCaptionMap = data->getKeyCharMap();
     vkToKeyCodeMap = data->getVkToHidMap();
 
-    // The right column scrolls upright where the screen is too low for it; the lists
-    // beside it scroll themselves.
-    m_rightScroll = new QScrollArea(ui->frame_2);
-    m_rightScroll->setObjectName(QStringLiteral("scrollArea_Right"));
-    m_rightScroll->setFrameShape(QFrame::NoFrame);
-    m_rightScroll->setWidgetResizable(true);
-    m_rightScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_rightScroll->setFocusPolicy(Qt::NoFocus);
-    m_rightScroll->viewport()->setAutoFillBackground(false);
-    ui->horizontalLayout_21->replaceWidget(ui->frame_Right, m_rightScroll);
-    m_rightScroll->setWidget(ui->frame_Right);
-    // Tab (or a click) into the column shows the control it reached.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now && ui->frame_Right->isAncestorOf(now))
-            m_rightScroll->ensureWidgetVisible(now, 0, 0);
-    });
-
     applyTheme();
     setRecordLook(false);
     fitToScreen();
@@ -235,6 +218,23 @@ DMacroPage::~DMacroPage()
 
 void DMacroPage::fitToScreen()
 {
+    // The right column scrolls upright where the screen is too low for it; the lists
+    // beside it scroll themselves.
+    m_rightScroll = new QScrollArea(ui->frame_2);
+    m_rightScroll->setObjectName(QStringLiteral("scrollArea_Right"));
+    m_rightScroll->setFrameShape(QFrame::NoFrame);
+    m_rightScroll->setWidgetResizable(true);
+    m_rightScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_rightScroll->setFocusPolicy(Qt::NoFocus);
+    m_rightScroll->viewport()->setAutoFillBackground(false);
+    ui->horizontalLayout_21->replaceWidget(ui->frame_Right, m_rightScroll);
+    m_rightScroll->setWidget(ui->frame_Right);
+    // Tab (or a click) into the column shows the control it reached.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && ui->frame_Right->isAncestorOf(now))
+            m_rightScroll->ensureWidgetVisible(now, 0, 0);
+    });
+
     // The designed size, wider where the texts of a language need it (fonts come with
     // the style sheets, hence the polish), and never larger than the screen's free
     // area. Where the screen is narrower than the panels side by side, options that
@@ -302,8 +302,8 @@ void DMacroPage::applyTheme()
         macroSheet(QString("QFrame#frame_29{background-color: rgb(%1);}").arg(t.MacroLeftBgColor)));
     ui->frame_Center->setStyleSheet(
         macroSheet(QString("QFrame#frame_Center{background-color: rgb(%1);}").arg(t.MacroCenterBgColor)));
-    ui->frame_Right->setStyleSheet(
-        macroSheet(QString("QFrame#frame_Right{background-color: rgb(%1);}").arg(t.MacroCenterBgColor)));
+    ui->frame_Right->setStyleSheet(macroSheet(
+        QString("QFrame{border: none;}QFrame#frame_Right{background-color: rgb(%1);}").arg(t.MacroCenterBgColor)));
     // Boxes and buttons are outlined in the theme's border colour where it stands out
     // from the panel, else in one moved just far enough to.
     const QString outline = ReadableColour::outlineText(t.MacroLeftBgColor, t.MacroBorderColor);
@@ -356,7 +356,6 @@ void DMacroPage::applyTheme()
                              "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px;}")
                          .arg(t.AllScrollBarColorDef, t.AllScrollBarColorHover, t.AllScrollBgColor);
     ui->widget_5->setStyleSheet(macroSheet(scrollBarSheet));
-    m_rightScroll->setStyleSheet(macroSheet("#scrollArea_Right{background-color: transparent;}" + scrollBarSheet));
     QTimer::singleShot(200, this, &DMacroPage::onScrollSheetSet);
 
     DDataManager *data = DDataManager::getInstance();
@@ -387,6 +386,7 @@ void DMacroPage::applyTheme()
 void DMacroPage::onScrollSheetSet()
 {
     ui->widget_4->setStyleSheet(macroSheet(scrollBarSheet));
+    m_rightScroll->setStyleSheet(macroSheet(scrollBarSheet));
 }
 
 void DMacroPage::setRecordLook(bool recording)
