@@ -249,7 +249,6 @@ void DMacroPage::fitToScreen()
     const QScreen *shownOn = parentWidget() ? parentWidget()->screen() : screen();
     const QSize room = shownOn ? shownOn->availableGeometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (minimumSizeHint().width() > room.width()) {
-        QList<QWidget *> changed {ui->widget_4, ui->widget_5, ui->frame_34, ui->frame_24};
         for (QBoxLayout *row : {ui->horizontalLayout_17, ui->horizontalLayout_10, ui->horizontalLayout_13,
                                 ui->horizontalLayout_18, ui->horizontalLayout_19}) {
             row->setDirection(QBoxLayout::TopToBottom);
@@ -257,17 +256,20 @@ void DMacroPage::fitToScreen()
                 if (QSpacerItem *gap = row->itemAt(i)->spacerItem())
                     gap->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
             }
-            changed << row->parentWidget();
         }
         ui->widget_4->setMinimumWidth(kNarrowListWidth);
         ui->widget_5->setMinimumWidth(kNarrowListWidth);
+        // The panels holding them grow for them: no fixed heights made for one row.
         ui->frame_34->setMaximumHeight(QWIDGETSIZE_MAX);
         ui->frame_24->setMaximumHeight(QWIDGETSIZE_MAX);
-        // The panels around them learn of their new sizes now, before the size is chosen.
-        for (QWidget *w : qAsConst(changed)) {
-            for (; w && w != this; w = w->parentWidget())
-                w->updateGeometry();
-        }
+        ui->stackedWidget->setMinimumHeight(0);
+        ui->frame_32->setMinimumHeight(0);
+        // Every panel learns of the new sizes now, before the size is chosen; a hidden
+        // page of a stack tells its stack nothing by itself.
+        for (QWidget *w : findChildren<QWidget *>())
+            w->updateGeometry();
+        for (QLayout *l : findChildren<QLayout *>())
+            l->invalidate();
         holdRightColumn();
     }
     setFixedSize(qMin(qMax(kDialogWidth, minimumSizeHint().width()), room.width()), qMin(kDialogHeight, room.height()));

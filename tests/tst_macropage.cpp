@@ -131,6 +131,10 @@ QString misfit(QWidget *w)
 {
     if (shownPart(w) != w->rect())
         return QString("shown %1 of %2").arg(rectText(shownPart(w)), rectText(w->rect()));
+    const bool worded = (qobject_cast<QLabel *>(w) && !static_cast<QLabel *>(w)->text().isEmpty())
+        || (qobject_cast<QAbstractButton *>(w) && !static_cast<QAbstractButton *>(w)->text().isEmpty());
+    if (worded && w->height() < w->minimumSizeHint().height())
+        return QString("squeezed to %1 px high of %2").arg(w->height()).arg(w->minimumSizeHint().height());
     QString text;
     if (auto *label = qobject_cast<QLabel *>(w); label && !label->wordWrap())
         text = label->text();
