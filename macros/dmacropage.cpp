@@ -29,6 +29,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QIntValidator>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -71,8 +72,12 @@ QString playedCaption(const QString &type, int keyCode, const QMap<int, QString>
 
 constexpr int kDialogWidth = 1050;
 constexpr int kDialogHeight = 690;
-// The least width of each list on a screen too narrow for the designed one.
-constexpr int kNarrowListWidth = 240;
+// The least widths of the lists on a screen too narrow for the designed ones: a macro
+// name, cut where longer, and an event row's delay, pictures and key.
+constexpr int kNarrowMacroListWidth = 200;
+constexpr int kNarrowEventListWidth = 240;
+// A field's frame and the room it keeps either side of its text.
+constexpr int kFieldPadding = 16;
 
 quint32 systemTick()
 {
@@ -227,12 +232,17 @@ void DMacroPage::fitToScreen()
     m_rightScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_rightScroll->setFocusPolicy(Qt::NoFocus);
     m_rightScroll->viewport()->setAutoFillBackground(false);
+    m_rightScroll->verticalScrollBar()->setStyleSheet(macroSheet(scrollBarSheet));
     ui->horizontalLayout_21->replaceWidget(ui->frame_Right, m_rightScroll);
     m_rightScroll->setWidget(ui->frame_Right);
-    // Tab (or a click) into the column shows the control it reached.
+    // Tab (or a click) into the column shows the whole control it reached (the scroll
+    // area's own helper shows no more than a field's text cursor).
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now && ui->frame_Right->isAncestorOf(now))
-            m_rightScroll->ensureWidgetVisible(now, 0, 0);
+        if (!now || !ui->frame_Right->isAncestorOf(now))
+            return;
+        const QRect place(now->mapTo(ui->frame_Right, QPoint(0, 0)), now->size());
+        m_rightScroll->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1,
+                                     place.height() / 2 + 1);
     });
 
     // The designed size, wider where the texts of a language need it (fonts come with
@@ -248,7 +258,8 @@ void DMacroPage::fitToScreen()
     holdRightColumn();
     const QScreen *shownOn = parentWidget() ? parentWidget()->screen() : screen();
     const QSize room = shownOn ? shownOn->availableGeometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    if (minimumSizeHint().width() > room.width()) {
+    m_narrow = minimumSizeHint().width() > room.width();
+    if (m_narrow) {
         for (QBoxLayout *row : {ui->horizontalLayout_17, ui->horizontalLayout_10, ui->horizontalLayout_13,
                                 ui->horizontalLayout_18, ui->horizontalLayout_19}) {
             row->setDirection(QBoxLayout::TopToBottom);
@@ -257,13 +268,16 @@ void DMacroPage::fitToScreen()
                     gap->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
             }
         }
-        ui->widget_4->setMinimumWidth(kNarrowListWidth);
-        ui->widget_5->setMinimumWidth(kNarrowListWidth);
+        ui->widget_4->setMinimumWidth(kNarrowMacroListWidth);
+        ui->widget_5->setMinimumWidth(kNarrowEventListWidth);
         // The panels holding them grow for them: no fixed heights made for one row.
         ui->frame_34->setMaximumHeight(QWIDGETSIZE_MAX);
         ui->frame_24->setMaximumHeight(QWIDGETSIZE_MAX);
         ui->stackedWidget->setMinimumHeight(0);
         ui->frame_32->setMinimumHeight(0);
+        // A key field's request stays whole in the narrower column.
+        for (QLineEdit *field : {ui->lineEdit_EnterKey, ui->lineEdit_PressKey})
+            field->setMinimumWidth(field->fontMetrics().horizontalAdvance(field->placeholderText()) + kFieldPadding);
         // Every panel learns of the new sizes now, before the size is chosen; a hidden
         // page of a stack tells its stack nothing by itself.
         for (QWidget *w : findChildren<QWidget *>())
@@ -388,7 +402,6 @@ void DMacroPage::applyTheme()
 void DMacroPage::onScrollSheetSet()
 {
     ui->widget_4->setStyleSheet(macroSheet(scrollBarSheet));
-    m_rightScroll->setStyleSheet(macroSheet(scrollBarSheet));
 }
 
 void DMacroPage::setRecordLook(bool recording)
@@ -616,11 +629,15 @@ void DMacroPage::notifyMacroListChanged()
 
 void DMacroPage::resizeEvent(QResizeEvent *event)
 {
-    // The columns share the width 3:4:3, each at least as wide as its texts need.
+    // The columns share the width 3:4:3, each at least as wide as its texts need. On a
+    // screen too narrow for that the side columns keep to what they need and the event
+    // list, whose rows are widest, takes the rest.
     const int w = contentsRect().width();
-    ui->frame_Left->setMaximumWidth(qMax((w / 10) * 3, ui->frame_Left->minimumSizeHint().width()));
-    m_rightScroll->setMaximumWidth(qMax((w / 10) * 3, m_rightScroll->minimumWidth()));
-    ui->frame_Center->setMaximumWidth(qMax((w / 10) * 4, ui->frame_Center->minimumSizeHint().width()));
+    const int side = m_narrow ? 0 : (w / 10) * 3;
+    const int centre = m_narrow ? QWIDGETSIZE_MAX : (w / 10) * 4;
+    ui->frame_Left->setMaximumWidth(qMax(side, ui->frame_Left->minimumSizeHint().width()));
+    m_rightScroll->setMaximumWidth(qMax(side, m_rightScroll->minimumWidth()));
+    ui->frame_Center->setMaximumWidth(qMax(centre, ui->frame_Center->minimumSizeHint().width()));
     QDialog::resizeEvent(event);
 }
 

@@ -189,6 +189,7 @@ private:
     DMacroEventView *m_eventList = nullptr;
     CbNotice *m_notice = nullptr;
     QScrollArea *m_rightScroll = nullptr;
+    bool m_narrow = false;  // the option rows stand one under another
     QMap<int, QString> keyCaptionMap;
     QMap<int, int> vkToKeyCodeMap;
     DMacroListView *m_macroList = nullptr;

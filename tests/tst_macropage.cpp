@@ -1,7 +1,7 @@
 // The macro editor dialog on a temporary macro store: listing, recording through
 // the data manager's hook relays, editing, export and import, closing. Leaves a
 // screenshot of the editor in the build folder (screenshots/macro_editor.png).
-// fitsTheScreen runs again on private X servers of 800x600 and 1024x768
+// fitsTheScreen runs again on private X servers of 800x600, 1024x768 and 1366x768
 // (tests/tst_macropage.cmake).
 
 #include "appcore/ddatamanager.h"
@@ -140,9 +140,13 @@ QString misfit(QWidget *w)
         text = label->text();
     else if (auto *button = qobject_cast<QAbstractButton *>(w))
         text = button->text();
+    else if (auto *field = qobject_cast<QLineEdit *>(w); field && field->text().isEmpty())
+        text = field->placeholderText();
     const int need = w->fontMetrics().horizontalAdvance(text);
-    if (!text.isEmpty() && need > TextFit::textRoom(w) + 1)
-        return QString("\"%1\" needs %2 px, has %3").arg(text).arg(need).arg(TextFit::textRoom(w));
+    // A field keeps a border and two pixels either side of its text.
+    const int room = qobject_cast<QLineEdit *>(w) ? w->width() - 6 : TextFit::textRoom(w);
+    if (!text.isEmpty() && need > room + 1)
+        return QString("\"%1\" needs %2 px, has %3").arg(text).arg(need).arg(room);
     return QString();
 }
 
@@ -330,14 +334,6 @@ void TestMacroPage::listsMacrosAndShowsEvents()
     QCOMPARE(ui->verticalLayout_20->count(), 1);  // the list, which scrolls itself
     QCOMPARE(ui->verticalLayout_20->itemAt(0)->widget(), page->eventList());
 
-    // The columns share the width 3:4:3 (315:420:315 at the designed 1050), none
-    // narrower than it needs; the right one is its scroll area.
-    const int w = page->contentsRect().width();
-    auto *right = page->findChild<QScrollArea *>("scrollArea_Right");
-    QVERIFY(right);
-    QCOMPARE(ui->frame_Left->maximumWidth(), qMax(w / 10 * 3, ui->frame_Left->minimumSizeHint().width()));
-    QCOMPARE(right->maximumWidth(), qMax(w / 10 * 3, right->minimumWidth()));
-    QCOMPARE(ui->frame_Center->maximumWidth(), qMax(w / 10 * 4, ui->frame_Center->minimumSizeHint().width()));
     QCOMPARE(ui->stackedWidget->currentWidget(), ui->page_Key);
     QVERIFY(ui->radioButton_Delay->isHidden());
 }
@@ -1602,6 +1598,12 @@ void TestMacroPage::fitsTheScreen()
     const QRect room = page->screen()->availableGeometry();
     if (room.width() >= 1050 && room.height() >= 690)
         QCOMPARE(page->size(), QSize(1050, 690));
+    if (room.width() >= 1050 && room.height() >= 690 && language == QtLinguist::English) {
+        // The columns share the designed width 3:4:3.
+        QCOMPARE(ui->frame_Left->maximumWidth(), 315);
+        QCOMPARE(right->maximumWidth(), 315);
+        QCOMPARE(ui->frame_Center->maximumWidth(), 420);
+    }
     QTRY_VERIFY2(room.contains(page->frameGeometry()),
                  qPrintable(QString("%1 on %2").arg(rectText(page->frameGeometry()), rectText(room))));
     // Placed partly off the screen, as centred over an owner wider than the screen.
@@ -1620,13 +1622,16 @@ void TestMacroPage::fitsTheScreen()
         QVERIFY(mouse == nullptr || mouse->isChecked());
         QStringList found;
         for (QWidget *w : page->findChildren<QWidget *>()) {
-            const bool control
-                = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w) || w == ui->frame_Record;
+            const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w)
+                || qobject_cast<QLineEdit *>(w) || w == ui->frame_Record;
             if (!control || !w->isVisible())
                 continue;
             // A column too long for a low screen scrolls upright to what the user reaches.
-            if (right->widget()->isAncestorOf(w))
-                right->ensureWidgetVisible(w, 0, 0);
+            if (right->widget()->isAncestorOf(w)) {
+                const QRect place(w->mapTo(right->widget(), QPoint(0, 0)), w->size());
+                right->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1,
+                                     place.height() / 2 + 1);
+            }
             if (const QString problem = misfit(w); !problem.isEmpty())
                 found << w->objectName() + ": " + problem;
         }
