@@ -1593,15 +1593,16 @@ void TestMacroPage::fitsTheScreen()
     QVERIFY(QTest::qWaitForWindowExposed(page.data()));
     Ui::DMacroPage *ui = page->form();
     QVERIFY(pressRow(page.data(), 0));
+    // The right column, in a scroll area where a low screen needs one.
     auto *right = page->findChild<QScrollArea *>("scrollArea_Right");
-    QVERIFY(right);
+    QWidget *rightColumn = right ? static_cast<QWidget *>(right) : ui->frame_Right;
     const QRect room = page->screen()->availableGeometry();
     if (room.width() >= 1050 && room.height() >= 690)
         QCOMPARE(page->size(), QSize(1050, 690));
     if (room.width() >= 1050 && room.height() >= 690 && language == QtLinguist::English) {
         // The columns share the designed width 3:4:3.
         QCOMPARE(ui->frame_Left->maximumWidth(), 315);
-        QCOMPARE(right->maximumWidth(), 315);
+        QCOMPARE(rightColumn->maximumWidth(), 315);
         QCOMPARE(ui->frame_Center->maximumWidth(), 420);
     }
     QTRY_VERIFY2(room.contains(page->frameGeometry()),
@@ -1627,7 +1628,7 @@ void TestMacroPage::fitsTheScreen()
             if (!control || !w->isVisible())
                 continue;
             // A column too long for a low screen scrolls upright to what the user reaches.
-            if (right->widget()->isAncestorOf(w)) {
+            if (right && right->widget()->isAncestorOf(w)) {
                 const QRect place(w->mapTo(right->widget(), QPoint(0, 0)), w->size());
                 right->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1,
                                      place.height() / 2 + 1);
