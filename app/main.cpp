@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 #include "app/dapplication.h"
 #include "appcore/appversion.h"
+#include "devicelink/mainhidinterface.h"
 #include "platform/crashdump.h"
 
 #include <QTimer>
@@ -90,5 +91,9 @@ int main(int argc, char *argv[])
     if (app.isRunning())
         return 1;
     scheduleTestCrash();
-    return app.exec();
+    const int code = app.exec();
+    // The quit paths closed the devices; whatever was left open (or opened again since)
+    // ends here, before the process takes down what its I/O threads read through.
+    MainHidInterFace::closeAll();
+    return code;
 }

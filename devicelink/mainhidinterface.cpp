@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMetaMethod>
+#include <QSet>
 #include <QTimer>
 
 #include <cerrno>
@@ -16,6 +17,18 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
+
+namespace {
+
+// Every instance there is; made and deleted on the GUI thread only. Never freed: an
+// instance may still go after the statics.
+QSet<MainHidInterFace *> &instances()
+{
+    static auto *all = new QSet<MainHidInterFace *>;
+    return *all;
+}
+
+}  // namespace
 
 MainHidInterFace::MainHidInterFace(int threadIndex, QString hidName, QObject *parent)
     : QThread(parent)
@@ -36,14 +49,26 @@ MainHidInterFace::MainHidInterFace(int threadIndex, QString hidName, QObject *pa
                                       << QString::fromLocal8Bit(std::strerror(errno));
     CTavrixHid_highPrecisionTimerInit(&m_timer);
     CTavrixHid_highPrecisionTimerStart(m_timer);
+    instances().insert(this);
 }
 
 MainHidInterFace::~MainHidInterFace()
 {
+    instances().remove(this);
     closeHid();
     wait();
     if (m_wakeFd >= 0)
         ::close(m_wakeFd);
+}
+
+void MainHidInterFace::closeAll()
+{
+    const QSet<MainHidInterFace *> all = instances();
+    for (MainHidInterFace *hid : all) {
+        hid->closeHid();
+        hid->quit();
+        hid->wait();
+    }
 }
 
 int MainHidInterFace::lightBatchSize(const QString &hidName)

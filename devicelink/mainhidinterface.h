@@ -54,6 +54,9 @@ public:
     // GUI thread. Stops the loop, waits for the turn in progress, writes the commands still
     // queued (light synchronisation off, typically), then closes the handle.
     int closeHid();
+    // GUI thread, as the process ends: closes every instance there is, whoever holds it,
+    // so that no I/O loop still reads while the process takes down what it reads through.
+    static void closeAll();
     bool isOpen() const { return m_open.load(); }
     // The last openHid failed because the user may not open the device's node.
     bool isOpenDenied() const { return m_openDenied; }

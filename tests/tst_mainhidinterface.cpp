@@ -80,6 +80,7 @@ private Q_SLOTS:
     void init();
     void firstReportIsSerialQueryAndRepliesAreHandedOver();
     void worksWithoutAWakeUpEvent();
+    void closeAllEndsEveryLoop();
     void shakeHandsEverySecondWhileOpen();
     void commandsGoBeforeALightBatch();
     void lightBatchIsSentWholeAndExtraFramesDropped_data();
@@ -177,6 +178,21 @@ void TestMainHidInterface::worksWithoutAWakeUpEvent()
     QCOMPARE(data.first().code(), static_cast<uint8_t>(HidReply::MagneticReply));
     QCOMPARE(hid->closeHid(), 0);
     QVERIFY(hid->wait(kChildProcessWaitMs));
+}
+
+// As the process ends, an instance that no one closed (its holder never deleted) stops
+// reading: its loop has ended and its handle is closed.
+void TestMainHidInterface::closeAllEndsEveryLoop()
+{
+    EmuIoFixture emu("QM68");
+    QObject holder;
+    auto *hid = new MainHidInterFace(0, "QM68", &holder);
+    QCOMPARE(hid->openHid(emu.device()->socketPath()), 0);
+    hid->start();
+    QTRY_VERIFY(!emu.device()->receivedReports().isEmpty());  // the loop runs: the serial query went out
+    MainHidInterFace::closeAll();
+    QVERIFY(hid->isFinished());
+    QVERIFY(!hid->isOpen());
 }
 
 void TestMainHidInterface::shakeHandsEverySecondWhileOpen()
