@@ -15,7 +15,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
-#include <QTimer>
 
 namespace {
 
@@ -267,19 +266,12 @@ void ArrowWidget::closeAsDeactivated()
 
 namespace {
 
-// The program's window that the server gives the keyboard focus now; null where another
-// program's window or none has it, or where the server cannot be asked.
-QWidget *ownWindowHoldingFocus()
+// Whether the server gives the keyboard focus to the window now, whatever focus events
+// Qt has still to hear of. False where it cannot be asked.
+bool serverFocusOn(const QWidget *window)
 {
     quintptr focus = 0;
-    if (!WindowPlace::inputFocus(&focus) || !focus)
-        return nullptr;
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (window->internalWinId() == focus)
-            return window;
-    }
-    return nullptr;
+    return WindowPlace::inputFocus(&focus) && focus && focus == window->internalWinId();
 }
 
 }  // namespace
@@ -300,19 +292,12 @@ bool ArrowWidget::eventFilter(QObject *watched, QEvent *event)
     // showing, so the pop-up the user just opened stays.
     if (watched == this && type == QEvent::WindowDeactivate && isVisible()) {
         const QWidget *now = QApplication::activeWindow();
-        // Deactivated to no window: the toolkit stopped waiting for the focus to arrive
-        // somewhere, which on a busy desktop can be before the window manager hands it
-        // on. Only where no window of the program holds it did another program take it.
-        if (m_takesInput && !m_pressedOutside && !now) {
-            now = ownWindowHoldingFocus();
-            if (now == this) {
-                QTimer::singleShot(0, this, [this] {
-                    if (isVisible() && QApplication::activeWindow() == nullptr && ownWindowHoldingFocus() == this)
-                        QApplication::setActiveWindow(this);
-                });
-                return QDialog::eventFilter(watched, event);
-            }
-        }
+        // Deactivated to no window: Qt stopped waiting for the focus to come back, which
+        // a keyboard grab held a moment (the key capture's own, another program's) or a
+        // busy window manager can make it do while the server keeps the focus on the
+        // pop-up. Only where the server has moved it did the pop-up lose it.
+        if (m_takesInput && !m_pressedOutside && !now && serverFocusOn(this))
+            return QDialog::eventFilter(watched, event);
         if (m_takesInput && !m_pressedOutside && !m_keptActive && now && now != this) {
             m_keptActive = true;
             activateWindow();
