@@ -154,6 +154,8 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(new Ui::DDeviceP
         button->installEventFilter(this);
     // Return in the profile name saves it, Escape leaves it unchanged.
     ui->lineEdit_profileName->installEventFilter(this);
+    ui->frame_Operate->installEventFilter(this);
+    ui->hidDeviceShowFrame->installEventFilter(this);
 
     auto *tabs = new QButtonGroup(this);
     tabs->addButton(ui->toolButton_CustomKey, TabCustomKeys);
@@ -504,8 +506,7 @@ void DDevicePage::on_pushButton_MoreBig_clicked()
         return;
     zoomFactor += 0.1f;
     ui->label_Multiple->setText(QString::number(double(zoomFactor), 'f', 1));
-    if (keyboardView)
-        keyboardView->setZoomFactor(zoomFactor, true);
+    fitKeyboardPicture();
 }
 
 void DDevicePage::on_pushButton_MoreSmall_clicked()
@@ -514,8 +515,33 @@ void DDevicePage::on_pushButton_MoreSmall_clicked()
         return;
     zoomFactor -= 0.1f;
     ui->label_Multiple->setText(QString::number(double(zoomFactor), 'f', 1));
-    if (keyboardView)
-        keyboardView->setZoomFactor(zoomFactor, true);
+    fitKeyboardPicture();
+}
+
+// The picture at the chosen zoom, made smaller where its area cannot hold it whole at
+// 1.0 (a small screen): 1.0 then shows the whole keyboard. The keys and the hit tests
+// follow the picture's scale, so a click at a key's centre still chooses that key.
+void DDevicePage::fitKeyboardPicture()
+{
+    if (!keyboardView)
+        return;
+    const QSize natural = keyboardView->pictureFrameSize();
+    if (natural.isEmpty())
+        return;
+    // Hidden, the area may not have its size yet: the picture is fitted when it shows.
+    if (!ui->hidDeviceShowFrame->isVisible())
+        return;
+    // The margins around the picture's frame, taken once from the new view: later, in
+    // the middle of a change of scale, its size hint can still be the old one.
+    if (!pictureMargins.isValid())
+        pictureMargins
+            = (keyboardView->minimumSizeHint() - keyboardView->pictureFrame()->size()).expandedTo(QSize(0, 0));
+    const QSize room = ui->hidDeviceShowFrame->size() - pictureMargins;
+    const float fit = qBound(
+        0.1f, qMin(float(room.width()) / float(natural.width()), float(room.height()) / float(natural.height())), 1.0f);
+    const float scale = zoomFactor * fit;
+    if (qAbs(keyboardView->scale() - scale) > 0.001f)
+        keyboardView->setZoomFactor(scale, true);
 }
 
 // ---------------------------------------------------------------------------
@@ -637,6 +663,10 @@ bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->lineEdit_profileName && filterProfileNameKey(event))
         return true;
+    if (watched == ui->frame_Operate && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+        fitTabRow();
+    if (watched == ui->hidDeviceShowFrame && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        fitKeyboardPicture();
     const QList<QObject *> buttons
         = {ui->toolButton_CustomKey,   ui->toolButton_LightConfig,    ui->toolButton_MacroDialog,
            ui->toolButton_Performance, ui->toolButton_TriggerSetting, ui->toolButton_SeniorKey};

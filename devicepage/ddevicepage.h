@@ -310,6 +310,8 @@ private:
     QString openDeniedText() const;
     void buildKeyboardView(const hidStructInfoAll &info);
     void adaptToDeviceType();
+    void fitTabRow();
+    void fitKeyboardPicture();
     void prepareCurrentProfile(DDeviceKeyboardLink *link);
     struct LayerFile
     {
@@ -452,6 +454,11 @@ private:
     // The keyboard and number the window's header names now (empty path: none).
     QString headerPath;
     int headerNumber = 0;
+    // The tab buttons' row width where the header has room (adaptToDeviceType, fitTabRow).
+    int designedTabRowWidth = 200;
+    // Around the keyboard picture's frame in its view (fitKeyboardPicture); invalid
+    // until measured on a new view.
+    QSize pictureMargins;
     // The keyboard being written, as it was when its Download started, and what took it away.
     struct DownloadTarget
     {

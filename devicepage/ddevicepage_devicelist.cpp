@@ -286,6 +286,7 @@ void DDevicePage::buildKeyboardView(const hidStructInfoAll &info)
     delete keyboardViewHost;
 
     keyboardViewHost = new QWidget(ui->hidDeviceShowFrame);
+    pictureMargins = QSize();
     keyboardView = new hidDeviceJoinFrame(keyboardViewHost);
     connect(keyboardView, &hidDeviceJoinFrame::sigDragAreaMoveOneKey, this, &DDevicePage::onDragAreaMoveOneKey);
     connect(keyboardView, &hidDeviceJoinFrame::sigTheDragAreaHaveChanged, this, &DDevicePage::onTheDragAreaHaveChanged);
@@ -336,7 +337,7 @@ void DDevicePage::adaptToDeviceType()
     DDataManager *dm = DDataManager::getInstance();
     const int type = dm->getHidDeviceType();
     const bool magnetic = type == kMagneticDeviceType;
-    ui->frame_7->setMinimumWidth(magnetic ? 295 : 200);
+    designedTabRowWidth = magnetic ? 295 : 200;
     ui->toolButton_TriggerSetting->setVisible(magnetic);
     ui->toolButton_SeniorKey->setVisible(magnetic);
     const bool statusFrames = !magnetic && type != kNoBatteryDeviceType;
@@ -348,6 +349,20 @@ void DDevicePage::adaptToDeviceType()
     customKeysPage->setPressModeSelectable(magnetic ? 0 : 999);
     customKeysPage->refreshForDevice();
     ui->frame_FillSpace->setMinimumWidth(magnetic ? 60 : 20);
+    fitTabRow();
+}
+
+void DDevicePage::fitTabRow()
+{
+    // The tab buttons spread over their designed width where the header has room for
+    // it; on a narrow window they move closer, so that the status and profile controls
+    // beside them keep the room they need.
+    const QLayout *header = ui->frame_Operate->layout();
+    const QMargins margins = header->contentsMargins();
+    const int spare = ui->frame_Operate->contentsRect().width() - margins.left() - margins.right() - header->spacing()
+        - ui->frame_2->minimumSizeHint().width();
+    const int least = ui->frame_7->layout()->minimumSize().width();
+    ui->frame_7->setMinimumWidth(qMax(least, qMin(spare, designedTabRowWidth)));
 }
 
 void DDevicePage::openDevice(hidStructInfoAll info, std::function<void()> done)
@@ -382,6 +397,7 @@ void DDevicePage::openDevice(hidStructInfoAll info, std::function<void()> done)
     zoomFactor = 1.0f;
     ui->label_Multiple->setText(QString::number(double(zoomFactor), 'f', 1));
     buildKeyboardView(info);
+    fitKeyboardPicture();
     adaptToDeviceType();
     DDataManager *dm = DDataManager::getInstance();
     publishLinkFacts(link);

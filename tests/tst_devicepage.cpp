@@ -1236,11 +1236,14 @@ void TestDevicePage::zoomStopsAtItsLimits()
     auto *smaller = page->findChild<QPushButton *>("pushButton_MoreSmall");
     smaller->click();
     QCOMPARE(factor->text(), QString("1.0"));
+    // 1.0 is the whole keyboard: smaller than its own size where the area is small.
+    const float whole = page->keyboardPicture()->scale();
+    QVERIFY(whole > 0.0f && whole <= 1.0f);
     for (int i = 0; i < 11; ++i)
         bigger->click();
     QCOMPARE(factor->text(), QString("2.0"));
     QVERIFY(qAbs(page->currentZoomFactor() - 2.0f) < 0.01f);
-    QVERIFY(qAbs(page->keyboardPicture()->scale() - 2.0f) < 0.01f);
+    QVERIFY(qAbs(page->keyboardPicture()->scale() - 2.0f * whole) < 0.01f);
     for (int i = 0; i < 12; ++i)
         smaller->click();
     QCOMPARE(factor->text(), QString("1.0"));

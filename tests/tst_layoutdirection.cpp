@@ -18,6 +18,7 @@
 #include "lighting/dlightsconfigpage.h"
 #include "macros/dmacrolistview.h"
 #include "magnetic/dtriggersettingpage.h"
+#include "support/clickwhereshown.h"
 #include "support/mainwindowrig.h"
 #include "support/testmain.h"
 
@@ -88,6 +89,10 @@ private Q_SLOTS:
     void deviceCardsKeepTheirMarginFromTheEdge();
     void panelsLieWholeAtEveryWidth_data();
     void panelsLieWholeAtEveryWidth();
+    void headerLiesWholeOnTheSmallestScreen_data();
+    void headerLiesWholeOnTheSmallestScreen();
+    void keyboardPictureFitsOnTheSmallestScreen_data();
+    void keyboardPictureFitsOnTheSmallestScreen();
     void shownTextsFollowTheLanguage();
 };
 
@@ -602,6 +607,15 @@ QStringList cutTexts(QWidget *window)
     return found;
 }
 
+// The window as it is on an 800x600 screen, the smallest it is made for, whatever the
+// size of the test's screen: its minimum is then the screen's area.
+QSize onSmallestScreen(DMainWidget *w)
+{
+    const QSize size = DMainWidget::firstGeometry(QRect(0, 0, 800, 600)).size();
+    w->setMinimumSize(w->minimumSize().boundedTo(size));
+    return size;
+}
+
 }  // namespace
 
 void TestLayoutDirection::panelsLieWholeAtEveryWidth_data()
@@ -696,6 +710,95 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth()
         if (size.width() >= 1366 && functionFrame)
             QCOMPARE(functionFrame->width(), functionFrame->maximumWidth());
     }
+}
+
+void TestLayoutDirection::headerLiesWholeOnTheSmallestScreen_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("model");
+    const QList<QPair<const char *, int>> languages {
+        {"English", QtLinguist::English}, {"German", QtLinguist::German}, {"Arabic", QtLinguist::Arabic}};
+    for (const auto &language : languages) {
+        for (const char *model : {"QR108", "QM68"})
+            QTest::addRow("%s, %s", model, language.first) << language.second << model;
+    }
+}
+
+// The device page's header (the tab buttons, zoom, connection, battery, profile list and
+// its menu button) lies whole at the window's size on an 800x600 screen and up: the tab
+// buttons move closer where the row is short, and take their designed room back.
+void TestLayoutDirection::headerLiesWholeOnTheSmallestScreen()
+{
+    QFETCH(int, language);
+    QFETCH(QString, model);
+    QtLinguist linguist(builtTranslations());
+    QVERIFY(switchTo(linguist, language));
+    MainWindowRig rig;
+    QVERIFY(rig.open());
+    DMainWidget *w = rig.window.get();
+    w->onUpdateAllUI();
+    QVERIFY(rig.selectModel(model));
+    QWidget *header = w->findChild<QWidget *>(QStringLiteral("frame_Operate"));
+    QWidget *tabs = w->findChild<QWidget *>(QStringLiteral("frame_7"));
+    QVERIFY(header && tabs);
+    const int designed = model == QLatin1String("QM68") ? 295 : 200;
+    for (const QSize &size : {onSmallestScreen(w), QSize(1366, 768), onSmallestScreen(w)}) {
+        w->resize(size);
+        const QByteArray where = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height());
+        QTRY_VERIFY2(w->size() == size && overlappingPanels(header).isEmpty(),
+                     qPrintable(where + ": " + overlappingPanels(header).join(QLatin1String("\n  "))));
+        if (size.width() >= 1366)
+            QCOMPARE(tabs->width(), designed);
+    }
+}
+
+void TestLayoutDirection::keyboardPictureFitsOnTheSmallestScreen_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::newRow("QR108") << "QR108";
+    QTest::newRow("QM68") << "QM68";
+}
+
+// On an 800x600 screen the key tab's picture shows the whole keyboard, made smaller to
+// fit its area, and a click at a key's centre chooses that key; zoomed in it grows from
+// there, and on a large screen it is at its own size again.
+void TestLayoutDirection::keyboardPictureFitsOnTheSmallestScreen()
+{
+    QFETCH(QString, model);
+    MainWindowRig rig;
+    QVERIFY(rig.open());
+    DMainWidget *w = rig.window.get();
+    QVERIFY(rig.selectModel(model));
+    w->findChild<QAbstractButton *>(QStringLiteral("toolButton_CustomKey"))->click();
+    hidDeviceJoinFrame *picture = rig.page()->keyboardPicture();
+    QWidget *area = w->findChild<QWidget *>(QStringLiteral("hidDeviceShowFrame"));
+    QVERIFY(picture && area);
+    const auto whole = [picture, area] {
+        QWidget *frame = picture->pictureFrame();
+        return frame->isVisible() && area->rect().contains(QRect(frame->mapTo(area, QPoint()), frame->size()));
+    };
+    const QSize small = onSmallestScreen(w);
+    w->resize(small);
+    QTRY_VERIFY(w->size() == small && whole());
+    QVERIFY(picture->scale() < 1.0f);
+
+    const QList<int> keys {23, 41, 82};  // T, Esc, Up
+    for (int code : keys) {
+        keyboardButCustom *key = DDataManager::getInstance()->getKeyButtonMap().value(code);
+        QVERIFY(key);
+        const QString missed = clickWhereShown(key);
+        QVERIFY2(missed.isEmpty(), qPrintable(missed));
+        QTRY_COMPARE(DDataManager::getInstance()->getClickedKeyCode(), code);
+    }
+
+    const float fitted = picture->scale();
+    w->findChild<QAbstractButton *>(QStringLiteral("pushButton_MoreBig"))->click();
+    QVERIFY(qAbs(picture->scale() - 1.1f * fitted) < 0.01f);
+    w->findChild<QAbstractButton *>(QStringLiteral("pushButton_MoreSmall"))->click();
+    QVERIFY(qAbs(picture->scale() - fitted) < 0.01f);
+
+    w->resize(1600, 1000);
+    QTRY_VERIFY(w->size() == QSize(1600, 1000) && qAbs(picture->scale() - 1.0f) < 0.001f && whole());
 }
 
 TAVRIX_TEST_MAIN(TestLayoutDirection)
