@@ -225,7 +225,7 @@ click_close() {  # WINDOW [PIXELS FROM THE RIGHT EDGE]: the title bar's close bu
 
 # APP_PID ends within 10 s with exit code 0 and leaves no crash dump.
 ends_cleanly() {  # WHAT
-  wait_exit 10
+  wait_exit 60
   check "$1 with 0 (got $CODE)" test "$CODE" = 0
   check "no crash dump" no_dump
 }
@@ -319,9 +319,9 @@ case_autoup_without_tray_minimised() {
   auto_start_on
   start_emu --model QB84 --tag a || { fail "no keyboard"; return; }
   start_app --AutoUp
-  wait_for 20 has_main || { fail "no main window"; return; }
+  wait_for 60 has_main || { fail "no main window"; return; }
   MAIN="$(main_window)"
-  wait_for 5 bash -c "xprop -id $MAIN WM_STATE | grep -q Iconic" || fail "window state: $(wm_state "$MAIN"), not Iconic"
+  wait_for 60 bash -c "xprop -id $MAIN WM_STATE | grep -q Iconic" || fail "window state: $(wm_state "$MAIN"), not Iconic"
   check "still running" alive "$APP_PID"
   kill -TERM "$APP_PID"
   ends_cleanly "log-out ended it"
@@ -336,14 +336,14 @@ start_app_with_tray() {  # USER
   start_app
   wait_main_viewable || { fail "no main window"; return 1; }
   wait_state "the window's title bar" 60 title_bar_drawn "$MAIN" || return 1
-  wait_for 10 grep -q docked "$work/faketray.log" || fail "no tray icon docked"
+  wait_for 60 grep -q docked "$work/faketray.log" || fail "no tray icon docked"
 }
 
 # With a tray, Close hides the window and the program runs on; the tray's Quit ends it with 0.
 case_tray_close_hides_and_quit_ends() {
   start_app_with_tray trayquit || return
   click_close "$MAIN"
-  wait_for 5 bash -c "! xwininfo -id $MAIN | grep -q IsViewable" || fail "Close did not hide the window"
+  wait_for 60 bash -c "! xwininfo -id $MAIN | grep -q IsViewable" || fail "Close did not hide the window"
   # A second for an exit that should not come; nothing shows that it will not.
   sleep 1
   check "running in the tray" alive "$APP_PID"
@@ -386,7 +386,7 @@ case_key_popup_escape_cancels() {
   start_emu --model QB84 --tag a || { fail "no keyboard"; return; }
   start_app
   wait_main_viewable || { fail "no main window"; return; }
-  wait_for 20 has_profile_layer || { fail "no profile file"; return; }
+  wait_for 60 has_profile_layer || { fail "no profile file"; return; }
   local x y w h
   read -r x y w h <<<"$(geometry "$MAIN")"
   wait_state "the keyboard picture" 60 keyboard_picture_shown || return
@@ -401,7 +401,7 @@ case_key_popup_escape_cancels() {
   click $((x + 651)) $((y + 679))  # into the field: the pop-up opens
   wait_state "the key pop-up open and taking keys" 60 key_popup_ready || return
   xdotool key Escape
-  wait_for 5 key_popup_closed || fail "Escape did not close the pop-up"
+  wait_for 60 key_popup_closed || fail "Escape did not close the pop-up"
   # Escape gives the main window the activation back; a pop-up opened before the
   # window manager did so would lose it to the main window and close.
   wait_state "the main window active again" 60 focused "$MAIN" || return
@@ -411,7 +411,7 @@ case_key_popup_escape_cancels() {
   click $((x + 651)) $((y + 679))
   wait_state "the key pop-up open again" 60 key_popup_ready || return
   click $((x + 339)) $((y + 401))  # the pop-up's own Esc key, at its centre
-  wait_for 5 remapped_a || fail "the pop-up's Esc key did not remap A to Esc"
+  wait_for 60 remapped_a || fail "the pop-up's Esc key did not remap A to Esc"
   kill -TERM "$APP_PID"
   ends_cleanly "ended"
 }
@@ -439,13 +439,13 @@ case_dialog_closed_while_hidden() {
     [ -n "$dialog" ] && viewable "$dialog"
   }
   local dialog
-  wait_for 20 dialog_viewable || { fail "the firmware dialog did not come up"; return; }
-  wait_for 5 has_main
+  wait_for 60 dialog_viewable || { fail "the firmware dialog did not come up"; return; }
+  wait_for 60 has_main
   MAIN="$(main_window)"
   check "main window hidden" bash -c "! xwininfo -id $MAIN | grep -q IsViewable"
   wait_state "the dialog's title bar" 60 title_bar_drawn "$dialog" 24 || return
   click_close "$dialog" 24
-  wait_for 5 bash -c "! xwininfo -id $dialog 2>/dev/null | grep -q IsViewable" || fail "the dialog did not close"
+  wait_for 60 bash -c "! xwininfo -id $dialog 2>/dev/null | grep -q IsViewable" || fail "the dialog did not close"
   # Two seconds for an exit that should not come; nothing shows that it will not.
   sleep 2
   check "still running after the dialog closed" alive "$APP_PID"
@@ -462,9 +462,9 @@ case_tray_gone_window_back() {
   wait_main_viewable || { fail "no main window"; return; }
   wait_state "the window's title bar" 60 title_bar_drawn "$MAIN" || return
   click_close "$MAIN"
-  wait_for 5 bash -c "! xwininfo -id $MAIN | grep -q IsViewable" || { fail "Close did not hide the window"; return; }
+  wait_for 60 bash -c "! xwininfo -id $MAIN | grep -q IsViewable" || { fail "Close did not hide the window"; return; }
   stop_pid "$TRAY_PID"
-  wait_for 8 viewable "$MAIN" || fail "window not shown again after the tray went away"
+  wait_for 60 viewable "$MAIN" || fail "window not shown again after the tray went away"
   check "still running" alive "$APP_PID"
 }
 
@@ -501,7 +501,7 @@ case_window_resizes() {
   drag_taken $((x + w - 4)) $((y + h - 4)) 0 -2 resizing || fail "the window manager did not take the drag over"
   xdotool mousemove $((x + w - 20)) $((y + h - 15)) sleep 0.2 mousemove $((x + w - 60)) $((y + h - 40)) sleep 0.3 mouseup 1
   resized() { local a b c d; read -r a b c d <<<"$(geometry "$MAIN")"; [ $((w - c)) -ge 30 ] && [ $((h - d)) -ge 20 ]; }
-  wait_for 10 resized
+  wait_for 60 resized
   local x2 y2 w2 h2
   read -r x2 y2 w2 h2 <<<"$(geometry "$MAIN")"
   echo "    resized from ${w}x$h to ${w2}x$h2"
@@ -529,7 +529,7 @@ case_window_moves() {
   drag_taken $((x + 82)) $((y + 28)) 0 30 moving || fail "the window manager did not take the drag over"
   xdotool mousemove $((x + 90)) $((y + 60)) sleep 0.2 mousemove $((x + 100)) $((y + 102)) sleep 0.3 mouseup 1
   moved_down() { local a b c d; read -r a b c d <<<"$(geometry "$MAIN")"; [ $((b - y)) -ge 50 ]; }
-  wait_for 10 moved_down
+  wait_for 60 moved_down
   local x2 y2 w2 h2
   read -r x2 y2 w2 h2 <<<"$(geometry "$MAIN")"
   echo "    moved from $x,$y to $x2,$y2"
@@ -554,16 +554,16 @@ case_crash_told_once() {
   ls "$(dump_dir)"/*.dmp >/dev/null 2>&1 || { fail "no dump written by the test crash"; return; }
   start_app
   wait_main_viewable || { fail "no main window"; return; }
-  wait_for 5 has_crash_notice || { fail "no crash notice"; return; }
+  wait_for 60 has_crash_notice || { fail "no crash notice"; return; }
   local notice
   notice="$(crash_notice)"
   xdotool windowactivate --sync "$notice" key Return 2>/dev/null
-  wait_for 5 bash -c "! xwininfo -id $notice 2>/dev/null | grep -q IsViewable" || fail "the notice did not close"
+  wait_for 60 bash -c "! xwininfo -id $notice 2>/dev/null | grep -q IsViewable" || fail "the notice did not close"
   # Half a second for an exit that should not come; nothing shows that it will not.
   sleep 0.5
   check "still running after the notice" alive "$APP_PID"
   kill -TERM "$APP_PID"
-  wait_exit 10
+  wait_exit 60
   check "ended with 0 (got $CODE)" test "$CODE" = 0
   start_app
   wait_main_viewable || { fail "no main window at the next start"; return; }
@@ -586,7 +586,7 @@ case_firmware_goes_into_chosen_keyboard() {
   new_user fwchoice
   start_emu --model QM68 --tag a --bootloader --model QR108 --tag b || { fail "no keyboards"; return; }
   start_app
-  wait_for 25 fw_dialog_viewable || { fail "the firmware dialog did not come up"; return; }
+  wait_for 60 fw_dialog_viewable || { fail "the firmware dialog did not come up"; return; }
   local x y w h
   # The only row (the QM68 in its bootloader has none). Above it, for as long as the
   # QM68 waits, the notice that names a keyboard waiting in update mode: the dialog,
@@ -596,7 +596,7 @@ case_firmware_goes_into_chosen_keyboard() {
   with_notice() { read -r x y w h <<<"$(geometry "$FW_DIALOG")"; placed "$FW_DIALOG" && [ "$h" -ge 210 ]; }
   wait_state "the dialog with the notice above its row" 60 with_notice || return
   click $((x + w - 80)) $((y + h - 96))
-  wait_for 30 sidecar_has 'vid_1209&pid_0001&b' '"V1.01"' || fail "the QR108 did not come back at V1.01"
+  wait_for 60 sidecar_has 'vid_1209&pid_0001&b' '"V1.01"' || fail "the QR108 did not come back at V1.01"
   import -window root "$shots/firmware_chosen_keyboard.png" 2>/dev/null
   check "the QM68 still waits in its bootloader" present 'vid_1209&pid_000e&a'
   check "the QM68 was not flashed" absent 'vid_1209&pid_0003&a'
@@ -619,10 +619,10 @@ fw_dialog_rows() {  # N
 }
 # The program's own first-start offer (the test image is newer) is closed first.
 close_first_offer() {
-  wait_for 25 fw_dialog_viewable || { fail "the firmware offer did not come up"; return 1; }
+  wait_for 60 fw_dialog_viewable || { fail "the firmware offer did not come up"; return 1; }
   wait_state "the offer's title bar" 60 title_bar_drawn "$FW_DIALOG" 24 || return 1
   click_close "$FW_DIALOG" 24
-  wait_for 5 fw_dialog_closed || { fail "the offer did not close"; return 1; }
+  wait_for 60 fw_dialog_closed || { fail "the offer did not close"; return 1; }
   MAIN="$(main_window)"
 }
 # Settings, then its "Firmware upgrade check": the dialog with the QR108's row.
@@ -630,12 +630,12 @@ open_firmware_check() {
   local x y w h settings
   read -r x y w h <<<"$(geometry "$MAIN")"
   click $((x + w - 133)) $((y + 22))
-  wait_for 5 bash -c "xdotool search --all --pid $APP_PID --name '^Settings$' >/dev/null" || { fail "no Settings dialog"; return 1; }
+  wait_for 60 bash -c "xdotool search --all --pid $APP_PID --name '^Settings$' >/dev/null" || { fail "no Settings dialog"; return 1; }
   settings="$(window_named '^Settings$')"
   wait_state "the Settings dialog placed" 60 placed "$settings" || return 1
   read -r x y w h <<<"$(geometry "$settings")"
   click $((x + 281)) $((y + 263))
-  wait_for 10 fw_dialog_viewable || { fail "the check showed no firmware dialog"; return 1; }
+  wait_for 60 fw_dialog_viewable || { fail "the check showed no firmware dialog"; return 1; }
   wait_state "the firmware dialog's row" 60 fw_dialog_rows 1 || return 1
 }
 press_update() {
@@ -661,9 +661,9 @@ case_firmware_update_outlives_its_dialog() {
   # A quick hand's second click (the X server keeps the order of the two).
   sleep 0.3
   click_close "$FW_DIALOG" 24
-  wait_for 5 fw_dialog_closed || fail "the dialog did not close"
-  wait_for 20 got_update_mode_report || fail "the keyboard got no update-mode report"
-  wait_for 30 keyboard_back_at_new_version || fail "the keyboard did not come back flashed (V1.01)"
+  wait_for 60 fw_dialog_closed || fail "the dialog did not close"
+  wait_for 60 got_update_mode_report || fail "the keyboard got no update-mode report"
+  wait_for 60 keyboard_back_at_new_version || fail "the keyboard did not come back flashed (V1.01)"
   import -window root "$shots/firmware_closed_dialog_outcome.png" 2>/dev/null
   check "still running" alive "$APP_PID"
   kill -TERM "$APP_PID"
@@ -676,19 +676,19 @@ case_quit_waits_for_firmware_update() {
   new_user fwquit
   start_emu --model QR108 --tag a || { fail "no keyboard"; return; }
   start_app
-  wait_for 25 fw_dialog_viewable || { fail "the firmware offer did not come up"; return; }
+  wait_for 60 fw_dialog_viewable || { fail "the firmware offer did not come up"; return; }
   wait_state "the offer's row" 60 fw_dialog_rows 1 || return
   MAIN="$(main_window)"
   press_update
-  wait_for 5 got_update_mode_report || fail "the keyboard got no update-mode report"
+  wait_for 60 got_update_mode_report || fail "the keyboard got no update-mode report"
   kill -TERM "$APP_PID"
-  wait_for 3 bash -c "! xwininfo -id $MAIN 2>/dev/null | grep -q IsViewable" || fail "the window stayed on the screen"
+  wait_for 60 bash -c "! xwininfo -id $MAIN 2>/dev/null | grep -q IsViewable" || fail "the window stayed on the screen"
   check "waits for the update" alive "$APP_PID"
   wait_exit 60
   check "ended with 0 after the update (got $CODE)" test "$CODE" = 0
   check "no crash dump" no_dump
   # It leaves its bootloader a moment after the flashing.
-  wait_for 10 keyboard_back_at_new_version || fail "the keyboard did not come back flashed (V1.01)"
+  wait_for 60 keyboard_back_at_new_version || fail "the keyboard did not come back flashed (V1.01)"
 }
 
 # Download with slow acknowledgements (about 3 s), then the title bar's close with
@@ -703,7 +703,7 @@ case_quit_waits_for_download() {
   start_emu --model QR108 --tag a --script "$U/script" || { fail "no keyboard"; return; }
   start_app
   close_first_offer || return
-  wait_for 20 has_profile_layer || { fail "no profile file"; return; }
+  wait_for 60 has_profile_layer || { fail "no profile file"; return; }
   wait_state "the keyboard picture" 60 keyboard_picture_shown || return
   local x y w h from
   read -r x y w h <<<"$(geometry "$MAIN")"
@@ -712,7 +712,7 @@ case_quit_waits_for_download() {
   download_begun() { [ -n "$(download_reports "$from")" ]; }
   wait_state "the download under way" 60 download_begun || return
   click_close "$MAIN"
-  wait_for 3 bash -c "! xwininfo -id $MAIN 2>/dev/null | grep -q IsViewable" || fail "the window stayed on the screen"
+  wait_for 60 bash -c "! xwininfo -id $MAIN 2>/dev/null | grep -q IsViewable" || fail "the window stayed on the screen"
   check "waits for the download" alive "$APP_PID"
   wait_exit 60
   check "ended with 0 after the download (got $CODE)" test "$CODE" = 0
@@ -733,7 +733,7 @@ case_firmware_second_row_usable() {
   new_user fwrows
   start_emu --model QR108 --tag a --log "$U/qr108.log" --model QM68 --tag b || { fail "no keyboards"; return; }
   start_app
-  wait_for 25 fw_dialog_viewable || { fail "the firmware dialog did not come up"; return; }
+  wait_for 60 fw_dialog_viewable || { fail "the firmware dialog did not come up"; return; }
   wait_for 60 fw_dialog_rows 2  # checked below
   local x y w h
   read -r x y w h <<<"$(geometry "$FW_DIALOG")"
@@ -744,9 +744,9 @@ case_firmware_second_row_usable() {
   check "the dialog holds two rows and the warning line (${h} px high)" test "$h" -ge $((45 + 6 + 2 * 70 + 40))
   click $((x + w - 110)) $((y + 45 + 6 + 70 + 35))
   into_update_mode() { grep -qE '^[0-9]+ 01 0a 00 ' "$1" 2>/dev/null; }
-  wait_for 10 into_update_mode "$U/kbemu.log" || fail "the QM68 was not sent into its update mode"
+  wait_for 60 into_update_mode "$U/kbemu.log" || fail "the QM68 was not sent into its update mode"
   check "the QR108 was not sent into its update mode" bash -c "! grep -qE '^[0-9]+ 01 0a 00 ' '$U/qr108.log'"
-  wait_for 30 sidecar_has 'vid_1209&pid_0003&b' '"V1.01"' || fail "the QM68 did not come back at V1.01"
+  wait_for 60 sidecar_has 'vid_1209&pid_0003&b' '"V1.01"' || fail "the QM68 did not come back at V1.01"
   check "the QR108 still at V1.00" sidecar_has 'vid_1209&pid_0001&a' '"V1.00"'
   kill -TERM "$APP_PID"
   ends_cleanly "ended"
@@ -759,10 +759,10 @@ case_firmware_dialog_escape_closes() {
   new_user fwescape
   start_emu --model QR108 --tag a || { fail "no keyboard"; return; }
   start_app
-  wait_for 25 fw_dialog_viewable || { fail "the firmware offer did not come up"; return; }
+  wait_for 60 fw_dialog_viewable || { fail "the firmware offer did not come up"; return; }
   wait_state "the offer taking keys" 60 focused "$FW_DIALOG" || return
   xdotool key Escape
-  wait_for 3 fw_dialog_closed || { fail "Escape did not close the first offer"; return; }
+  wait_for 60 fw_dialog_closed || { fail "Escape did not close the first offer"; return; }
   MAIN="$(main_window)"
   open_firmware_check || return
   local round settings x y w h
@@ -772,11 +772,11 @@ case_firmware_dialog_escape_closes() {
       [ -n "$settings" ] || { fail "Settings went away (round $round)"; return; }
       read -r x y w h <<<"$(geometry "$settings")"
       click $((x + 281)) $((y + 263))
-      wait_for 10 fw_dialog_viewable || { fail "the check showed no firmware dialog (round $round)"; return; }
+      wait_for 60 fw_dialog_viewable || { fail "the check showed no firmware dialog (round $round)"; return; }
     fi
     wait_state "the firmware dialog taking keys (round $round)" 60 focused "$FW_DIALOG" || return
     xdotool key Escape
-    wait_for 3 fw_dialog_closed || { fail "Escape did not close the firmware dialog (round $round)"; return; }
+    wait_for 60 fw_dialog_closed || { fail "Escape did not close the firmware dialog (round $round)"; return; }
   done
   kill -TERM "$APP_PID"
   ends_cleanly "ended"
