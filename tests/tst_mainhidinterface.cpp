@@ -439,7 +439,8 @@ void TestMainHidInterface::commandsQueuedBeforeCloseReachTheKeyboard()
         QCOMPARE(emu.hid()->appendCmdData(ask.data()), 0);
     QCOMPARE(emu.hid()->appendCmdData(syncOff.data()), 0);
     QCOMPARE(emu.hid()->closeHid(), 0);
-    QTRY_COMPARE(emu.device()->receivedReports().last(), syncOff);
+    // The emulated keyboard's thread may be starved for seconds on a busy machine.
+    QTRY_COMPARE_WITH_TIMEOUT(emu.device()->receivedReports().last(), syncOff, kChildProcessWaitMs);
     QCOMPARE(emu.device()->keyboard()->receivedCount(0x13), 3);
 
     // A keyboard that left takes nothing, and the close does not hang on it.
