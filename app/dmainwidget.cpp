@@ -761,6 +761,21 @@ void DMainWidget::changeEvent(QEvent *event)
         setListToggleStyle(m_deviceListVisible);
         placeListToggle();
     }
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        QTimer::singleShot(0, this, &DMainWidget::passActivationToModal);
+}
+
+void DMainWidget::passActivationToModal()
+{
+    // With two dialogs open over this window (Settings, and the firmware dialog its
+    // check opened), the toolkit hands the focus Settings loses to this window,
+    // which the dialogs block: keys then went nowhere while the dialog on top showed
+    // no focus. The dialog the user works in is the one shown last.
+    if (!isActiveWindow())
+        return;
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != this && modal->isVisible())
+        modal->activateWindow();
 }
 
 void DMainWidget::resizeEvent(QResizeEvent *event)

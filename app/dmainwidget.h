@@ -283,6 +283,7 @@ private:
     void onDeviceSettled();
     void openUnaskedOffer();
     void cancelUnaskedOffer();
+    void passActivationToModal();
     QTimer *unaskedOfferTimer();
     bool somethingOpenOverWindow() const;
     // Works out the keyboards to offer (m_upgradeHidList and their images); false when none.

@@ -10,10 +10,12 @@
 #include "firmware/dupdatefirmwaredia.h"
 #include "firmware/firmwareupdate.h"
 #include "firmware/updatefirmwareinfoitem.h"
+#include "platform/windowplace.h"
 #include "sdk/deviceport.h"
 #include "support/clickwhereshown.h"
 #include "support/linkfixture.h"
 #include "support/testmain.h"
+#include "support/xserverkeys.h"
 #include "widgets/cbnotice.h"
 
 #include <QDataStream>
@@ -66,6 +68,7 @@ private Q_SLOTS:
     void progressNeverGoesBack();
     void reportsFromAWorkerReachTheRow();
     void mainWindowOpensDialogAfterCheck();
+    void askedForCheckTakesTheKeyboard();
     void unaskedOfferIsWhatIsThereWhenItOpens_data();
     void unaskedOfferIsWhatIsThereWhenItOpens();
     void everyCloseUndims_data();
@@ -213,6 +216,51 @@ void TestFirmwareUpdate::reportsFromAWorkerReachTheRow()
     delete worker;
     QTRY_COMPARE(shownPage(row), QStringLiteral("page_2"));
     QCOMPARE(row->findChild<QProgressBar *>()->value(), 100);
+}
+
+// Settings' check opens the dialog over Settings, which it blocks. Where no window
+// manager (or a busy one) hands the focus to the new window, the keys went on to
+// the blocked Settings: Escape and Tab did nothing the user could see.
+void TestFirmwareUpdate::askedForCheckTakesTheKeyboard()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("the window manager's part in the focus needs a real X server");
+    QTemporaryDir emu;
+    qputenv("TAVRIX_EMU_DIR", emu.path().toLocal8Bit());
+    EmuDevice keyboard(emu.path(), EmuModels::find(QStringLiteral("QR108")), QStringLiteral("a"), false);
+    keyboard.start();
+    QVERIFY(EmuFirmwareImages::write(emu.path(), keyboard));
+    DMainWidget w;
+    // The offer a start makes is not what this is about.
+    w.setFirmwareOfferDelay(600000);
+    w.resize(1200, 760);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitFor([&w] { return w.devicePage()->getHidDeviceList().size() == 1; }, 10000));
+
+    w.findChild<QPushButton *>("pushButton_Setting")->click();
+    auto *settings = w.findChild<DSettingsDia *>();
+    QVERIFY(settings);
+    QVERIFY(QTest::qWaitForWindowExposed(settings));
+    settings->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(settings));
+
+    settings->findChild<QPushButton *>("pushButton_UpgradeCheck")->click();
+    DUpdateFirmwareDia *dialog = w.updateFirmwareDialog();
+    QVERIFY(dialog);
+    const auto serverFocusOnDialog = [dialog] {
+        quintptr focus = 0;
+        return dialog->isActiveWindow() && WindowPlace::inputFocus(&focus) && focus == dialog->winId();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(serverFocusOnDialog(), 10000);
+
+    // The toolkit hands the focus Settings loses to the main window: the blocked main
+    // window passes it on to the dialog on top.
+    w.activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(serverFocusOnDialog(), 10000);
+    QVERIFY(XServerKeys::click(Qt::Key_Escape));
+    QTRY_VERIFY(!w.updateFirmwareDialog());
+    settings->close();
 }
 
 void TestFirmwareUpdate::mainWindowOpensDialogAfterCheck()
