@@ -233,7 +233,8 @@ void DMacroPage::fitToScreen()
     m_rightScroll->setFocusPolicy(Qt::NoFocus);
     m_rightScroll->viewport()->setAutoFillBackground(false);
     m_rightScroll->verticalScrollBar()->setStyleSheet(macroSheet(scrollBarSheet));
-    ui->horizontalLayout_21->replaceWidget(ui->frame_Right, m_rightScroll);
+    // The layout hands back the item that held the column; it is ours to delete.
+    delete ui->horizontalLayout_21->replaceWidget(ui->frame_Right, m_rightScroll);
     m_rightScroll->setWidget(ui->frame_Right);
     // Tab (or a click) into the column shows the whole control it reached (the scroll
     // area's own helper shows no more than a field's text cursor).
