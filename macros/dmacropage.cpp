@@ -23,12 +23,17 @@
 #include "widgets/textfit.h"
 #include "widgets/windowshape.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QIntValidator>
+#include <QLineEdit>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -67,6 +72,12 @@ QString playedCaption(const QString &type, int keyCode, const QMap<int, QString>
 
 constexpr int kDialogWidth = 1050;
 constexpr int kDialogHeight = 690;
+// The least widths of the lists on a screen too narrow for the designed ones: a macro
+// name, cut where longer, and an event row's delay, pictures and key.
+constexpr int kNarrowMacroListWidth = 200;
+constexpr int kNarrowEventListWidth = 240;
+// A field's frame and the room it keeps either side of its text.
+constexpr int kFieldPadding = 16;
 
 quint32 systemTick()
 {
@@ -196,12 +207,7 @@ DMacroPage::DMacroPage(QWidget *parent) : QDialog(parent), ui(new Ui::DMacroPage
 
     applyTheme();
     setRecordLook(false);
-    // Wider than the design's width where the texts of a language need it (fonts come
-    // with the style sheets, hence the polish), never wider than the screen.
-    ensurePolished();
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const int widest = screen ? screen->availableGeometry().width() : kDialogWidth;
-    setFixedSize(qBound(kDialogWidth, minimumSizeHint().width(), qMax(kDialogWidth, widest)), kDialogHeight);
+    fitToScreen();
 
     QTimer::singleShot(200, this, &DMacroPage::onLoadMacroList);
 }
@@ -213,6 +219,75 @@ DMacroPage::~DMacroPage()
     if (!m_closeAnnounced && (m_isRecording || m_captureField))
         DDataManager::getInstance()->setHookRunningMacroRecord(false);
     delete ui;
+}
+
+void DMacroPage::fitToScreen()
+{
+    // The right column scrolls upright where the screen is too low for it; the lists
+    // beside it scroll themselves.
+    m_rightScroll = new QScrollArea(ui->frame_2);
+    m_rightScroll->setObjectName(QStringLiteral("scrollArea_Right"));
+    m_rightScroll->setFrameShape(QFrame::NoFrame);
+    m_rightScroll->setWidgetResizable(true);
+    m_rightScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_rightScroll->setFocusPolicy(Qt::NoFocus);
+    m_rightScroll->viewport()->setAutoFillBackground(false);
+    m_rightScroll->verticalScrollBar()->setStyleSheet(macroSheet(scrollBarSheet));
+    // The layout hands back the item that held the column; it is ours to delete.
+    delete ui->horizontalLayout_21->replaceWidget(ui->frame_Right, m_rightScroll);
+    m_rightScroll->setWidget(ui->frame_Right);
+    // Tab (or a click) into the column shows the whole control it reached (the scroll
+    // area's own helper shows no more than a field's text cursor).
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (!now || !ui->frame_Right->isAncestorOf(now))
+            return;
+        const QRect place(now->mapTo(ui->frame_Right, QPoint(0, 0)), now->size());
+        m_rightScroll->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1,
+                                     place.height() / 2 + 1);
+    });
+
+    // The designed size, wider where the texts of a language need it (fonts come with
+    // the style sheets, hence the polish), and never larger than the screen's free
+    // area. Where the screen is narrower than the panels side by side, options that
+    // stand in a row stand one under another.
+    ensurePolished();
+    // The right column is as wide as its content and a scroll bar.
+    const auto holdRightColumn = [this] {
+        m_rightScroll->setMinimumWidth(ui->frame_Right->minimumSizeHint().width()
+                                       + m_rightScroll->verticalScrollBar()->sizeHint().width());
+    };
+    holdRightColumn();
+    const QScreen *shownOn = parentWidget() ? parentWidget()->screen() : screen();
+    const QSize room = shownOn ? shownOn->availableGeometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    m_narrow = minimumSizeHint().width() > room.width();
+    if (m_narrow) {
+        for (QBoxLayout *row : {ui->horizontalLayout_17, ui->horizontalLayout_10, ui->horizontalLayout_13,
+                                ui->horizontalLayout_18, ui->horizontalLayout_19}) {
+            row->setDirection(QBoxLayout::TopToBottom);
+            for (int i = 0; i < row->count(); ++i) {
+                if (QSpacerItem *gap = row->itemAt(i)->spacerItem())
+                    gap->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+            }
+        }
+        ui->widget_4->setMinimumWidth(kNarrowMacroListWidth);
+        ui->widget_5->setMinimumWidth(kNarrowEventListWidth);
+        // The panels holding them grow for them: no fixed heights made for one row.
+        ui->frame_34->setMaximumHeight(QWIDGETSIZE_MAX);
+        ui->frame_24->setMaximumHeight(QWIDGETSIZE_MAX);
+        ui->stackedWidget->setMinimumHeight(0);
+        ui->frame_32->setMinimumHeight(0);
+        // A key field's request stays whole in the narrower column.
+        for (QLineEdit *field : {ui->lineEdit_EnterKey, ui->lineEdit_PressKey})
+            field->setMinimumWidth(field->fontMetrics().horizontalAdvance(field->placeholderText()) + kFieldPadding);
+        // Every panel learns of the new sizes now, before the size is chosen; a hidden
+        // page of a stack tells its stack nothing by itself.
+        for (QWidget *w : findChildren<QWidget *>())
+            w->updateGeometry();
+        for (QLayout *l : findChildren<QLayout *>())
+            l->invalidate();
+        holdRightColumn();
+    }
+    setFixedSize(qMin(qMax(kDialogWidth, minimumSizeHint().width()), room.width()), qMin(kDialogHeight, room.height()));
 }
 
 void DMacroPage::applyTheme()
@@ -244,8 +319,8 @@ void DMacroPage::applyTheme()
         macroSheet(QString("QFrame#frame_29{background-color: rgb(%1);}").arg(t.MacroLeftBgColor)));
     ui->frame_Center->setStyleSheet(
         macroSheet(QString("QFrame#frame_Center{background-color: rgb(%1);}").arg(t.MacroCenterBgColor)));
-    ui->frame_Right->setStyleSheet(
-        macroSheet(QString("QFrame#frame_Right{background-color: rgb(%1);}").arg(t.MacroCenterBgColor)));
+    ui->frame_Right->setStyleSheet(macroSheet(
+        QString("QFrame{border: none;}QFrame#frame_Right{background-color: rgb(%1);}").arg(t.MacroCenterBgColor)));
     // Boxes and buttons are outlined in the theme's border colour where it stands out
     // from the panel, else in one moved just far enough to.
     const QString outline = ReadableColour::outlineText(t.MacroLeftBgColor, t.MacroBorderColor);
@@ -555,12 +630,34 @@ void DMacroPage::notifyMacroListChanged()
 
 void DMacroPage::resizeEvent(QResizeEvent *event)
 {
-    // The columns share the width 3:4:3, each at least as wide as its texts need.
+    // The columns share the width 3:4:3, each at least as wide as its texts need. On a
+    // screen too narrow for that the side columns keep to what they need and the event
+    // list, whose rows are widest, takes the rest.
     const int w = contentsRect().width();
-    ui->frame_Left->setMaximumWidth(qMax((w / 10) * 3, ui->frame_Left->minimumSizeHint().width()));
-    ui->frame_Right->setMaximumWidth(qMax((w / 10) * 3, ui->frame_Right->minimumSizeHint().width()));
-    ui->frame_Center->setMaximumWidth(qMax((w / 10) * 4, ui->frame_Center->minimumSizeHint().width()));
+    const int side = m_narrow ? 0 : (w / 10) * 3;
+    const int centre = m_narrow ? QWIDGETSIZE_MAX : (w / 10) * 4;
+    ui->frame_Left->setMaximumWidth(qMax(side, ui->frame_Left->minimumSizeHint().width()));
+    m_rightScroll->setMaximumWidth(qMax(side, m_rightScroll->minimumWidth()));
+    ui->frame_Center->setMaximumWidth(qMax(centre, ui->frame_Center->minimumSizeHint().width()));
     QDialog::resizeEvent(event);
+}
+
+void DMacroPage::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Placed over its owner, it moves as far as it takes to lie whole on the screen:
+    // an owner larger than the screen or partly off it would leave an edge outside.
+    const QScreen *shownOn = parentWidget() ? parentWidget()->screen() : screen();
+    if (!shownOn)
+        return;
+    const QRect room = shownOn->availableGeometry();
+    QRect place = frameGeometry();
+    place.moveRight(qMin(place.right(), room.right()));
+    place.moveBottom(qMin(place.bottom(), room.bottom()));
+    place.moveLeft(qMax(place.left(), room.left()));
+    place.moveTop(qMax(place.top(), room.top()));
+    if (place.topLeft() != frameGeometry().topLeft())
+        move(place.topLeft());
 }
 
 void DMacroPage::on_pushButton_Close_clicked()

@@ -17,6 +17,7 @@ class DMacroListView;
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace Ui {
@@ -135,10 +136,13 @@ private Q_SLOTS:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Bounds the size by the screen's free area, the panels giving way.
+    void fitToScreen();
     void applyTheme();
     void setRecordLook(bool recording);
     void showNotice(const QString &text);
@@ -184,6 +188,8 @@ private:
     MacroEventModel *m_events = nullptr;
     DMacroEventView *m_eventList = nullptr;
     CbNotice *m_notice = nullptr;
+    QScrollArea *m_rightScroll = nullptr;
+    bool m_narrow = false;  // the option rows stand one under another
     QMap<int, QString> keyCaptionMap;
     QMap<int, int> vkToKeyCodeMap;
     DMacroListView *m_macroList = nullptr;

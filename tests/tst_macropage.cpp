@@ -1,8 +1,11 @@
 // The macro editor dialog on a temporary macro store: listing, recording through
 // the data manager's hook relays, editing, export and import, closing. Leaves a
 // screenshot of the editor in the build folder (screenshots/macro_editor.png).
+// fitsTheScreen runs again on private X servers of 800x600, 1024x768 and 1366x768
+// (tests/tst_macropage.cmake).
 
 #include "appcore/ddatamanager.h"
+#include "appcore/qtlinguist.h"
 #include "appcore/windowshookinterface.h"
 #include "macros/dmacroeventview.h"
 #include "macros/dmacrolistview.h"
@@ -18,6 +21,7 @@
 #include "ui_dmacropage.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/cbnotice.h"
+#include "widgets/textfit.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -26,7 +30,11 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -94,6 +102,54 @@ void pressMacroRow(DMacroPage *page, int row)
     QTest::mousePress(list->viewport(), Qt::LeftButton, Qt::NoModifier, point);
 }
 
+// The part of w that its parents leave visible, in w's coordinates.
+QRect shownPart(QWidget *w)
+{
+    QRect shown = w->rect();
+    QPoint origin;
+    for (QWidget *p = w; !p->isWindow() && p->parentWidget(); p = p->parentWidget()) {
+        origin += p->pos();
+        shown &= p->parentWidget()->rect().translated(-origin);
+    }
+    return shown;
+}
+
+QString rectText(const QRect &r)
+{
+    return QString("%1x%2%3%4%5%6")
+        .arg(r.width())
+        .arg(r.height())
+        .arg(r.x() < 0 ? "" : "+")
+        .arg(r.x())
+        .arg(r.y() < 0 ? "" : "+")
+        .arg(r.y());
+}
+
+// What is wrong with how the window shows w: a control not shown whole, a
+// one-line text wider than its room. Empty when nothing is.
+QString misfit(QWidget *w)
+{
+    if (shownPart(w) != w->rect())
+        return QString("shown %1 of %2").arg(rectText(shownPart(w)), rectText(w->rect()));
+    const bool worded = (qobject_cast<QLabel *>(w) && !static_cast<QLabel *>(w)->text().isEmpty())
+        || (qobject_cast<QAbstractButton *>(w) && !static_cast<QAbstractButton *>(w)->text().isEmpty());
+    if (worded && w->height() < w->minimumSizeHint().height())
+        return QString("squeezed to %1 px high of %2").arg(w->height()).arg(w->minimumSizeHint().height());
+    QString text;
+    if (auto *label = qobject_cast<QLabel *>(w); label && !label->wordWrap())
+        text = label->text();
+    else if (auto *button = qobject_cast<QAbstractButton *>(w))
+        text = button->text();
+    else if (auto *field = qobject_cast<QLineEdit *>(w); field && field->text().isEmpty())
+        text = field->placeholderText();
+    const int need = w->fontMetrics().horizontalAdvance(text);
+    // A field keeps a border and two pixels either side of its text.
+    const int room = qobject_cast<QLineEdit *>(w) ? w->width() - 6 : TextFit::textRoom(w);
+    if (!text.isEmpty() && need > room + 1)
+        return QString("\"%1\" needs %2 px, has %3").arg(text).arg(need).arg(room);
+    return QString();
+}
+
 }  // namespace
 
 class TestMacroPage : public QObject
@@ -102,6 +158,7 @@ class TestMacroPage : public QObject
 
 private:
     QTemporaryDir m_dir;
+    QtLinguist m_linguist {QString::fromLocal8Bit(qgetenv("TAVRIX_BIN_DIR")) + "/translation"};
     QByteArray m_path;
     int m_hookRequests = 0;
     bool m_hookOn = false;
@@ -204,6 +261,8 @@ private Q_SLOTS:
     void returnAndEscapeEndTheFieldOnly_data();
     void returnAndEscapeEndTheFieldOnly();
     void longMacroIsOnePaintedList();
+    void fitsTheScreen_data();
+    void fitsTheScreen();
     void screenshot();
 };
 
@@ -275,9 +334,6 @@ void TestMacroPage::listsMacrosAndShowsEvents()
     QCOMPARE(ui->verticalLayout_20->count(), 1);  // the list, which scrolls itself
     QCOMPARE(ui->verticalLayout_20->itemAt(0)->widget(), page->eventList());
 
-    QCOMPARE(ui->frame_Left->maximumWidth(), 315);
-    QCOMPARE(ui->frame_Right->maximumWidth(), 315);
-    QCOMPARE(ui->frame_Center->maximumWidth(), 420);
     QCOMPARE(ui->stackedWidget->currentWidget(), ui->page_Key);
     QVERIFY(ui->radioButton_Delay->isHidden());
 }
@@ -1513,6 +1569,75 @@ void TestMacroPage::longMacroIsOnePaintedList()
     QVERIFY(items.last()->state().selected);
     QCOMPARE(ui->lineEdit_DelayNum->text(), QString("40"));
     QCOMPARE(ui->lineEdit_PressKey->text(), QString("B"));
+}
+
+void TestMacroPage::fitsTheScreen_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << int(QtLinguist::English);
+    QTest::newRow("German") << int(QtLinguist::German);
+    QTest::newRow("Arabic") << int(QtLinguist::Arabic);
+}
+
+// The editor was 1050x690 on any screen: at 1024x768 it ran off the screen's sides,
+// at 800x600 its right column and its buttons lay beyond the screen. It keeps that
+// size where the screen holds it and otherwise lies whole on the screen, every
+// button and text in view, its panels narrower.
+void TestMacroPage::fitsTheScreen()
+{
+    QFETCH(int, language);
+    QVERIFY(m_linguist.loadLanguage(language));
+    const auto english = qScopeGuard([this] { m_linguist.loadLanguage(QtLinguist::English); });
+    addMacro("1", "Macro1", {{"0", 100, "key", 4, "A", "down"}, {"0", 50, "key", 4, "A", "up"}});
+    QScopedPointer<DMacroPage> page(openPage());
+    QVERIFY(QTest::qWaitForWindowExposed(page.data()));
+    Ui::DMacroPage *ui = page->form();
+    QVERIFY(pressRow(page.data(), 0));
+    // The right column, in a scroll area where a low screen needs one.
+    auto *right = page->findChild<QScrollArea *>("scrollArea_Right");
+    QWidget *rightColumn = right ? static_cast<QWidget *>(right) : ui->frame_Right;
+    const QRect room = page->screen()->availableGeometry();
+    if (room.width() >= 1050 && room.height() >= 690)
+        QCOMPARE(page->size(), QSize(1050, 690));
+    if (room.width() >= 1050 && room.height() >= 690 && language == QtLinguist::English) {
+        // The columns share the designed width 3:4:3.
+        QCOMPARE(ui->frame_Left->maximumWidth(), 315);
+        QCOMPARE(rightColumn->maximumWidth(), 315);
+        QCOMPARE(ui->frame_Center->maximumWidth(), 420);
+    }
+    QTRY_VERIFY2(room.contains(page->frameGeometry()),
+                 qPrintable(QString("%1 on %2").arg(rectText(page->frameGeometry()), rectText(room))));
+    // Placed partly off the screen, as centred over an owner wider than the screen.
+    page->hide();
+    page->move(room.left() - 13, room.bottom() - 100);
+    page->show();
+    QTRY_VERIFY2(room.contains(page->frameGeometry()),
+                 qPrintable(QString("%1 on %2").arg(rectText(page->frameGeometry()), rectText(room))));
+    // Nothing is squeezed below the least size it is laid out for.
+    QVERIFY2(page->layout()->minimumSize().width() <= page->width(),
+             qPrintable(QString("needs %1 px").arg(page->layout()->minimumSize().width())));
+    // Both pages of the insert panel and of the event's properties.
+    for (QRadioButton *mouse : {(QRadioButton *)nullptr, ui->radioButton_Mouse, ui->radioButton_MouseEvent}) {
+        if (mouse)
+            mouse->click();
+        QVERIFY(mouse == nullptr || mouse->isChecked());
+        QStringList found;
+        for (QWidget *w : page->findChildren<QWidget *>()) {
+            const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w)
+                || qobject_cast<QLineEdit *>(w) || w == ui->frame_Record;
+            if (!control || !w->isVisible())
+                continue;
+            // A column too long for a low screen scrolls upright to what the user reaches.
+            if (right && right->widget()->isAncestorOf(w)) {
+                const QRect place(w->mapTo(right->widget(), QPoint(0, 0)), w->size());
+                right->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1,
+                                     place.height() / 2 + 1);
+            }
+            if (const QString problem = misfit(w); !problem.isEmpty())
+                found << w->objectName() + ": " + problem;
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join("; ")));
+    }
 }
 
 void TestMacroPage::screenshot()
