@@ -7,16 +7,63 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 
 namespace {
 
+// %1 the text colour, %2 the caption's point size.
 const char *const kSelectedTextPattern
-    = "color:rgb(%1); font: 75 7pt \"Microsoft YaHei\"; border-bottom: 1px solid rgb(%1); border-radius:3px;";
+    = "color:%1; font: 75 %2pt \"Microsoft YaHei\"; border-bottom: 1px solid %1; border-radius:3px;";
 const char *const kNormalTextPattern
-    = "color:rgb(%1); font: 75 7pt \"Microsoft YaHei\"; border-bottom: 0px solid #7F8386; border-radius:3px;";
+    = "color:%1; font: 75 %2pt \"Microsoft YaHei\"; border-bottom: 0px solid #7F8386; border-radius:3px;";
 const char *const kBackgroundPattern = "background-color:rgb(%1);";
+
+constexpr qreal kCaptionPoints = 7.0;
+// A key made small (the keyboard fitted to a small screen) draws a caption that does
+// not fit it a little smaller, but never below this, where it would no longer read.
+constexpr qreal kSmallestCaptionPoints = 6.0;
+constexpr qreal kCaptionPointStep = 0.5;
+// A little room either side, so no letter touches the key's edge.
+constexpr int kSideRoom = 2;
+
+// Whether every line of text lies whole inside width x height.
+bool fitsWhole(const QString &text, const QFontMetrics &metrics, int width, int height)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.size() * metrics.height() > height)
+        return false;
+    for (const QString &line : lines) {
+        if (metrics.horizontalAdvance(QString(line).replace(QStringLiteral("&&"), QStringLiteral("&"))) > width)
+            return false;
+    }
+    return true;
+}
+
+bool hyphenates(QChar c)
+{
+    return c.isLetter()
+        && (c.script() == QChar::Script_Latin || c.script() == QChar::Script_Cyrillic
+            || c.script() == QChar::Script_Greek);
+}
+
+// A single word too wide for its key, broken with a hyphen after the longest start
+// that fits, where its script breaks words that way and two lines fit the height.
+QString hyphenatedText(const QString &text, const QFontMetrics &metrics, int width, int height)
+{
+    if (text.contains(QLatin1Char('\n')) || 2 * metrics.height() > height)
+        return text;
+    for (int i = text.size() - 2; i >= 2; --i) {
+        if (!hyphenates(text.at(i - 1)) || !hyphenates(text.at(i)))
+            continue;
+        const QString first = text.left(i) + QLatin1Char('-');
+        const QString second = text.mid(i);
+        if (metrics.horizontalAdvance(first) <= width && metrics.horizontalAdvance(second) <= width)
+            return first + QLatin1Char('\n') + second;
+    }
+    return text;
+}
 
 // Backgrounds of the coloured states 2, 3 and 4.
 const char *const kStateBackgrounds[]
@@ -30,10 +77,9 @@ SoftKeyboardButCustom::SoftKeyboardButCustom(QWidget *parent) : SoftKeyboardButC
 SoftKeyboardButCustom::SoftKeyboardButCustom(int kind, QWidget *parent)
     : QToolButton(parent)
     , m_kind(kind)
-    , m_selectedTextStyle("color:#FF3135; font: 75 7pt \"Microsoft YaHei\"; border-bottom: 1px solid #FF3135; "
-                          "border-radius:3px;")
-    , m_normalTextStyle("color:#c3c3c3; font: 75 7pt \"Microsoft YaHei\"; border-bottom: 0px solid #7F8386; "
-                        "border-radius:3px;")
+    , m_highlightColor(QStringLiteral("#FF3135"))
+    , m_textColor(QStringLiteral("#c3c3c3"))
+    , m_captionPoints(kCaptionPoints)
     , m_backgroundStyle("background-color:#4b4b4b;")
 {
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -68,19 +114,19 @@ QString SoftKeyboardButCustom::fittedText(const QString &text, const QFontMetric
 {
     if (metrics.horizontalAdvance(text) <= width || text.contains(QLatin1Char('\n')))
         return text;
-    // Two lines, broken after the '/' or at the space nearest the middle.
+    // Two lines, broken after a '/' or '.' or at the space nearest the middle.
     int best = -1;
     for (int i = 1; i + 1 < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (c != QLatin1Char('/') && c != QLatin1Char(' '))
+        if (c != QLatin1Char('/') && c != QLatin1Char('.') && c != QLatin1Char(' '))
             continue;
         if (best < 0 || qAbs(i - text.size() / 2) < qAbs(best - text.size() / 2))
             best = i;
     }
     if (best < 0 || 2 * metrics.height() > height)
         return text;
-    const bool slash = text.at(best) == QLatin1Char('/');
-    const QString first = text.left(slash ? best + 1 : best);
+    const bool kept = text.at(best) != QLatin1Char(' ');
+    const QString first = text.left(kept ? best + 1 : best);
     const QString second = text.mid(best + 1);
     return first + QLatin1Char('\n') + second;
 }
@@ -104,12 +150,41 @@ void SoftKeyboardButCustom::setKeyInfo(int keyDec, const QString &keyCharacter)
 
 void SoftKeyboardButCustom::showCaption()
 {
+    // The new caption size set below comes back here as a font change, and so does a
+    // change other code makes to the sheet it sets (a weight raised for joined scripts):
+    // those are measured once this one has set the size, not in between.
+    if (m_fittingCaption)
+        return;
+    const QScopedValueRollback<bool> fitting(m_fittingCaption, true);
     // Measured in the font of the key's own style sheet.
     ensurePolished();
     const QString text = shownText(m_keyDec, m_caption);
-    // A little room either side, so no letter touches the key's edge.
-    constexpr int kSideRoom = 2;
-    setText(width() > 2 * kSideRoom ? fittedText(text, fontMetrics(), width() - 2 * kSideRoom, height()) : text);
+    const int room = width() - 2 * kSideRoom;
+    if (room <= 0) {
+        setText(text);
+        return;
+    }
+    // At the caption's own size where it fits (on two lines if need be), else a little
+    // smaller, and at the smallest size broken within the word as a last resort.
+    QFont captionFont = font();
+    qreal points = kCaptionPoints;
+    QString shown;
+    for (;; points -= kCaptionPointStep) {
+        captionFont.setPointSizeF(points);
+        const QFontMetrics metrics(captionFont);
+        shown = fittedText(text, metrics, room, height());
+        if (fitsWhole(shown, metrics, room, height()))
+            break;
+        if (points - kCaptionPointStep < kSmallestCaptionPoints) {
+            shown = hyphenatedText(text, metrics, room, height());
+            break;
+        }
+    }
+    if (!qFuzzyCompare(points, m_captionPoints)) {
+        m_captionPoints = points;
+        applyLook(m_state);
+    }
+    setText(shown);
 }
 
 bool SoftKeyboardButCustom::event(QEvent *event)
@@ -122,12 +197,15 @@ bool SoftKeyboardButCustom::event(QEvent *event)
 
 void SoftKeyboardButCustom::applyLook(int state)
 {
+    const QString points = QString::number(m_captionPoints);
+    const QString selectedText = QString::fromLatin1(kSelectedTextPattern).arg(m_highlightColor, points);
+    const QString normalText = QString::fromLatin1(kNormalTextPattern).arg(m_textColor, points);
     if (state == 1)
-        setStyleSheet(m_selectedTextStyle + m_backgroundStyle);
+        setStyleSheet(selectedText + m_backgroundStyle);
     else if (state >= 2 && state <= 4)
-        setStyleSheet(m_normalTextStyle + kStateBackgrounds[state - 2]);
+        setStyleSheet(normalText + kStateBackgrounds[state - 2]);
     else
-        setStyleSheet(m_normalTextStyle + m_backgroundStyle);
+        setStyleSheet(normalText + m_backgroundStyle);
 }
 
 void SoftKeyboardButCustom::setKeyState(int state)
@@ -139,8 +217,8 @@ void SoftKeyboardButCustom::setKeyState(int state)
 void SoftKeyboardButCustom::setThemeColors(const QString &textColor, const QString &highlightColor,
                                            const QString &buttonColor)
 {
-    m_selectedTextStyle = QString(kSelectedTextPattern).arg(highlightColor);
-    m_normalTextStyle = QString(kNormalTextPattern).arg(textColor);
+    m_highlightColor = QStringLiteral("rgb(%1)").arg(highlightColor);
+    m_textColor = QStringLiteral("rgb(%1)").arg(textColor);
     m_backgroundStyle = QString(kBackgroundPattern).arg(buttonColor);
     applyLook(m_state);
 }
