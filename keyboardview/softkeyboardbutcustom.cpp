@@ -10,6 +10,7 @@
 #include <QScopedValueRollback>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
+#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -48,21 +49,32 @@ bool hyphenates(QChar c)
             || c.script() == QChar::Script_Greek);
 }
 
-// A single word too wide for its key, broken with a hyphen after the longest start
-// that fits, where its script breaks words that way and two lines fit the height.
-QString hyphenatedText(const QString &text, const QFontMetrics &metrics, int width, int height)
+// A single word too wide for its key, broken on two lines where both fit and are
+// nearest in length: with a hyphen in a script that breaks words that way, or where
+// the script allows a line to break without one (between most Chinese or Japanese
+// characters). Unchanged when two lines do not fit the height or no break fits.
+QString brokenWithinWord(const QString &text, const QFontMetrics &metrics, int width, int height)
 {
     if (text.contains(QLatin1Char('\n')) || 2 * metrics.height() > height)
         return text;
-    for (int i = text.size() - 2; i >= 2; --i) {
-        if (!hyphenates(text.at(i - 1)) || !hyphenates(text.at(i)))
+    QTextBoundaryFinder lineBreaks(QTextBoundaryFinder::Line, text);
+    QString best;
+    int bestBalance = 0;
+    for (int i = 1; i < text.size(); ++i) {
+        const bool hyphen = i >= 2 && i + 1 < text.size() && hyphenates(text.at(i - 1)) && hyphenates(text.at(i));
+        lineBreaks.setPosition(i);
+        if (!hyphen && !lineBreaks.isAtBoundary())
             continue;
-        const QString first = text.left(i) + QLatin1Char('-');
+        const QString first = text.left(i) + (hyphen ? QStringLiteral("-") : QString());
         const QString second = text.mid(i);
-        if (metrics.horizontalAdvance(first) <= width && metrics.horizontalAdvance(second) <= width)
-            return first + QLatin1Char('\n') + second;
+        const int balance = qAbs(metrics.horizontalAdvance(first) - metrics.horizontalAdvance(second));
+        if (metrics.horizontalAdvance(first) <= width && metrics.horizontalAdvance(second) <= width
+            && (best.isEmpty() || balance < bestBalance)) {
+            best = first + QLatin1Char('\n') + second;
+            bestBalance = balance;
+        }
     }
-    return text;
+    return best.isEmpty() ? text : best;
 }
 
 // Backgrounds of the coloured states 2, 3 and 4.
@@ -165,20 +177,30 @@ void SoftKeyboardButCustom::showCaption()
         return;
     }
     // At the caption's own size where it fits (on two lines if need be), else a little
-    // smaller, and at the smallest size broken within the word as a last resort.
+    // smaller; a word that fits at none of these sizes is broken within, at the largest
+    // size that lets it fit. What fits nowhere shows as it always did.
     QFont captionFont = font();
     qreal points = kCaptionPoints;
     QString shown;
-    for (;; points -= kCaptionPointStep) {
-        captionFont.setPointSizeF(points);
-        const QFontMetrics metrics(captionFont);
-        shown = fittedText(text, metrics, room, height());
-        if (fitsWhole(shown, metrics, room, height()))
-            break;
-        if (points - kCaptionPointStep < kSmallestCaptionPoints) {
-            shown = hyphenatedText(text, metrics, room, height());
-            break;
+    bool fits = false;
+    for (int withinWords = 0; withinWords < 2 && !fits; ++withinWords) {
+        for (qreal size = kCaptionPoints; size > kSmallestCaptionPoints - kCaptionPointStep / 2;
+             size -= kCaptionPointStep) {
+            captionFont.setPointSizeF(size);
+            const QFontMetrics metrics(captionFont);
+            const QString candidate = withinWords ? brokenWithinWord(text, metrics, room, height())
+                                                  : fittedText(text, metrics, room, height());
+            fits = fitsWhole(candidate, metrics, room, height());
+            if (fits) {
+                shown = candidate;
+                points = size;
+                break;
+            }
         }
+    }
+    if (!fits) {
+        captionFont.setPointSizeF(kCaptionPoints);
+        shown = fittedText(text, QFontMetrics(captionFont), room, height());
     }
     if (!qFuzzyCompare(points, m_captionPoints)) {
         m_captionPoints = points;
