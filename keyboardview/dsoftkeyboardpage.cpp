@@ -53,8 +53,35 @@ DSoftKeyboardPage::DSoftKeyboardPage(QWidget *parent) : QWidget(parent), ui(new 
     ui->setupUi(this);
     // The keys sit where they sit on the keyboard, and read as printed on it.
     setLayoutDirection(Qt::LeftToRight);
-    setFixedSize(kPageWidth, kPageHeight);
+    setFixedSize(scaledSize(m_scale));
     applyTheme();
+}
+
+QSize DSoftKeyboardPage::scaledSize(qreal scale)
+{
+    return QSize(qRound(kPageWidth * scale), qRound(kPageHeight * scale));
+}
+
+void DSoftKeyboardPage::setScale(qreal scale)
+{
+    scale = qBound(kSmallestScale, scale, 1.0);
+    if (qFuzzyCompare(scale, m_scale))
+        return;
+    m_scale = scale;
+    setFixedSize(scaledSize(m_scale));
+    for (auto it = m_keys.constBegin(); it != m_keys.constEnd(); ++it)
+        placeKey(it.value(), m_layoutPlaces.value(it.key()));
+}
+
+void DSoftKeyboardPage::placeKey(SoftKeyboardButCustom *key, const QRect &layoutPlace) const
+{
+    // Each edge is scaled, not the size: keys side by side keep the gap between them.
+    const int left = qRound(layoutPlace.x() * m_scale);
+    const int top = qRound(layoutPlace.y() * m_scale);
+    const int right = qRound((layoutPlace.x() + layoutPlace.width()) * m_scale);
+    const int bottom = qRound((layoutPlace.y() + layoutPlace.height()) * m_scale);
+    key->setButtonSize(right - left, bottom - top);
+    key->move(left, top);
 }
 
 DSoftKeyboardPage::~DSoftKeyboardPage()
@@ -84,6 +111,7 @@ bool DSoftKeyboardPage::loadLayout(int layoutCode)
     for (SoftKeyboardButCustom *key : qAsConst(m_keys))
         key->deleteLater();
     m_keys.clear();
+    m_layoutPlaces.clear();
     m_captions.clear();
     m_highlighted.clear();
     m_modifierCount = 0;
@@ -140,9 +168,9 @@ bool DSoftKeyboardPage::parseKeyboardInfo(const QByteArray &text)
             const QString caption
                 = captionFor(dec, LayoutJson::caption(cJSON_GetObjectItemCaseSensitive(entry, "Character")));
             auto *key = new SoftKeyboardButCustom(0, this);
-            key->setButtonSize(w, h);
-            key->setGeometry(x, y, w, h);
             key->setKeyInfo(dec, caption);
+            placeKey(key, QRect(x, y, w, h));
+            m_layoutPlaces.insert(dec, QRect(x, y, w, h));
             m_captions.insert(dec, caption);
             m_vkToKey.insert(vk, dec);
             if (SoftKeyboardButCustom *earlier = m_keys.value(dec))

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QRect>
 #include <QWidget>
 
 class FocusGroup;
@@ -15,7 +16,9 @@ class DSoftKeyboardPage;
 // mode 1, once the host switches highlighting on, clicked keys stay highlighted
 // (at most two modifiers at a time) so the user sees a combination being built.
 // Loading a layout also hands the data manager the tables from Windows
-// virtual-key codes to key codes and from key codes to captions.
+// virtual-key codes to key codes and from key codes to captions. On a small
+// screen the whole keyboard is drawn smaller (setScale), keys and gaps alike, so
+// it keeps the shape of the keyboard the user knows.
 class DSoftKeyboardPage : public QWidget
 {
     Q_OBJECT
@@ -28,7 +31,17 @@ public:
     explicit DSoftKeyboardPage(QWidget *parent = nullptr);
     ~DSoftKeyboardPage() override;
 
+    // The smallest scale: a key of the layout (36 px high at its own size) stays at
+    // least 24 px high, as a pointer target must be.
+    static constexpr qreal kSmallestScale = 24.0 / 36.0;
+
     void setMode(int mode) { m_mode = mode; }
+    // Draws the keyboard at this share of its own size (kSmallestScale up to 1),
+    // every key at its place and size in the layout times the scale.
+    void setScale(qreal scale);
+    qreal scale() const { return m_scale; }
+    // The page's size at a scale.
+    static QSize scaledSize(qreal scale);
     int mode() const { return m_mode; }
     void loadKeyboardInfo(const QString &productName);
     // Loads the layout of a layout code; false when it has none or it is not JSON.
@@ -66,6 +79,8 @@ protected:
 private:
     QString captionFor(int keyDec, const QString &fileCaption) const;
     static bool isModifier(int keyDec);
+    // Puts a key where its place in the layout falls at the current scale.
+    void placeKey(SoftKeyboardButCustom *key, const QRect &layoutPlace) const;
 
     Ui::DSoftKeyboardPage *ui;
     int m_mode = -1;
@@ -75,6 +90,8 @@ private:
     QList<SoftKeyboardButCustom *> m_highlighted;
     int m_modifierCount = 0;
     QMap<int, SoftKeyboardButCustom *> m_keys;
+    QMap<int, QRect> m_layoutPlaces;  // each key's rectangle as the layout file gives it
+    qreal m_scale = 1.0;
     // The keys as one stop of the Tab order, in reading order.
     FocusGroup *m_keyFocus = nullptr;
     void updateKeyFocus();

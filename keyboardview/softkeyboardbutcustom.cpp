@@ -7,16 +7,75 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
+#include <QTextBoundaryFinder>
 
 namespace {
 
+// %1 the text colour, %2 the caption's point size.
 const char *const kSelectedTextPattern
-    = "color:rgb(%1); font: 75 7pt \"Microsoft YaHei\"; border-bottom: 1px solid rgb(%1); border-radius:3px;";
+    = "color:%1; font: 75 %2pt \"Microsoft YaHei\"; border-bottom: 1px solid %1; border-radius:3px;";
 const char *const kNormalTextPattern
-    = "color:rgb(%1); font: 75 7pt \"Microsoft YaHei\"; border-bottom: 0px solid #7F8386; border-radius:3px;";
+    = "color:%1; font: 75 %2pt \"Microsoft YaHei\"; border-bottom: 0px solid #7F8386; border-radius:3px;";
 const char *const kBackgroundPattern = "background-color:rgb(%1);";
+
+constexpr qreal kCaptionPoints = 7.0;
+// A key made small (the keyboard fitted to a small screen) draws a caption that does
+// not fit it a little smaller, but never below this, where it would no longer read.
+constexpr qreal kSmallestCaptionPoints = 6.0;
+constexpr qreal kCaptionPointStep = 0.5;
+// A little room either side, so no letter touches the key's edge.
+constexpr int kSideRoom = 2;
+
+// Whether every line of text lies whole inside width x height.
+bool fitsWhole(const QString &text, const QFontMetrics &metrics, int width, int height)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.size() * metrics.height() > height)
+        return false;
+    for (const QString &line : lines) {
+        if (metrics.horizontalAdvance(QString(line).replace(QStringLiteral("&&"), QStringLiteral("&"))) > width)
+            return false;
+    }
+    return true;
+}
+
+bool hyphenates(QChar c)
+{
+    return c.isLetter()
+        && (c.script() == QChar::Script_Latin || c.script() == QChar::Script_Cyrillic
+            || c.script() == QChar::Script_Greek);
+}
+
+// A single word too wide for its key, broken on two lines where both fit and are
+// nearest in length: with a hyphen in a script that breaks words that way, or where
+// the script allows a line to break without one (between most Chinese or Japanese
+// characters). Unchanged when two lines do not fit the height or no break fits.
+QString brokenWithinWord(const QString &text, const QFontMetrics &metrics, int width, int height)
+{
+    if (text.contains(QLatin1Char('\n')) || 2 * metrics.height() > height)
+        return text;
+    QTextBoundaryFinder lineBreaks(QTextBoundaryFinder::Line, text);
+    QString best;
+    int bestBalance = 0;
+    for (int i = 1; i < text.size(); ++i) {
+        const bool hyphen = i >= 2 && i + 1 < text.size() && hyphenates(text.at(i - 1)) && hyphenates(text.at(i));
+        lineBreaks.setPosition(i);
+        if (!hyphen && !lineBreaks.isAtBoundary())
+            continue;
+        const QString first = text.left(i) + (hyphen ? QStringLiteral("-") : QString());
+        const QString second = text.mid(i);
+        const int balance = qAbs(metrics.horizontalAdvance(first) - metrics.horizontalAdvance(second));
+        if (metrics.horizontalAdvance(first) <= width && metrics.horizontalAdvance(second) <= width
+            && (best.isEmpty() || balance < bestBalance)) {
+            best = first + QLatin1Char('\n') + second;
+            bestBalance = balance;
+        }
+    }
+    return best.isEmpty() ? text : best;
+}
 
 // Backgrounds of the coloured states 2, 3 and 4.
 const char *const kStateBackgrounds[]
@@ -30,10 +89,9 @@ SoftKeyboardButCustom::SoftKeyboardButCustom(QWidget *parent) : SoftKeyboardButC
 SoftKeyboardButCustom::SoftKeyboardButCustom(int kind, QWidget *parent)
     : QToolButton(parent)
     , m_kind(kind)
-    , m_selectedTextStyle("color:#FF3135; font: 75 7pt \"Microsoft YaHei\"; border-bottom: 1px solid #FF3135; "
-                          "border-radius:3px;")
-    , m_normalTextStyle("color:#c3c3c3; font: 75 7pt \"Microsoft YaHei\"; border-bottom: 0px solid #7F8386; "
-                        "border-radius:3px;")
+    , m_highlightColor(QStringLiteral("#FF3135"))
+    , m_textColor(QStringLiteral("#c3c3c3"))
+    , m_captionPoints(kCaptionPoints)
     , m_backgroundStyle("background-color:#4b4b4b;")
 {
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -68,19 +126,19 @@ QString SoftKeyboardButCustom::fittedText(const QString &text, const QFontMetric
 {
     if (metrics.horizontalAdvance(text) <= width || text.contains(QLatin1Char('\n')))
         return text;
-    // Two lines, broken after the '/' or at the space nearest the middle.
+    // Two lines, broken after a '/' or '.' or at the space nearest the middle.
     int best = -1;
     for (int i = 1; i + 1 < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (c != QLatin1Char('/') && c != QLatin1Char(' '))
+        if (c != QLatin1Char('/') && c != QLatin1Char('.') && c != QLatin1Char(' '))
             continue;
         if (best < 0 || qAbs(i - text.size() / 2) < qAbs(best - text.size() / 2))
             best = i;
     }
     if (best < 0 || 2 * metrics.height() > height)
         return text;
-    const bool slash = text.at(best) == QLatin1Char('/');
-    const QString first = text.left(slash ? best + 1 : best);
+    const bool kept = text.at(best) != QLatin1Char(' ');
+    const QString first = text.left(kept ? best + 1 : best);
     const QString second = text.mid(best + 1);
     return first + QLatin1Char('\n') + second;
 }
@@ -104,12 +162,51 @@ void SoftKeyboardButCustom::setKeyInfo(int keyDec, const QString &keyCharacter)
 
 void SoftKeyboardButCustom::showCaption()
 {
+    // The new caption size set below comes back here as a font change, and so does a
+    // change other code makes to the sheet it sets (a weight raised for joined scripts):
+    // those are measured once this one has set the size, not in between.
+    if (m_fittingCaption)
+        return;
+    const QScopedValueRollback<bool> fitting(m_fittingCaption, true);
     // Measured in the font of the key's own style sheet.
     ensurePolished();
     const QString text = shownText(m_keyDec, m_caption);
-    // A little room either side, so no letter touches the key's edge.
-    constexpr int kSideRoom = 2;
-    setText(width() > 2 * kSideRoom ? fittedText(text, fontMetrics(), width() - 2 * kSideRoom, height()) : text);
+    const int room = width() - 2 * kSideRoom;
+    if (room <= 0) {
+        setText(text);
+        return;
+    }
+    // At the caption's own size where it fits (on two lines if need be), else a little
+    // smaller; a word that fits at none of these sizes is broken within, at the largest
+    // size that lets it fit. What fits nowhere shows as it always did.
+    QFont captionFont = font();
+    qreal points = kCaptionPoints;
+    QString shown;
+    bool fits = false;
+    for (int withinWords = 0; withinWords < 2 && !fits; ++withinWords) {
+        for (qreal size = kCaptionPoints; size > kSmallestCaptionPoints - kCaptionPointStep / 2;
+             size -= kCaptionPointStep) {
+            captionFont.setPointSizeF(size);
+            const QFontMetrics metrics(captionFont);
+            const QString candidate = withinWords ? brokenWithinWord(text, metrics, room, height())
+                                                  : fittedText(text, metrics, room, height());
+            fits = fitsWhole(candidate, metrics, room, height());
+            if (fits) {
+                shown = candidate;
+                points = size;
+                break;
+            }
+        }
+    }
+    if (!fits) {
+        captionFont.setPointSizeF(kCaptionPoints);
+        shown = fittedText(text, QFontMetrics(captionFont), room, height());
+    }
+    if (!qFuzzyCompare(points, m_captionPoints)) {
+        m_captionPoints = points;
+        applyLook(m_state);
+    }
+    setText(shown);
 }
 
 bool SoftKeyboardButCustom::event(QEvent *event)
@@ -122,12 +219,15 @@ bool SoftKeyboardButCustom::event(QEvent *event)
 
 void SoftKeyboardButCustom::applyLook(int state)
 {
+    const QString points = QString::number(m_captionPoints);
+    const QString selectedText = QString::fromLatin1(kSelectedTextPattern).arg(m_highlightColor, points);
+    const QString normalText = QString::fromLatin1(kNormalTextPattern).arg(m_textColor, points);
     if (state == 1)
-        setStyleSheet(m_selectedTextStyle + m_backgroundStyle);
+        setStyleSheet(selectedText + m_backgroundStyle);
     else if (state >= 2 && state <= 4)
-        setStyleSheet(m_normalTextStyle + kStateBackgrounds[state - 2]);
+        setStyleSheet(normalText + kStateBackgrounds[state - 2]);
     else
-        setStyleSheet(m_normalTextStyle + m_backgroundStyle);
+        setStyleSheet(normalText + m_backgroundStyle);
 }
 
 void SoftKeyboardButCustom::setKeyState(int state)
@@ -139,8 +239,8 @@ void SoftKeyboardButCustom::setKeyState(int state)
 void SoftKeyboardButCustom::setThemeColors(const QString &textColor, const QString &highlightColor,
                                            const QString &buttonColor)
 {
-    m_selectedTextStyle = QString(kSelectedTextPattern).arg(highlightColor);
-    m_normalTextStyle = QString(kNormalTextPattern).arg(textColor);
+    m_highlightColor = QStringLiteral("rgb(%1)").arg(highlightColor);
+    m_textColor = QStringLiteral("rgb(%1)").arg(textColor);
     m_backgroundStyle = QString(kBackgroundPattern).arg(buttonColor);
     applyLook(m_state);
 }

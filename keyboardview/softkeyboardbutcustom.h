@@ -36,8 +36,8 @@ public:
 
     // The text shown for a key code and its caption.
     static QString shownText(int keyDec, const QString &keyCharacter);
-    // text as it fits a key of that room: on two lines, broken after a '/' or at a
-    // space, when one line is too wide and two lines fit the height.
+    // text as it fits a key of that room: on two lines, broken after a '/' or '.' or
+    // at a space, when one line is too wide and two lines fit the height.
     static QString fittedText(const QString &text, const QFontMetrics &metrics, int width, int height);
 
 Q_SIGNALS:
@@ -65,7 +65,9 @@ private:
     QString m_caption;
     int m_state = 0;
     bool m_restoreOnLeave = true;
-    QString m_selectedTextStyle;
-    QString m_normalTextStyle;
+    QString m_highlightColor;  // as the style sheet takes it: "rgb(r,g,b)" or "#rrggbb"
+    QString m_textColor;
+    qreal m_captionPoints;  // the caption's size, made smaller where it does not fit the key
+    bool m_fittingCaption = false;
     QString m_backgroundStyle;
 };

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -28,12 +29,15 @@
 
 namespace {
 
+// The pop-up with the soft keyboard at its own size.
 constexpr int kPopupWidth = 1050;
 constexpr int kPopupHeight = 345;
 constexpr int kPopupArrowX = 350;
-// The pop-up's top-left corner relative to the line edit's bottom centre, so
-// that its arrow points at the line edit from above.
-const QPoint kPopupOffset(357, 375);
+// The pop-up's left edge lies this far left of the line edit's centre, and its
+// bottom edge this far above the line edit's bottom, so that its arrow points at
+// the line edit from above.
+constexpr int kPopupLeftOfAnchor = 357;
+constexpr int kPopupBottomAboveAnchor = 30;
 constexpr int kHeavyPressProfile = 1;  // the magnetic file keeps its functions under this profile
 
 QString translated(const char *text)
@@ -229,12 +233,32 @@ void DKeyPickerPage::openPopup(OpenedBy by)
     if (by == OpenedBy::Pointer)
         emit sigMessageStartOrStopHook(true);
     const QPoint anchor = m_edit->mapToGlobal(QPoint(m_edit->width() / 2, m_edit->height()));
-    m_popup->popUpAt(anchor - kPopupOffset);
+    fitPopupToScreenAt(anchor);
+    m_popup->popUpAt(anchor - QPoint(kPopupLeftOfAnchor, m_popup->height() + kPopupBottomAboveAnchor));
     if (by == OpenedBy::Keys) {
         // Entered where the user left it, else at its first key.
         if (QWidget *key = m_virtualKeyboard->softKeyboard()->entryKey())
             key->setFocus(Qt::TabFocusReason);
     }
+}
+
+void DKeyPickerPage::fitPopupToScreenAt(const QPoint &anchor)
+{
+    QScreen *screen = QGuiApplication::screenAt(anchor);
+    if (!screen)
+        screen = m_edit->screen();
+    if (!screen)
+        return;
+    // The whole keyboard is made smaller where the pop-up at its own size would run
+    // past the screen (an 800x600 or 1024x768 one): keys the arrow keys reach but the
+    // pointer cannot are no use to it. Around the keys: the title, margins and shadow.
+    const QSize room = screen->availableGeometry().size();
+    const QSize around(kPopupWidth - DSoftKeyboardPage::kPageWidth, kPopupHeight - DSoftKeyboardPage::kPageHeight);
+    const qreal scale = std::min({1.0, qreal(room.width() - around.width()) / DSoftKeyboardPage::kPageWidth,
+                                  qreal(room.height() - around.height()) / DSoftKeyboardPage::kPageHeight});
+    DSoftKeyboardPage *keys = m_virtualKeyboard->softKeyboard();
+    keys->setScale(scale);
+    m_popup->setFixedSize(around + DSoftKeyboardPage::scaledSize(keys->scale()));
 }
 
 bool DKeyPickerPage::takeTypedKey(const QKeyEvent *event)

@@ -84,6 +84,8 @@ private:
         Keys,     // the pop-up has the focus and takes the keys itself
     };
     void openPopup(OpenedBy by);
+    // Sizes the pop-up to lie whole on the screen at the global point.
+    void fitPopupToScreenAt(const QPoint &anchor);
     // Closes the pop-up opened from the keyboard and gives the focus back to the
     // field; with a step, on to the control after (or before) the field.
     void leavePopup(int step);

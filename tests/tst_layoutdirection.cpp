@@ -11,10 +11,13 @@
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
 #include "keyboardview/dsoftkeyboardpage.h"
+#include "keyboardview/dvirtualkeyboardtool.h"
 #include "keyboardview/hiddevicejoinframe.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "keyboardview/softkeyboardbutcustom.h"
 #include "keys/dcustomkeyspage.h"
+#include "keys/dkeypickerpage.h"
+#include "keys/keyfunctionpagetable.h"
 #include "lighting/dlightsconfigpage.h"
 #include "macros/dmacrolistview.h"
 #include "magnetic/dtriggersettingpage.h"
@@ -32,6 +35,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMetaEnum>
 #include <QPainter>
 #include <QPointer>
@@ -93,6 +97,8 @@ private Q_SLOTS:
     void headerLiesWholeOnTheSmallestScreen();
     void keyboardPictureFitsOnTheSmallestScreen_data();
     void keyboardPictureFitsOnTheSmallestScreen();
+    void remapKeyboardFitsOnTheSmallestScreen_data();
+    void remapKeyboardFitsOnTheSmallestScreen();
     void shownTextsFollowTheLanguage();
 };
 
@@ -799,6 +805,92 @@ void TestLayoutDirection::keyboardPictureFitsOnTheSmallestScreen()
 
     w->resize(1600, 1000);
     QTRY_VERIFY(w->size() == QSize(1600, 1000) && qAbs(picture->scale() - 1.0f) < 0.001f && whole());
+}
+
+void TestLayoutDirection::remapKeyboardFitsOnTheSmallestScreen_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << int(QtLinguist::English);
+    QTest::newRow("German") << int(QtLinguist::German);
+    QTest::newRow("Arabic") << int(QtLinguist::Arabic);
+}
+
+// On an 800x600 screen the Remap Key pop-up's virtual keyboard lies whole on the screen,
+// mirrored or not, its keys at least 24 px high and wide with their captions whole; a
+// click at a key's centre, the corners' keys too, picks that key, and Escape closes it.
+void TestLayoutDirection::remapKeyboardFitsOnTheSmallestScreen()
+{
+    QFETCH(int, language);
+    QtLinguist linguist(builtTranslations());
+    QVERIFY(switchTo(linguist, language));
+    MainWindowRig rig;
+    QVERIFY(rig.open());
+    DMainWidget *w = rig.window.get();
+    w->onUpdateAllUI();
+    QVERIFY(rig.selectModel(QStringLiteral("QR108")));
+    const QSize small = onSmallestScreen(w);
+    w->resize(small);
+    QTRY_COMPARE(w->size(), small);
+    w->findChild<QAbstractButton *>(QStringLiteral("toolButton_CustomKey"))->click();
+    DCustomKeysPage *keys = rig.page()->customKeysTab();
+    QTRY_VERIFY(keys->isVisible());
+    DDataManager *dm = DDataManager::getInstance();
+    // S on the picture, once the picture is fitted to the window.
+    QTRY_VERIFY(clickWhereShown(dm->getKeyButtonMap().value(22)).isEmpty());
+    QTRY_COMPARE(dm->getClickedKeyCode(), 22);
+    QString missed = clickWhereShown(keys->functionButton(KeyFunctionPages::RemapKey));
+    QVERIFY2(missed.isEmpty(), qPrintable(missed));
+    auto *picker = qobject_cast<DKeyPickerPage *>(keys->functionPage(KeyFunctionPages::RemapKey));
+    QVERIFY(picker);
+    QTRY_VERIFY(picker->isVisible());
+    ArrowWidget *popup = picker->popup();
+    const QMap<int, SoftKeyboardButCustom *> softKeys = picker->virtualKeyboard()->softKeyboard()->keyButtons();
+
+    // Esc and the keys of the layout's other corners, and two between.
+    for (int code : {41, 86, 88, 79, 5}) {
+        if (!popup->isVisible()) {
+            missed = clickWhereShown(picker->pickEdit());
+            QVERIFY2(missed.isEmpty(), qPrintable(missed));
+        }
+        QTRY_VERIFY(popup->isVisible());
+        const QRect screen = popup->screen()->availableGeometry();
+        QVERIFY2(screen.contains(popup->frameGeometry()),
+                 qPrintable(QStringLiteral("the pop-up at %1,%2 %3x%4 on a %5x%6 screen")
+                                .arg(popup->x())
+                                .arg(popup->y())
+                                .arg(popup->width())
+                                .arg(popup->height())
+                                .arg(screen.width())
+                                .arg(screen.height())));
+        // Every key shows its caption whole, not touching its sides.
+        QStringList cut;
+        for (SoftKeyboardButCustom *key : softKeys) {
+            const QFontMetrics metrics = key->fontMetrics();
+            const QStringList lines = key->text().replace(QStringLiteral("&&"), QStringLiteral("&")).split('\n');
+            const bool whole = lines.size() * metrics.height() <= key->height()
+                && std::all_of(lines.begin(), lines.end(), [&](const QString &line) {
+                                   return metrics.horizontalAdvance(line) <= key->width() - 4;
+                               });
+            if (!whole)
+                cut << key->text() + " on a key " + QString::number(key->width()) + " wide";
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+        SoftKeyboardButCustom *key = softKeys.value(code);
+        QVERIFY(key);
+        QVERIFY2(key->width() >= 24 && key->height() >= 24, qPrintable(key->accessibleName()));
+        QVERIFY(screen.contains(key->mapToGlobal(key->rect().center())));
+        missed = clickWhereShown(key);
+        QVERIFY2(missed.isEmpty(), qPrintable(missed));
+        QTRY_COMPARE(picker->pickEdit()->text(), dm->getKeyCharMap().value(code));
+    }
+    if (!popup->isVisible()) {
+        missed = clickWhereShown(picker->pickEdit());
+        QVERIFY2(missed.isEmpty(), qPrintable(missed));
+        QTRY_VERIFY(popup->isVisible());
+    }
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QTRY_VERIFY(!popup->isVisible());
+    QVERIFY(!popup->isPopupShown());
 }
 
 TAVRIX_TEST_MAIN(TestLayoutDirection)

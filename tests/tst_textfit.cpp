@@ -522,9 +522,14 @@ void TestTextFit::roomForLinesIsTheLeastThatHoldsThem()
 void TestTextFit::softKeyCaptionsFit_data()
 {
     QTest::addColumn<int>("language");
+    QTest::addColumn<qreal>("scale");
+    // The keyboard at its own size, and as the key picker fits it to an 800x600 screen.
+    const qreal smallScreen = (800.0 - 50.0) / DSoftKeyboardPage::kPageWidth;
     const QMetaEnum languages = QMetaEnum::fromType<QtLinguist::Language>();
-    for (int i = 0; i < languages.keyCount(); ++i)
-        QTest::newRow(languages.key(i)) << languages.value(i);
+    for (int i = 0; i < languages.keyCount(); ++i) {
+        QTest::addRow("%s", languages.key(i)) << languages.value(i) << 1.0;
+        QTest::addRow("%s, 800x600", languages.key(i)) << languages.value(i) << smallScreen;
+    }
 }
 
 void TestTextFit::softKeyCaptionsFit()
@@ -532,8 +537,10 @@ void TestTextFit::softKeyCaptionsFit()
     // Every caption of the soft keyboard within its key, in the language switched to
     // while the keyboard is open, as the key picker shows it.
     QFETCH(int, language);
+    QFETCH(qreal, scale);
     QVERIFY(m_linguist->loadLanguage(QtLinguist::English));
     DVirtualKeyboardTool panel(0);
+    panel.softKeyboard()->setScale(scale);
     panel.applyTheme();
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
@@ -566,7 +573,10 @@ void TestTextFit::softKeyCaptionsFit()
 
 void TestTextFit::macroDelaysFitTheirColumn_data()
 {
-    softKeyCaptionsFit_data();
+    QTest::addColumn<int>("language");
+    const QMetaEnum languages = QMetaEnum::fromType<QtLinguist::Language>();
+    for (int i = 0; i < languages.keyCount(); ++i)
+        QTest::newRow(languages.key(i)) << languages.value(i);
 }
 
 // The macro editor's rows show the longest delay whole, with its unit (a word in
