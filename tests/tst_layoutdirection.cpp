@@ -585,8 +585,9 @@ QStringList overlappingPanels(QWidget *window)
 }
 
 // Shown texts that do not fit their widget: a single-line label, radio button or
-// check box narrower than its text; a scroll area whose content is wider than its
-// view, so that part of it lies out of sight to the side.
+// check box narrower or lower than its text (one whose text wraps: narrower than its
+// longest word, or lower than its lines at its width); a scroll area whose content is
+// wider than its view, so that part of it lies out of sight to the side.
 QStringList cutTexts(QWidget *window)
 {
     QStringList found;
@@ -598,8 +599,13 @@ QStringList cutTexts(QWidget *window)
                               && label->pixmap(Qt::ReturnByValue).isNull() && !label->movie())
             || ((qobject_cast<QRadioButton *>(w) || qobject_cast<QCheckBox *>(w))
                 && !static_cast<QAbstractButton *>(w)->text().isEmpty());
-        if (textual && w->sizeHint().width() > w->width())
-            found << describe(w) + " cut, needs " + QString::number(w->sizeHint().width());
+        const bool wraps = w->hasHeightForWidth();
+        const int width = wraps ? w->minimumSizeHint().width() : w->sizeHint().width();
+        const int height = wraps ? w->heightForWidth(w->width()) : w->sizeHint().height();
+        if (textual && width > w->width())
+            found << describe(w) + " cut, needs " + QString::number(width);
+        else if (textual && height > w->height())
+            found << describe(w) + " squeezed, needs " + QString::number(height) + " high";
         const auto *area = qobject_cast<QScrollArea *>(w);
         if (area && area->widget() && area->widget()->width() > area->viewport()->width())
             found << describe(w) + " hides its content's side";
@@ -683,7 +689,8 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth()
     const QSize smallest = narrowest ? QSize(narrowest, 768) : w->minimumSize();
     for (const QSize &size : {smallest, QSize(1024, 768), QSize(1366, 768), QSize(1600, 1000)}) {
         w->resize(size);
-        const bool texts = size.width() >= 1024;
+        // The key tab's texts show whole from the smallest window up, the other tabs' from 1024 wide.
+        const bool texts = size.width() >= 1024 || functions;
         // Each function page in turn, as its function button shows it; from 1024 wide on
         // the trigger tab quick trigger off, on, and on with pressing and releasing apart.
         const int states = functions ? functions->count() : quick && texts ? 3 : 1;
@@ -697,10 +704,6 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth()
             const QByteArray where = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height())
                 + (functions ? " " + functions->currentWidget()->objectName().toLatin1() : QByteArray())
                 + (quick ? " quick trigger " + QByteArray::number(i) : QByteArray());
-            const QString function = functions ? functions->currentWidget()->objectName() : QString();
-            if (size.height() < 768 && function == "page_Mouse")
-                QEXPECT_FAIL("", "the last mouse choice reaches below the function frame of the smallest window",
-                             Continue);
             QTRY_VERIFY2(w->size() == size && shown->isVisible() && problems(texts).isEmpty(),
                          qPrintable(where + ": " + problems(texts).join(QLatin1String("\n  "))));
             // Widened again, the trigger options have their room back and show without scrolling.
