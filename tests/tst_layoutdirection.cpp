@@ -653,8 +653,9 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth_data()
 // the function buttons, the function frame, the key column with Download) lie whole
 // beside each other: none reaches over its neighbour or out of what holds it or the
 // window. Where there is room, the key tab's function frame keeps its designed width.
-// On the key tab this holds for each of its function pages, and from 1024 wide every
-// text shows whole there too; on the trigger tab with each choice of quick trigger.
+// On the key tab this holds for each of its function pages, whose texts show whole
+// (neither cut nor squeezed) from the smallest window up, the other tabs' from 1024
+// wide; on the trigger tab with each choice of quick trigger.
 void TestLayoutDirection::panelsLieWholeAtEveryWidth()
 {
     QFETCH(int, language);

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QVector>
 
 class QGridLayout;
@@ -34,8 +35,8 @@ private:
     static int widthOf(const QWidget *widget);
 
     QGridLayout *m_grid;
-    QScrollArea *m_area = nullptr;
-    QWidget *m_room = nullptr;
+    QPointer<QScrollArea> m_area;
+    QPointer<QWidget> m_room;
     QVector<QWidget *> m_widgets;  // in reading order
     QVector<QPoint> m_designed;    // column, row of each
     int m_designedColumns = 0;

@@ -22,7 +22,7 @@ PanelScrollArea::PanelScrollArea(QWidget *panel, QWidget *parent) : QScrollArea(
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidget(panel);
     // The panel's own background shows through, as it did without the area.
-    setStyleSheet(QStringLiteral("QScrollArea{ background: transparent; border: none; }"));
+    setStyleSheet(QStringLiteral("PanelScrollArea{ background: transparent; border: none; }"));
     viewport()->setAutoFillBackground(false);
     panel->setAutoFillBackground(false);
     // Its contents change its height (texts, a language, controls shown or hidden).
