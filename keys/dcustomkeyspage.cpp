@@ -26,6 +26,7 @@
 #include "widgets/checkedtabstop.h"
 #include "widgets/dtooltipexplain.h"
 #include "widgets/focusgroup.h"
+#include "widgets/panelscrollarea.h"
 #include "widgets/readablecolour.h"
 
 #include <QButtonGroup>
@@ -147,7 +148,10 @@ void DCustomKeysPage::createFunctionPages()
         const KeyFunctionPageEntry &entry = entries()[i];
         QWidget *container = ui->stackedWidget_Customize->findChild<QWidget *>(entry.containerObject);
         DKeyFunctionPage *page = makeFunctionPage(entry.buttonId, container);
-        container->layout()->addWidget(page);
+        // On a small screen the function frame is lower than some pages: they scroll there.
+        auto *scroll = new PanelScrollArea(page, container);
+        container->layout()->addWidget(scroll);
+        m_scrolls[i] = scroll;
         // Built after the form, a function page and its controls would come last in the
         // Tab order, after the Download button drawn beside and below them: they take
         // their container's place instead, in their own order.
@@ -176,6 +180,14 @@ void DCustomKeysPage::connectFunctionPage(DKeyFunctionPage *page, int buttonId)
         connect(page, SIGNAL(sigClickedCancel()), this, SLOT(onClickedCancel()));
     if (capture)
         connect(page, SIGNAL(sigMessageStartOrStopHook(bool)), this, SLOT(onMessageStartOrStopHook(bool)));
+}
+
+QWidget *DCustomKeysPage::stackPageOf(QWidget *page) const
+{
+    // A function page lies in its scroll area, inside the stack's page made for it.
+    while (page && page->parentWidget() != ui->stackedWidget_Customize)
+        page = page->parentWidget();
+    return page;
 }
 
 DKeyFunctionPage *DCustomKeysPage::functionPage(int buttonId) const
@@ -260,9 +272,12 @@ void DCustomKeysPage::applyTheme()
             .arg(outline, theme.DeviceRightBgColor, theme.TextDefaultColor, theme.DeviceRightBgColor,
                  theme.DeviceRightBgColor, theme.TextCheckedColor));
     ui->pushButton_Download->setFont(font(12));
-    for (int i = 0; i < kCount; ++i)
+    for (int i = 0; i < kCount; ++i) {
         if (m_pages[i])
             m_pages[i]->applyTheme();
+        if (m_scrolls[i])
+            m_scrolls[i]->applyTheme(theme);
+    }
 }
 
 void DCustomKeysPage::setProfileIndex(int index)
@@ -358,7 +373,7 @@ void DCustomKeysPage::onCurIndexChanged_Key(int selIndex)
         return;
     m_pageCode = entry->pageCode;
     functionButton(selIndex)->setChecked(true);
-    ui->stackedWidget_Customize->setCurrentWidget(page->parentWidget());
+    ui->stackedWidget_Customize->setCurrentWidget(stackPageOf(page));
     page->loadKeyInfo();
 }
 
@@ -489,7 +504,7 @@ void DCustomKeysPage::followDeletedTargets(int buttonId)
     for (auto it = keys.cbegin(); it != keys.cend(); ++it)
         onKeyboardAlreadyLoad(it.key());
     DKeyFunctionPage *page = functionPage(buttonId);
-    if (!page || ui->stackedWidget_Customize->currentWidget() != page->parentWidget())
+    if (!page || ui->stackedWidget_Customize->currentWidget() != stackPageOf(page))
         return;
     // The open page shows what the clicked key does now (its default once its macro or
     // advanced key is gone), never the list it was opened with.

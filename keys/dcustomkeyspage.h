@@ -10,6 +10,7 @@ class DResetDefaultPage;
 class DChangeKeyPage;
 class DKeyCombinationPage;
 class DSeniorKeysBindingPage;
+class PanelScrollArea;
 class QButtonGroup;
 class QMovie;
 class QToolButton;
@@ -68,6 +69,9 @@ public:
     int profileIndex() const { return m_profileIndex; }
     QByteArray profilePath() const { return m_profilePath; }
     DKeyFunctionPage *functionPage(int buttonId) const;
+    // The page of the function stack that shows `page` (the page itself lies in a
+    // scroll area there).
+    QWidget *stackPageOf(QWidget *page) const;
     QToolButton *functionButton(int buttonId) const;
     ArrowWidget *tipPopup() const;
 
@@ -133,6 +137,7 @@ private:
     QButtonGroup *m_functionGroup = nullptr;
     QButtonGroup *m_layerGroup = nullptr;
     DKeyFunctionPage *m_pages[15] = {};
+    PanelScrollArea *m_scrolls[15] = {};
     DResetDefaultPage *m_defaultPage = nullptr;
     DChangeKeyPage *m_remapPage = nullptr;
     DKeyCombinationPage *m_combinationPage = nullptr;

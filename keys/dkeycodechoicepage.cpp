@@ -3,10 +3,12 @@
 #include "appcore/ddatamanager.h"
 #include "model/keyoperateinfo.h"
 #include "sdk/tavrixxml.h"
+#include "widgets/gridcolumnfit.h"
 #include "widgets/radiostyle.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -26,6 +28,12 @@ void DKeyCodeChoicePage::setChoices(QLabel *title, const char *titleText, const 
         Q_ASSERT(button);
         if (button)
             m_group->addButton(button, choices[i].code);
+    }
+    // In a narrow function frame the buttons take fewer columns rather than be cut.
+    QAbstractButton *first = count > 0 ? m_group->button(choices[0].code) : nullptr;
+    for (QGridLayout *grid : findChildren<QGridLayout *>()) {
+        if (first && grid->indexOf(first) >= 0)
+            new GridColumnFit(grid);
     }
     // A click stores; checking a button from a load does not.
     connect(m_group, &QButtonGroup::idClicked, this, &DKeyCodeChoicePage::saveKeyInfo);

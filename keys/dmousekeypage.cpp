@@ -2,7 +2,6 @@
 
 #include "model/keyoperatetype.h"
 #include "ui_dmousekeypage.h"
-#include "widgets/gridcolumnfit.h"
 
 #include <iterator>
 
@@ -26,8 +25,6 @@ DMouseKeyPage::DMouseKeyPage(QWidget *parent)
     : DKeyCodeChoicePage(KeyOperateType_Mouse, parent), ui(new Ui::DMouseKeyPage)
 {
     ui->setupUi(this);
-    // In a narrow function frame the buttons take fewer columns rather than be cut.
-    new GridColumnFit(ui->gridLayout_2);
     setChoices(ui->label_7, QT_TRANSLATE_NOOP("QObject", "Mouse Key"), kMouseKeys, int(std::size(kMouseKeys)));
     retranslateTexts();
     // The keyboards do not offer the sniper function; a stored one is still

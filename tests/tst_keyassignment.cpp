@@ -293,7 +293,7 @@ void TestKeyAssignment::pageShownForStoredItem()
     QCOMPARE(m_page->currentPageCode(), pageCode);
     QVERIFY(m_page->functionButton(buttonId)->isChecked());
     auto *stack = child<QStackedWidget>(m_page.get(), "stackedWidget_Customize");
-    QCOMPARE(stack->currentWidget(), m_page->functionPage(buttonId)->parentWidget());
+    QCOMPARE(stack->currentWidget(), m_page->stackPageOf(m_page->functionPage(buttonId)));
     QVERIFY(m_notices->isEmpty());
 }
 
@@ -335,7 +335,7 @@ void TestKeyAssignment::pageSignalsReachHost()
     QFETCH(bool, cancelHandled);
     DKeyFunctionPage *page = m_page->functionPage(buttonId);
     QVERIFY(page);
-    QCOMPARE(page->parentWidget()->objectName(), QString(entryForButton(buttonId)->containerObject));
+    QCOMPARE(m_page->stackPageOf(page)->objectName(), QString(entryForButton(buttonId)->containerObject));
     storeItem(m_layer, "1", 4, 0, "5");
     key(4)->setAssigned(false);
     emit page->sigShouldUpdateKeyboard(4);

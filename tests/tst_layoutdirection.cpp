@@ -591,8 +591,9 @@ QStringList overlappingPanels(QWidget *window)
 }
 
 // Shown texts that do not fit their widget: a single-line label, radio button or
-// check box narrower than its text; a scroll area whose content is wider than its
-// view, so that part of it lies out of sight to the side.
+// check box narrower or lower than its text (one whose text wraps: narrower than its
+// longest word, or lower than its lines at its width); a scroll area whose content is
+// wider than its view, so that part of it lies out of sight to the side.
 QStringList cutTexts(QWidget *window)
 {
     QStringList found;
@@ -604,8 +605,13 @@ QStringList cutTexts(QWidget *window)
                               && label->pixmap(Qt::ReturnByValue).isNull() && !label->movie())
             || ((qobject_cast<QRadioButton *>(w) || qobject_cast<QCheckBox *>(w))
                 && !static_cast<QAbstractButton *>(w)->text().isEmpty());
-        if (textual && w->sizeHint().width() > w->width())
-            found << describe(w) + " cut, needs " + QString::number(w->sizeHint().width());
+        const bool wraps = w->hasHeightForWidth();
+        const int width = wraps ? w->minimumSizeHint().width() : w->sizeHint().width();
+        const int height = wraps ? w->heightForWidth(w->width()) : w->sizeHint().height();
+        if (textual && width > w->width())
+            found << describe(w) + " cut, needs " + QString::number(width);
+        else if (textual && height > w->height())
+            found << describe(w) + " squeezed, needs " + QString::number(height) + " high";
         const auto *area = qobject_cast<QScrollArea *>(w);
         if (area && area->widget() && area->widget()->width() > area->viewport()->width())
             found << describe(w) + " hides its content's side";
@@ -653,8 +659,9 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth_data()
 // the function buttons, the function frame, the key column with Download) lie whole
 // beside each other: none reaches over its neighbour or out of what holds it or the
 // window. Where there is room, the key tab's function frame keeps its designed width.
-// On the key tab this holds for each of its function pages, and from 1024 wide every
-// text shows whole there too; on the trigger tab with each choice of quick trigger.
+// On the key tab this holds for each of its function pages, whose texts show whole
+// (neither cut nor squeezed) from the smallest window up, the other tabs' from 1024
+// wide; on the trigger tab with each choice of quick trigger.
 void TestLayoutDirection::panelsLieWholeAtEveryWidth()
 {
     QFETCH(int, language);
@@ -689,7 +696,8 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth()
     const QSize smallest = narrowest ? QSize(narrowest, 768) : w->minimumSize();
     for (const QSize &size : {smallest, QSize(1024, 768), QSize(1366, 768), QSize(1600, 1000)}) {
         w->resize(size);
-        const bool texts = size.width() >= 1024;
+        // The key tab's texts show whole from the smallest window up, the other tabs' from 1024 wide.
+        const bool texts = size.width() >= 1024 || functions;
         // Each function page in turn, as its function button shows it; from 1024 wide on
         // the trigger tab quick trigger off, on, and on with pressing and releasing apart.
         const int states = functions ? functions->count() : quick && texts ? 3 : 1;
@@ -703,10 +711,6 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth()
             const QByteArray where = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height())
                 + (functions ? " " + functions->currentWidget()->objectName().toLatin1() : QByteArray())
                 + (quick ? " quick trigger " + QByteArray::number(i) : QByteArray());
-            const QString function = functions ? functions->currentWidget()->objectName() : QString();
-            if (size.height() < 768 && function == "page_Mouse")
-                QEXPECT_FAIL("", "the last mouse choice reaches below the function frame of the smallest window",
-                             Continue);
             QTRY_VERIFY2(w->size() == size && shown->isVisible() && problems(texts).isEmpty(),
                          qPrintable(where + ": " + problems(texts).join(QLatin1String("\n  "))));
             // Widened again, the trigger options have their room back and show without scrolling.

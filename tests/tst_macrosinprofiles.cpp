@@ -308,14 +308,14 @@ void TestMacrosInProfiles::openMacroPageFollowsADeletedMacro()
     auto *shown = host.findChild<QStackedWidget *>("stackedWidget_Customize");
     auto *combo = macroPage->findChild<QComboBox *>("comboBox_Macro");
     dm->setClickedKey(rig.codes.at(g), "G");
-    QCOMPARE(shown->currentWidget(), macroPage->parentWidget());
+    QCOMPARE(shown->currentWidget(), host.stackPageOf(macroPage));
     QCOMPARE(combo->currentText(), QString("d300"));
 
     QScopedPointer<DMacroPage> editor(rig.openEditor());
     editor->setDeleteQuestion([](const QString &, int) { return true; });
     Q_EMIT editor->macroList()->sigDeleteMacro("7", "d300");
     QCOMPARE(itemText(rig.defaultLayer, "1", rig.codes.at(g)), QByteArray("none"));
-    QCOMPARE(shown->currentWidget(), host.functionPage(KeyFunctionPages::Default)->parentWidget());
+    QCOMPARE(shown->currentWidget(), host.stackPageOf(host.functionPage(KeyFunctionPages::Default)));
     QCOMPARE(combo->findText("d300"), -1);
 
     // Key H's Macro page with "Other" picked; the macro goes behind the page's back.

@@ -4,18 +4,24 @@
 #include "widgets/disabledlook.h"
 #include "widgets/flowlayout.h"
 #include "widgets/focusring.h"
+#include "widgets/gridcolumnfit.h"
 #include "widgets/myslider.h"
+#include "widgets/panelscrollarea.h"
 #include "widgets/slidercustomwidget.h"
 #include "widgets/textmovewidget.h"
+#include "widgets/wrappingradiobutton.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpacerItem>
 #include <QToolButton>
@@ -82,6 +88,9 @@ private Q_SLOTS:
     void flowLayoutWraps_data();
     void flowLayoutWraps();
     void flowLayoutItemsAndSpacers();
+    void wrappingChoiceTakesLinesWhereNarrow();
+    void panelScrollsWhereItsPlaceIsShort();
+    void gridColumnsFitTheViewOfAScrollArea();
     void marqueeBouncesNarrowText();
     void marqueeTurnsWideTextWithAnyStep_data();
     void marqueeTurnsWideTextWithAnyStep();
@@ -466,6 +475,137 @@ void TestSmallWidgets::flowLayoutItemsAndSpacers()
     FlowLayout loose;  // no parent: no smart spacing
     QCOMPARE(loose.horizontalSpacing(), -1);
     QCOMPARE(loose.verticalSpacing(), -1);
+}
+
+void TestSmallWidgets::wrappingChoiceTakesLinesWhereNarrow()
+{
+    const QString text = QStringLiteral("Play while the key that was assigned is pressed");
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *choice = new WrappingRadioButton(&window);
+    choice->setText(text);
+    layout->addWidget(choice);
+    layout->addStretch();
+    const QSize oneLine = choice->sizeHint();
+    window.resize(oneLine.width() + 40, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(choice->height(), oneLine.height());
+    QCOMPARE(choice->shownText(choice->width()), text);
+
+    // Narrow: as wide as the room, taller by its lines, each line within the room.
+    window.resize(oneLine.width() / 3 + 20, 200);
+    QTRY_VERIFY(choice->width() < oneLine.width() / 2);
+    QTRY_VERIFY(choice->height() > 2 * oneLine.height());
+    QVERIFY(choice->minimumSizeHint().width() <= choice->width());
+    QCOMPARE(choice->height(), choice->heightForWidth(choice->width()));
+    const QStringList lines = choice->shownText(choice->width()).split('\n');
+    QVERIFY(lines.size() >= 3);
+    const int room = choice->width() - (oneLine.width() - choice->fontMetrics().horizontalAdvance(text));
+    for (const QString &line : lines)
+        QVERIFY2(choice->fontMetrics().horizontalAdvance(line) <= room, qPrintable(line));
+    QCOMPARE(lines.join(' '), text);
+    // What it says stays one line, and a click on its last line chooses it.
+    QCOMPARE(choice->text(), text);
+    QCOMPARE(QAccessible::queryAccessibleInterface(choice)->text(QAccessible::Name), text);
+    QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(choice->width() / 2, choice->height() - 3));
+    QVERIFY(choice->isChecked());
+}
+
+void TestSmallWidgets::panelScrollsWhereItsPlaceIsShort()
+{
+    QWidget window;
+    auto *windowLayout = new QVBoxLayout(&window);
+    auto *panel = new QWidget;
+    auto *panelLayout = new QVBoxLayout(panel);
+    QList<QRadioButton *> choices;
+    for (int i = 0; i < 12; ++i) {
+        choices << new QRadioButton(QStringLiteral("Choice %1").arg(i), panel);
+        panelLayout->addWidget(choices.last());
+    }
+    panelLayout->addStretch();
+    auto *scroll = new PanelScrollArea(panel);
+    windowLayout->addWidget(scroll);
+    // Short: the panel keeps its height and scrolls, never sideways, and never asks
+    // the window for that height.
+    window.resize(200, 120);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
+    QTRY_COMPARE(panel->width(), scroll->viewport()->width());
+    QVERIFY(scroll->minimumSizeHint().height() < panel->minimumSizeHint().height());
+    QCOMPARE(window.height(), 120);
+    for (QRadioButton *choice : qAsConst(choices))
+        QCOMPARE(choice->height(), choice->sizeHint().height());
+    QCOMPARE(scroll->focusPolicy(), Qt::NoFocus);
+
+    // The focus brings a choice out of sight into view, by Tab and by an arrow key.
+    const auto inView = [scroll](QWidget *w) {
+        const QRect place(w->mapTo(scroll->viewport(), QPoint()), w->size());
+        return scroll->viewport()->rect().contains(place);
+    };
+    QVERIFY(!inView(choices.last()));
+    choices.last()->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(inView(choices.last()));
+    choices.first()->setFocus(Qt::BacktabFocusReason);
+    QTRY_VERIFY(inView(choices.first()));
+    for (int i = 1; i < choices.size(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTRY_COMPARE(QApplication::focusWidget(), choices.last());
+    QVERIFY(inView(choices.last()));
+
+    // Tall enough: no bar, and the panel fills its place.
+    window.resize(200, 600);
+    QTRY_VERIFY(!scroll->verticalScrollBar()->isVisible());
+    QTRY_COMPARE(panel->size(), scroll->viewport()->size());
+}
+
+void TestSmallWidgets::gridColumnsFitTheViewOfAScrollArea()
+{
+    // A grid deep inside a scrolled panel takes as many columns as the view holds; a
+    // choice whose text wraps counts at two lines.
+    QWidget window;
+    auto *windowLayout = new QVBoxLayout(&window);
+    auto *panel = new QWidget;
+    auto *panelLayout = new QVBoxLayout(panel);
+    auto *holder = new QFrame(panel);
+    panelLayout->addWidget(holder);
+    auto *grid = new QGridLayout(holder);
+    auto *shortChoice = new QRadioButton(QStringLiteral("Once"), holder);
+    auto *longChoice = new WrappingRadioButton(holder);
+    longChoice->setText(QStringLiteral("Play while the key that was assigned is pressed"));
+    grid->addWidget(shortChoice, 0, 0);
+    grid->addWidget(longChoice, 0, 1);
+    auto *fit = new GridColumnFit(grid);
+    windowLayout->addWidget(new PanelScrollArea(panel));
+    const auto rowOf = [grid](QWidget *w) {
+        int row = -1, column = -1, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(w), &row, &column, &rows, &columns);
+        return row;
+    };
+    const int oneLine = longChoice->sizeHint().width();
+    const int beside = shortChoice->sizeHint().width() + oneLine;
+
+    window.resize(beside + 300, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(fit->columns(), 2);
+    QTRY_COMPARE(longChoice->height(), longChoice->sizeHint().height());
+    // What lies beside the two choices: margins, spacing, the room the grid does not need.
+    const int around = window.width() - longChoice->geometry().right() + shortChoice->x();
+    // Room for the long choice on two lines beside the short one: two columns still.
+    window.resize(shortChoice->sizeHint().width() + oneLine * 3 / 4 + around, 300);
+    QTRY_VERIFY(longChoice->height() > longChoice->sizeHint().height());
+    QCOMPARE(fit->columns(), 2);
+    QCOMPARE(rowOf(longChoice), rowOf(shortChoice));
+    // Less: one column, the long choice below the short one.
+    window.resize(oneLine / 2, 300);
+    QTRY_COMPARE(fit->columns(), 1);
+    QCOMPARE(rowOf(longChoice), rowOf(shortChoice) + 1);
+    QTRY_VERIFY(longChoice->y() > shortChoice->y());
+    QVERIFY(longChoice->width() >= longChoice->minimumSizeHint().width());
+    QCOMPARE(panel->width(), panel->parentWidget()->width());
 }
 
 void TestSmallWidgets::marqueeBouncesNarrowText()

@@ -33,16 +33,44 @@ GridColumnFit::GridColumnFit(QGridLayout *grid) : QObject(grid->parentWidget()),
     // The widgets' texts and fonts change their widths through the holder's layout
     // requests; a vertical scroll bar narrows a scroll area's view.
     QWidget *holder = grid->parentWidget();
-    QWidget *view = holder->parentWidget();
-    auto *area = view ? qobject_cast<QScrollArea *>(view->parentWidget()) : nullptr;
-    m_room = area && area->widget() == holder ? area->viewport() : holder;
-    m_room->installEventFilter(this);
     holder->installEventFilter(this);
+    findRoom();
+}
+
+void GridColumnFit::findRoom()
+{
+    // Looked for again at each fit: the grid's page may be put into a scroll area
+    // after it was built.
+    QWidget *holder = m_grid->parentWidget();
+    m_area = nullptr;
+    for (QWidget *up = holder->parentWidget(); up && !m_area; up = up->parentWidget()) {
+        auto *area = qobject_cast<QScrollArea *>(up);
+        if (area && area->widget() && (area->widget() == holder || area->widget()->isAncestorOf(holder)))
+            m_area = area;
+    }
+    QWidget *room = m_area ? m_area->viewport() : holder;
+    if (room == m_room)
+        return;
+    if (m_room && m_room != holder)
+        m_room->removeEventFilter(this);
+    m_room = room;
+    m_room->installEventFilter(this);
+}
+
+int GridColumnFit::room() const
+{
+    if (!m_area)
+        return m_room->width();
+    // The view's width less what lies beside the grid's holder inside the scrolled content.
+    const QWidget *content = m_area->widget();
+    return m_room->width() - qMax(0, content->width() - m_grid->parentWidget()->width());
 }
 
 bool GridColumnFit::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((event->type() == QEvent::Resize && watched == m_room) || event->type() == QEvent::LayoutRequest)
+    // In a scroll area the holder's own width tells what lies beside it once it is laid out.
+    const bool resized = event->type() == QEvent::Resize && (watched == m_room || m_area);
+    if (resized || event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)
         fit();
     return QObject::eventFilter(watched, event);
 }
@@ -52,6 +80,26 @@ QPoint GridColumnFit::cellOf(int item, int columns) const
     return columns == m_designedColumns ? m_designed.at(item) : QPoint(item % columns, item / columns);
 }
 
+int GridColumnFit::widthOf(const QWidget *widget)
+{
+    const int oneLine = widget->sizeHint().width();
+    if (!widget->hasHeightForWidth())
+        return oneLine;
+    // A text that wraps may take two lines: the least width at which it is no more
+    // than twice as high as on one line.
+    const int twoLines = 2 * widget->heightForWidth(oneLine);
+    int narrow = qMin(widget->minimumSizeHint().width(), oneLine);
+    int wide = oneLine;
+    while (narrow < wide) {
+        const int middle = (narrow + wide) / 2;
+        if (widget->heightForWidth(middle) <= twoLines)
+            wide = middle;
+        else
+            narrow = middle + 1;
+    }
+    return wide;
+}
+
 int GridColumnFit::neededWidth(int columns) const
 {
     QVector<int> widths(columns, 0);
@@ -59,7 +107,7 @@ int GridColumnFit::neededWidth(int columns) const
         if (m_widgets.at(i)->isHidden())
             continue;
         int &width = widths[cellOf(i, columns).x()];
-        width = qMax(width, m_widgets.at(i)->sizeHint().width());
+        width = qMax(width, widthOf(m_widgets.at(i)));
     }
     const QMargins margins = m_grid->contentsMargins();
     int needed = margins.left() + margins.right();
@@ -75,7 +123,8 @@ int GridColumnFit::neededWidth(int columns) const
 
 void GridColumnFit::fit()
 {
-    const int room = m_room->width();
+    findRoom();
+    const int room = this->room();
     int columns = m_designedColumns;
     while (columns > 1 && neededWidth(columns) > room)
         --columns;
