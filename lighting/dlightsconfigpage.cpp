@@ -11,6 +11,7 @@
 #include "widgets/arrowwidget.h"
 #include "widgets/checkedtabstop.h"
 #include "widgets/dtooltipexplain.h"
+#include "widgets/flowlayout.h"
 #include "widgets/focusgroup.h"
 #include "widgets/focusring.h"
 #include "widgets/readablecolour.h"
@@ -48,6 +49,11 @@ QColor colourFromText(const QString &text)
 DLightsConfigPage::DLightsConfigPage(QWidget *parent) : QWidget(parent), ui(new Ui::DLightsConfigPage)
 {
     ui->setupUi(this);
+    // The columns stand side by side where the page is wide enough and wrap into
+    // further rows where it is not; the rows then scroll up and down.
+    auto *columns = new FlowLayout(ui->frame_Bottom, 0, 6, 6);
+    for (QWidget *column : {ui->frame_A, ui->frame_B, ui->frame_C, ui->frame_D})
+        columns->addWidget(column);
     initColorSwatches();
     for (QWidget *typeRow : {static_cast<QWidget *>(ui->frame_3), ui->page_KeyboardLightMode, ui->page_SideLightMode})
         typeRow->installEventFilter(this);

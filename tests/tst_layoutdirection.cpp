@@ -624,7 +624,7 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("tab");
     QTest::addColumn<QString>("page");
-    QTest::addColumn<int>("narrowest");  // 0: the window's minimum width
+    QTest::addColumn<int>("narrowest");  // 0: the window's size on the smallest screen
     const QList<QPair<const char *, int>> languages {
         {"English", QtLinguist::English}, {"German", QtLinguist::German}, {"Arabic", QtLinguist::Arabic}};
     for (const auto &language : languages) {
@@ -636,7 +636,7 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth_data()
                                                          << "DPerformancePage" << 1024;
         QTest::addRow("lighting, %s", language.first) << language.second << "QR108"
                                                       << "toolButton_LightConfig"
-                                                      << "DLightsConfigPage" << 1024;
+                                                      << "DLightsConfigPage" << 0;
         QTest::addRow("trigger, %s", language.first) << language.second << "QM68"
                                                      << "toolButton_TriggerSetting"
                                                      << "DTriggerSettingPage" << 1024;
@@ -680,7 +680,7 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth()
     auto *functions = shown->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Customize"));
     auto *quick = shown->findChild<QCheckBox *>(QStringLiteral("checkBox_QuickTrigger"));
     auto *apart = shown->findChild<QCheckBox *>(QStringLiteral("checkBox_SecondarySensitivity"));
-    const QSize smallest = narrowest ? QSize(narrowest, 768) : w->minimumSize();
+    const QSize smallest = narrowest ? QSize(narrowest, 768) : onSmallestScreen(w);
     for (const QSize &size : {smallest, QSize(1024, 768), QSize(1366, 768), QSize(1600, 1000)}) {
         w->resize(size);
         const bool texts = size.width() >= 1024;
