@@ -225,15 +225,20 @@ def frame3_body():
     hspacer(287, 20)
 
 
+# A column is no taller than the page's room below the type row, so that the columns
+# side by side never scroll (the flow gives each its preferred height).
+COLUMN_HEIGHT = 200
+
+
 def bottom_body():
     bare_frame('frame_A', lambda: layout('QVBoxLayout', 'verticalLayout_9', 6, (0, None, None, None), col_a),
-               lambda: sizes((270, 0), (270, 16777215)))
+               lambda: sizes((270, 0), (270, COLUMN_HEIGHT)))
     bare_frame('frame_B', lambda: layout('QVBoxLayout', 'verticalLayout_3', 6, (None, 4, None, None), col_b),
-               lambda: sizes((45, 0), (45, 16777215)))
+               lambda: sizes((45, 0), (45, COLUMN_HEIGHT)))
     bare_frame('frame_C', lambda: layout('QVBoxLayout', 'verticalLayout_6', 2, (0, 0, 0, 0), col_c),
-               lambda: sizes((340, 0), (340, 16777215)))
+               lambda: sizes((340, 0), (340, COLUMN_HEIGHT)))
     bare_frame('frame_D', lambda: layout('QVBoxLayout', 'verticalLayout_7', 0, (40, 0, 0, 4), col_d),
-               lambda: sizes((210, 0), (210, 16777215)))
+               lambda: sizes((210, 0), (210, COLUMN_HEIGHT)))
 
 
 def level_row(fname, hl, lname, text, host, hostl):
