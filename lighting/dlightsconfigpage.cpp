@@ -137,6 +137,8 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent) : QWidget(parent), ui(new 
     // The sliders and the wheel are built after the form: Tab takes them where they
     // are on the page, not after everything else.
     FocusGroup::followLayouts(this);
+    // The columns lie in a scroll area, which the walk above does not enter.
+    FocusGroup::followLayouts(ui->frame_Bottom);
 
     m_customLayout = ui->verticalLayout_39;
     QTimer::singleShot(500, this, &DLightsConfigPage::onInstallEventFilterOpen);

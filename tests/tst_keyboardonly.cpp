@@ -1173,8 +1173,13 @@ void TestKeyboardOnly::lightingTabOrderFollowsTheLayout()
     QList<QWidget *> columns;
     for (const QString &name : columnNames)
         columns << lights->findChild<QWidget *>(name);
-    // The columns below the mode row in reading order, by where they are.
+    // The columns below the mode row in reading order, by where they are: row by row
+    // where a narrow window wraps them, along each row from the reading edge.
     std::stable_sort(columns.begin() + 1, columns.end(), [rightToLeft](QWidget *a, QWidget *b) {
+        const int ay = a->mapToGlobal(QPoint()).y();
+        const int by = b->mapToGlobal(QPoint()).y();
+        if (ay != by)
+            return ay < by;
         const int ax = a->mapToGlobal(a->rect().center()).x();
         const int bx = b->mapToGlobal(b->rect().center()).x();
         return rightToLeft ? ax > bx : ax < bx;

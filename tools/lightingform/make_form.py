@@ -180,6 +180,8 @@ def bg_body():
     # The columns wrap into further rows where the page is narrow (the page lays them
     # out in a flow), and the rows scroll up and down, never sideways.
     def scroll():
+        # The controls in it take the focus, and the area scrolls to the one that has it.
+        prop('focusPolicy', '<enum>Qt::NoFocus</enum>')
         prop('frameShape', '<enum>QFrame::NoFrame</enum>')
         prop('verticalScrollBarPolicy', '<enum>Qt::ScrollBarAsNeeded</enum>')
         prop('horizontalScrollBarPolicy', '<enum>Qt::ScrollBarAlwaysOff</enum>')
