@@ -134,6 +134,7 @@ def mode_button(name, folder, stem, checked):
 
 
 PAGE_SHEET = f'''QFrame {{ border: 0px; }}
+QScrollArea#scrollArea_Bottom, QFrame#frame_Bottom {{ background: transparent; }}
 QLabel#label, QLabel#label_24, QLabel#label_25, QLabel#label_26, QLabel#label_23
 {{ color: rgb(158, 158, 158); font: 75 12pt {FONT}; }}
 QLabel#label_2, QLabel#label_3, QLabel#label_4, QLabel#label_R, QLabel#label_G, QLabel#label_B
@@ -186,7 +187,6 @@ def bg_body():
         prop('verticalScrollBarPolicy', '<enum>Qt::ScrollBarAsNeeded</enum>')
         prop('horizontalScrollBarPolicy', '<enum>Qt::ScrollBarAlwaysOff</enum>')
         prop('widgetResizable', '<bool>true</bool>')
-        sheet('QScrollArea#scrollArea_Bottom, QFrame#frame_Bottom { background: transparent; }')
         bare_frame('frame_Bottom', bottom_body)
     item(lambda: widget('QScrollArea', 'scrollArea_Bottom', scroll))
 
