@@ -17,6 +17,7 @@
 #include "widgets/readablecolour.h"
 #include "widgets/slidercustomwidget.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDateTime>
 #include <QEvent>
@@ -139,6 +140,20 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent) : QWidget(parent), ui(new 
     FocusGroup::followLayouts(this);
     // The columns lie in a scroll area, which the walk above does not enter.
     FocusGroup::followLayouts(ui->frame_Bottom);
+    // Tab (or a click) into the columns from outside them shows the whole control it
+    // reached: the scroll area follows the focus only where it moves within it. A
+    // control of the custom light list, which scrolls itself, shows that list.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (!now || !ui->frame_Bottom->isAncestorOf(now))
+            return;
+        QWidget *shown = now;
+        for (QWidget *p = now->parentWidget(); p != ui->frame_Bottom; p = p->parentWidget())
+            if (qobject_cast<QAbstractScrollArea *>(p))
+                shown = p;
+        const QRect place(shown->mapTo(ui->frame_Bottom, QPoint(0, 0)), shown->size());
+        ui->scrollArea_Bottom->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1,
+                                             place.height() / 2 + 1);
+    });
 
     m_customLayout = ui->verticalLayout_39;
     QTimer::singleShot(500, this, &DLightsConfigPage::onInstallEventFilterOpen);
