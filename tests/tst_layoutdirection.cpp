@@ -648,7 +648,8 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth_data()
 // beside each other: none reaches over its neighbour or out of what holds it or the
 // window. Where there is room, the key tab's function frame keeps its designed width.
 // On the key tab this holds for each of its function pages, and from 1024 wide every
-// text shows whole there too; on the trigger tab with each choice of quick trigger.
+// text shows whole there too; on the trigger tab with each choice of quick trigger; on
+// the lighting tab with a mode of three columns and with custom light.
 void TestLayoutDirection::panelsLieWholeAtEveryWidth()
 {
     QFETCH(int, language);
@@ -680,23 +681,31 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth()
     auto *functions = shown->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Customize"));
     auto *quick = shown->findChild<QCheckBox *>(QStringLiteral("checkBox_QuickTrigger"));
     auto *apart = shown->findChild<QCheckBox *>(QStringLiteral("checkBox_SecondarySensitivity"));
+    // The lighting tab with a mode of its three columns and with custom light, where the
+    // list of custom lights is a fourth.
+    auto *wave = shown->findChild<QAbstractButton *>(QStringLiteral("toolButton_Wave"));
+    auto *custom = shown->findChild<QAbstractButton *>(QStringLiteral("toolButton_CustomLed"));
+    QVERIFY(page != QLatin1String("DLightsConfigPage") || (wave && custom));
     const QSize smallest = narrowest ? QSize(narrowest, 768) : onSmallestScreen(w);
     for (const QSize &size : {smallest, QSize(1024, 768), QSize(1366, 768), QSize(1600, 1000)}) {
         w->resize(size);
         const bool texts = size.width() >= 1024;
         // Each function page in turn, as its function button shows it; from 1024 wide on
         // the trigger tab quick trigger off, on, and on with pressing and releasing apart.
-        const int states = functions ? functions->count() : quick && texts ? 3 : 1;
+        const int states = functions ? functions->count() : quick && texts ? 3 : custom ? 2 : 1;
         for (int i = 0; i < states; ++i) {
             if (functions)
                 functions->setCurrentIndex(i);
+            if (custom)
+                (i > 0 ? custom : wave)->click();
             if (quick && quick->isChecked() != (i > 0))
                 quick->click();
             if (quick && apart->isChecked() != (i > 1))
                 apart->click();
             const QByteArray where = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height())
                 + (functions ? " " + functions->currentWidget()->objectName().toLatin1() : QByteArray())
-                + (quick ? " quick trigger " + QByteArray::number(i) : QByteArray());
+                + (quick ? " quick trigger " + QByteArray::number(i) : QByteArray())
+                + (custom ? QByteArray(i > 0 ? " custom light" : " wave") : QByteArray());
             const QString function = functions ? functions->currentWidget()->objectName() : QString();
             if (size.height() < 768 && function == "page_Mouse")
                 QEXPECT_FAIL("", "the last mouse choice reaches below the function frame of the smallest window",
