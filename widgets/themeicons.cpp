@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 // Well above the 3:1 the icons must reach: their strokes are thin and drawn scaled,
@@ -354,7 +356,12 @@ bool isIcon(const QWidget *w)
 // it, to size it) would otherwise keep drawing the pictures of the sheet before.
 void replaceSheet(QWidget *w, const QString &sheet)
 {
-    w->ensurePolished();
+    if (!w->testAttribute(Qt::WA_WState_Polished)) {
+        const QList<QWidget *> inside = w->findChildren<QWidget *>();
+        if (std::any_of(inside.cbegin(), inside.cend(),
+                        [](const QWidget *c) { return c->testAttribute(Qt::WA_WState_Polished); }))
+            w->ensurePolished();
+    }
     w->setStyleSheet(sheet);
 }
 
