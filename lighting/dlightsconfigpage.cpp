@@ -11,11 +11,13 @@
 #include "widgets/arrowwidget.h"
 #include "widgets/checkedtabstop.h"
 #include "widgets/dtooltipexplain.h"
+#include "widgets/flowlayout.h"
 #include "widgets/focusgroup.h"
 #include "widgets/focusring.h"
 #include "widgets/readablecolour.h"
 #include "widgets/slidercustomwidget.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDateTime>
 #include <QEvent>
@@ -48,6 +50,11 @@ QColor colourFromText(const QString &text)
 DLightsConfigPage::DLightsConfigPage(QWidget *parent) : QWidget(parent), ui(new Ui::DLightsConfigPage)
 {
     ui->setupUi(this);
+    // The columns stand side by side where the page is wide enough and wrap into
+    // further rows where it is not; the rows then scroll up and down.
+    auto *columns = new FlowLayout(ui->frame_Bottom, 0, 6, 6);
+    for (QWidget *column : {ui->frame_A, ui->frame_B, ui->frame_C, ui->frame_D})
+        columns->addWidget(column);
     initColorSwatches();
     for (QWidget *typeRow : {static_cast<QWidget *>(ui->frame_3), ui->page_KeyboardLightMode, ui->page_SideLightMode})
         typeRow->installEventFilter(this);
@@ -131,6 +138,22 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent) : QWidget(parent), ui(new 
     // The sliders and the wheel are built after the form: Tab takes them where they
     // are on the page, not after everything else.
     FocusGroup::followLayouts(this);
+    // The columns lie in a scroll area, which the walk above does not enter.
+    FocusGroup::followLayouts(ui->frame_Bottom);
+    // Tab (or a click) into the columns from outside them shows the whole control it
+    // reached: the scroll area follows the focus only where it moves within it. A
+    // control of the custom light list, which scrolls itself, shows that list.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (!now || !ui->frame_Bottom->isAncestorOf(now))
+            return;
+        QWidget *shown = now;
+        for (QWidget *p = now->parentWidget(); p != ui->frame_Bottom; p = p->parentWidget())
+            if (qobject_cast<QAbstractScrollArea *>(p))
+                shown = p;
+        const QRect place(shown->mapTo(ui->frame_Bottom, QPoint(0, 0)), shown->size());
+        ui->scrollArea_Bottom->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1,
+                                             place.height() / 2 + 1);
+    });
 
     m_customLayout = ui->verticalLayout_39;
     QTimer::singleShot(500, this, &DLightsConfigPage::onInstallEventFilterOpen);

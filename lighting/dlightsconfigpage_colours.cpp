@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QPair>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -221,7 +222,7 @@ void DLightsConfigPage::pickSwatchColor(const QString &text)
 void DLightsConfigPage::fitModeSpacing()
 {
     constexpr int kDesignedSpacing = 28;
-    constexpr int kLeastSpacing = 6;
+    constexpr int kLeastSpacing = 2;  // all eighteen modes in a row on an 800 px wide screen
     const QMargins margins = ui->horizontalLayout_7->contentsMargins();
     const int room = ui->frame_3->contentsRect().width() - margins.left() - margins.right();
     for (QWidget *page : {ui->page_KeyboardLightMode, ui->page_SideLightMode}) {
@@ -443,4 +444,5 @@ void DLightsConfigPage::applyTheme()
 void DLightsConfigPage::onScrollSheetSet()
 {
     ui->widget_4->setStyleSheet(m_scrollSheet);
+    ui->scrollArea_Bottom->verticalScrollBar()->setStyleSheet(m_scrollSheet);
 }

@@ -57,6 +57,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
@@ -1163,18 +1164,36 @@ void TestKeyboardOnly::lightingTabOrderFollowsTheLayout()
     QTRY_VERIFY(lights->findChild<QWidget *>("frame_DirectionMain")->isVisible());
     QTest::qWait(0);  // the layout settles
 
+    // Where the window is too short for the columns they scroll: each control Tab
+    // reaches there shows whole (in the list that scrolls itself, that list).
+    auto *area = lights->findChild<QScrollArea *>("scrollArea_Bottom");
+    QVERIFY(area && area->widget());
+    QStringList hidden;
     QList<QWidget *> stops;
     while (focused() && lights->isAncestorOf(focused()) && stops.size() < 100) {
         stops << focused();
+        QWidget *shown = focused();
+        for (QWidget *p = shown; p && area->widget()->isAncestorOf(p); p = p->parentWidget())
+            if (qobject_cast<QAbstractScrollArea *>(p))
+                shown = p;
+        if (area->widget()->isAncestorOf(shown)
+            && !area->viewport()->rect().contains(QRect(shown->mapTo(area->viewport(), QPoint(0, 0)), shown->size())))
+            hidden << describe(focused());
         type(window, Qt::Key_Tab);
     }
     QVERIFY(stops.size() >= 10);
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join('\n')));
     const QStringList columnNames {"frame_Top", "frame_A", "frame_B", "frame_C", "frame_D"};
     QList<QWidget *> columns;
     for (const QString &name : columnNames)
         columns << lights->findChild<QWidget *>(name);
-    // The columns below the mode row in reading order, by where they are.
+    // The columns below the mode row in reading order, by where they are: row by row
+    // where a narrow window wraps them, along each row from the reading edge.
     std::stable_sort(columns.begin() + 1, columns.end(), [rightToLeft](QWidget *a, QWidget *b) {
+        const int ay = a->mapToGlobal(QPoint()).y();
+        const int by = b->mapToGlobal(QPoint()).y();
+        if (ay != by)
+            return ay < by;
         const int ax = a->mapToGlobal(a->rect().center()).x();
         const int bx = b->mapToGlobal(b->rect().center()).x();
         return rightToLeft ? ax > bx : ax < bx;

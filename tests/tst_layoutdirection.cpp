@@ -636,7 +636,7 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("tab");
     QTest::addColumn<QString>("page");
-    QTest::addColumn<int>("narrowest");  // 0: the window's minimum width
+    QTest::addColumn<int>("narrowest");  // 0: the window's size on the smallest screen
     const QList<QPair<const char *, int>> languages {
         {"English", QtLinguist::English}, {"German", QtLinguist::German}, {"Arabic", QtLinguist::Arabic}};
     for (const auto &language : languages) {
@@ -648,7 +648,7 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth_data()
                                                          << "DPerformancePage" << 1024;
         QTest::addRow("lighting, %s", language.first) << language.second << "QR108"
                                                       << "toolButton_LightConfig"
-                                                      << "DLightsConfigPage" << 1024;
+                                                      << "DLightsConfigPage" << 0;
         QTest::addRow("trigger, %s", language.first) << language.second << "QM68"
                                                      << "toolButton_TriggerSetting"
                                                      << "DTriggerSettingPage" << 1024;
@@ -661,7 +661,8 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth_data()
 // window. Where there is room, the key tab's function frame keeps its designed width.
 // On the key tab this holds for each of its function pages, whose texts show whole
 // (neither cut nor squeezed) from the smallest window up, the other tabs' from 1024
-// wide; on the trigger tab with each choice of quick trigger.
+// wide; on the trigger tab with each choice of quick trigger; on the lighting tab with
+// a mode of three columns and with custom light.
 void TestLayoutDirection::panelsLieWholeAtEveryWidth()
 {
     QFETCH(int, language);
@@ -693,24 +694,32 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth()
     auto *functions = shown->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Customize"));
     auto *quick = shown->findChild<QCheckBox *>(QStringLiteral("checkBox_QuickTrigger"));
     auto *apart = shown->findChild<QCheckBox *>(QStringLiteral("checkBox_SecondarySensitivity"));
-    const QSize smallest = narrowest ? QSize(narrowest, 768) : w->minimumSize();
+    // The lighting tab with a mode of its three columns and with custom light, where the
+    // list of custom lights is a fourth.
+    auto *wave = shown->findChild<QAbstractButton *>(QStringLiteral("toolButton_Wave"));
+    auto *custom = shown->findChild<QAbstractButton *>(QStringLiteral("toolButton_CustomLed"));
+    QVERIFY(page != QLatin1String("DLightsConfigPage") || (wave && custom));
+    const QSize smallest = narrowest ? QSize(narrowest, 768) : onSmallestScreen(w);
     for (const QSize &size : {smallest, QSize(1024, 768), QSize(1366, 768), QSize(1600, 1000)}) {
         w->resize(size);
         // The key tab's texts show whole from the smallest window up, the other tabs' from 1024 wide.
         const bool texts = size.width() >= 1024 || functions;
         // Each function page in turn, as its function button shows it; from 1024 wide on
         // the trigger tab quick trigger off, on, and on with pressing and releasing apart.
-        const int states = functions ? functions->count() : quick && texts ? 3 : 1;
+        const int states = functions ? functions->count() : quick && texts ? 3 : custom ? 2 : 1;
         for (int i = 0; i < states; ++i) {
             if (functions)
                 functions->setCurrentIndex(i);
+            if (custom)
+                (i > 0 ? custom : wave)->click();
             if (quick && quick->isChecked() != (i > 0))
                 quick->click();
             if (quick && apart->isChecked() != (i > 1))
                 apart->click();
             const QByteArray where = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height())
                 + (functions ? " " + functions->currentWidget()->objectName().toLatin1() : QByteArray())
-                + (quick ? " quick trigger " + QByteArray::number(i) : QByteArray());
+                + (quick ? " quick trigger " + QByteArray::number(i) : QByteArray())
+                + (custom ? QByteArray(i > 0 ? " custom light" : " wave") : QByteArray());
             QTRY_VERIFY2(w->size() == size && shown->isVisible() && problems(texts).isEmpty(),
                          qPrintable(where + ": " + problems(texts).join(QLatin1String("\n  "))));
             // Widened again, the trigger options have their room back and show without scrolling.

@@ -419,15 +419,25 @@ void TestSmallWidgets::flowLayoutWraps_data()
     QTest::addColumn<QList<int>>("itemWidths");
     QTest::addColumn<QList<QPoint>>("positions");
     QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<int>("hidden");  // the item hidden, -1 none
     // Margin 3, spacing 5 across and 4 down, items 20 high.
-    QTest::newRow("one row") << 200 << QList<int> {40, 40, 40} << QList<QPoint> {{3, 3}, {48, 3}, {93, 3}} << 26;
-    QTest::newRow("exact fit stays") << 136 << QList<int> {40, 40, 40} << QList<QPoint> {{3, 3}, {48, 3}, {93, 3}}
-                                     << 26;
+    QTest::newRow("one row") << 200 << QList<int> {40, 40, 40} << QList<QPoint> {{3, 3}, {48, 3}, {93, 3}} << 26
+                             << false << -1;
+    QTest::newRow("exact fit stays") << 136 << QList<int> {40, 40, 40} << QList<QPoint> {{3, 3}, {48, 3}, {93, 3}} << 26
+                                     << false << -1;
     QTest::newRow("one pixel short wraps")
-        << 135 << QList<int> {40, 40, 40} << QList<QPoint> {{3, 3}, {48, 3}, {3, 27}} << 50;
-    QTest::newRow("three rows") << 60 << QList<int> {40, 40, 40} << QList<QPoint> {{3, 3}, {3, 27}, {3, 51}} << 74;
+        << 135 << QList<int> {40, 40, 40} << QList<QPoint> {{3, 3}, {48, 3}, {3, 27}} << 50 << false << -1;
+    QTest::newRow("three rows") << 60 << QList<int> {40, 40, 40} << QList<QPoint> {{3, 3}, {3, 27}, {3, 51}} << 74
+                                << false << -1;
     QTest::newRow("first item wider than the row")
-        << 50 << QList<int> {90, 20} << QList<QPoint> {{3, 3}, {3, 27}} << 50;
+        << 50 << QList<int> {90, 20} << QList<QPoint> {{3, 3}, {3, 27}} << 50 << false << -1;
+    // Right to left each row begins at the right edge.
+    QTest::newRow("right to left wraps") << 135 << QList<int> {40, 40, 40} << QList<QPoint> {{92, 3}, {47, 3}, {92, 27}}
+                                         << 50 << true << -1;
+    // A hidden item takes no place, nor a spacing: the one after it moves up.
+    QTest::newRow("hidden item") << 135 << QList<int> {40, 40, 40} << QList<QPoint> {{3, 3}, {}, {48, 3}} << 26 << false
+                                 << 1;
 }
 
 void TestSmallWidgets::flowLayoutWraps()
@@ -436,18 +446,24 @@ void TestSmallWidgets::flowLayoutWraps()
     QFETCH(QList<int>, itemWidths);
     QFETCH(QList<QPoint>, positions);
     QFETCH(int, height);
+    QFETCH(bool, rightToLeft);
+    QFETCH(int, hidden);
     QWidget host;
+    host.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     auto *flow = new FlowLayout(&host, 3, 5, 4);
     QList<Block *> blocks;
     for (int w : itemWidths) {
         blocks << new Block(w, 20);
         flow->addWidget(blocks.last());
     }
+    if (hidden >= 0)
+        blocks.at(hidden)->hide();
     QVERIFY(flow->hasHeightForWidth());
     QCOMPARE(flow->heightForWidth(width), height);
     flow->setGeometry(QRect(0, 0, width, height));
     for (int i = 0; i < blocks.size(); ++i)
-        QCOMPARE(blocks.at(i)->pos(), positions.at(i));
+        if (i != hidden)
+            QCOMPARE(blocks.at(i)->pos(), positions.at(i));
     const int widest = *std::max_element(itemWidths.begin(), itemWidths.end());
     QCOMPARE(flow->minimumSize(), QSize(widest + 6, 26));
     QCOMPARE(flow->sizeHint(), flow->minimumSize());

@@ -53,6 +53,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -60,6 +61,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <functional>
@@ -1036,6 +1038,7 @@ private Q_SLOTS:
     void iconsTakeAColourThatStandsOut();
     void iconButtonsStayTinted();
     void partsOfControlsAreTinted();
+    void partsOfControlsPolishedFirstAreTinted();
     void macroEventPicturesStandOut_data();
     void macroEventPicturesStandOut();
     void travelScaleStandsOut_data();
@@ -1265,6 +1268,48 @@ void TestThemeContrast::partsOfControlsAreTinted()
     // Back on the dark surfaces the grey box was drawn for, it is drawn as it is.
     ThemeIcons::setBackgrounds({QColor(34, 34, 58)});
     QVERIFY(page.styleSheet().contains(QLatin1String("url(:/images/publicIco/checkBoxDef.png)")));
+}
+
+// A check box that a scroll area polished (to size it) before the page holding the
+// sheet was polished draws the pictures of the page's tinted sheet, not those the page
+// had before: as a fresh page with the same sheet draws it.
+void TestThemeContrast::partsOfControlsPolishedFirstAreTinted()
+{
+    ThemeIcons::install();
+    ThemeIcons::setBackgrounds({QColor(34, 34, 58)});
+    const QString sheet
+        = QStringLiteral("QCheckBox::indicator{width:13px;height:13px;}"
+                         "QCheckBox::indicator:checked{image:url(:/images/publicIco/checkBoxSel.png);}");
+    QWidget window;
+    auto *page = new QFrame(&window);
+    page->setStyleSheet(sheet);
+    (new QVBoxLayout(&window))->addWidget(page);
+    auto *area = new QScrollArea(page);
+    auto *content = new QWidget(area);
+    auto *box = new QCheckBox(content);
+    box->setFixedSize(20, 20);
+    box->setChecked(true);
+    (new QVBoxLayout(content))->addWidget(box);
+    area->setWidgetResizable(true);
+    area->setWidget(content);
+    (new QVBoxLayout(page))->addWidget(area);
+    QVERIFY(box->testAttribute(Qt::WA_WState_Polished));
+    QVERIFY(!page->testAttribute(Qt::WA_WState_Polished));
+    // The theme changes before the page is first shown.
+    ThemeIcons::setBackgrounds({QColor(240, 240, 240)});
+    QVERIFY2(!page->styleSheet().contains(QLatin1String(":/images/")), qPrintable(page->styleSheet()));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QWidget fresh;
+    fresh.setStyleSheet(page->styleSheet());
+    auto *same = new QCheckBox(&fresh);
+    same->setFixedSize(20, 20);
+    same->setChecked(true);
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    QCOMPARE(box->grab().toImage(), same->grab().toImage());
+    ThemeIcons::setBackgrounds({QColor(34, 34, 58)});
 }
 
 namespace {

@@ -96,7 +96,14 @@ int FlowLayout::doLayout(const QRect &rect, bool testOnly) const
     int y = effective.y();
     int lineHeight = 0;
 
+    // Right to left the rows begin at the right, as a box layout's do.
+    const QWidget *owner = parentWidget();
+    const Qt::LayoutDirection direction = owner ? owner->layoutDirection() : QGuiApplication::layoutDirection();
+
     for (QLayoutItem *item : m_itemList) {
+        // A hidden widget takes no place, nor a spacing beside it.
+        if (item->isEmpty())
+            continue;
         // Items without a widget (spacers) take the spacing of the application style.
         const QWidget *widget = item->widget();
         const QStyle *style = widget ? widget->style() : QApplication::style();
@@ -117,7 +124,7 @@ int FlowLayout::doLayout(const QRect &rect, bool testOnly) const
             lineHeight = 0;
         }
         if (!testOnly)
-            item->setGeometry(QRect(QPoint(x, y), hint));
+            item->setGeometry(QStyle::visualRect(direction, effective, QRect(QPoint(x, y), hint)));
         x = nextX;
         lineHeight = qMax(lineHeight, hint.height());
     }

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 // Well above the 3:1 the icons must reach: their strokes are thin and drawn scaled,
@@ -348,6 +350,21 @@ bool isIcon(const QWidget *w)
     return true;
 }
 
+// Gives w a new sheet that also reaches the widgets inside it which are already
+// polished: Qt brings a changed sheet to them only from a polished widget, so a check
+// box polished before its page (as a scroll area does with its content when it takes
+// it, to size it) would otherwise keep drawing the pictures of the sheet before.
+void replaceSheet(QWidget *w, const QString &sheet)
+{
+    if (!w->testAttribute(Qt::WA_WState_Polished)) {
+        const QList<QWidget *> inside = w->findChildren<QWidget *>();
+        if (std::any_of(inside.cbegin(), inside.cend(),
+                        [](const QWidget *c) { return c->testAttribute(Qt::WA_WState_Polished); }))
+            w->ensurePolished();
+    }
+    w->setStyleSheet(sheet);
+}
+
 }  // namespace
 
 QString tintedSheet(const QString &sheet)
@@ -366,7 +383,7 @@ void tint(QWidget *w)
         // Setting a sheet, even the same one, is a style change that comes back here.
         if (!w->styleSheet().isEmpty() && w->styleSheet() == w->property(kTintedSheet).toString()
             && w->styleSheet() != original)
-            w->setStyleSheet(original);
+            replaceSheet(w, original);
         auto *button = qobject_cast<QAbstractButton *>(w);
         if (button && button->property(kTintedIcon).toLongLong() == button->icon().cacheKey())
             button->setIcon(button->property(kOriginalIcon).value<QIcon>());
@@ -395,7 +412,7 @@ void tint(QWidget *w)
     w->setProperty(kTintedSheet, tintedText);
     w->setProperty(kTintedProperty, (icon && single) || iconTinted);
     if (tintedText != sheet)
-        w->setStyleSheet(tintedText);
+        replaceSheet(w, tintedText);
 }
 
 }  // namespace ThemeIcons

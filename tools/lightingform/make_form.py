@@ -84,12 +84,16 @@ def widget(cls, name, body=lambda: None):
     w('</widget>')
 
 
-def frame(name, lay, extra=lambda: None):
+def bare_frame(name, lay, extra=lambda: None):
     def b():
         frame_props()
         extra()
         lay()
-    item(lambda: widget('QFrame', name, b))
+    widget('QFrame', name, b)
+
+
+def frame(name, lay, extra=lambda: None):
+    item(lambda: bare_frame(name, lay, extra))
 
 
 def label(name, text, extra=lambda: None, centred=False):
@@ -130,6 +134,7 @@ def mode_button(name, folder, stem, checked):
 
 
 PAGE_SHEET = f'''QFrame {{ border: 0px; }}
+QScrollArea#scrollArea_Bottom, QFrame#frame_Bottom {{ background: transparent; }}
 QLabel#label, QLabel#label_24, QLabel#label_25, QLabel#label_26, QLabel#label_23
 {{ color: rgb(158, 158, 158); font: 75 12pt {FONT}; }}
 QLabel#label_2, QLabel#label_3, QLabel#label_4, QLabel#label_R, QLabel#label_G, QLabel#label_B
@@ -173,7 +178,17 @@ def build():
 def bg_body():
     frame('frame_Top', lambda: layout('QHBoxLayout', 'horizontalLayout_2', 6, (0, None, None, None), top_body),
           lambda: sizes(None, (16777215, 50)))
-    frame('frame_Bottom', lambda: layout('QHBoxLayout', 'horizontalLayout_13', 6, (0, 0, 0, 0), bottom_body))
+    # The columns wrap into further rows where the page is narrow (the page lays them
+    # out in a flow), and the rows scroll up and down, never sideways.
+    def scroll():
+        # The controls in it take the focus, and the area scrolls to the one that has it.
+        prop('focusPolicy', '<enum>Qt::NoFocus</enum>')
+        prop('frameShape', '<enum>QFrame::NoFrame</enum>')
+        prop('verticalScrollBarPolicy', '<enum>Qt::ScrollBarAsNeeded</enum>')
+        prop('horizontalScrollBarPolicy', '<enum>Qt::ScrollBarAlwaysOff</enum>')
+        prop('widgetResizable', '<bool>true</bool>')
+        bare_frame('frame_Bottom', bottom_body)
+    item(lambda: widget('QScrollArea', 'scrollArea_Bottom', scroll))
 
 
 def top_body():
@@ -181,7 +196,9 @@ def top_body():
                                     lambda: label('label', 'Type:', lambda: prop(
                                         'alignment', '<set>Qt::AlignLeading|Qt::AlignLeft|Qt::AlignVCenter</set>'))),
           lambda: sizes((110, 0), (110, 16777215)))
-    frame('frame_3', lambda: layout('QHBoxLayout', 'horizontalLayout_7', 28, (12, 0, None, 0), frame3_body),
+    # No spacing before the row's closing spacer: the mode buttons spread over all of the
+    # frame's room (fitModeSpacing), so none is pushed out of it.
+    frame('frame_3', lambda: layout('QHBoxLayout', 'horizontalLayout_7', 0, (12, 0, 0, 0), frame3_body),
           lambda: (sizes((0, 32)), sheet('')))
 
 
@@ -210,16 +227,20 @@ def frame3_body():
     hspacer(287, 20)
 
 
+# A column is no taller than the page's room below the type row, so that the columns
+# side by side never scroll (the flow gives each its preferred height).
+COLUMN_HEIGHT = 200
+
+
 def bottom_body():
-    frame('frame_A', lambda: layout('QVBoxLayout', 'verticalLayout_9', 6, (0, None, None, None), col_a),
-          lambda: sizes((270, 0), (270, 16777215)))
-    frame('frame_B', lambda: layout('QVBoxLayout', 'verticalLayout_3', 6, (None, 4, None, None), col_b),
-          lambda: sizes((45, 0), (45, 16777215)))
-    frame('frame_C', lambda: layout('QVBoxLayout', 'verticalLayout_6', 2, (0, 0, 0, 0), col_c),
-          lambda: sizes((340, 0), (340, 16777215)))
-    frame('frame_D', lambda: layout('QVBoxLayout', 'verticalLayout_7', 0, (40, 0, 0, 4), col_d),
-          lambda: sizes((210, 0), (210, 16777215)))
-    hspacer(40, 20)
+    bare_frame('frame_A', lambda: layout('QVBoxLayout', 'verticalLayout_9', 6, (0, None, None, None), col_a),
+               lambda: sizes((270, 0), (270, COLUMN_HEIGHT)))
+    bare_frame('frame_B', lambda: layout('QVBoxLayout', 'verticalLayout_3', 6, (None, 4, None, None), col_b),
+               lambda: sizes((45, 0), (45, COLUMN_HEIGHT)))
+    bare_frame('frame_C', lambda: layout('QVBoxLayout', 'verticalLayout_6', 2, (0, 0, 0, 0), col_c),
+               lambda: sizes((340, 0), (340, COLUMN_HEIGHT)))
+    bare_frame('frame_D', lambda: layout('QVBoxLayout', 'verticalLayout_7', 0, (40, 0, 0, 4), col_d),
+               lambda: sizes((210, 0), (210, COLUMN_HEIGHT)))
 
 
 def level_row(fname, hl, lname, text, host, hostl):
