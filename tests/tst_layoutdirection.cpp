@@ -625,9 +625,16 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth_data()
     QTest::addColumn<QString>("tab");
     QTest::addColumn<QString>("page");
     QTest::addColumn<int>("narrowest");  // 0: the window's minimum width
-    const QList<QPair<const char *, int>> languages {
-        {"English", QtLinguist::English}, {"German", QtLinguist::German}, {"Arabic", QtLinguist::Arabic}};
+    const QList<QPair<const char *, int>> languages {{"English", QtLinguist::English},
+                                                     {"German", QtLinguist::German},
+                                                     {"Arabic", QtLinguist::Arabic},
+                                                     {"Ukrainian", QtLinguist::Ukrainian}};
     for (const auto &language : languages) {
+        QTest::addRow("trigger, %s", language.first) << language.second << "QM68"
+                                                     << "toolButton_TriggerSetting"
+                                                     << "DTriggerSettingPage" << 0;
+        if (language.second == QtLinguist::Ukrainian)
+            continue;
         QTest::addRow("keys, %s", language.first) << language.second << "QR108"
                                                   << "toolButton_CustomKey"
                                                   << "DCustomKeysPage" << 0;
@@ -637,9 +644,6 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth_data()
         QTest::addRow("lighting, %s", language.first) << language.second << "QR108"
                                                       << "toolButton_LightConfig"
                                                       << "DLightsConfigPage" << 1024;
-        QTest::addRow("trigger, %s", language.first) << language.second << "QM68"
-                                                     << "toolButton_TriggerSetting"
-                                                     << "DTriggerSettingPage" << 1024;
     }
 }
 
@@ -680,13 +684,27 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth()
     auto *functions = shown->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Customize"));
     auto *quick = shown->findChild<QCheckBox *>(QStringLiteral("checkBox_QuickTrigger"));
     auto *apart = shown->findChild<QCheckBox *>(QStringLiteral("checkBox_SecondarySensitivity"));
-    const QSize smallest = narrowest ? QSize(narrowest, 768) : w->minimumSize();
-    for (const QSize &size : {smallest, QSize(1024, 768), QSize(1366, 768), QSize(1600, 1000)}) {
+    auto *listToggle = w->findChild<QAbstractButton *>(QStringLiteral("pushButton_ListToggle"));
+    QWidget *deviceList = w->findChild<QWidget *>(QStringLiteral("frame_left"));
+    QVERIFY(listToggle && deviceList && deviceList->isVisible());
+    const QSize smallest = narrowest ? QSize(narrowest, 768) : onSmallestScreen(w);
+    // The trigger tab is walked with the device list open, closed and open again at
+    // the smallest size too: its options fit to the room the list leaves them.
+    QList<QPair<QSize, bool>> steps {{smallest, true}};
+    if (quick)
+        steps << qMakePair(smallest, false) << qMakePair(smallest, true);
+    for (const QSize &size : {QSize(1024, 768), QSize(1366, 768), QSize(1600, 1000)})
+        steps << qMakePair(size, true);
+    for (const auto &step : steps) {
+        const QSize size = step.first;
         w->resize(size);
-        const bool texts = size.width() >= 1024;
-        // Each function page in turn, as its function button shows it; from 1024 wide on
-        // the trigger tab quick trigger off, on, and on with pressing and releasing apart.
-        const int states = functions ? functions->count() : quick && texts ? 3 : 1;
+        if (deviceList->isVisible() != step.second)
+            listToggle->click();
+        // Every text shows whole on the trigger tab at every size, elsewhere from 1024 wide.
+        const bool texts = size.width() >= 1024 || quick;
+        // Each function page in turn, as its function button shows it; on the trigger
+        // tab quick trigger off, on, and on with pressing and releasing apart.
+        const int states = functions ? functions->count() : quick ? 3 : 1;
         for (int i = 0; i < states; ++i) {
             if (functions)
                 functions->setCurrentIndex(i);
@@ -695,13 +713,15 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth()
             if (quick && apart->isChecked() != (i > 1))
                 apart->click();
             const QByteArray where = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height())
+                + (step.second ? "" : " list closed")
                 + (functions ? " " + functions->currentWidget()->objectName().toLatin1() : QByteArray())
                 + (quick ? " quick trigger " + QByteArray::number(i) : QByteArray());
             const QString function = functions ? functions->currentWidget()->objectName() : QString();
             if (size.height() < 768 && function == "page_Mouse")
                 QEXPECT_FAIL("", "the last mouse choice reaches below the function frame of the smallest window",
                              Continue);
-            QTRY_VERIFY2(w->size() == size && shown->isVisible() && problems(texts).isEmpty(),
+            QTRY_VERIFY2(w->size() == size && shown->isVisible() && deviceList->isVisible() == step.second
+                             && problems(texts).isEmpty(),
                          qPrintable(where + ": " + problems(texts).join(QLatin1String("\n  "))));
             // Widened again, the trigger options have their room back and show without scrolling.
             if (quick && size.width() >= 1366)
