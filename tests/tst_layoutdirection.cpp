@@ -746,7 +746,8 @@ void TestLayoutDirection::headerLiesWholeOnTheSmallestScreen_data()
 
 // The device page's header (the tab buttons, zoom, connection, battery, profile list and
 // its menu button) lies whole at the window's size on an 800x600 screen and up: the tab
-// buttons move closer where the row is short, and take their designed room back.
+// buttons move closer where the row is short, and take their designed room back. So
+// does the window title's connection line, shortened visibly where it must be.
 void TestLayoutDirection::headerLiesWholeOnTheSmallestScreen()
 {
     QFETCH(int, language);
@@ -762,13 +763,33 @@ void TestLayoutDirection::headerLiesWholeOnTheSmallestScreen()
     QWidget *tabs = w->findChild<QWidget *>(QStringLiteral("frame_7"));
     QVERIFY(header && tabs);
     const int designed = model == QLatin1String("QM68") ? 295 : 200;
+    // The title's connection line ("Magnetic 68, cable") lies whole, or where the title
+    // bar is short ends in an ellipsis, its whole text then in its tool tip; readers
+    // hear it whole.
+    auto *connection = w->findChild<QLabel *>(QStringLiteral("label_DeviceName"));
+    QVERIFY(connection);
+    const QString second = model == QLatin1String("QM68") ? "Magnetic 68" : "RGB Full-size";
+    const QString full = second + ", " + QCoreApplication::translate("DDevicePage", "cable");
+    const auto titleShown = [&] {
+        const QString shown = connection->text();
+        const bool whole = shown == full;
+        const bool elided = shown.endsWith(QChar(0x2026)) && connection->toolTip() == full;
+        return connection->sizeHint().width() <= connection->width() && (whole || elided)
+            && connection->accessibleName() == full;
+    };
     for (const QSize &size : {onSmallestScreen(w), QSize(1366, 768), onSmallestScreen(w)}) {
         w->resize(size);
         const QByteArray where = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height());
         QTRY_VERIFY2(w->size() == size && overlappingPanels(header).isEmpty(),
                      qPrintable(where + ": " + overlappingPanels(header).join(QLatin1String("\n  "))));
-        if (size.width() >= 1366)
+        QTRY_VERIFY2(
+            titleShown(),
+            qPrintable(where + ": " + connection->text() + " in " + QString::number(connection->width()) + " px"));
+        if (size.width() >= 1366) {
             QCOMPARE(tabs->width(), designed);
+            QCOMPARE(connection->text(), full);
+            QVERIFY(connection->toolTip().isEmpty());
+        }
     }
 }
 
@@ -849,7 +870,9 @@ void TestLayoutDirection::shownTextsFollowTheLanguage()
     const auto expect = [&](const QString &model, const QByteArray &where) {
         const QString second = model == QLatin1String("QM68") ? "Magnetic 68" : "RGB Full-size";
         const QString cable = QCoreApplication::translate("DDevicePage", "cable");
-        QVERIFY2(subtitle->text() == second + ", " + cable, qPrintable(where + ": " + subtitle->text()));
+        // Its whole text: on a small screen the label may show it shortened.
+        QVERIFY2(subtitle->accessibleName() == second + ", " + cable,
+                 qPrintable(where + ": " + subtitle->accessibleName()));
         const QList<QPair<int, const char *>> keys {{82, "Up"}, {44, "Space"}, {80, "Left"}};
         for (const auto &key : keys) {
             const QString wanted = QCoreApplication::translate("KeyName", key.second);
@@ -865,7 +888,7 @@ void TestLayoutDirection::shownTextsFollowTheLanguage()
     expect("QM68", "Arabic");
     QVERIFY(switchLanguage(QtLinguist::English));
     expect("QM68", "English");
-    QCOMPARE(subtitle->text(), QString("Magnetic 68, cable"));
+    QCOMPARE(subtitle->accessibleName(), QString("Magnetic 68, cable"));
 
     // Another keyboard, a switch there, and back.
     QVERIFY(rig.selectModel(QStringLiteral("QR108")));
