@@ -19,6 +19,7 @@
 #include "widgets/disabledlook.h"
 #include "widgets/focusring.h"
 #include "widgets/questiondialog.h"
+#include "widgets/textfit.h"
 #include "widgets/themeddialog.h"
 #include "widgets/themeicons.h"
 #include "widgets/truewindowplace.h"
@@ -142,6 +143,7 @@ DMainWidget::DMainWidget(QWidget *parent) : QWidget(parent), ui(new Ui::DMainWid
     ui->frame_Bg->installEventFilter(this);
     ui->frame_Title->installEventFilter(this);
     ui->frame_Main->installEventFilter(this);
+    ui->frame_HidLikeName->installEventFilter(this);
     // The theme logo has no function of its own; presses on it belong to the logo
     // strip, which moves the window.
     ui->pushButton->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -712,6 +714,8 @@ void DMainWidget::endPress()
 
 bool DMainWidget::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == ui->frame_HidLikeName && event->type() == QEvent::Resize)
+        fitDeviceName();
     if (watched == ui->frame_Main && event->type() == QEvent::Leave)
         setCursor(Qt::ArrowCursor);
     return QWidget::eventFilter(watched, event);
@@ -819,7 +823,36 @@ void DMainWidget::showDeviceNames()
     ui->label_ProductName->setTextFormat(Qt::PlainText);
     ui->label_DeviceName->setTextFormat(Qt::PlainText);
     ui->label_ProductName->setText(placeholder ? QString() : m_productName);
-    ui->label_DeviceName->setText(placeholder ? QString() : m_deviceName);
+    fitDeviceName();
+}
+
+void DMainWidget::fitDeviceName()
+{
+    const bool placeholder = isPlaceholderName(m_productName, m_deviceName);
+    const QString full = placeholder ? QString() : m_deviceName;
+    // The name frame takes what the title bar's fixed sides leave; inside it the product
+    // name keeps its width and the connection line has the rest.
+    QHBoxLayout *row = ui->horizontalLayout_HidLikeName;
+    const QMargins margins = row->contentsMargins();
+    int room = ui->frame_HidLikeName->contentsRect().width() - margins.left() - margins.right();
+    int items = 0;
+    for (int i = 0; i < row->count(); ++i) {
+        QWidget *item = row->itemAt(i)->widget();
+        if (item && item->isHidden())
+            continue;
+        ++items;
+        if (item && item != ui->label_DeviceName)
+            room -= item->sizeHint().width();
+    }
+    room -= qMax(0, row->spacing()) * qMax(0, items - 1);
+    const QFontMetrics metrics(ui->label_DeviceName->font());
+    const bool fits = metrics.horizontalAdvance(full) <= room;
+    const QString shown = fits ? full : metrics.elidedText(full, Qt::ElideRight, qMax(0, room));
+    if (ui->label_DeviceName->text() != shown)
+        ui->label_DeviceName->setText(shown);
+    ui->label_DeviceName->setToolTip(fits ? QString() : TextFit::plainTip(full));
+    // Read out whole either way.
+    ui->label_DeviceName->setAccessibleName(full);
 }
 
 // ---------------------------------------------------------------------------
@@ -868,6 +901,7 @@ void DMainWidget::onChangeAppTheme(int index)
         nameFont.setPointSize(14);
         ui->label_ProductName->setFont(nameFont);
         ui->label_DeviceName->setFont(nameFont);
+        fitDeviceName();
     }
     if (m_devicePage)
         m_devicePage->applyTheme();

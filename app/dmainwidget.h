@@ -213,6 +213,10 @@ private:
     void setUpKeyboardOrder();
     static bool isPlaceholderName(const QString &productName, const QString &likeName);
     void showDeviceNames();
+    // The connection line beside the product name takes the room the title bar leaves
+    // it: where that is too little it ends in an ellipsis, and its whole text is the
+    // label's tool tip and what readers say.
+    void fitDeviceName();
     void registerDeviceNotify();
     void startMakerLibrary();
     void createStoreFiles();

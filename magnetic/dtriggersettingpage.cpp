@@ -11,8 +11,10 @@
 #include "widgets/textfit.h"
 #include "widgets/themeicons.h"
 
+#include <QBoxLayout>
 #include <QEvent>
 #include <QResizeEvent>
+#include <QStyleOptionButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -35,9 +37,112 @@ constexpr int kMinUsableLevels = 4;
 // at the least.
 constexpr int kDesignedPictureLeft = 39;
 constexpr int kDesignedPictureGap = 30;
-constexpr int kLeastPictureLeft = 12;
-constexpr int kLeastPictureGap = 16;
+constexpr int kLeastPictureLeft = 6;
+constexpr int kLeastPictureGap = 8;
 constexpr int kMostFromAir = kDesignedPictureLeft - kLeastPictureLeft + kDesignedPictureGap - kLeastPictureGap;
+
+// The gap between the option panel and the buttons, as designed and at the least.
+constexpr int kDesignedPanelGap = 15;
+constexpr int kLeastPanelGap = 6;
+
+// The report-rate selector's width, as designed and at the least: four steps a thumb
+// apart still.
+constexpr int kDesignedRateWidth = 200;
+constexpr int kLeastRateWidth = 110;
+
+// What a check box, button or label draws beside its text: the indicator, the icon,
+// the padding and frame its sheet gives it.
+int chromeOf(QWidget *widget)
+{
+    // Measured on a wide text, past any least width the style gives a button; and a
+    // pixel more, which the style's rectangle for a text may take.
+    constexpr int kWide = 1000;
+    constexpr int kTextRectSlack = 1;
+    const int height = widget->fontMetrics().height();
+    if (auto *box = qobject_cast<QCheckBox *>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        return box->style()->sizeFromContents(QStyle::CT_CheckBox, &option, QSize(kWide, height), box).width() - kWide
+            + kTextRectSlack;
+    }
+    if (auto *button = qobject_cast<QPushButton *>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        return button->style()
+                   ->sizeFromContents(QStyle::CT_PushButton, &option, QSize(kWide + icon, height), button)
+                   .width()
+            - kWide + kTextRectSlack;
+    }
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        return 2 * label->margin() + qMax(0, label->indent()) + 2 * label->frameWidth();
+    return 0;
+}
+
+// What lies beside a widget in the rows and frames between it and `top`: their
+// margins, and in a row the other items and the spacing between them.
+int besideWithin(QWidget *widget, QWidget *top)
+{
+    int beside = 0;
+    for (QWidget *child = widget; child && child != top; child = child->parentWidget()) {
+        QWidget *holder = child->parentWidget();
+        QLayout *layout = holder ? holder->layout() : nullptr;
+        if (!layout)
+            continue;
+        const QMargins margins = layout->contentsMargins();
+        beside += margins.left() + margins.right();
+        if (auto *frame = qobject_cast<QFrame *>(holder))
+            beside += 2 * frame->frameWidth();
+        auto *row = qobject_cast<QBoxLayout *>(layout);
+        if (!row || (row->direction() != QBoxLayout::LeftToRight && row->direction() != QBoxLayout::RightToLeft)
+            || row->indexOf(child) < 0)
+            continue;
+        int items = 0;
+        for (int i = 0; i < row->count(); ++i) {
+            QLayoutItem *item = row->itemAt(i);
+            QWidget *other = item->widget();
+            if (other && other->isHidden())
+                continue;
+            ++items;
+            if (other != child)
+                beside += other ? other->minimumSizeHint().expandedTo(other->minimumSize()).width()
+                                : item->minimumSize().width();
+        }
+        beside += qMax(0, row->spacing()) * qMax(0, items - 1);
+    }
+    return beside;
+}
+
+// Shows the text, in more lines as tall as they are drawn, at least `least` high; where that
+// changed, the rows and frames up to `top` measure again. A page the quick-trigger stack
+// does not show would keep the sizes its rows had, and they count for the stack's width.
+void showText(QWidget *widget, const QString &text, int least, QWidget *top)
+{
+    auto *label = qobject_cast<QLabel *>(widget);
+    auto *button = qobject_cast<QAbstractButton *>(widget);
+    bool changed = (label ? label->text() : button->text()) != text;
+    if (changed && label)
+        label->setText(text);
+    else if (changed)
+        button->setText(text);
+    const int measured = widget->fontMetrics().size(0, text).height();
+    const int drawn = TextFit::drawnLinesHeight(widget->font(), text);
+    const bool lines = text.contains(QLatin1Char('\n'));
+    const int height = lines ? qMax(least, widget->sizeHint().height() + qMax(0, drawn - measured)) : least;
+    changed |= widget->minimumHeight() != height;
+    widget->setMinimumHeight(height);
+    if (!changed)
+        return;
+    for (QWidget *holder = widget; holder && holder != top; holder = holder->parentWidget()) {
+        holder->updateGeometry();
+        if (holder->layout())
+            holder->layout()->invalidate();
+    }
+}
 
 QString millimetres(int tenths)
 {
@@ -85,7 +190,7 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget *parent) : QWidget(parent), ui(
     ui->frame_SliderRateNum->layout()->addWidget(m_rateSelector);
     connect(m_rateSelector, &sliderCustomWidget::sigBackCurrentPositionNum, this,
             &DTriggerSettingPage::onBackCurrentPositionNum_RateOfReturn);
-    m_rateSelector->setFixedSize(200, 35);
+    m_rateSelector->setFixedSize(kDesignedRateWidth, 35);
     m_rateSelector->setSideMargin(6);
     m_rateSelector->setStepCount(int(kRates.size()) - 1);
     m_rateSelector->setPosition(0);
@@ -115,6 +220,7 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget *parent) : QWidget(parent), ui(
 
     ui->stackedWidget->setCurrentWidget(ui->page_SecondClose);
     ui->stackedWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    m_designedStackHeight = ui->stackedWidget->maximumHeight();
     connect(ui->stackedWidget, &QStackedWidget::currentChanged, this, &DTriggerSettingPage::fitStackToItsPage);
     fitStackToItsPage();
     ui->toolButton_Explain->installEventFilter(this);
@@ -125,6 +231,9 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget *parent) : QWidget(parent), ui(
     ui->checkBox_IntensityTracking->hide();
     // Their frame too: empty, its margins would still widen the tab past the narrowest window.
     ui->frame_16->hide();
+    // The selector's frame draws nothing under the theme's sheets; its line would only
+    // make the row taller than the selector.
+    ui->frame_SliderRateNum->setFrameShape(QFrame::NoFrame);
 }
 
 DTriggerSettingPage::~DTriggerSettingPage()
@@ -172,6 +281,15 @@ void DTriggerSettingPage::setOwnTexts()
     ui->label_4->setText(press);
     ui->label_5->setText(release);
     ui->label_3->setText(press + "/" + release);
+    // Shown in lines where the panels are narrow; read out whole.
+    for (QWidget *shown : wrappedTexts()) {
+        const QString full = qobject_cast<QLabel *>(shown) ? static_cast<QLabel *>(shown)->text()
+                                                           : static_cast<QAbstractButton *>(shown)->text();
+        m_fullTexts.insert(shown, full);
+        if (!m_designedHeights.contains(shown))
+            m_designedHeights.insert(shown, shown->minimumHeight());
+        shown->setAccessibleName(full);
+    }
     TextFit::keepWrappedLinesVisible(ui->label_QuickExplain);
     TextFit::keepWrappedLinesVisible(ui->label_SecondExplain);
     ui->label_QuickExplain->setText(QObject::tr("Customize and adjust your trigger stroke and reset stroke based on "
@@ -209,7 +327,7 @@ void DTriggerSettingPage::fitOptionColumn()
     int grow = 0;
     for (QCheckBox *option : {ui->checkBox_QuickTrigger, ui->checkBox_SecondarySensitivity}) {
         option->ensurePolished();
-        grow = qMax(grow, option->sizeHint().width() - kDesignedOptionRoom);
+        grow = qMax(grow, oneLineWidth(option) - kDesignedOptionRoom);
     }
     for (QLabel *explain : {ui->label_QuickExplain, ui->label_SecondExplain}) {
         explain->ensurePolished();
@@ -222,14 +340,91 @@ void DTriggerSettingPage::fitOptionColumn()
     fitPanelsToWidth();
 }
 
+QList<QWidget *> DTriggerSettingPage::wrappedTexts() const
+{
+    return {ui->checkBox_QuickTrigger,
+            ui->checkBox_SecondarySensitivity,
+            ui->label_3,
+            ui->label_4,
+            ui->label_5,
+            ui->pushButton_TriggerApply,
+            ui->pushButton_ResetSensitivity,
+            ui->label_2,
+            ui->checkBox_CalibrationMode,
+            ui->pushButton_KeyCalibration};
+}
+
+QString DTriggerSettingPage::fullText(QWidget *shown) const
+{
+    return m_fullTexts.value(shown);
+}
+
+int DTriggerSettingPage::oneLineWidth(QWidget *shown) const
+{
+    return chromeOf(shown) + shown->fontMetrics().size(0, fullText(shown)).width();
+}
+
+int DTriggerSettingPage::leastLinesWidth(QWidget *shown) const
+{
+    return chromeOf(shown) + TextFit::widestUnbrokenPiece(shown->font(), fullText(shown));
+}
+
+DTriggerSettingPage::Needs DTriggerSettingPage::columnNeeds() const
+{
+    // The option column's texts in one line each, and in as many lines as they break
+    // into; the sliders' rows do not break.
+    QWidget *top = ui->scrollAreaWidgetContents;
+    Needs needs;
+    for (QWidget *shown :
+         {static_cast<QWidget *>(ui->checkBox_QuickTrigger), static_cast<QWidget *>(ui->checkBox_SecondarySensitivity),
+          static_cast<QWidget *>(ui->label_3), static_cast<QWidget *>(ui->label_4),
+          static_cast<QWidget *>(ui->label_5)}) {
+        const int beside = besideWithin(shown, top);
+        needs.oneLine = qMax(needs.oneLine, beside + oneLineWidth(shown));
+        needs.least = qMax(needs.least, beside + leastLinesWidth(shown));
+    }
+    for (QWidget *row : {ui->frame_10, ui->frame_12, ui->frame_14}) {
+        const int width = besideWithin(row, top) + row->minimumSizeHint().width();
+        needs.oneLine = qMax(needs.oneLine, width);
+        needs.least = qMax(needs.least, width);
+    }
+    return needs;
+}
+
+DTriggerSettingPage::Needs DTriggerSettingPage::buttonNeeds() const
+{
+    // Polished as a whole first: asked before, the frame would keep its style's
+    // border under the theme's sheet.
+    ui->frame_BBB->ensurePolished();
+    QWidget *top = ui->frame_BBB;
+    Needs needs;
+    for (QWidget *shown :
+         {static_cast<QWidget *>(ui->pushButton_TriggerApply), static_cast<QWidget *>(ui->pushButton_ResetSensitivity),
+          static_cast<QWidget *>(ui->label_2), static_cast<QWidget *>(ui->checkBox_CalibrationMode),
+          static_cast<QWidget *>(ui->pushButton_KeyCalibration)}) {
+        const int beside = besideWithin(shown, top);
+        needs.oneLine = qMax(needs.oneLine, beside + oneLineWidth(shown));
+        needs.least = qMax(needs.least, beside + leastLinesWidth(shown));
+    }
+    const int besideRate = besideWithin(m_rateSelector, top);
+    needs.oneLine = qMax(needs.oneLine, besideRate + kDesignedRateWidth);
+    needs.least = qMax(needs.least, besideRate + kLeastRateWidth);
+    return needs;
+}
+
 void DTriggerSettingPage::fitPanelsToWidth()
 {
+    // Fitted as the tab shows: its widgets are then polished under the window's sheets
+    // (a frame polished before them keeps its style's border under them), and measured
+    // in the fonts they show. The report-rate selector is made after the texts.
+    if (!m_rateSelector || !isVisible())
+        return;
     // The buttons' designed width.
     constexpr int kButtonsWidth = 285;
     // The option column's scroll bar, as its sheet draws it.
     constexpr int kScrollBarWidth = 4;
     const QMargins outer = ui->horizontalLayout_2->contentsMargins();
-    const int room = width() - outer.left() - outer.right() - ui->horizontalLayout_2->spacing();
+    const int room = width() - outer.left() - outer.right() - kDesignedPanelGap;
     int over = m_panelWidth + kButtonsWidth - room;
     int panel = m_panelWidth;
     // Where the tab is narrower than both panels want, the air around the travel picture
@@ -242,32 +437,59 @@ void DTriggerSettingPage::fitPanelsToWidth()
     margins.setLeft(kDesignedPictureLeft - fromLeft);
     ui->horizontalLayout_3->setContentsMargins(margins);
     ui->horizontalLayout_3->setSpacing(kDesignedPictureGap - (fromAir - fromLeft));
-    // then the option column, down to what its one-line texts need beside a scroll bar
-    // (its explanations take more lines and the column scrolls),
+    // then the option column, down to what its texts need in one line each beside a
+    // scroll bar (its explanations take more lines and the column scrolls),
     const int besideColumn = 2 * ui->frame_AAA->frameWidth() + margins.left() + margins.right()
         + ui->widget_TriggerKeyBg->minimumWidth() + ui->horizontalLayout_3->spacing();
     const QMargins columnMargins = ui->verticalLayout->contentsMargins();
-    const int lineWidth = std::max(
-        {ui->checkBox_QuickTrigger->sizeHint().width(),
-         ui->checkBox_SecondarySensitivity->sizeHint().width() + ui->verticalLayout_6->contentsMargins().left(),
-         ui->page_SecondClose->minimumSizeHint().width(), ui->page_SecondOpen->minimumSizeHint().width()});
-    const int leastColumn = lineWidth + kScrollBarWidth + columnMargins.left() + columnMargins.right();
-    const int fromColumn = qBound(0, over, panel - besideColumn - leastColumn);
-    panel -= fromColumn;
-    over -= fromColumn;
-    // then the buttons, down to what theirs need. Narrower still, the option column is
-    // cut rather than lie under the buttons.
+    const int aroundColumn = kScrollBarWidth + columnMargins.left() + columnMargins.right();
+    const Needs column = columnNeeds();
+    const Needs buttonsNeed = buttonNeeds();
+    const auto giveFromPanel = [&](int least) {
+        const int given = qBound(0, over, panel - besideColumn - least);
+        panel -= given;
+        over -= given;
+    };
     int buttons = kButtonsWidth;
-    if (over > 0) {
-        // Polished as a whole first: asked before, the frame would keep its style's
-        // border under the theme's sheet.
-        ui->frame_BBB->ensurePolished();
-        buttons -= qBound(0, over, kButtonsWidth - ui->frame_BBB->minimumSizeHint().width());
-    }
-    over -= kButtonsWidth - buttons;
+    const auto giveFromButtons = [&](int least) {
+        const int given = qBound(0, over, buttons - least);
+        buttons -= given;
+        over -= given;
+    };
+    giveFromPanel(column.oneLine + aroundColumn);
+    // then the buttons, down to what their texts need in one line,
+    giveFromButtons(buttonsNeed.oneLine);
+    // then both again, their texts taking more lines: the column first, then the
+    // buttons and the report-rate selector. Narrower still, the option column is cut
+    // rather than lie under the buttons.
+    giveFromPanel(column.least + aroundColumn);
+    giveFromButtons(buttonsNeed.least);
+    // and last the gap between the panels.
+    const int fromGap = qBound(0, over, kDesignedPanelGap - kLeastPanelGap);
+    ui->horizontalLayout_2->setSpacing(kDesignedPanelGap - fromGap);
+    over -= fromGap;
     panel -= qBound(0, over, panel - besideColumn);
     ui->frame_AAA->setFixedWidth(panel);
     ui->frame_BBB->setFixedWidth(buttons);
+
+    const int columnRoom = panel - besideColumn - aroundColumn;
+    const int buttonsRoom = buttons;
+    for (QWidget *shown : wrappedTexts()) {
+        const bool inColumn = ui->scrollAreaWidgetContents->isAncestorOf(shown);
+        const int lineRoom = (inColumn ? columnRoom : buttonsRoom)
+            - besideWithin(shown, inColumn ? ui->scrollAreaWidgetContents : ui->frame_BBB) - chromeOf(shown);
+        showText(shown, TextFit::brokenIntoLines(shown->font(), fullText(shown), lineRoom),
+                 m_designedHeights.value(shown), inColumn ? ui->scrollAreaWidgetContents : ui->frame_BBB);
+    }
+    fitStackHeight();
+    // Texts in more lines make the buttons' column taller: its rows move closer then.
+    const bool buttonsInLines = buttons < buttonsNeed.oneLine;
+    ui->verticalLayout_2->setSpacing(buttonsInLines ? 2 : 5);
+    ui->verticalLayout_8->setSpacing(buttonsInLines ? 1 : 4);
+    const int rateRoom = buttonsRoom - besideWithin(m_rateSelector, ui->frame_BBB);
+    const int rateWidth = qBound(kLeastRateWidth, rateRoom, kDesignedRateWidth);
+    if (m_rateSelector->width() != rateWidth || m_rateSelector->minimumWidth() != rateWidth)
+        m_rateSelector->setFixedWidth(rateWidth);
 }
 
 void DTriggerSettingPage::fitStackToItsPage()
@@ -279,19 +501,28 @@ void DTriggerSettingPage::fitStackToItsPage()
         const bool shown = page == ui->stackedWidget->currentWidget();
         page->setSizePolicy(QSizePolicy::Preferred, shown ? QSizePolicy::Preferred : QSizePolicy::Ignored);
     }
+    fitStackHeight();
     ui->stackedWidget->updateGeometry();
+}
+
+void DTriggerSettingPage::fitStackHeight()
+{
+    // Captions in more lines make a page taller than designed: the column scrolls then.
+    const int height = qMax(m_designedStackHeight, ui->stackedWidget->currentWidget()->minimumSizeHint().height());
+    if (ui->stackedWidget->maximumHeight() != height)
+        ui->stackedWidget->setMaximumHeight(height);
 }
 
 void DTriggerSettingPage::nameControls()
 {
     // Read as the label beside it says.
-    m_rateSelector->setAccessibleName(ui->label_2->text());
+    m_rateSelector->setAccessibleName(fullText(ui->label_2));
     ui->toolButton_Explain->setAccessibleName(tr("Key calibration steps"));
     ui->toolButton_MagneticKeyExplain->setAccessibleName(tr("About the travel scale"));
     // The quick-trigger sliders read as the texts beside them.
-    ui->horizontalSlider_PressReleaseJourney->setAccessibleName(ui->label_3->text());
-    ui->horizontalSlider_PressJourney->setAccessibleName(ui->label_4->text());
-    ui->horizontalSlider_ReleaseJourney->setAccessibleName(ui->label_5->text());
+    ui->horizontalSlider_PressReleaseJourney->setAccessibleName(fullText(ui->label_3));
+    ui->horizontalSlider_PressJourney->setAccessibleName(fullText(ui->label_4));
+    ui->horizontalSlider_ReleaseJourney->setAccessibleName(fullText(ui->label_5));
 }
 
 void DTriggerSettingPage::retranslateTexts()
@@ -724,6 +955,12 @@ void DTriggerSettingPage::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (event->size().width() != event->oldSize().width())
         fitPanelsToWidth();
+}
+
+void DTriggerSettingPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    fitPanelsToWidth();
 }
 
 bool DTriggerSettingPage::event(QEvent *event)

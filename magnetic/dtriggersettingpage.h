@@ -3,6 +3,7 @@
 #include "model/triggerselmode.h"
 #include "widgets/arrowwidget.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -77,6 +78,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
 
 private Q_SLOTS:
@@ -100,7 +102,22 @@ private:
     // their widths comes from the air around the travel picture, then from the option
     // column, then from the buttons.
     void fitPanelsToWidth();
+    // The texts that take more lines where their panel is narrow, and each one's whole
+    // text in the language shown.
+    QList<QWidget *> wrappedTexts() const;
+    QString fullText(QWidget *shown) const;
+    int oneLineWidth(QWidget *shown) const;
+    int leastLinesWidth(QWidget *shown) const;
+    // The width a panel's texts need: each in one line, and broken into lines.
+    struct Needs
+    {
+        int oneLine = 0;
+        int least = 0;
+    };
+    Needs columnNeeds() const;
+    Needs buttonNeeds() const;
     void fitStackToItsPage();
+    void fitStackHeight();
     void applyScaleAndSelectorColours();
     void showQuickTriggerGroup(bool shown);
     void setAllQuickSliders(int value);
@@ -116,6 +133,10 @@ private:
     // The option panel's width and the air it gives its options, as its texts ask.
     int m_panelWidth = 0;
     int m_panelFromAir = 0;
+    QHash<QWidget *, QString> m_fullTexts;
+    // The least heights the form gives the widgets with those texts.
+    QHash<QWidget *, int> m_designedHeights;
+    int m_designedStackHeight = 0;
 
     int m_StrengthNum_C = 0;
     int m_StrengthNum_L = 0;

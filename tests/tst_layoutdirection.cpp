@@ -637,9 +637,16 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth_data()
     QTest::addColumn<QString>("tab");
     QTest::addColumn<QString>("page");
     QTest::addColumn<int>("narrowest");  // 0: the window's size on the smallest screen
-    const QList<QPair<const char *, int>> languages {
-        {"English", QtLinguist::English}, {"German", QtLinguist::German}, {"Arabic", QtLinguist::Arabic}};
+    const QList<QPair<const char *, int>> languages {{"English", QtLinguist::English},
+                                                     {"German", QtLinguist::German},
+                                                     {"Arabic", QtLinguist::Arabic},
+                                                     {"Ukrainian", QtLinguist::Ukrainian}};
     for (const auto &language : languages) {
+        QTest::addRow("trigger, %s", language.first) << language.second << "QM68"
+                                                     << "toolButton_TriggerSetting"
+                                                     << "DTriggerSettingPage" << 0;
+        if (language.second == QtLinguist::Ukrainian)
+            continue;
         QTest::addRow("keys, %s", language.first) << language.second << "QR108"
                                                   << "toolButton_CustomKey"
                                                   << "DCustomKeysPage" << 0;
@@ -649,9 +656,6 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth_data()
         QTest::addRow("lighting, %s", language.first) << language.second << "QR108"
                                                       << "toolButton_LightConfig"
                                                       << "DLightsConfigPage" << 0;
-        QTest::addRow("trigger, %s", language.first) << language.second << "QM68"
-                                                     << "toolButton_TriggerSetting"
-                                                     << "DTriggerSettingPage" << 1024;
     }
 }
 
@@ -659,10 +663,10 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth_data()
 // the function buttons, the function frame, the key column with Download) lie whole
 // beside each other: none reaches over its neighbour or out of what holds it or the
 // window. Where there is room, the key tab's function frame keeps its designed width.
-// On the key tab this holds for each of its function pages, whose texts show whole
-// (neither cut nor squeezed) from the smallest window up, the other tabs' from 1024
-// wide; on the trigger tab with each choice of quick trigger; on the lighting tab with
-// a mode of three columns and with custom light.
+// On the key tab this holds for each of its function pages, and on the trigger tab
+// with each choice of quick trigger and the device list open or closed: there texts
+// show whole (neither cut nor squeezed) from the smallest window up, the other tabs'
+// from 1024 wide. On the lighting tab with a mode of three columns and with custom light.
 void TestLayoutDirection::panelsLieWholeAtEveryWidth()
 {
     QFETCH(int, language);
@@ -699,14 +703,29 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth()
     auto *wave = shown->findChild<QAbstractButton *>(QStringLiteral("toolButton_Wave"));
     auto *custom = shown->findChild<QAbstractButton *>(QStringLiteral("toolButton_CustomLed"));
     QVERIFY(page != QLatin1String("DLightsConfigPage") || (wave && custom));
+    auto *listToggle = w->findChild<QAbstractButton *>(QStringLiteral("pushButton_ListToggle"));
+    QWidget *deviceList = w->findChild<QWidget *>(QStringLiteral("frame_left"));
+    QVERIFY(listToggle && deviceList && deviceList->isVisible());
     const QSize smallest = narrowest ? QSize(narrowest, 768) : onSmallestScreen(w);
-    for (const QSize &size : {smallest, QSize(1024, 768), QSize(1366, 768), QSize(1600, 1000)}) {
+    // The trigger tab is walked with the device list open, closed and open again at
+    // the smallest size too: its options fit to the room the list leaves them.
+    QList<QPair<QSize, bool>> steps {{smallest, true}};
+    if (quick)
+        steps << qMakePair(smallest, false) << qMakePair(smallest, true);
+    for (const QSize &size : {QSize(1024, 768), QSize(1366, 768), QSize(1600, 1000)})
+        steps << qMakePair(size, true);
+    for (const auto &step : steps) {
+        const QSize size = step.first;
         w->resize(size);
-        // The key tab's texts show whole from the smallest window up, the other tabs' from 1024 wide.
-        const bool texts = size.width() >= 1024 || functions;
-        // Each function page in turn, as its function button shows it; from 1024 wide on
-        // the trigger tab quick trigger off, on, and on with pressing and releasing apart.
-        const int states = functions ? functions->count() : quick && texts ? 3 : custom ? 2 : 1;
+        if (deviceList->isVisible() != step.second)
+            listToggle->click();
+        // Every text shows whole on the key and trigger tabs at every size, elsewhere
+        // from 1024 wide.
+        const bool texts = size.width() >= 1024 || functions || quick;
+        // Each function page in turn, as its function button shows it; on the trigger
+        // tab quick trigger off, on, and on with pressing and releasing apart; on the
+        // lighting tab a mode of three columns, then custom light.
+        const int states = functions ? functions->count() : quick ? 3 : custom ? 2 : 1;
         for (int i = 0; i < states; ++i) {
             if (functions)
                 functions->setCurrentIndex(i);
@@ -717,10 +736,12 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth()
             if (quick && apart->isChecked() != (i > 1))
                 apart->click();
             const QByteArray where = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height())
+                + (step.second ? "" : " list closed")
                 + (functions ? " " + functions->currentWidget()->objectName().toLatin1() : QByteArray())
                 + (quick ? " quick trigger " + QByteArray::number(i) : QByteArray())
                 + (custom ? QByteArray(i > 0 ? " custom light" : " wave") : QByteArray());
-            QTRY_VERIFY2(w->size() == size && shown->isVisible() && problems(texts).isEmpty(),
+            QTRY_VERIFY2(w->size() == size && shown->isVisible() && deviceList->isVisible() == step.second
+                             && problems(texts).isEmpty(),
                          qPrintable(where + ": " + problems(texts).join(QLatin1String("\n  "))));
             // Widened again, the trigger options have their room back and show without scrolling.
             if (quick && size.width() >= 1366)
@@ -745,7 +766,8 @@ void TestLayoutDirection::headerLiesWholeOnTheSmallestScreen_data()
 
 // The device page's header (the tab buttons, zoom, connection, battery, profile list and
 // its menu button) lies whole at the window's size on an 800x600 screen and up: the tab
-// buttons move closer where the row is short, and take their designed room back.
+// buttons move closer where the row is short, and take their designed room back. So
+// does the window title's connection line, shortened visibly where it must be.
 void TestLayoutDirection::headerLiesWholeOnTheSmallestScreen()
 {
     QFETCH(int, language);
@@ -761,13 +783,33 @@ void TestLayoutDirection::headerLiesWholeOnTheSmallestScreen()
     QWidget *tabs = w->findChild<QWidget *>(QStringLiteral("frame_7"));
     QVERIFY(header && tabs);
     const int designed = model == QLatin1String("QM68") ? 295 : 200;
+    // The title's connection line ("Magnetic 68, cable") lies whole, or where the title
+    // bar is short ends in an ellipsis, its whole text then in its tool tip; readers
+    // hear it whole.
+    auto *connection = w->findChild<QLabel *>(QStringLiteral("label_DeviceName"));
+    QVERIFY(connection);
+    const QString second = model == QLatin1String("QM68") ? "Magnetic 68" : "RGB Full-size";
+    const QString full = second + ", " + QCoreApplication::translate("DDevicePage", "cable");
+    const auto titleShown = [&] {
+        const QString shown = connection->text();
+        const bool whole = shown == full;
+        const bool elided = shown.endsWith(QChar(0x2026)) && connection->toolTip() == full;
+        return connection->sizeHint().width() <= connection->width() && (whole || elided)
+            && connection->accessibleName() == full;
+    };
     for (const QSize &size : {onSmallestScreen(w), QSize(1366, 768), onSmallestScreen(w)}) {
         w->resize(size);
         const QByteArray where = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height());
         QTRY_VERIFY2(w->size() == size && overlappingPanels(header).isEmpty(),
                      qPrintable(where + ": " + overlappingPanels(header).join(QLatin1String("\n  "))));
-        if (size.width() >= 1366)
+        QTRY_VERIFY2(
+            titleShown(),
+            qPrintable(where + ": " + connection->text() + " in " + QString::number(connection->width()) + " px"));
+        if (size.width() >= 1366) {
             QCOMPARE(tabs->width(), designed);
+            QCOMPARE(connection->text(), full);
+            QVERIFY(connection->toolTip().isEmpty());
+        }
     }
 }
 
@@ -934,7 +976,9 @@ void TestLayoutDirection::shownTextsFollowTheLanguage()
     const auto expect = [&](const QString &model, const QByteArray &where) {
         const QString second = model == QLatin1String("QM68") ? "Magnetic 68" : "RGB Full-size";
         const QString cable = QCoreApplication::translate("DDevicePage", "cable");
-        QVERIFY2(subtitle->text() == second + ", " + cable, qPrintable(where + ": " + subtitle->text()));
+        // Its whole text: on a small screen the label may show it shortened.
+        QVERIFY2(subtitle->accessibleName() == second + ", " + cable,
+                 qPrintable(where + ": " + subtitle->accessibleName()));
         const QList<QPair<int, const char *>> keys {{82, "Up"}, {44, "Space"}, {80, "Left"}};
         for (const auto &key : keys) {
             const QString wanted = QCoreApplication::translate("KeyName", key.second);
@@ -950,7 +994,7 @@ void TestLayoutDirection::shownTextsFollowTheLanguage()
     expect("QM68", "Arabic");
     QVERIFY(switchLanguage(QtLinguist::English));
     expect("QM68", "English");
-    QCOMPARE(subtitle->text(), QString("Magnetic 68, cable"));
+    QCOMPARE(subtitle->accessibleName(), QString("Magnetic 68, cable"));
 
     // Another keyboard, a switch there, and back.
     QVERIFY(rig.selectModel(QStringLiteral("QR108")));

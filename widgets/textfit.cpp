@@ -10,7 +10,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QToolButton>
+#include <QtMath>
 
 namespace TextFit {
 namespace {
@@ -225,6 +227,101 @@ int roomForLines(const QFont &font, const QString &text, int lines, int least, i
             narrow = middle;
     }
     return wide;
+}
+
+namespace {
+
+// The text cut after each place a line may break; a piece keeps its trailing space.
+QStringList breakablePieces(const QString &text)
+{
+    QStringList pieces;
+    QString piece;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('(') && !piece.trimmed().isEmpty()) {
+            pieces << piece;
+            piece.clear();
+        }
+        piece += c;
+        if (c == QLatin1Char(' ') || c == QLatin1Char('/')) {
+            pieces << piece;
+            piece.clear();
+        }
+    }
+    if (!piece.isEmpty())
+        pieces << piece;
+    return pieces;
+}
+
+// As a widget measures its text for its size: a few fonts' glyphs reach a pixel past
+// their advance.
+int shownWidth(const QFontMetrics &metrics, const QString &text)
+{
+    return metrics.size(0, text).width();
+}
+
+QString withoutTrailingSpaces(QString text)
+{
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+
+}  // namespace
+
+QString brokenIntoLines(const QFont &font, const QString &text, int width)
+{
+    const QFontMetrics metrics(font);
+    if (text.contains(QLatin1Char('\n')) || shownWidth(metrics, text) <= width)
+        return text;
+    QStringList lines;
+    QString line;
+    for (const QString &piece : breakablePieces(text)) {
+        const QString longer = line + piece;
+        if (line.isEmpty() || shownWidth(metrics, withoutTrailingSpaces(longer)) <= width) {
+            line = longer;
+        } else {
+            lines << withoutTrailingSpaces(line);
+            line = piece;
+        }
+    }
+    if (!withoutTrailingSpaces(line).isEmpty())
+        lines << withoutTrailingSpaces(line);
+    return lines.join(QLatin1Char('\n'));
+}
+
+int widestUnbrokenPiece(const QFont &font, const QString &text)
+{
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString &piece : breakablePieces(text))
+        widest = qMax(widest, shownWidth(metrics, withoutTrailingSpaces(piece)));
+    return widest;
+}
+
+int drawnLinesHeight(const QFont &font, const QString &text)
+{
+    const QFontMetrics metrics(font);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    qreal height = 0;
+    for (const QString &line : lines) {
+        QTextLayout layout(line, font);
+        layout.beginLayout();
+        QTextLine drawn = layout.createLine();
+        if (drawn.isValid()) {
+            drawn.setLineWidth(1e6);
+            height += drawn.height();
+        }
+        layout.endLayout();
+    }
+    // Letters of a script drawn in a fallback font (Arabic's, below the line) may reach
+    // past the descent the font's metrics give, which no measure of them here shows: such
+    // text in more than one line is given a third of a line more.
+    bool fallback = false;
+    for (const uint letter : text.toUcs4())
+        fallback |= QChar::isLetter(letter) && !metrics.inFontUcs4(letter);
+    const int reach = lines.size() > 1 && fallback ? metrics.height() / 3 : 0;
+    return qCeil(height) + reach;
 }
 
 QFont shrunkToFit(const QFont &font, const QString &text, int width, qreal smallestPointSize)

@@ -44,6 +44,21 @@ int textRoom(const QWidget *widget);
 // text needs more lines even there.
 int roomForLines(const QFont &font, const QString &text, int lines, int least, int most);
 
+// A one-line text broken into lines of at most `width` pixels in the font, for a check
+// box, button or label that cannot wrap by itself: lines break after a space (which
+// goes), after a '/' and before a '(', so "Press(Trigger)/Release(Reset)" breaks too.
+// A piece wider than `width` keeps a line of its own. The text as it was when it fits.
+QString brokenIntoLines(const QFont &font, const QString &text, int width);
+
+// The width of the widest piece brokenIntoLines keeps whole: the least width at which
+// the text shows whole in lines.
+int widestUnbrokenPiece(const QFont &font, const QString &text);
+
+// The height the text's lines take when drawn, each line as it is (no wrapping): a
+// script the font lacks is drawn in a fallback font, whose lines may be taller than the
+// font's own, which a widget's size for a text does not count.
+int drawnLinesHeight(const QFont &font, const QString &text);
+
 // The font made smaller, in half-point steps down to smallestPointSize, until the
 // text's width is at most width: for short texts that must be read whole, as a
 // delay or a key combination, where a cut would lose what the text says. The
