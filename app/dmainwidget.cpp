@@ -778,7 +778,13 @@ void DMainWidget::passActivationToModal()
     if (!isActiveWindow())
         return;
     QWidget *modal = QApplication::activeModalWidget();
-    if (modal && modal != this && modal->isVisible())
+    if (!modal || modal == this || !modal->isVisible())
+        return;
+    // Only a dialog that blocks this window: one modal to another window leaves it free.
+    bool blocksThis = modal->windowModality() == Qt::ApplicationModal;
+    for (QWidget *up = modal->parentWidget(); up && !blocksThis; up = up->parentWidget())
+        blocksThis = up == this;
+    if (blocksThis)
         modal->activateWindow();
 }
 
