@@ -158,7 +158,9 @@ public:
         const QList<X11Window> list = windows();
         return !list.isEmpty() && list.first().viewable;
     }
-    bool waitForWindow(int ms = 30000) const
+    // A minute, as the other waits for a start allow: the sanitized program on a busy
+    // machine took longer than half of one.
+    bool waitForWindow(int ms = 60000) const
     {
         return waitUntil([this] { return hasWindow(); }, ms);
     }
