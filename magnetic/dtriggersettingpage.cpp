@@ -369,20 +369,24 @@ int DTriggerSettingPage::leastLinesWidth(QWidget *shown) const
     return chromeOf(shown) + TextFit::widestUnbrokenPiece(shown->font(), fullText(shown));
 }
 
+DTriggerSettingPage::Needs DTriggerSettingPage::textNeeds(QWidget *top, std::initializer_list<QWidget *> texts) const
+{
+    Needs needs;
+    for (QWidget *shown : texts) {
+        const int beside = besideWithin(shown, top);
+        needs.oneLine = qMax(needs.oneLine, beside + oneLineWidth(shown));
+        needs.least = qMax(needs.least, beside + leastLinesWidth(shown));
+    }
+    return needs;
+}
+
 DTriggerSettingPage::Needs DTriggerSettingPage::columnNeeds() const
 {
     // The option column's texts in one line each, and in as many lines as they break
     // into; the sliders' rows do not break.
     QWidget *top = ui->scrollAreaWidgetContents;
-    Needs needs;
-    for (QWidget *shown :
-         {static_cast<QWidget *>(ui->checkBox_QuickTrigger), static_cast<QWidget *>(ui->checkBox_SecondarySensitivity),
-          static_cast<QWidget *>(ui->label_3), static_cast<QWidget *>(ui->label_4),
-          static_cast<QWidget *>(ui->label_5)}) {
-        const int beside = besideWithin(shown, top);
-        needs.oneLine = qMax(needs.oneLine, beside + oneLineWidth(shown));
-        needs.least = qMax(needs.least, beside + leastLinesWidth(shown));
-    }
+    Needs needs = textNeeds(
+        top, {ui->checkBox_QuickTrigger, ui->checkBox_SecondarySensitivity, ui->label_3, ui->label_4, ui->label_5});
     for (QWidget *row : {ui->frame_10, ui->frame_12, ui->frame_14}) {
         const int width = besideWithin(row, top) + row->minimumSizeHint().width();
         needs.oneLine = qMax(needs.oneLine, width);
@@ -397,15 +401,9 @@ DTriggerSettingPage::Needs DTriggerSettingPage::buttonNeeds() const
     // border under the theme's sheet.
     ui->frame_BBB->ensurePolished();
     QWidget *top = ui->frame_BBB;
-    Needs needs;
-    for (QWidget *shown :
-         {static_cast<QWidget *>(ui->pushButton_TriggerApply), static_cast<QWidget *>(ui->pushButton_ResetSensitivity),
-          static_cast<QWidget *>(ui->label_2), static_cast<QWidget *>(ui->checkBox_CalibrationMode),
-          static_cast<QWidget *>(ui->pushButton_KeyCalibration)}) {
-        const int beside = besideWithin(shown, top);
-        needs.oneLine = qMax(needs.oneLine, beside + oneLineWidth(shown));
-        needs.least = qMax(needs.least, beside + leastLinesWidth(shown));
-    }
+    Needs needs = textNeeds(top,
+                            {ui->pushButton_TriggerApply, ui->pushButton_ResetSensitivity, ui->label_2,
+                             ui->checkBox_CalibrationMode, ui->pushButton_KeyCalibration});
     const int besideRate = besideWithin(m_rateSelector, top);
     needs.oneLine = qMax(needs.oneLine, besideRate + kDesignedRateWidth);
     needs.least = qMax(needs.least, besideRate + kLeastRateWidth);

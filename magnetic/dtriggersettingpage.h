@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <initializer_list>
+
 namespace Ui {
 class DTriggerSettingPage;
 }
@@ -114,6 +116,8 @@ private:
         int oneLine = 0;
         int least = 0;
     };
+    // What the texts need within top, as far as each stands in from its side.
+    Needs textNeeds(QWidget *top, std::initializer_list<QWidget *> texts) const;
     Needs columnNeeds() const;
     Needs buttonNeeds() const;
     void fitStackToItsPage();
