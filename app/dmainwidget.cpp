@@ -39,6 +39,7 @@
 #include <QSessionManager>
 #include <QSettings>
 #include <QStyle>
+#include <QTextBoundaryFinder>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -65,6 +66,28 @@ QString themeNameOf(int index)
 {
     static const char *const names[] = {"Black", "Light", "Blue", "Pink", "Other"};
     return (index >= 0 && index < 5) ? QString::fromLatin1(names[index]) : QString();
+}
+
+// A file path inside a sentence that wraps: kept left to right in a right-to-left
+// text (an isolate), and broken only after a separator inside it. Where the line
+// breaker would break otherwise (after the leading separator, which leaves a lone "/"
+// at a line's end, or at a hyphen in a name) a word joiner keeps it whole; a space
+// in a name, after which a line always may break, shows as a no-break space.
+QString pathForWrappedText(const QString &rawPath)
+{
+    const QChar wordJoiner(0x2060);
+    const QString path = QString(rawPath).replace(QLatin1Char(' '), QChar(0x00A0));
+    QString text(QChar(0x2066));  // left-to-right isolate
+    QTextBoundaryFinder lineBreaks(QTextBoundaryFinder::Line, path);
+    int from = 0;
+    for (int at = lineBreaks.toNextBoundary(); at > 0 && at < path.size(); at = lineBreaks.toNextBoundary()) {
+        text += path.midRef(from, at - from);
+        from = at;
+        if (at == 1 || path.at(at - 1) != QDir::separator())
+            text += wordJoiner;
+    }
+    text += path.midRef(from);
+    return text + QChar(0x2069);  // pop directional isolate
 }
 
 QString pictureButtonStyle(const QString &def, const QString &sel)
@@ -413,13 +436,12 @@ QWidget *DMainWidget::noticeNewCrashDump(const QString &dumpFolder)
         return nullptr;
     // Told once: when the settings cannot keep that, it is told again next time.
     SettingsFile::setValues(m_settingsPath, {{toldKey, newest}});
-    auto *box = new QMessageBox(
-        QMessageBox::Warning, m_title,
-        tr("The program ended unexpectedly last time. A report was saved in %1")
-            .arg(QChar(0x2066) + QDir::toNativeSeparators(folder.absoluteFilePath(newest)) + QChar(0x2069)),
-        QMessageBox::Ok, this);
+    auto *box = new QMessageBox(QMessageBox::Warning, m_title,
+                                tr("The program ended unexpectedly last time. A report was saved in %1")
+                                    .arg(pathForWrappedText(QDir::toNativeSeparators(folder.absoluteFilePath(newest)))),
+                                QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("crashNotice"));
-    // A path, never markup; isolated left to right, so a right-to-left text keeps its slashes in place.
+    // A path, never markup.
     box->setTextFormat(Qt::PlainText);
     ThemedDialog::apply(box);  // in the theme of the window it opens over, as the other notices
     box->setAttribute(Qt::WA_DeleteOnClose);

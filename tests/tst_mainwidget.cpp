@@ -3,6 +3,7 @@
 #include "app/dsettingsdia.h"
 #include "app/trayavailability.h"
 #include "appcore/ddatamanager.h"
+#include "appcore/qtlinguist.h"
 #include "appcore/themecolorinfo.h"
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
@@ -28,11 +29,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QTextLayout>
 #include <QTimer>
 #include <QtTest/qtestspontaneevent.h>
 
@@ -170,6 +173,8 @@ private Q_SLOTS:
     void firstWindowFitsScreen();
     void trayFollowsDesktop();
     void crashDumpToldOncePerDump();
+    void crashNoticeBreaksPathOnlyAtSeparators_data();
+    void crashNoticeBreaksPathOnlyAtSeparators();
     void closeButtonHidesToTrayOrQuits_data();
     void closeButtonHidesToTrayOrQuits();
     void quitLeavesEventLoopWithZero();
@@ -954,6 +959,58 @@ void TestMainWidget::crashDumpToldOncePerDump()
     QVERIFY(!later.noticeNewCrashDump(dumps.path()));
     writeDump("2026_02_01_08_00_00.dmp");
     QVERIFY(later.noticeNewCrashDump(dumps.path()));
+}
+
+void TestMainWidget::crashNoticeBreaksPathOnlyAtSeparators_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << int(QtLinguist::English);
+    QTest::newRow("Arabic") << int(QtLinguist::Arabic);
+}
+
+// However narrow the notice, its report path breaks only after a separator inside it:
+// never after the leading one, at a hyphen or at a space of a name. The path keeps
+// its characters, left to right in a right-to-left text.
+void TestMainWidget::crashNoticeBreaksPathOnlyAtSeparators()
+{
+    QFETCH(int, language);
+    QtLinguist linguist(QString::fromLocal8Bit(qgetenv("TAVRIX_BIN_DIR")) + "/translation");
+    QVERIFY(linguist.loadLanguage(language));
+    auto restore = qScopeGuard([&] { linguist.loadLanguage(QtLinguist::English); });
+    QTemporaryDir root;
+    const QString dumps = root.path() + "/my files/quorin-driver/dump";
+    QVERIFY(QDir().mkpath(dumps));
+    QFile dump(dumps + "/2026_01_02_10_00_00.dmp");
+    QVERIFY(dump.open(QIODevice::WriteOnly));
+    DMainWidget w;
+    auto *box = qobject_cast<QMessageBox *>(w.noticeNewCrashDump(dumps));
+    QVERIFY(box);
+    const QString text = box->text();
+    const int start = text.indexOf(QChar(0x2066)) + 1;  // inside the left-to-right isolate
+    const int end = text.indexOf(QChar(0x2069));
+    QVERIFY2(start > 0 && end > start, qPrintable(text));
+    QCOMPARE(text.mid(start, end - start).remove(QChar(0x2060)).replace(QChar(0x00A0), ' '), dump.fileName());
+
+    QTextLayout layout(text, box->findChild<QLabel *>("qt_msgbox_label")->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setTextDirection(box->layoutDirection());
+    layout.setTextOption(option);
+    bool brokeInside = false;
+    for (int width = 40; width <= 600; width += 4) {
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            const int at = line.textStart() + line.textLength();
+            if (at <= start || at >= end)
+                continue;
+            brokeInside = true;
+            QVERIFY2(at - 1 > start && text.at(at - 1) == '/',
+                     qPrintable(QString("width %1: \"%2\" | \"%3\"").arg(width).arg(text.left(at), text.mid(at))));
+        }
+        layout.endLayout();
+    }
+    QVERIFY(brokeInside);
 }
 
 void TestMainWidget::closeButtonHidesToTrayOrQuits_data()
