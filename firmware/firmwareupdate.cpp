@@ -314,7 +314,7 @@ FirmwareUpdate::Start FirmwareUpdate::start(const hidStructInfoAll &device, cons
         const bool present = isKeyboardPresent(path);
         if (waiting.size() > 1 || (present && !waiting.isEmpty())) {
             if (reason)
-                *reason = waiting.size() > 1 ? severalChipKeyboardsText() : otherKeyboardInUpdateModeText();
+                *reason = waiting.size() > 1 ? severalChipKeyboardsText() : inTheWayText(waiting);
             return Start::Refused;
         }
         if (!present && !waiting.isEmpty()) {
@@ -377,7 +377,7 @@ FirmwareUpdate::Start FirmwareUpdate::start(const hidStructInfoAll &device, cons
             if (reason)
                 *reason = m_bootloadersBeforeRequest.isEmpty() ? QObject::tr("Reconnect the keyboard")
                     : recordWaits                              ? unknownBootloadersNotice()
-                                                               : otherKeyboardInUpdateModeText();
+                                                               : inTheWayText(bootloaderPaths());
             return Start::Refused;
         }
         m_bootloaderPath = own;
@@ -1020,6 +1020,17 @@ QString FirmwareUpdate::unknownBootloadersNotice() const
             keyboards << name;
     }
     return keyboards.isEmpty() ? unknownBootloaderText() : recordKeptText(keyboards.join(QStringLiteral(", ")));
+}
+
+QString FirmwareUpdate::inTheWayText(const QStringList &waiting) const
+{
+    // "Finish it" is advice only for a keyboard that an update of this program left in
+    // its update mode: one that no record accounts for cannot be finished here, and
+    // what can be done about it is said instead.
+    const QStringList unknown = unknownBootloaders();
+    const bool noneKnown = std::all_of(waiting.cbegin(), waiting.cend(),
+                                       [&unknown](const QString &path) { return unknown.contains(path); });
+    return !waiting.isEmpty() && noneKnown ? unknownBootloadersNotice() : otherKeyboardInUpdateModeText();
 }
 
 QStringList FirmwareUpdate::unknownBootloaders() const

@@ -226,6 +226,8 @@ private:
     QHash<QString, int> certainBootloaders(const QStringList &present, const QStringList &chip = {}) const;
     QHash<QString, int> certainBootloaders() const;
     bool isRunningRecord(const FirmwareUpdateRecord &record) const;
+    // Why an update cannot start while these keyboards wait in their update mode.
+    QString inTheWayText(const QStringList &waiting) const;
 
     Bounds m_bounds;
     ChipCalls m_chip;
