@@ -12,6 +12,7 @@
 #include "devicepage/dmessagebar.h"
 #include "firmware/dupdatefirmwaredia.h"
 #include "macros/dmacropage.h"
+#include "platform/pointerbuttons.h"
 #include "platform/xdgautostart.h"
 #include "ui_dmainwidget.h"
 #include "widgets/accessiblecontrols.h"
@@ -557,20 +558,13 @@ Qt::CursorShape cursorFor(DMainWidget::ResizeEdge edge)
 
 }  // namespace
 
-QRect DMainWidget::resizedRect(const QPoint &tl, const QPoint &br, const QPoint &p, ResizeEdge edge,
-                               const QSize &minimum)
+QRect DMainWidget::resizedRect(const QRect &start, const QPoint &moved, ResizeEdge edge, const QSize &minimum)
 {
-    QRect rect(tl, br);
-    auto moveTop = [&] {
-        if (br.y() - p.y() > minimum.height())
-            rect.setTop(p.y());
-    };
-    auto moveLeft = [&] {
-        if (br.x() - p.x() > minimum.width())
-            rect.setLeft(p.x());
-    };
-    auto moveBottom = [&] { rect.setHeight(p.y() - tl.y()); };
-    auto moveRight = [&] { rect.setWidth(p.x() - tl.x()); };
+    QRect rect = start;
+    auto moveTop = [&] { rect.setTop(qMin(start.top() + moved.y(), start.bottom() + 1 - minimum.height())); };
+    auto moveLeft = [&] { rect.setLeft(qMin(start.left() + moved.x(), start.right() + 1 - minimum.width())); };
+    auto moveBottom = [&] { rect.setHeight(qMax(start.height() + moved.y(), minimum.height())); };
+    auto moveRight = [&] { rect.setWidth(qMax(start.width() + moved.x(), minimum.width())); };
     switch (edge) {
     case UP: moveTop(); break;
     case DOWN: moveBottom(); break;
@@ -638,6 +632,8 @@ void DMainWidget::mousePressEvent(QMouseEvent *event)
             // The resize starts with the drag (mouseMoveEvent), while the button is
             // held: a window manager handed a resize after the release has already
             // gone would follow the pointer until the next click.
+            m_pressPointer = event->globalPos();
+            m_pressGeometry = geometry();
             event->accept();
             return;
         }
@@ -679,17 +675,23 @@ void DMainWidget::mouseMoveEvent(QMouseEvent *event)
             event->accept();
         }
     } else if (m_resizeEdge != NONE) {
+        // The edge follows the pointer from the press, as a window manager's own frame
+        // does: the window is the one the press found, changed by the pointer's way
+        // since. The dragged edge stops at the screen's available area.
+        const QRect area = screen() ? screen()->availableGeometry() : QRect();
+        const QPoint to = area.isValid()
+            ? QPoint(qBound(area.left(), p.x(), area.right()), qBound(area.top(), p.y(), area.bottom()))
+            : p;
+        setGeometry(resizedRect(m_pressGeometry, to - m_pressPointer, m_resizeEdge, minimumSize()));
+        // The window system takes the rest of the drag where it can, from this geometry
+        // and the pointer where it is now: handed over at the first move without the
+        // window keeping that move, the edge trailed the pointer by it all the way, and
+        // a drag of a single move resized nothing. A drag whose release has happened
+        // already (a quick flick) is not handed over: the window manager would follow
+        // the pointer until the next click. Its queued moves and release end it here.
         QWindow *native = windowHandle();
-        if (native && native->startSystemResize(edgesOf(m_resizeEdge))) {
+        if (native && PointerButtons::leftMayBeHeld() && native->startSystemResize(edgesOf(m_resizeEdge)))
             endPress();  // the window system has the drag and its release now
-        } else {
-            // The dragged edge stops at the screen's available area.
-            const QRect area = screen() ? screen()->availableGeometry() : QRect();
-            const QPoint to = area.isValid()
-                ? QPoint(qBound(area.left(), p.x(), area.right()), qBound(area.top(), p.y(), area.bottom()))
-                : p;
-            setGeometry(resizedRect(tl, br, to, m_resizeEdge, minimumSize()));
-        }
         event->accept();
         return;
     }
