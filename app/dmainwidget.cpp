@@ -12,7 +12,6 @@
 #include "devicepage/dmessagebar.h"
 #include "firmware/dupdatefirmwaredia.h"
 #include "macros/dmacropage.h"
-#include "platform/pointerbuttons.h"
 #include "platform/xdgautostart.h"
 #include "ui_dmainwidget.h"
 #include "widgets/accessiblecontrols.h"
@@ -683,15 +682,17 @@ void DMainWidget::mouseMoveEvent(QMouseEvent *event)
             ? QPoint(qBound(area.left(), p.x(), area.right()), qBound(area.top(), p.y(), area.bottom()))
             : p;
         setGeometry(resizedRect(m_pressGeometry, to - m_pressPointer, m_resizeEdge, minimumSize()));
-        // The window system takes the rest of the drag where it can, from this geometry
-        // and the pointer where it is now: handed over at the first move without the
-        // window keeping that move, the edge trailed the pointer by it all the way, and
-        // a drag of a single move resized nothing. A drag whose release has happened
-        // already (a quick flick) is not handed over: the window manager would follow
-        // the pointer until the next click. Its queued moves and release end it here.
-        QWindow *native = windowHandle();
-        if (native && PointerButtons::leftMayBeHeld() && native->startSystemResize(edgesOf(m_resizeEdge)))
-            endPress();  // the window system has the drag and its release now
+        // Under X the window keeps the whole drag, up to the release: the press's
+        // implicit grab brings every move here, even outside the window. A window
+        // manager handed the drag would count from the pointer and the size at the hand-
+        // over, and the edge would trail by the moves before it. Where the window cannot
+        // place itself (Wayland), the window system takes the rest of the drag from
+        // the geometry just set.
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+            QWindow *native = windowHandle();
+            if (native && native->startSystemResize(edgesOf(m_resizeEdge)))
+                endPress();  // the window system has the drag and its release now
+        }
         event->accept();
         return;
     }
