@@ -579,20 +579,13 @@ Qt::CursorShape cursorFor(DMainWidget::ResizeEdge edge)
 
 }  // namespace
 
-QRect DMainWidget::resizedRect(const QPoint &tl, const QPoint &br, const QPoint &p, ResizeEdge edge,
-                               const QSize &minimum)
+QRect DMainWidget::resizedRect(const QRect &start, const QPoint &moved, ResizeEdge edge, const QSize &minimum)
 {
-    QRect rect(tl, br);
-    auto moveTop = [&] {
-        if (br.y() - p.y() > minimum.height())
-            rect.setTop(p.y());
-    };
-    auto moveLeft = [&] {
-        if (br.x() - p.x() > minimum.width())
-            rect.setLeft(p.x());
-    };
-    auto moveBottom = [&] { rect.setHeight(p.y() - tl.y()); };
-    auto moveRight = [&] { rect.setWidth(p.x() - tl.x()); };
+    QRect rect = start;
+    auto moveTop = [&] { rect.setTop(qMin(start.top() + moved.y(), start.bottom() + 1 - minimum.height())); };
+    auto moveLeft = [&] { rect.setLeft(qMin(start.left() + moved.x(), start.right() + 1 - minimum.width())); };
+    auto moveBottom = [&] { rect.setHeight(qMax(start.height() + moved.y(), minimum.height())); };
+    auto moveRight = [&] { rect.setWidth(qMax(start.width() + moved.x(), minimum.width())); };
     switch (edge) {
     case UP: moveTop(); break;
     case DOWN: moveBottom(); break;
@@ -660,6 +653,8 @@ void DMainWidget::mousePressEvent(QMouseEvent *event)
             // The resize starts with the drag (mouseMoveEvent), while the button is
             // held: a window manager handed a resize after the release has already
             // gone would follow the pointer until the next click.
+            m_pressPointer = event->globalPos();
+            m_pressGeometry = geometry();
             event->accept();
             return;
         }
@@ -701,16 +696,24 @@ void DMainWidget::mouseMoveEvent(QMouseEvent *event)
             event->accept();
         }
     } else if (m_resizeEdge != NONE) {
-        QWindow *native = windowHandle();
-        if (native && native->startSystemResize(edgesOf(m_resizeEdge))) {
-            endPress();  // the window system has the drag and its release now
-        } else {
-            // The dragged edge stops at the screen's available area.
-            const QRect area = screen() ? screen()->availableGeometry() : QRect();
-            const QPoint to = area.isValid()
-                ? QPoint(qBound(area.left(), p.x(), area.right()), qBound(area.top(), p.y(), area.bottom()))
-                : p;
-            setGeometry(resizedRect(tl, br, to, m_resizeEdge, minimumSize()));
+        // The edge follows the pointer from the press, as a window manager's own frame
+        // does: the window is the one the press found, changed by the pointer's way
+        // since. The dragged edge stops at the screen's available area.
+        const QRect area = screen() ? screen()->availableGeometry() : QRect();
+        const QPoint to = area.isValid()
+            ? QPoint(qBound(area.left(), p.x(), area.right()), qBound(area.top(), p.y(), area.bottom()))
+            : p;
+        setGeometry(resizedRect(m_pressGeometry, to - m_pressPointer, m_resizeEdge, minimumSize()));
+        // Under X the window keeps the whole drag, up to the release: the press's
+        // implicit grab brings every move here, even outside the window. A window
+        // manager handed the drag would count from the pointer and the size at the hand-
+        // over, and the edge would trail by the moves before it. Where the window cannot
+        // place itself (Wayland), the window system takes the rest of the drag from
+        // the geometry just set.
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+            QWindow *native = windowHandle();
+            if (native && native->startSystemResize(edgesOf(m_resizeEdge)))
+                endPress();  // the window system has the drag and its release now
         }
         event->accept();
         return;

@@ -9,6 +9,7 @@
 #include "sdk/tavrixrecords.h"
 #include "sdk/tavrixxml.h"
 #include "ui_keyselectframe.h"
+#include "widgets/accessiblecontrols.h"
 #include "widgets/focusgroup.h"
 
 #include <algorithm>
@@ -145,9 +146,10 @@ void keySelectFrame::updateKeyFocusGroup()
     QList<QWidget *> members;
     for (keyboardButCustom *key : keys) {
         // Placeholders of the layout's grid have no size: nothing to see, nothing to reach.
-        if (key->keyWidth() <= 0 || key->keyHeight() <= 0)
+        if (key->keyWidth() <= 0 || key->keyHeight() <= 0) {
             key->setFocusPolicy(Qt::NoFocus);
-        else
+            AccessibleControls::hideFromTree(key);
+        } else
             members.append(key);
     }
     m_keyFocus->setMembers(members, this);
