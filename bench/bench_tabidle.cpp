@@ -87,9 +87,9 @@ struct Tab
 };
 
 const Tab kTabs[] = {
-    {"toolButton_CustomKey", "Key Custom"},           {"toolButton_LightConfig", "Light Setting"},
-    {"toolButton_Performance", "Performance"},        {"toolButton_TriggerSetting", "Trigger Setting"},
-    {"toolButton_MacroDialog", "Macro (window)"},     {"toolButton_SeniorKey", "Advanced Keys (window)"},
+    {"toolButton_CustomKey", "Key Custom"},       {"toolButton_LightConfig", "Light Setting"},
+    {"toolButton_Performance", "Performance"},    {"toolButton_TriggerSetting", "Trigger Setting"},
+    {"toolButton_MacroDialog", "Macro (window)"}, {"toolButton_SeniorKey", "Advanced Keys (window)"},
 };
 
 // The window a tab button opens, if any: it is closed after its spell.
