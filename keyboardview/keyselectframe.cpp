@@ -2,6 +2,7 @@
 #include "model/logcategories.h"
 
 #include "appcore/ddatamanager.h"
+#include "appcore/keynametext.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "keyboardview/keyboardpicturetable.h"
 #include "keyboardview/sidelightbuttoncustom.h"
@@ -298,7 +299,7 @@ void keySelectFrame::onCustomButMouseEnter()
 
 void keySelectFrame::showFunctionTip(keyboardButCustom *key)
 {
-    const QString name = reportedCaption(key);
+    const QString name = KeyNameText::readableKey(key->keyDec(), reportedCaption(key));
     DDataManager *dm = DDataManager::getInstance();
     KeyOperateInfo item = KeyOperateInfo::empty();
     // While calibrating, keys are points to press, not functions.

@@ -1025,7 +1025,8 @@ void TestLayoutDirection::remapKeyboardFitsOnTheSmallestScreen()
         QVERIFY(screen.contains(key->mapToGlobal(key->rect().center())));
         missed = clickWhereShown(key);
         QVERIFY2(missed.isEmpty(), qPrintable(missed));
-        QTRY_COMPARE(picker->pickEdit()->text(), dm->getKeyCharMap().value(code));
+        // The field names the key as the key itself is named, in the language shown.
+        QTRY_COMPARE(picker->pickEdit()->text(), key->accessibleName());
     }
     if (!popup->isVisible()) {
         missed = clickWhereShown(picker->pickEdit());
