@@ -35,6 +35,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTextCodec>
@@ -634,17 +635,21 @@ void DDevicePage::applyTheme()
                                     "rgb(%3); border-radius: 3px;}"
                                     "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px;}")
                          .arg(theme.AllScrollBarColorDef, theme.AllScrollBarColorHover, theme.AllScrollBgColor);
-    // The picture's bars, slim as the list's, on both sides.
-    pictureScroll->setStyleSheet(
-        QStringLiteral("QScrollArea#scrollArea_Picture{background: transparent; border: none;}"
-                       "QScrollBar{background: transparent; margin: 0px;}"
-                       "QScrollBar:vertical{width: 6px;} QScrollBar:horizontal{height: 6px;}"
-                       "QScrollBar::handle{background: rgb(%1); border-radius: 3px;}"
-                       "QScrollBar::handle:vertical{min-height: 20px;} QScrollBar::handle:horizontal{min-width: 20px;}"
-                       "QScrollBar::handle:hover{background: rgb(%2);}"
-                       "QScrollBar::add-line, QScrollBar::sub-line{width: 0px; height: 0px;}"
-                       "QScrollBar::add-page, QScrollBar::sub-page{background: rgb(%3); border-radius: 3px;}")
-            .arg(theme.AllScrollBarColorDef, theme.AllScrollBarColorHover, theme.AllScrollBgColor));
+    // The picture's bars, slim as the list's, on both sides. Each bar takes the rules
+    // itself: given to the scroll area only, they did not reach its bars, which
+    // stayed the platform's wide white ones.
+    const QString pictureBarStyle
+        = QStringLiteral(
+              "QScrollBar{background: transparent; margin: 0px;}"
+              "QScrollBar:vertical{width: 6px;} QScrollBar:horizontal{height: 6px;}"
+              "QScrollBar::handle{background: rgb(%1); border-radius: 3px;}"
+              "QScrollBar::handle:vertical{min-height: 20px;} QScrollBar::handle:horizontal{min-width: 20px;}"
+              "QScrollBar::handle:hover{background: rgb(%2);}"
+              "QScrollBar::add-line, QScrollBar::sub-line{width: 0px; height: 0px;}"
+              "QScrollBar::add-page, QScrollBar::sub-page{background: rgb(%3); border-radius: 3px;}")
+              .arg(theme.AllScrollBarColorDef, theme.AllScrollBarColorHover, theme.AllScrollBgColor);
+    pictureScroll->horizontalScrollBar()->setStyleSheet(pictureBarStyle);
+    pictureScroll->verticalScrollBar()->setStyleSheet(pictureBarStyle);
     for (DDeviceListItem *card : deviceCards)
         card->applyTheme();
     ui->frame_Right->setStyleSheet(
