@@ -106,10 +106,11 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent) : QDialog(parent), ui(ne
     };
     connect(ui->scrollArea_2->verticalScrollBar(), &QScrollBar::rangeChanged, this, focusWhileScrolling);
     connect(ui->scrollArea_2->horizontalScrollBar(), &QScrollBar::rangeChanged, this, focusWhileScrolling);
-    // However the focus came there (Tab from the Close button, Shift+Tab, a click), the
-    // control that has it is scrolled into view, sideways too.
+    // Where the focus came by keys (Tab from the Close button, Shift+Tab), the control
+    // that has it is scrolled into view, sideways too; a control pressed with the
+    // mouse stays under the pointer, or the release would miss it.
     m_focusFollow = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now && ui->scrollAreaWidgetContents_2->isAncestorOf(now))
+        if (now && ui->scrollAreaWidgetContents_2->isAncestorOf(now) && QGuiApplication::mouseButtons() == Qt::NoButton)
             scrollIntoView(now);
     });
     // Rows scrolled under a resting pointer are told whether they are under it.

@@ -320,9 +320,11 @@ void TestFirmwareChipUpgrade::outcomes()
         QCOMPARE(m_stub.get("upgradeFlag1"), 1);
         QCOMPARE(m_stub.get("upgradeFlag2"), 1);
         QCOMPARE(char(m_stub.get("flashedIdentity")), 'Q');
-        // The library's percentages reach the row in order.
-        QVERIFY(progress.count() >= 3);
-        QCOMPARE(progress.first().at(0).toInt(), 0);
+        // The library's percentages reach the row in order, the last of them always;
+        // a GUI thread held up meanwhile takes only the latest.
+        QVERIFY(!progress.isEmpty());
+        for (int i = 1; i < progress.count(); ++i)
+            QVERIFY(progress.at(i - 1).at(0).toInt() <= progress.at(i).at(0).toInt());
         QCOMPARE(progress.last().at(0).toInt(), lastProgress);
     } else {
         QCOMPARE(progress.count(), 0);

@@ -464,11 +464,13 @@ void TestFirmwareFlashing::everyWaitEnds()
     // A bootloader that answers nothing cannot say its model either: the user lets
     // it be written, and it still fails.
     QuestionAnswerer answerer(true);
+    const QString stateBefore = f.row()->stateText();
     QVERIFY(f.updateAndWait(15000));
     QCOMPARE(answerer.asked.size(), sessions ? 1 : 0);
     QCOMPARE(f.notice(), outcome);
     QCOMPARE(f.cycle.bootloader()->sessionsStarted(), sessions);
-    QCOMPARE(f.row()->stateText(), QStringLiteral("Update failed"));
+    // A keyboard that could not be told to start was refused: its row stays as it was.
+    QCOMPARE(f.row()->stateText(), fault == QLatin1String("no link") ? stateBefore : QStringLiteral("Update failed"));
     QVERIFY(updateButton(f.row())->isEnabled());
     QVERIFY(!f.row()->isBusy());
     QVERIFY(!f.window->isUpgradeRunning());
@@ -554,14 +556,19 @@ void TestFirmwareFlashing::imageGoesOnlyIntoItsKeyboard_data()
 {
     QTest::addColumn<QString>("situation");
     QTest::addColumn<QString>("notice");
-    const QString other = QStringLiteral("Another keyboard is in update mode: finish or unplug it, then try again");
     QTest::newRow("the other keyboard waits in its bootloader") << "waiting"
                                                                 << "Update successful";
     QTest::newRow("the other keyboard leaves with this one") << "together"
                                                              << "Update successful";
     QTest::newRow("a bootloader comes, this keyboard stays") << "stays"
                                                              << "Update failed";
-    QTest::newRow("this keyboard unplugged, the other waits") << "unplugged" << other;
+    // The keyboard that waits was put there by no update of this program: the reason
+    // says so, as finishing its update here is not possible.
+    QTest::newRow("this keyboard unplugged, the other waits")
+        << "unplugged"
+        << "A keyboard waits in its update mode, but no update of this program left it there, so nothing is "
+           "written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the "
+           "program that started it.";
 }
 
 void TestFirmwareFlashing::imageGoesOnlyIntoItsKeyboard()
@@ -600,7 +607,9 @@ void TestFirmwareFlashing::imageGoesOnlyIntoItsKeyboard()
         return;
     }
     QCOMPARE(f.cycle.bootloader()->sessionsStarted(), 0);
-    QCOMPARE(f.row()->stateText(), QStringLiteral("Update failed"));
+    // Refused before anything was tried, the row stays as it was; tried, it failed.
+    QCOMPARE(f.row()->stateText(),
+             situation == QLatin1String("unplugged") ? QString() : QStringLiteral("Update failed"));
     QVERIFY(updateButton(f.row())->isEnabled());
     if (situation == QLatin1String("unplugged")) {
         const QString shots = QCoreApplication::applicationDirPath() + "/screenshots";

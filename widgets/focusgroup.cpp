@@ -298,6 +298,10 @@ bool FocusGroup::eventFilter(QObject *watched, QEvent *event)
             }
         }
         m_last = member;
+        // A key chosen by a click is where the pointer sees it: scrolled at the press,
+        // it left the pointer and the release chose nothing.
+        if (reason == Qt::MouseFocusReason)
+            break;
         for (QWidget *p = member->parentWidget(); p; p = p->parentWidget()) {
             if (auto *area = qobject_cast<QScrollArea *>(p)) {
                 scrollIntoView(area, member);

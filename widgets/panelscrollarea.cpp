@@ -28,7 +28,8 @@ PanelScrollArea::PanelScrollArea(QWidget *panel, QWidget *parent) : QScrollArea(
     // Its contents change its height (texts, a language, controls shown or hidden).
     panel->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now && widget() && widget()->isAncestorOf(now))
+        // Not for a press: what the pointer clicks stays under it.
+        if (now && widget() && widget()->isAncestorOf(now) && QGuiApplication::mouseButtons() == Qt::NoButton)
             keepInView(now);
     });
 }
