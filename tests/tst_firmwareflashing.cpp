@@ -433,15 +433,17 @@ void TestFirmwareFlashing::engineFlashesWithRetries()
 // Every wait of an update ends: each stage that gets no answer counts as a failed
 // attempt, the retries run, and the update ends in "Update failed" with the row
 // usable again. A keyboard that is gone, with no bootloader there, is not waited
-// for at all.
+// for at all: the update is refused, and its row stays as it was.
 void TestFirmwareFlashing::everyWaitEnds_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<int>("sessions");
     QTest::addColumn<QString>("outcome");
-    QTest::newRow("keyboard ignores the update-mode report") << QString("ignore") << 0 << "Update failed";
-    QTest::newRow("keyboard gone (no link)") << QString("no link") << 0 << "Reconnect the keyboard";
-    QTest::newRow("bootloader never answers") << QString("silent") << 4 << "Update failed";
+    QTest::addColumn<QString>("rowState");
+    const QString failed = QStringLiteral("Update failed");
+    QTest::newRow("keyboard ignores the update-mode report") << QString("ignore") << 0 << failed << failed;
+    QTest::newRow("keyboard gone (no link)") << QString("no link") << 0 << "Reconnect the keyboard" << QString();
+    QTest::newRow("bootloader never answers") << QString("silent") << 4 << failed << failed;
 }
 
 void TestFirmwareFlashing::everyWaitEnds()
@@ -449,6 +451,7 @@ void TestFirmwareFlashing::everyWaitEnds()
     QFETCH(QString, fault);
     QFETCH(int, sessions);
     QFETCH(QString, outcome);
+    QFETCH(QString, rowState);
 
     UpdateFixture f;
     f.cycle.setIgnoreUpdateRequest(fault == QLatin1String("ignore"));
@@ -468,7 +471,7 @@ void TestFirmwareFlashing::everyWaitEnds()
     QCOMPARE(answerer.asked.size(), sessions ? 1 : 0);
     QCOMPARE(f.notice(), outcome);
     QCOMPARE(f.cycle.bootloader()->sessionsStarted(), sessions);
-    QCOMPARE(f.row()->stateText(), QStringLiteral("Update failed"));
+    QCOMPARE(f.row()->stateText(), rowState);
     QVERIFY(updateButton(f.row())->isEnabled());
     QVERIFY(!f.row()->isBusy());
     QVERIFY(!f.window->isUpgradeRunning());
@@ -554,14 +557,15 @@ void TestFirmwareFlashing::imageGoesOnlyIntoItsKeyboard_data()
 {
     QTest::addColumn<QString>("situation");
     QTest::addColumn<QString>("notice");
-    const QString other = QStringLiteral("Another keyboard is in update mode: finish or unplug it, then try again");
     QTest::newRow("the other keyboard waits in its bootloader") << "waiting"
                                                                 << "Update successful";
     QTest::newRow("the other keyboard leaves with this one") << "together"
                                                              << "Update successful";
     QTest::newRow("a bootloader comes, this keyboard stays") << "stays"
                                                              << "Update failed";
-    QTest::newRow("this keyboard unplugged, the other waits") << "unplugged" << other;
+    // A bootloader that no update of this program left there is not called another
+    // keyboard's update to finish.
+    QTest::newRow("this keyboard unplugged, the other waits") << "unplugged" << FirmwareUpdate::unknownBootloaderText();
 }
 
 void TestFirmwareFlashing::imageGoesOnlyIntoItsKeyboard()
@@ -600,7 +604,9 @@ void TestFirmwareFlashing::imageGoesOnlyIntoItsKeyboard()
         return;
     }
     QCOMPARE(f.cycle.bootloader()->sessionsStarted(), 0);
-    QCOMPARE(f.row()->stateText(), QStringLiteral("Update failed"));
+    // Refused before anything was sent, the row stays as it was.
+    QCOMPARE(f.row()->stateText(),
+             situation == QLatin1String("unplugged") ? QString() : QStringLiteral("Update failed"));
     QVERIFY(updateButton(f.row())->isEnabled());
     if (situation == QLatin1String("unplugged")) {
         const QString shots = QCoreApplication::applicationDirPath() + "/screenshots";
