@@ -81,8 +81,8 @@ export QT_XCB_GL_INTEGRATION=none
 pattern="^($(IFS='|'; echo "${tests[*]}"))(_[a-z]+)?\$"
 cd "$build"
 # Twice as many tests as cores at once, as tools/test.sh runs them: most of them wait.
-# A sanitized test has the time limit of its plain run (its TIMEOUT in tests/), made for
-# a hang, not for a slow machine; none runs near it under the sanitizers on a busy one.
+# A sanitized test has the time limit of its plain run (its TIMEOUT in tests/): made for
+# a hang, it leaves room for the sanitizers' slower run on a busy machine.
 if ctest -R "$pattern" -j "$((2 * jobs))" --output-on-failure; then
   exit 0
 fi
