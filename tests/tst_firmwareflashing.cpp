@@ -433,15 +433,17 @@ void TestFirmwareFlashing::engineFlashesWithRetries()
 // Every wait of an update ends: each stage that gets no answer counts as a failed
 // attempt, the retries run, and the update ends in "Update failed" with the row
 // usable again. A keyboard that is gone, with no bootloader there, is not waited
-// for at all.
+// for at all: the update is refused, and its row stays as it was.
 void TestFirmwareFlashing::everyWaitEnds_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<int>("sessions");
     QTest::addColumn<QString>("outcome");
-    QTest::newRow("keyboard ignores the update-mode report") << QString("ignore") << 0 << "Update failed";
-    QTest::newRow("keyboard gone (no link)") << QString("no link") << 0 << "Reconnect the keyboard";
-    QTest::newRow("bootloader never answers") << QString("silent") << 4 << "Update failed";
+    QTest::addColumn<QString>("rowState");
+    const QString failed = QStringLiteral("Update failed");
+    QTest::newRow("keyboard ignores the update-mode report") << QString("ignore") << 0 << failed << failed;
+    QTest::newRow("keyboard gone (no link)") << QString("no link") << 0 << "Reconnect the keyboard" << QString();
+    QTest::newRow("bootloader never answers") << QString("silent") << 4 << failed << failed;
 }
 
 void TestFirmwareFlashing::everyWaitEnds()
@@ -449,6 +451,7 @@ void TestFirmwareFlashing::everyWaitEnds()
     QFETCH(QString, fault);
     QFETCH(int, sessions);
     QFETCH(QString, outcome);
+    QFETCH(QString, rowState);
 
     UpdateFixture f;
     f.cycle.setIgnoreUpdateRequest(fault == QLatin1String("ignore"));
@@ -464,13 +467,11 @@ void TestFirmwareFlashing::everyWaitEnds()
     // A bootloader that answers nothing cannot say its model either: the user lets
     // it be written, and it still fails.
     QuestionAnswerer answerer(true);
-    const QString stateBefore = f.row()->stateText();
     QVERIFY(f.updateAndWait(15000));
     QCOMPARE(answerer.asked.size(), sessions ? 1 : 0);
     QCOMPARE(f.notice(), outcome);
     QCOMPARE(f.cycle.bootloader()->sessionsStarted(), sessions);
-    // A keyboard that could not be told to start was refused: its row stays as it was.
-    QCOMPARE(f.row()->stateText(), fault == QLatin1String("no link") ? stateBefore : QStringLiteral("Update failed"));
+    QCOMPARE(f.row()->stateText(), rowState);
     QVERIFY(updateButton(f.row())->isEnabled());
     QVERIFY(!f.row()->isBusy());
     QVERIFY(!f.window->isUpgradeRunning());
@@ -562,13 +563,9 @@ void TestFirmwareFlashing::imageGoesOnlyIntoItsKeyboard_data()
                                                              << "Update successful";
     QTest::newRow("a bootloader comes, this keyboard stays") << "stays"
                                                              << "Update failed";
-    // The keyboard that waits was put there by no update of this program: the reason
-    // says so, as finishing its update here is not possible.
-    QTest::newRow("this keyboard unplugged, the other waits")
-        << "unplugged"
-        << "A keyboard waits in its update mode, but no update of this program left it there, so nothing is "
-           "written to it. Unplug it and plug it in again; if it stays in update mode, finish the update with the "
-           "program that started it.";
+    // A bootloader that no update of this program left there is not called another
+    // keyboard's update to finish.
+    QTest::newRow("this keyboard unplugged, the other waits") << "unplugged" << FirmwareUpdate::unknownBootloaderText();
 }
 
 void TestFirmwareFlashing::imageGoesOnlyIntoItsKeyboard()
@@ -607,7 +604,7 @@ void TestFirmwareFlashing::imageGoesOnlyIntoItsKeyboard()
         return;
     }
     QCOMPARE(f.cycle.bootloader()->sessionsStarted(), 0);
-    // Refused before anything was tried, the row stays as it was; tried, it failed.
+    // Refused before anything was sent, the row stays as it was.
     QCOMPARE(f.row()->stateText(),
              situation == QLatin1String("unplugged") ? QString() : QStringLiteral("Update failed"));
     QVERIFY(updateButton(f.row())->isEnabled());

@@ -76,11 +76,14 @@ fi
 # window, makes a one-time allocation and is unloaded at exit, so its leak report
 # names no library a suppression could match. The widgets draw without it.
 export QT_XCB_GL_INTEGRATION=none
-# A test's second run on a private X server ("<name>_xvfb") belongs to its shard.
-pattern="^($(IFS='|'; echo "${tests[*]}"))(_xvfb)?\$"
+# A test's second run on a private X server ("<name>_xvfb") belongs to its shard, and
+# so do the groups of its functions that run as tests of their own ("<name>_<group>").
+pattern="^($(IFS='|'; echo "${tests[*]}"))(_[a-z]+)?\$"
 cd "$build"
 # Twice as many tests as cores at once, as tools/test.sh runs them: most of them wait.
-if ctest -R "$pattern" -j "$((2 * jobs))" --timeout 300 --output-on-failure; then
+# A sanitized test has the time limit of its plain run (its TIMEOUT in tests/): made for
+# a hang, it leaves room for the sanitizers' slower run on a busy machine.
+if ctest -R "$pattern" -j "$((2 * jobs))" --output-on-failure; then
   exit 0
 fi
 
@@ -110,7 +113,7 @@ for attempt in 1 2; do
     tracer_only "$(test_output "$t")" || { echo "== $t failed (above)" >&2; exit 1; }
   done
   echo "== LeakSanitizer's tracer faulted at the exit of ${failed[*]} (every test function passed); running again (${attempt}/2)"
-  if ctest -R "^($(IFS='|'; echo "${failed[*]}"))\$" -j "$jobs" --timeout 300 --output-on-failure; then
+  if ctest -R "^($(IFS='|'; echo "${failed[*]}"))\$" -j "$jobs" --output-on-failure; then
     exit 0
   fi
 done

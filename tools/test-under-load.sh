@@ -107,7 +107,8 @@ for kind in "${loads[@]}"; do
     start_hog "$kind"
     started=$SECONDS
     report=""
-    ctest_args=(-j "$(nproc)" --output-on-failure --timeout 300)
+    # Each test keeps its own time limit (its TIMEOUT in tests/), made for a hang.
+    ctest_args=(-j "$(nproc)" --output-on-failure)
     [ -n "$regex" ] && ctest_args+=(-R "$regex")
     (cd "$build" && ctest "${ctest_args[@]}") > "$logs/$name.ctest.log" 2>&1
     ctest_rc=$?

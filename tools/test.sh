@@ -21,7 +21,8 @@ status=0
 # Twice as many tests at once as there are cores: most tests spend much of their
 # time waiting (for emulated keyboards, a private X server, timers), and with one
 # test a core a machine of 2 cores stood half idle. The tests wait for conditions,
-# never for a time, so a full machine slows them without failing them.
-ctest -j "$((2 * $(nproc)))" --output-on-failure --timeout 300 || status=$?
+# never for a time, so a full machine slows them without failing them. Each test's time
+# limit is its TIMEOUT in tests/, made for a hang.
+ctest -j "$((2 * $(nproc)))" --output-on-failure || status=$?
 echo "== tests took $((SECONDS - started)) s"
 exit "$status"
