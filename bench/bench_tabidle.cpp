@@ -1,9 +1,10 @@
 // Idle CPU of every tab of the main window: the main window opens a magnetic keyboard
 // served by the kbemu command (another process, not counted), then each tab in turn is
-// chosen (the Macro and Advanced Keys windows opened, and closed after their spell), left
-// to settle, and for a few seconds with nothing happening the bench takes the CPU time of
-// the main thread and of the whole process as a share of one core, and counts the layout
-// requests and paints the window's widgets received. A tab that lays itself out or paints
+// chosen (the Macro and Advanced Keys windows opened, and closed after their spell), then
+// Settings and the firmware offer are opened in turn, each left to settle, and for a few
+// seconds with nothing happening the bench takes the CPU time of the main thread and of
+// the whole process as a share of one core, and counts the layout requests and paints
+// the window's widgets received. A tab that lays itself out or paints
 // without end shows as a main thread near 100 % and thousands of requests a second. Each
 // window size and device-list state runs in a fresh process.
 //
@@ -20,9 +21,11 @@
 
 #include "advancedkeys/dseniorkeyspage.h"
 #include "app/dmainwidget.h"
+#include "app/dsettingsdia.h"
 #include "appcore/qtlinguist.h"
 #include "benchsupport.h"
 #include "devicepage/ddevicepage.h"
+#include "firmware/dupdatefirmwaredia.h"
 #include "macros/dmacropage.h"
 
 #include <QApplication>
@@ -126,15 +129,8 @@ int runOne(const QSize &size, bool listOpen, int language, int seconds)
 
     WidgetWork work;
     qApp->installEventFilter(&work);
-    for (const Tab &tab : kTabs) {
-        auto *button = window->findChild<QToolButton *>(tab.button);
-        if (!button || !button->isVisible()) {
-            std::printf("  %-24s not shown\n", tab.name);
-            continue;
-        }
-        button->click();
-        runEventLoop(2000);  // settle: the tab's requests to the keyboard, its fit, its theme
-
+    // The CPU and the widgets' work over a spell with nothing happening.
+    const auto measure = [&work, seconds](const char *name) {
         work.clear();
         const QMap<QString, double> threadsBefore = threadCpuSeconds();
         const double threadStart = threadCpuMs();
@@ -147,7 +143,7 @@ int runOne(const QSize &size, bool listOpen, int language, int seconds)
         const double process = processCpuSeconds() - processStart;
         std::printf("  %-24s main thread %6.2f %%  process %6.2f %% of a core   %8.1f layout requests/s  %8.1f "
                     "paints/s\n",
-                    tab.name, 100.0 * thread / elapsed, 100.0 * process / elapsed, work.layoutRequests / elapsed,
+                    name, 100.0 * thread / elapsed, 100.0 * process / elapsed, work.layoutRequests / elapsed,
                     work.paints / elapsed);
         // Where the time goes, when the tab does not rest.
         const QMap<QString, double> threadsAfter = threadCpuSeconds();
@@ -162,11 +158,43 @@ int runOne(const QSize &size, bool listOpen, int language, int seconds)
         if (work.layoutRequests + work.paints >= 20 * elapsed)
             std::printf("      most:%s\n", qPrintable(work.busiest(elapsed)));
         std::fflush(stdout);
-
-        if (QPointer<QWidget> opened = openedWindow(*window)) {
-            opened->close();
-            waitFor([&] { return opened.isNull(); }, 5000);
+    };
+    const auto closeAndWait = [](QWidget *opened) {
+        const QPointer<QWidget> alive(opened);
+        opened->close();
+        waitFor([&] { return alive.isNull() || !alive->isVisible(); }, 5000);
+    };
+    for (const Tab &tab : kTabs) {
+        auto *button = window->findChild<QToolButton *>(tab.button);
+        if (!button || !button->isVisible()) {
+            std::printf("  %-24s not shown\n", tab.name);
+            continue;
         }
+        button->click();
+        runEventLoop(2000);  // settle: the tab's requests to the keyboard, its fit, its theme
+        measure(tab.name);
+        if (QWidget *opened = openedWindow(*window))
+            closeAndWait(opened);
+    }
+
+    // The windows opened over the tabs: Settings (the gear), and the firmware offer
+    // (the emulator's image is one version above its keyboard's firmware).
+    window->on_pushButton_Setting_clicked();
+    runEventLoop(2000);
+    if (auto *settings = window->findChild<DSettingsDia *>()) {
+        measure("Settings (window)");
+        closeAndWait(settings);
+    } else {
+        std::printf("  %-24s not shown\n", "Settings (window)");
+    }
+    window->setFirmwareOfferDelay(0);
+    waitFor([&] { return window->updateFirmwareDialog() != nullptr; }, 10000);
+    runEventLoop(2000);
+    if (DUpdateFirmwareDia *offer = window->updateFirmwareDialog()) {
+        measure("Update Firmware (window)");
+        closeAndWait(offer);
+    } else {
+        std::printf("  %-24s not shown\n", "Update Firmware (window)");
     }
     qApp->removeEventFilter(&work);
     window->shutDown();

@@ -247,14 +247,19 @@ void DUpdateFirmwareDia::fitToRows()
     // takes a scroll bar's width more. The rows are stacked or unstacked only when
     // that changes: each change lays them out anew.
     const bool stacked = widestRow(false) + listChrome + scrollBar > room.width();
+    bool rowsChanged = false;
     for (UpdateFirmwareInfoItem *row : qAsConst(m_rows)) {
-        row->setStacked(stacked);
-        row->setColumnWidths(columnWidths);
+        rowsChanged |= row->setStacked(stacked);
+        rowsChanged |= row->setColumnWidths(columnWidths);
     }
     const int rowsWidth = widestRow(stacked);
     // The list learns of rows that changed their height now, not once events have run.
-    ui->verticalLayout_17->invalidate();
-    ui->scrollAreaWidgetContents_2->updateGeometry();
+    // Only then: the list's layout request brings the next fit, and a fit that always
+    // asked for one would lay out and paint the dialog without end.
+    if (rowsChanged) {
+        ui->verticalLayout_17->invalidate();
+        ui->scrollAreaWidgetContents_2->updateGeometry();
+    }
     if (stacked)
         scrolls = true;
     int width = qMax(kMinWidth, rowsWidth + listChrome + (scrolls ? scrollBar : 0));

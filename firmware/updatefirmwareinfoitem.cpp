@@ -220,7 +220,7 @@ QVector<int> UpdateFirmwareInfoItem::neededColumnWidths() const
     return widths;
 }
 
-void UpdateFirmwareInfoItem::setColumnWidths(const QVector<int> &widths)
+bool UpdateFirmwareInfoItem::setColumnWidths(const QVector<int> &widths)
 {
     QVector<int> set = widths;
     if (m_stacked && set.size() >= 5) {
@@ -230,10 +230,20 @@ void UpdateFirmwareInfoItem::setColumnWidths(const QVector<int> &widths)
         set[1] = set[3] = qMax(set.at(1), set.at(3));
         set[4] = set.at(0) + ui->horizontalLayout_3->spacing() + set.at(1);
     }
+    // Laid out anew only when a width changed: the dialog fits its rows again at each
+    // layout request of the list, and a row that asked for one at every fit would keep
+    // the dialog fitting and painting without end.
     const QVector<QWidget *> shown = columns();
-    for (int i = 0; i < shown.size() && i < set.size(); ++i)
-        shown.at(i)->setMinimumWidth(set.at(i));
-    relayout();
+    bool changed = false;
+    for (int i = 0; i < shown.size() && i < set.size(); ++i) {
+        if (shown.at(i)->minimumWidth() != set.at(i)) {
+            shown.at(i)->setMinimumWidth(set.at(i));
+            changed = true;
+        }
+    }
+    if (changed)
+        relayout();
+    return changed;
 }
 
 int UpdateFirmwareInfoItem::neededWidth(const QVector<int> &widths, bool stacked) const
@@ -249,10 +259,10 @@ int UpdateFirmwareInfoItem::neededWidth(const QVector<int> &widths, bool stacked
     return outer.left() + outer.right() + inner.left() + inner.right() + info + spacing + widths.at(5);
 }
 
-void UpdateFirmwareInfoItem::setStacked(bool stacked)
+bool UpdateFirmwareInfoItem::setStacked(bool stacked)
 {
     if (stacked == m_stacked)
-        return;
+        return false;
     m_stacked = stacked;
     if (stacked) {
         ui->horizontalLayout_2->removeWidget(ui->frame_Center);
@@ -268,6 +278,7 @@ void UpdateFirmwareInfoItem::setStacked(bool stacked)
         stacked ? qMax(kRowHeight, ui->frame_Left->sizeHint().height() + ui->frame_Center->sizeHint().height())
                 : kRowHeight);
     relayout();
+    return true;
 }
 
 void UpdateFirmwareInfoItem::relayout()

@@ -73,11 +73,13 @@ public:
     // The widths its columns need, left to right. Rows stacked in one list all take
     // the widest of each, so that their columns line up.
     QVector<int> neededColumnWidths() const;
-    void setColumnWidths(const QVector<int> &widths);
+    // Whether a column's width changed (only then is the row laid out anew).
+    bool setColumnWidths(const QVector<int> &widths);
     // On a narrow screen the progress and new version go under the name and current
     // version, their captions and values in the same columns: the row is half as wide,
-    // and its state and Update stay in view without scrolling sideways.
-    void setStacked(bool stacked);
+    // and its state and Update stay in view without scrolling sideways. Whether the
+    // row changed.
+    bool setStacked(bool stacked);
     bool isStacked() const { return m_stacked; }
     // The least width of the row with these column widths, laid out side by side or
     // stacked: worked out from the widths, whichever way the row is laid out now (its

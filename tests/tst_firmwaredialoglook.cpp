@@ -15,6 +15,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QLabel>
+#include <QMap>
 #include <QMetaEnum>
 #include <QProgressBar>
 #include <QPushButton>
@@ -126,6 +127,8 @@ private Q_SLOTS:
     void rowsStayUnderThePointerWhileTheBandChanges();
     void hoverGoesWithRowsScrolledAway();
     void keysBringEveryRowIntoViewWhenNoUpdateCan();
+    void restsWhenNothingChanges_data();
+    void restsWhenNothingChanges();
     void cleanupTestCase();
 
 private:
@@ -797,6 +800,86 @@ void TestFirmwareDialogLook::keysBringEveryRowIntoViewWhenNoUpdateCan()
         read.clear();
         look();
     }
+}
+
+void TestFirmwareDialogLook::restsWhenNothingChanges_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("band");
+    const struct
+    {
+        const char *tag;
+        QtLinguist::Language language;
+    } languages[] = {{"English", QtLinguist::English}, {"German", QtLinguist::German}, {"Arabic", QtLinguist::Arabic}};
+    for (const auto &language : languages) {
+        QTest::addRow("%s", language.tag) << int(language.language) << false;
+        QTest::addRow("%s, band shown", language.tag) << int(language.language) << true;
+    }
+}
+
+// The dialog left open kept a core busy: it painted without end with nothing changing.
+// Once fitted, the open dialog (two keyboards, with and without the band above the
+// rows) asks for no layout and no paint until something changes.
+void TestFirmwareDialogLook::restsWhenNothingChanges()
+{
+    QFETCH(int, language);
+    QFETCH(bool, band);
+    QVERIFY(m_linguist.loadLanguage(language));
+    DDataManager::getInstance()->setTheme(0);
+    QWidget window;
+    DUpdateFirmwareDia *dialog = dialogOverScreen(window, 2, false);
+    QVERIFY(dialog);
+    if (band)
+        dialog->showUpdateModeReason(FirmwareUpdate::unknownBootloaderText());
+    auto *notice = dialog->findChild<CbNotice *>();
+    QTRY_COMPARE(notice->isVisible(), band);
+
+    // Layout requests and paints of the dialog and everything in it, by widget, over
+    // rounds of the event loop that hand out every event posted in the round before.
+    class Work : public QObject
+    {
+    public:
+        explicit Work(QWidget *dialog) : m_dialog(dialog) { qApp->installEventFilter(this); }
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            auto *widget = qobject_cast<QWidget *>(watched);
+            if ((event->type() == QEvent::LayoutRequest || event->type() == QEvent::Paint) && widget
+                && (widget == m_dialog || m_dialog->isAncestorOf(widget)))
+                ++byWidget[QStringLiteral("%1 %2 %3")
+                               .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName(),
+                                    event->type() == QEvent::Paint ? "paints" : "layout requests")];
+            return false;
+        }
+        QMap<QString, int> byWidget;
+
+    private:
+        QWidget *m_dialog;
+    } work(dialog);
+    const auto countOverRounds = [&work](int rounds) {
+        work.byWidget.clear();
+        for (int i = 0; i < rounds; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+        QStringList counts;
+        for (auto it = work.byWidget.cbegin(); it != work.byWidget.cend(); ++it)
+            counts << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+        return counts.join(QStringLiteral(", "));
+    };
+    // Rounds to take in what the last change posted, then rounds that must be quiet.
+    const auto restless = [&countOverRounds] {
+        countOverRounds(10);
+        return countOverRounds(20);
+    };
+    QString more = restless();
+    QVERIFY2(more.isEmpty(), qPrintable("after the dialog was shown: " + more));
+    // A pointer resting on a row's Update, as on a first start, asks for nothing either.
+    QPushButton *update = updateButton(dialog->rows().first());
+    QCursor::setPos(update->mapToGlobal(update->rect().center()));
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        QTRY_VERIFY(update->underMouse());
+    more = restless();
+    QVERIFY2(more.isEmpty(), qPrintable("with the pointer resting on a row: " + more));
 }
 
 void TestFirmwareDialogLook::cleanupTestCase()
