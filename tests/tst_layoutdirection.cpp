@@ -758,7 +758,8 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth()
     QList<QPair<QSize, bool>> steps {{smallest, true}, {smallest, false}, {smallest, true}};
     for (const QSize &size : {QSize(1024, 768), QSize(1366, 768), QSize(1600, 1000)})
         steps << qMakePair(size, true);
-    for (const auto &step : steps) {
+    for (int stepIndex = 0; stepIndex < steps.size(); ++stepIndex) {
+        const auto &step = steps.at(stepIndex);
         const QSize size = step.first;
         w->resize(size);
         if (deviceList->isVisible() != step.second)
@@ -777,7 +778,7 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth()
             if (quick && apart->isChecked() != (i > 1))
                 apart->click();
             const QByteArray where = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height())
-                + (step.second ? "" : " list closed")
+                + (step.second ? (stepIndex == 2 ? " list open again" : "") : " list closed")
                 + (functions ? " " + functions->currentWidget()->objectName().toLatin1() : QByteArray())
                 + (quick ? " quick trigger " + QByteArray::number(i) : QByteArray())
                 + (custom ? QByteArray(i > 0 ? " custom light" : " wave") : QByteArray());
