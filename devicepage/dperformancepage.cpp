@@ -178,8 +178,13 @@ void DPerformancePage::fitPanels()
     for (int i = 0; i < panels.size(); ++i)
         panels[i]->setMinimumWidth(widths[i]);
     // Options in more lines stand closer together, so that all of them keep inside the panel.
-    const bool optionsInLines
-        = ui->frame_Left->minimumWidth() < qMin(ui->frame_Left->sizeHint().width(), ui->frame_Left->maximumWidth());
+    const int leftIndex = panels.indexOf(ui->frame_Left);
+    const int optionRoom
+        = widths.value(leftIndex) - (ui->frame_Left->sizeHint().width() - ui->frame_4->sizeHint().width());
+    bool optionsInLines = false;
+    for (QWidget *option : {ui->checkBox_disableWindowsKey, ui->checkBox_disableSHIFT_TAB, ui->checkBox_disableALT_TAB,
+                            ui->checkBox_disableALT_F4})
+        optionsInLines |= option->sizeHint().width() > optionRoom;
     ui->verticalLayout_2->setSpacing(optionsInLines ? 4 : 12);
 }
 

@@ -785,6 +785,8 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth()
             if (i == 0) {
                 // Seen as the test judged it: build/tests/screenshots/layout/.
                 QTRY_VERIFY(w->size() == size && deviceList->isVisible() == step.second);
+                for (int pass = 0; pass < 3; ++pass)
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
                 const QString dir = DDataManager::getAppDirPath() + QStringLiteral("/screenshots/layout");
                 QDir().mkpath(dir);
                 w->grab().save(QStringLiteral("%1/%2 %3 %4.png")
