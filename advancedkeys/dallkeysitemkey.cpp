@@ -14,7 +14,7 @@ void DAllKeysItemKey::setKeyInfo(int keyDec, const QString &keyCharacter)
     m_keyCharacter = keyCharacter;
     // Shown literally: a lone '&' (the key "7&") would otherwise mark a mnemonic.
     setText(QString(keyCharacter).replace(QLatin1Char('&'), QStringLiteral("&&")));
-    setAccessibleName(KeyNameText::spokenKey(keyDec, keyCharacter));
+    setAccessibleName(KeyNameText::readableKey(keyDec, keyCharacter));
 }
 
 void DAllKeysItemKey::paintEvent(QPaintEvent *)

@@ -71,10 +71,68 @@ QString userDatabaseHome()
     return entry && entry->pw_dir && entry->pw_dir[0] == '/' ? QFile::decodeName(entry->pw_dir) : QString();
 }
 
+// XDG_RUNTIME_DIR when it is the user's own folder that nobody else may enter:
+// absolute, a folder, owned by this user, of mode 0700 exactly (tools/run.sh looks for
+// the lock by the same test); empty otherwise. Checked here rather than through Qt's
+// runtime location, which turns down such a folder with a warning and otherwise falls
+// back to a folder in TMPDIR that each start's environment moves (and makes it even
+// when unused).
+QString usersOwnRuntimeFolder()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    struct stat info
+    {
+    };
+    if (runtime.startsWith('/') && ::stat(runtime.constData(), &info) == 0 && S_ISDIR(info.st_mode)
+        && info.st_uid == ::geteuid() && (info.st_mode & 0777) == 0700
+        && ::access(runtime.constData(), W_OK | X_OK) == 0)
+        return QFile::decodeName(runtime);
+    return QString();
+}
+
+// XDG_RUNTIME_DIR as it was while Qt starts its window system with the instance
+// folder in its place.
+bool g_runtimeFolderLent = false;
+bool g_runtimeVariableWasSet = false;
+QByteArray g_runtimeVariable;
+
+// Qt's choice of a window system looks for a display socket in the runtime folder.
+// Without a runtime folder of the user's own it makes one up in TMPDIR, says so on
+// standard error and leaves that folder behind, though nothing of this program goes
+// there. For that moment the variable names the folder of the instance lock (the
+// user's own, with no display socket in it); it is put back before anything else
+// runs, so no program started from here inherits it. Returns argc, to be called
+// where the base is built.
+int &lendInstanceFolderToWindowSystemStart(int &argc)
+{
+    if (!usersOwnRuntimeFolder().isEmpty())
+        return argc;
+    const QString folder = DApplication::instanceFolder();
+    if (folder.isEmpty())
+        return argc;
+    g_runtimeVariableWasSet = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    g_runtimeVariable = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+    g_runtimeFolderLent = true;
+    return argc;
+}
+
+void putBackRuntimeVariable()
+{
+    if (!g_runtimeFolderLent)
+        return;
+    g_runtimeFolderLent = false;
+    if (g_runtimeVariableWasSet)
+        qputenv("XDG_RUNTIME_DIR", g_runtimeVariable);
+    else
+        qunsetenv("XDG_RUNTIME_DIR");
+}
+
 }  // namespace
 
-DApplication::DApplication(int &argc, char **argv) : QApplication(argc, argv)
+DApplication::DApplication(int &argc, char **argv) : QApplication(lendInstanceFolderToWindowSystemStart(argc), argv)
 {
+    putBackRuntimeVariable();
     std::srand(static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch()));
     const QByteArray dumpFolder
         = (QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/dump")).toLocal8Bit();
@@ -236,14 +294,12 @@ bool DApplication::sendToRunningInstance()
 
 QString DApplication::instanceFolder()
 {
-    // XDG_RUNTIME_DIR belongs to one user by definition; Qt gives it only when it is
-    // the user's own 0700 folder. Qt's fallback without it (a folder in $TMPDIR) is not
-    // asked for: it would depend on the environment of each start.
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        if (!runtime.isEmpty() && QFileInfo(runtime).isWritable())
-            return runtime;
-    }
+    const QString runtime = usersOwnRuntimeFolder();
+    if (!runtime.isEmpty())
+        return runtime;
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qCDebug(lcApp) << "XDG_RUNTIME_DIR" << qEnvironmentVariable("XDG_RUNTIME_DIR")
+                       << "is not a private folder of this user; the instance lock goes in the home folder";
     // Otherwise a folder in the home the user database names, which no XDG_CACHE_HOME,
     // HOME or TMPDIR of one start moves: the demo, which has cache folders of its own,
     // and the user's own copy find each other there.

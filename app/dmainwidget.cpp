@@ -39,6 +39,7 @@
 #include <QSessionManager>
 #include <QSettings>
 #include <QStyle>
+#include <QTextBoundaryFinder>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -65,6 +66,28 @@ QString themeNameOf(int index)
 {
     static const char *const names[] = {"Black", "Light", "Blue", "Pink", "Other"};
     return (index >= 0 && index < 5) ? QString::fromLatin1(names[index]) : QString();
+}
+
+// A file path inside a sentence that wraps: kept left to right in a right-to-left
+// text (an isolate), and broken only after a separator inside it. Where the line
+// breaker would break otherwise (after the leading separator, which leaves a lone "/"
+// at a line's end, or at a hyphen in a name) a word joiner keeps it whole; a space
+// in a name, after which a line always may break, shows as a no-break space.
+QString pathForWrappedText(const QString &rawPath)
+{
+    const QChar wordJoiner(0x2060);
+    const QString path = QString(rawPath).replace(QLatin1Char(' '), QChar(0x00A0));
+    QString text(QChar(0x2066));  // left-to-right isolate
+    QTextBoundaryFinder lineBreaks(QTextBoundaryFinder::Line, path);
+    int from = 0;
+    for (int at = lineBreaks.toNextBoundary(); at > 0 && at < path.size(); at = lineBreaks.toNextBoundary()) {
+        text += path.midRef(from, at - from);
+        from = at;
+        if (at == 1 || path.at(at - 1) != QDir::separator())
+            text += wordJoiner;
+    }
+    text += path.midRef(from);
+    return text + QChar(0x2069);  // pop directional isolate
 }
 
 QString pictureButtonStyle(const QString &def, const QString &sel)
@@ -413,13 +436,12 @@ QWidget *DMainWidget::noticeNewCrashDump(const QString &dumpFolder)
         return nullptr;
     // Told once: when the settings cannot keep that, it is told again next time.
     SettingsFile::setValues(m_settingsPath, {{toldKey, newest}});
-    auto *box = new QMessageBox(
-        QMessageBox::Warning, m_title,
-        tr("The program ended unexpectedly last time. A report was saved in %1")
-            .arg(QChar(0x2066) + QDir::toNativeSeparators(folder.absoluteFilePath(newest)) + QChar(0x2069)),
-        QMessageBox::Ok, this);
+    auto *box = new QMessageBox(QMessageBox::Warning, m_title,
+                                tr("The program ended unexpectedly last time. A report was saved in %1")
+                                    .arg(pathForWrappedText(QDir::toNativeSeparators(folder.absoluteFilePath(newest)))),
+                                QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("crashNotice"));
-    // A path, never markup; isolated left to right, so a right-to-left text keeps its slashes in place.
+    // A path, never markup.
     box->setTextFormat(Qt::PlainText);
     ThemedDialog::apply(box);  // in the theme of the window it opens over, as the other notices
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -557,20 +579,13 @@ Qt::CursorShape cursorFor(DMainWidget::ResizeEdge edge)
 
 }  // namespace
 
-QRect DMainWidget::resizedRect(const QPoint &tl, const QPoint &br, const QPoint &p, ResizeEdge edge,
-                               const QSize &minimum)
+QRect DMainWidget::resizedRect(const QRect &start, const QPoint &moved, ResizeEdge edge, const QSize &minimum)
 {
-    QRect rect(tl, br);
-    auto moveTop = [&] {
-        if (br.y() - p.y() > minimum.height())
-            rect.setTop(p.y());
-    };
-    auto moveLeft = [&] {
-        if (br.x() - p.x() > minimum.width())
-            rect.setLeft(p.x());
-    };
-    auto moveBottom = [&] { rect.setHeight(p.y() - tl.y()); };
-    auto moveRight = [&] { rect.setWidth(p.x() - tl.x()); };
+    QRect rect = start;
+    auto moveTop = [&] { rect.setTop(qMin(start.top() + moved.y(), start.bottom() + 1 - minimum.height())); };
+    auto moveLeft = [&] { rect.setLeft(qMin(start.left() + moved.x(), start.right() + 1 - minimum.width())); };
+    auto moveBottom = [&] { rect.setHeight(qMax(start.height() + moved.y(), minimum.height())); };
+    auto moveRight = [&] { rect.setWidth(qMax(start.width() + moved.x(), minimum.width())); };
     switch (edge) {
     case UP: moveTop(); break;
     case DOWN: moveBottom(); break;
@@ -638,6 +653,8 @@ void DMainWidget::mousePressEvent(QMouseEvent *event)
             // The resize starts with the drag (mouseMoveEvent), while the button is
             // held: a window manager handed a resize after the release has already
             // gone would follow the pointer until the next click.
+            m_pressPointer = event->globalPos();
+            m_pressGeometry = geometry();
             event->accept();
             return;
         }
@@ -679,16 +696,24 @@ void DMainWidget::mouseMoveEvent(QMouseEvent *event)
             event->accept();
         }
     } else if (m_resizeEdge != NONE) {
-        QWindow *native = windowHandle();
-        if (native && native->startSystemResize(edgesOf(m_resizeEdge))) {
-            endPress();  // the window system has the drag and its release now
-        } else {
-            // The dragged edge stops at the screen's available area.
-            const QRect area = screen() ? screen()->availableGeometry() : QRect();
-            const QPoint to = area.isValid()
-                ? QPoint(qBound(area.left(), p.x(), area.right()), qBound(area.top(), p.y(), area.bottom()))
-                : p;
-            setGeometry(resizedRect(tl, br, to, m_resizeEdge, minimumSize()));
+        // The edge follows the pointer from the press, as a window manager's own frame
+        // does: the window is the one the press found, changed by the pointer's way
+        // since. The dragged edge stops at the screen's available area.
+        const QRect area = screen() ? screen()->availableGeometry() : QRect();
+        const QPoint to = area.isValid()
+            ? QPoint(qBound(area.left(), p.x(), area.right()), qBound(area.top(), p.y(), area.bottom()))
+            : p;
+        setGeometry(resizedRect(m_pressGeometry, to - m_pressPointer, m_resizeEdge, minimumSize()));
+        // Under X the window keeps the whole drag, up to the release: the press's
+        // implicit grab brings every move here, even outside the window. A window
+        // manager handed the drag would count from the pointer and the size at the hand-
+        // over, and the edge would trail by the moves before it. Where the window cannot
+        // place itself (Wayland), the window system takes the rest of the drag from
+        // the geometry just set.
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+            QWindow *native = windowHandle();
+            if (native && native->startSystemResize(edgesOf(m_resizeEdge)))
+                endPress();  // the window system has the drag and its release now
         }
         event->accept();
         return;

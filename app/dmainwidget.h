@@ -86,9 +86,9 @@ public:
     void shutDown();
     // Edge under the pointer for a window spanning tl..br (global, inclusive).
     static ResizeEdge edgeAt(const QPoint &tl, const QPoint &br, const QPoint &pointer);
-    // Window rectangle after dragging `edge` to the pointer, bounded by the minimum size.
-    static QRect resizedRect(const QPoint &tl, const QPoint &br, const QPoint &pointer, ResizeEdge edge,
-                             const QSize &minimum);
+    // Window rectangle after dragging `edge` of the window at `start` by `moved` (the
+    // pointer's way since the press); the edge stops where the minimum size begins.
+    static QRect resizedRect(const QRect &start, const QPoint &moved, ResizeEdge edge, const QSize &minimum);
 
     DDevicePage *devicePage() const { return m_devicePage; }
     bool isDeviceListVisible() const { return m_deviceListVisible; }
@@ -246,6 +246,9 @@ private:
     bool m_pressed = false;
     // The edge a press held now is on; NONE when no press is held.
     ResizeEdge m_resizeEdge = NONE;
+    // Where that press was (global) and the window's geometry then: the drag counts from there.
+    QPoint m_pressPointer;
+    QRect m_pressGeometry;
     QSystemTrayIcon *m_trayIcon = nullptr;
     QTimer *m_trayCheck = nullptr;
     bool m_hiddenToTray = false;

@@ -119,7 +119,8 @@ void DMainWidget::dropStaleUpdateModeNotice()
     // one that ended goes.
     if (m_settingsNotice && !m_settingsUpdateModeNotice.isEmpty() && now != m_settingsUpdateModeNotice) {
         CbNotice *notice = m_settingsNotice;
-        if (notice->isVisible() && notice->text() == m_settingsUpdateModeNotice) {
+        // Not hidden: shown on its page, even while the user looks at another page.
+        if (!notice->isHidden() && notice->text() == m_settingsUpdateModeNotice) {
             if (now.isEmpty())
                 notice->hide();
             else
@@ -463,7 +464,7 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
             && (!FirmwareUpdate::bootloaderPaths().isEmpty() || !FirmwareUpdate::chipModePaths().isEmpty()))
             m_pUpdateFirmwareDia->refusedForUpdateMode(reason);
         else if (m_pUpdateFirmwareDia)
-            m_pUpdateFirmwareDia->upgradeRefused(reason);
+            m_pUpdateFirmwareDia->startRefused(reason);
         // With others in the chip's update mode the row waits, held, until they go.
         if (FirmwareUpdate::chipModePaths().size() > 1)
             followWaitingRows();

@@ -104,7 +104,9 @@ DSettingsDia::DSettingsDia(QWidget *parent) : QDialog(parent), m_ui(new Ui::DSet
     pages->addButton(m_ui->pushButton_About, 1);
     connect(pages, &QButtonGroup::idClicked, this, &DSettingsDia::onCurIndexChanged);
 
-    m_notice = new CbNotice(this);
+    // Every notice speaks of a control of the Settings page: it lies on that page, its
+    // lines no wider than the page, never across the navigation column beside it.
+    m_notice = new CbNotice(m_ui->page_Settings);
     m_notice->setTextPixelSize(16);
     // The notice lies in the room under the last control of the page, where it covers
     // none: a click on a control always reaches it, not a notice lying over it.

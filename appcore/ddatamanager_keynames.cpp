@@ -1,6 +1,7 @@
 // Names and details of key functions, shown in the hover tip of a key.
 
 #include "appcore/ddatamanager.h"
+#include "appcore/keynametext.h"
 #include "model/keynamestore.h"
 #include "model/keyoperateinfo.h"
 #include "model/keyoperatetype.h"
@@ -207,7 +208,7 @@ QString keyCombinationDetail(const KeyOperateInfo &item, const QMap<int, QString
         }
     }
     if (pair.hasSecond && captions.contains(pair.second))
-        parts << captions.value(pair.second);
+        parts << KeyNameText::readableKey(pair.second, captions.value(pair.second));
     return parts.join(QLatin1Char('+'));
 }
 
@@ -248,7 +249,12 @@ QString DDataManager::getKeyFunctionTypeName(const KeyOperateInfo &item)
     QString detail = translated(kUnknown);
 
     switch (kind) {
-    case KeyOperateType_RemapKey: detail = m_keyCharMap.value(keyOperateNumber(item.value)); break;
+    case KeyOperateType_RemapKey: {
+        const int target = keyOperateNumber(item.value);
+        detail
+            = m_keyCharMap.contains(target) ? KeyNameText::readableKey(target, m_keyCharMap.value(target)) : QString();
+        break;
+    }
     case KeyOperateType_Macro:
         if (m_keyNameStore) {
             // Exact text comparison: a macro stored as "01" is not macro 1.

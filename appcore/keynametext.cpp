@@ -45,13 +45,13 @@ constexpr SpokenKey kSpokenKeys[] = {
 
 }  // namespace
 
-QString KeyNameText::spokenKey(int keyCode, const QString &name)
+QString KeyNameText::readableKey(int keyCode, const QString &caption)
 {
     for (const SpokenKey &known : kSpokenKeys) {
         if (known.code == keyCode)
             return QCoreApplication::translate("KeyName", known.name);
     }
-    return key(name);
+    return key(caption);
 }
 
 QString KeyNameText::key(const QString &name)

@@ -12,10 +12,12 @@ namespace KeyNameText {
 // A key's name ("Space", "Left Shift") in the interface's language.
 QString key(const QString &name);
 
-// A key's name for a person to hear (a screen reader, desktop automation): the key's
-// name, except where the caption printed on it is a position number (K14 ...) or a
-// layout's internal name (the knob's turns), which say nothing to a person.
-QString spokenKey(int keyCode, const QString &name);
+// A key's name for a person, in the interface's language: what a key field, the Key
+// label, the key's tip and a screen reader all call it. The caption printed on the key,
+// except where that is a position number (K14 ...) or a layout's internal name (the
+// knob's press and turns), which say nothing to a person. The caption itself stays what
+// is stored and compared.
+QString readableKey(int keyCode, const QString &caption);
 
 // A custom light set's name ("Alphabets", "Custom 3") in the interface's language.
 QString customLight(const QString &name);

@@ -12,6 +12,7 @@
 #include "keyboardview/dragshowarea.h"
 #include "keyboardview/hiddevicejoinframe.h"
 #include "keyboardview/keyboardbutcustom.h"
+#include "keyboardview/keylayoutfile.h"
 #include "keyboardview/keyselectframe.h"
 #include "keys/dcustomkeyspage.h"
 #include "lighting/dlightsconfigpage.h"
@@ -33,6 +34,7 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTextCodec>
@@ -158,6 +160,18 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(new Ui::DDeviceP
     ui->frame_Battery->installEventFilter(this);
     keepBatteryGap();
     ui->hidDeviceShowFrame->installEventFilter(this);
+    // The picture zoomed in grows past its area (on a small screen at once): it then
+    // scrolls, and a key the focus moves to comes into view (its focus group scrolls
+    // it there), so every key stays in reach.
+    pictureScroll = new QScrollArea(ui->hidDeviceShowFrame);
+    pictureScroll->setObjectName(QStringLiteral("scrollArea_Picture"));
+    pictureScroll->setFrameShape(QFrame::NoFrame);
+    pictureScroll->setFocusPolicy(Qt::NoFocus);
+    pictureScroll->setWidgetResizable(true);
+    pictureScroll->setStyleSheet(
+        QStringLiteral("QScrollArea#scrollArea_Picture{background: transparent; border: none;}"));
+    pictureScroll->viewport()->setAutoFillBackground(false);
+    ui->horizontalLayout_17->addWidget(pictureScroll);
 
     auto *tabs = new QButtonGroup(this);
     tabs->addButton(ui->toolButton_CustomKey, TabCustomKeys);
@@ -538,9 +552,15 @@ void DDevicePage::fitKeyboardPicture()
     if (!pictureMargins.isValid())
         pictureMargins
             = (keyboardView->minimumSizeHint() - keyboardView->pictureFrame()->size()).expandedTo(QSize(0, 0));
-    const QSize room = ui->hidDeviceShowFrame->size() - pictureMargins;
+    // The frame is the scaled picture within a border that keeps its width: the fit is
+    // the picture's, or the fitted frame came out wider than its area and scrolled.
+    const QSize border(2 * KeyLayoutFile::kMargin, 2 * KeyLayoutFile::kMargin);
+    const QSize room = ui->hidDeviceShowFrame->size() - pictureMargins - border;
+    const QSize picture = natural - border;
+    if (picture.isEmpty())
+        return;
     const float fit = qBound(
-        0.1f, qMin(float(room.width()) / float(natural.width()), float(room.height()) / float(natural.height())), 1.0f);
+        0.1f, qMin(float(room.width()) / float(picture.width()), float(room.height()) / float(picture.height())), 1.0f);
     const float scale = zoomFactor * fit;
     if (qAbs(keyboardView->scale() - scale) > 0.001f)
         keyboardView->setZoomFactor(scale, true);
@@ -616,6 +636,17 @@ void DDevicePage::applyTheme()
                                     "rgb(%3); border-radius: 3px;}"
                                     "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px;}")
                          .arg(theme.AllScrollBarColorDef, theme.AllScrollBarColorHover, theme.AllScrollBgColor);
+    // The picture's bars, slim as the list's, on both sides.
+    pictureScroll->setStyleSheet(
+        QStringLiteral("QScrollArea#scrollArea_Picture{background: transparent; border: none;}"
+                       "QScrollBar{background: transparent; margin: 0px;}"
+                       "QScrollBar:vertical{width: 6px;} QScrollBar:horizontal{height: 6px;}"
+                       "QScrollBar::handle{background: rgb(%1); border-radius: 3px;}"
+                       "QScrollBar::handle:vertical{min-height: 20px;} QScrollBar::handle:horizontal{min-width: 20px;}"
+                       "QScrollBar::handle:hover{background: rgb(%2);}"
+                       "QScrollBar::add-line, QScrollBar::sub-line{width: 0px; height: 0px;}"
+                       "QScrollBar::add-page, QScrollBar::sub-page{background: rgb(%3); border-radius: 3px;}")
+            .arg(theme.AllScrollBarColorDef, theme.AllScrollBarColorHover, theme.AllScrollBgColor));
     for (DDeviceListItem *card : deviceCards)
         card->applyTheme();
     ui->frame_Right->setStyleSheet(

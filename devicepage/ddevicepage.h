@@ -31,6 +31,7 @@ class OnboardDownload;
 class ProfileController;
 class ProfileDefaults;
 class QTimer;
+class QScrollArea;
 class QVBoxLayout;
 class dragShowArea;
 class hidDeviceJoinFrame;
@@ -406,6 +407,9 @@ private:
 
     // Device list
     QPointer<QWidget> keyboardViewHost;
+    // Holds the picture's host: zoomed past its area, the picture scrolls, and the key
+    // that takes the focus is scrolled into view.
+    QScrollArea *pictureScroll = nullptr;
     bool firstOpen = true;
     hidStructInfoAll currentDeviceInfo {};
     // The cards by device path, and those of models without a device by model name.

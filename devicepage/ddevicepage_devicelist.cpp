@@ -23,6 +23,7 @@
 #include "widgets/cbnotice.h"
 
 #include <QAbstractButton>
+#include <QScrollArea>
 #include <QStackedLayout>
 #include <QTimer>
 
@@ -285,7 +286,7 @@ void DDevicePage::buildKeyboardView(const hidStructInfoAll &info)
     delete dragArea;
     delete keyboardViewHost;
 
-    keyboardViewHost = new QWidget(ui->hidDeviceShowFrame);
+    keyboardViewHost = new QWidget;
     pictureMargins = QSize();
     keyboardView = new hidDeviceJoinFrame(keyboardViewHost);
     connect(keyboardView, &hidDeviceJoinFrame::sigDragAreaMoveOneKey, this, &DDevicePage::onDragAreaMoveOneKey);
@@ -316,7 +317,9 @@ void DDevicePage::buildKeyboardView(const hidStructInfoAll &info)
     stack->addWidget(keyboardView);
     stack->addWidget(dragArea);
     keyboardViewHost->setLayout(stack);
-    ui->horizontalLayout_17->addWidget(keyboardViewHost);
+    pictureScroll->setWidget(keyboardViewHost);
+    // The scroll area fills what it holds; the page's own background shows through here.
+    keyboardViewHost->setAutoFillBackground(false);
     // Built after everything else of the page, and moved with its host: its keys go back
     // to their place in the Tab order.
     placePictureKeys();

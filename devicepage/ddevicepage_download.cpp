@@ -55,7 +55,7 @@ void DDevicePage::onTheKeyboardIntoDownloading()
     for (const keyboardButCustom *key : dm->getKeyButtonList()) {
         target.keyCodes.append(key ? key->keyDec() : 0);
         if (key)
-            target.keyNames.insert(key->keyDec(), KeyNameText::spokenKey(key->keyDec(), key->keyCharacter()));
+            target.keyNames.insert(key->keyDec(), KeyNameText::readableKey(key->keyDec(), key->keyCharacter()));
     }
     target.abilities = keyboardAbilities();
     downloadTarget = DownloadTarget();

@@ -294,7 +294,7 @@ bool ProfileController::importProfile()
         for (int code : qAsConst(leftOut)) {
             const keyboardButCustom *button = buttons.value(code);
             const QString caption = button ? button->keyCharacter() : captions.value(code, QString::number(code));
-            keys << KeyNameText::spokenKey(code, caption);
+            keys << KeyNameText::readableKey(code, caption);
         }
         text += QLatin1Char('\n')
             + tr("Left at their own function, as this keyboard cannot hold what the profile "

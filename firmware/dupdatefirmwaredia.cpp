@@ -12,13 +12,16 @@
 #include "widgets/windowshape.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QLayoutItem>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QShowEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -79,23 +82,39 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent) : QDialog(parent), ui(ne
     QFont font(theme.TextFont);
     font.setPixelSize(14);
     m_notice->setTextFont(font);
-    // The notice takes a line of its own above the rows, which move down for it: it
-    // never lies over a row's name, versions or Update button.
+    // The notice takes a place of its own under the rows: it never lies over a row's
+    // name, versions or Update button, and no row moves when it comes, changes or
+    // goes (a click meant for one keyboard's Update would land on another's). The
+    // dialog grows downwards for it, or its list gives up height where the screen ends.
     m_notice->setPlacedByLayout(true);
-    ui->verticalLayout_3->insertWidget(0, m_notice, 0, Qt::AlignHCenter);
+    ui->verticalLayout_3->insertWidget(ui->verticalLayout_3->indexOf(ui->widget_4) + 1, m_notice, 0, Qt::AlignHCenter);
     m_notice->installEventFilter(this);
     m_keyboardsInUpdateMode
         = [] { return !FirmwareUpdate::bootloaderPaths().isEmpty() || !FirmwareUpdate::chipModePaths().isEmpty(); };
     applyTheme();
     ui->scrollAreaWidgetContents_2->installEventFilter(this);
-    // The rows' controls take the focus (and are scrolled into view), not the list around them.
+    // The rows' controls take the focus (and are scrolled into view). The list around
+    // them takes it too while it scrolls, and scrolls with the arrow and page keys:
+    // with every Update greyed, a row below the view is otherwise seen with the mouse
+    // wheel alone.
     ui->scrollArea_2->setFocusPolicy(Qt::NoFocus);
+    ui->scrollArea_2->setAccessibleName(ui->label_Title->text());
+    const auto focusWhileScrolling = [this] {
+        const bool scrolls = ui->scrollArea_2->verticalScrollBar()->maximum() > 0
+            || ui->scrollArea_2->horizontalScrollBar()->maximum() > 0;
+        ui->scrollArea_2->setFocusPolicy(scrolls ? Qt::StrongFocus : Qt::NoFocus);
+    };
+    connect(ui->scrollArea_2->verticalScrollBar(), &QScrollBar::rangeChanged, this, focusWhileScrolling);
+    connect(ui->scrollArea_2->horizontalScrollBar(), &QScrollBar::rangeChanged, this, focusWhileScrolling);
     // However the focus came there (Tab from the Close button, Shift+Tab, a click), the
     // control that has it is scrolled into view, sideways too.
     m_focusFollow = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (now && ui->scrollAreaWidgetContents_2->isAncestorOf(now))
             scrollIntoView(now);
     });
+    // Rows scrolled under a resting pointer are told whether they are under it.
+    connect(ui->scrollArea_2->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { QTimer::singleShot(0, this, &DUpdateFirmwareDia::recheckHover); });
     fitToRows();
     if (parent)
         move((parent->width() - width()) / 2, (parent->height() - height()) / 2);
@@ -173,6 +192,12 @@ UpdateFirmwareInfoItem *DUpdateFirmwareDia::addRow(const hidStructInfoAll &devic
     if (!m_rowsLayout)
         m_rowsLayout = ui->verticalLayout_17;
     auto *row = new UpdateFirmwareInfoItem(ui->scrollAreaWidgetContents_2);
+    // A row keeps its own height, however tall the list is (the space under the rows
+    // takes the rest): a list that gives up height for the band leaves every row where
+    // it was.
+    QSizePolicy keepsHeight = row->sizePolicy();
+    keepsHeight.setVerticalPolicy(QSizePolicy::Fixed);
+    row->setSizePolicy(keepsHeight);
     // A device without a link keeps its row: its keyboard cannot be sent into
     // update mode, but the user still sees it and a flashing may still start.
     row->setDeviceInfo(device, link, link ? link->getCurrentSN() : QString(), number);
@@ -242,23 +267,57 @@ void DUpdateFirmwareDia::fitToRows()
     for (int i = 0; i < m_rows.size() && i < kVisibleRows; ++i)
         rowsHeight += rowHeight(m_rows.at(i), rowWidth);
     int listHeight = qMax(rowsHeight, kRowHeight) + list.top() + list.bottom() + sideBar;
+    // Shown, the dialog keeps its top, so that no row moves on the screen: it grows
+    // downwards as far as the screen goes.
+    int roomHeight = room.height();
+    if (isVisible() && shownOn) {
+        const int frameBottom = frameGeometry().bottom() - geometry().bottom();
+        roomHeight = qMin(roomHeight, shownOn->availableGeometry().bottom() - frameBottom - geometry().top() + 1);
+        // A list scrolled down that grew past what lies under its view would be
+        // scrolled back by as much, and its rows would move down: it grows no further.
+        const QScrollBar *upright = ui->scrollArea_2->verticalScrollBar();
+        if (upright->value() > 0)
+            listHeight = qMin(listHeight, ui->scrollArea_2->height() + upright->maximum() - upright->value());
+    }
     ui->scrollArea_2->setFixedHeight(listHeight);
     int height = measuredHeight();
-    if (height > room.height()) {
+    if (height > roomHeight) {
         // On a low screen the list gives up height and scrolls; the rest stays whole.
-        listHeight = qMax(kRowHeight, listHeight - (height - room.height()));
+        listHeight = qMax(kRowHeight, listHeight - (height - roomHeight));
         ui->scrollArea_2->setFixedHeight(listHeight);
         height = qMin(measuredHeight(), room.height());
         if (!scrolls)
             width = qMin(width + scrollBar, room.width());
         scrolls = true;
     }
-    ui->scrollArea_2->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    // A list that may scroll keeps its bar's place: a bar that came when the band took
+    // height from the list would narrow the rows, and they would move.
+    ui->scrollArea_2->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     // Moved first, then grown: a move asked for right after a resize may be lost to
     // the window manager, and the dialog would reach past the screen's bottom.
     if (isVisible())
         keepOnScreen(QSize(width, height));
     setFixedSize(width, height);
+    if (isVisible())
+        QTimer::singleShot(0, this, &DUpdateFirmwareDia::recheckHover);
+}
+
+void DUpdateFirmwareDia::recheckHover()
+{
+    // Qt tells a button that the pointer left it only at the pointer's next move: one
+    // that a resize, a scroll or a band took from under a resting pointer kept its
+    // hover look, as if a click there would press it. A move where the pointer rests
+    // tells each widget afresh whether it is under it.
+    QWindow *window = windowHandle();
+    if (!window || !isVisible())
+        return;
+    const QPoint global = QCursor::pos(window->screen());
+    const QPoint local = window->mapFromGlobal(global);
+    if (!QRect(QPoint(0, 0), window->size()).contains(local))
+        return;
+    QMouseEvent move(QEvent::MouseMove, local, local, global, Qt::NoButton, QGuiApplication::mouseButtons(),
+                     QGuiApplication::keyboardModifiers(), Qt::MouseEventSynthesizedByApplication);
+    QCoreApplication::sendEvent(window, &move);
 }
 
 void DUpdateFirmwareDia::scrollIntoView(QWidget *widget)
@@ -466,6 +525,7 @@ void DUpdateFirmwareDia::onStartUpgrading()
     auto *row = qobject_cast<UpdateFirmwareInfoItem *>(sender());
     if (!row)
         return;
+    m_activeBeforeStart = m_activeRow;
     m_activeRow = row;
     for (UpdateFirmwareInfoItem *each : qAsConst(m_rows))
         each->setUpdateButtonEnabled(each == row);
@@ -570,11 +630,27 @@ void DUpdateFirmwareDia::showImageRefused()
     showLastingNotice(FirmwareImageCheck::imageRefusedText());
 }
 
+void DUpdateFirmwareDia::undoRefusedStart()
+{
+    // Nothing was tried on the keyboard: its row says nothing of an update, and what
+    // the row active before waits for (a keyboard's return, say) is still its own.
+    if (!m_activeRow || !m_activeRow->isBusy())
+        return;
+    m_activeRow->showNotStarted();
+    m_activeRow = m_activeBeforeStart;
+    followUpdateMode();
+}
+
 void DUpdateFirmwareDia::refusedForUpdateMode(const QString &reason)
 {
-    if (m_activeRow && m_activeRow->isBusy())
-        failActiveRow(QObject::tr("Update failed"));
+    undoRefusedStart();
     showUpdateModeReason(reason);
+}
+
+void DUpdateFirmwareDia::startRefused(const QString &reason)
+{
+    undoRefusedStart();
+    showLastingNotice(reason);
 }
 
 void DUpdateFirmwareDia::showUpdateModeReason(const QString &reason)

@@ -65,9 +65,12 @@ public:
     // the next arrival or departure there says what holds then (followWaitingKeyboards);
     // empty: nothing holds.
     void showUpdateModeReason(const QString &reason);
-    // GUI thread: Update was refused for such a reason: the active row fails and the
-    // reason is told as above.
+    // GUI thread: Update was refused for such a reason before anything was tried: the
+    // row is left as it was before it was pressed, and the reason is told as above.
     void refusedForUpdateMode(const QString &reason);
+    // GUI thread: Update was refused for another reason before anything was tried: the
+    // row is left as it was, and the reason (what the user can do) stays until read.
+    void startRefused(const QString &reason);
     // complete: the row says "Complete" only now (after upgradeWritten).
     void showKeyboardReturned(const QString &version, bool complete = false);
     // reason: what happened, told as a notice beside the row's "Reconnect the keyboard".
@@ -122,6 +125,8 @@ private:
     void fitToRows();
     // At this size, the dialog stays whole on its screen.
     void keepOnScreen(const QSize &size);
+    // Widgets moved under the resting pointer are told whether they are under it now.
+    void recheckHover();
     // Scrolls the list so that this control of a row is seen whole.
     void scrollIntoView(QWidget *widget);
     static int rowHeight(UpdateFirmwareInfoItem *row, int width);
@@ -134,10 +139,15 @@ private:
     void tellBand();
     void failActiveRow(const QString &reason);
     bool othersHeld() const;
+    // The row whose Update was refused goes back to how it was, and so does the
+    // dialog's active row.
+    void undoRefusedStart();
 
     Ui::DUpdateFirmwareDia *ui;
     QVBoxLayout *m_rowsLayout = nullptr;
     QPointer<UpdateFirmwareInfoItem> m_activeRow;
+    // The active row before the last Update was pressed.
+    QPointer<UpdateFirmwareInfoItem> m_activeBeforeStart;
     QList<UpdateFirmwareInfoItem *> m_rows;
     CbNotice *m_notice = nullptr;
     // Written by the reporting threads, reset on the GUI thread when an update

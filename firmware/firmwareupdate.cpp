@@ -301,6 +301,7 @@ FirmwareUpdate::Start FirmwareUpdate::start(const hidStructInfoAll &device, cons
     m_image = image;
     m_image.detach();
     m_retries = 0;
+    m_searches = 0;
     m_percent = 0;
     m_seenBootloader.clear();
 
@@ -314,7 +315,7 @@ FirmwareUpdate::Start FirmwareUpdate::start(const hidStructInfoAll &device, cons
         const bool present = isKeyboardPresent(path);
         if (waiting.size() > 1 || (present && !waiting.isEmpty())) {
             if (reason)
-                *reason = waiting.size() > 1 ? severalChipKeyboardsText() : otherKeyboardInUpdateModeText();
+                *reason = waiting.size() > 1 ? severalChipKeyboardsText() : inTheWayText(waiting);
             return Start::Refused;
         }
         if (!present && !waiting.isEmpty()) {
@@ -377,7 +378,7 @@ FirmwareUpdate::Start FirmwareUpdate::start(const hidStructInfoAll &device, cons
             if (reason)
                 *reason = m_bootloadersBeforeRequest.isEmpty() ? QObject::tr("Reconnect the keyboard")
                     : recordWaits                              ? unknownBootloadersNotice()
-                                                               : otherKeyboardInUpdateModeText();
+                                                               : inTheWayText(bootloaderPaths());
             return Start::Refused;
         }
         m_bootloaderPath = own;
@@ -424,7 +425,7 @@ void FirmwareUpdate::onWaitOver()
     switch (m_stage) {
     case Stage::WaitingForBootloader:
         qCDebug(lcFirmware) << "Firmware update: no bootloader arrived";
-        retry();
+        searchAgain();
         break;
     case Stage::OpeningBootloader: openBootloader(); break;
     case Stage::WaitingForChipDrive: scanChipDrive(); break;
@@ -440,8 +441,12 @@ void FirmwareUpdate::noteBootloaderArrival()
     if (m_stage != Stage::WaitingForBootloader || !m_bootloaderPath.isEmpty())
         return;
     QString path;
-    if (findRequestedBootloader(&path) == BootloaderMatch::One)
-        m_seenBootloader = path;
+    if (findRequestedBootloader(&path) != BootloaderMatch::One)
+        return;
+    m_seenBootloader = path;
+    // It came: the wait for its hand-off runs from here, not from the update-mode
+    // report, so a busy machine's late arrival is not taken for none.
+    waitTimer()->start(m_bounds.bootloaderArrivalMs);
 }
 
 void FirmwareUpdate::onBootloaderHandOff()
@@ -535,7 +540,7 @@ void FirmwareUpdate::openBootloader()
             return;
         }
         qCDebug(lcFirmware) << "Firmware update: no bootloader could be opened";
-        retry();
+        searchAgain();
         return;
     }
     m_stage = Stage::Flashing;
@@ -634,9 +639,21 @@ void FirmwareUpdate::onBootloaderAttemptEnded(int result, const QString &servedM
 void FirmwareUpdate::retry()
 {
     // The retries run with or without the dialog: each one may still bring the
-    // keyboard out of its bootloader.
+    // keyboard out of its bootloader. They count attempts that reached the
+    // bootloader; waits for it to arrive or to open have a budget of their own, so
+    // a slow arrival does not use up the tries of the flashing.
     if (m_retries < kMaxRetries) {
         ++m_retries;
+        startBootloaderAttempt();
+        return;
+    }
+    finish(false);
+}
+
+void FirmwareUpdate::searchAgain()
+{
+    if (m_searches < kMaxRetries) {
+        ++m_searches;
         startBootloaderAttempt();
         return;
     }
@@ -734,9 +751,19 @@ void FirmwareUpdate::holdQuits()
 
 void FirmwareUpdate::reportProgress(int total, int done)
 {
+    // Called for every packet. One call at a time waits in the GUI thread's queue and
+    // takes the latest figures when it runs: a GUI thread held up by a busy machine
+    // is not handed a thousand of them, and the last figures always arrive.
+    m_progressTotal.storeRelease(total);
+    m_progressDone.storeRelease(done);
+    if (!m_progressQueued.testAndSetOrdered(0, 1))
+        return;
     QMetaObject::invokeMethod(
         this,
-        [this, total, done] {
+        [this] {
+            m_progressQueued.storeRelease(0);
+            const int total = m_progressTotal.loadAcquire();
+            const int done = m_progressDone.loadAcquire();
             if (total > 0)
                 m_percent = qMax(m_percent, int(float(done) / float(total) * 100.0f));
             Q_EMIT sigProgress(total, done);
@@ -1020,6 +1047,17 @@ QString FirmwareUpdate::unknownBootloadersNotice() const
             keyboards << name;
     }
     return keyboards.isEmpty() ? unknownBootloaderText() : recordKeptText(keyboards.join(QStringLiteral(", ")));
+}
+
+QString FirmwareUpdate::inTheWayText(const QStringList &waiting) const
+{
+    // "Finish it" is advice only for a keyboard that an update of this program left in
+    // its update mode: one that no record accounts for cannot be finished here, and
+    // what can be done about it is said instead.
+    const QStringList unknown = unknownBootloaders();
+    const bool noneKnown = std::all_of(waiting.cbegin(), waiting.cend(),
+                                       [&unknown](const QString &path) { return unknown.contains(path); });
+    return !waiting.isEmpty() && noneKnown ? unknownBootloadersNotice() : otherKeyboardInUpdateModeText();
 }
 
 QStringList FirmwareUpdate::unknownBootloaders() const

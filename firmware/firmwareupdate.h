@@ -198,7 +198,10 @@ private:
     void startBootloaderAttempt();
     void openBootloader();
     void onBootloaderAttemptEnded(int result, const QString &servedModel);
+    // Another attempt after one that reached the bootloader and failed ...
     void retry();
+    // ... or after the bootloader did not arrive or could not be opened.
+    void searchAgain();
     void scanChipDrive();
     void onChipUpgradeEnded(int result);
     void finish(bool succeeded, const QString &reason = QString());
@@ -226,12 +229,15 @@ private:
     QHash<QString, int> certainBootloaders(const QStringList &present, const QStringList &chip = {}) const;
     QHash<QString, int> certainBootloaders() const;
     bool isRunningRecord(const FirmwareUpdateRecord &record) const;
+    // Why an update cannot start while these keyboards wait in their update mode.
+    QString inTheWayText(const QStringList &waiting) const;
 
     Bounds m_bounds;
     ChipCalls m_chip;
     Stage m_stage = Stage::Idle;
     QTimer *m_waitTimer = nullptr;
     int m_retries = 0;
+    int m_searches = 0;
     int m_openTry = 0;
     int m_percent = 0;
 
@@ -252,6 +258,10 @@ private:
     QString m_bootloaderPath;
 
     QAtomicInt m_attemptRunning {0};
+    // The latest progress of the flashing thread, and whether a call to pass it on waits.
+    QAtomicInt m_progressTotal {0};
+    QAtomicInt m_progressDone {0};
+    QAtomicInt m_progressQueued {0};
     QPointer<QThread> m_worker;
     QString m_chipDrive = QStringLiteral("A:");
 

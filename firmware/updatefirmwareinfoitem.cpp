@@ -404,6 +404,16 @@ void UpdateFirmwareInfoItem::showKeyboardBack(const hidStructInfoAll &info, DDev
     fitColumns();
 }
 
+void UpdateFirmwareInfoItem::showNotStarted()
+{
+    m_busy = false;
+    m_failed = m_beforeStart.failed;
+    m_waiting = m_beforeStart.waiting;
+    setProgress(m_beforeStart.percent);
+    m_stateLabel->setText(m_beforeStart.state);
+    m_stateLabel->setVisible(!m_beforeStart.state.isEmpty());
+}
+
 QString UpdateFirmwareInfoItem::currentVersion() const
 {
     return ui->label_OldVer->text();
@@ -425,6 +435,7 @@ void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
         Q_EMIT sigRefused(openDeniedText());
         return;
     }
+    m_beforeStart = {m_failed, m_waiting, ui->progressBar->value(), stateText()};
     m_busy = true;
     m_failed = false;
     m_waiting = false;

@@ -62,6 +62,9 @@ public:
     void showKeyboardGone();
     void showKeyboardBack(const hidStructInfoAll &info, DDeviceKeyboardLink *link, const QString &serialNumber,
                           bool offerKnown = true);
+    // Update was refused before anything was tried: the row is as it was before it
+    // was pressed (a refusal is no failed update).
+    void showNotStarted();
     // The last update of this row failed; its keyboard may wait in its update mode.
     bool hasFailed() const { return m_failed; }
     QString currentVersion() const;
@@ -119,6 +122,14 @@ private:
     bool m_waiting = false;
     bool m_present = true;
     bool m_offered = true;
+    // How the row was when its Update was last pressed, for a refusal to go back to.
+    struct Before
+    {
+        bool failed = false;
+        bool waiting = false;
+        int percent = 0;
+        QString state;
+    } m_beforeStart;
     QLabel *m_stateLabel = nullptr;
     // The name and version over the progress and new version, when stacked.
     QVBoxLayout *m_infoColumn = nullptr;

@@ -225,9 +225,10 @@ void DSoftKeyboardPage::retranslateCaptions()
             it.value()->setKeyInfo(it.key(), it.value()->keyCharacter());
             continue;
         }
+        // Set again where the caption stays too: the key's readable name follows the language.
+        it.value()->setKeyInfo(it.key(), caption);
         if (caption == m_captions.value(it.key()))
             continue;
-        it.value()->setKeyInfo(it.key(), caption);
         m_captions.insert(it.key(), caption);
         changed = true;
     }

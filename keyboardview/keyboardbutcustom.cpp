@@ -68,13 +68,13 @@ void keyboardButCustom::setKeyInfo(int code, const QString &caption)
     m_caption = caption;
     // Screen readers and desktop automation find the key by its caption, or by a name
     // where the caption is none.
-    setAccessibleName(KeyNameText::spokenKey(code, caption));
+    setAccessibleName(KeyNameText::readableKey(code, caption));
 }
 
 void keyboardButCustom::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
-        setAccessibleName(KeyNameText::spokenKey(m_keyCode, m_caption));
+        setAccessibleName(KeyNameText::readableKey(m_keyCode, m_caption));
     QToolButton::changeEvent(event);
 }
 

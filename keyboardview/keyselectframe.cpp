@@ -2,6 +2,7 @@
 #include "model/logcategories.h"
 
 #include "appcore/ddatamanager.h"
+#include "appcore/keynametext.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "keyboardview/keyboardpicturetable.h"
 #include "keyboardview/sidelightbuttoncustom.h"
@@ -9,6 +10,7 @@
 #include "sdk/tavrixrecords.h"
 #include "sdk/tavrixxml.h"
 #include "ui_keyselectframe.h"
+#include "widgets/accessiblecontrols.h"
 #include "widgets/focusgroup.h"
 
 #include <algorithm>
@@ -145,9 +147,10 @@ void keySelectFrame::updateKeyFocusGroup()
     QList<QWidget *> members;
     for (keyboardButCustom *key : keys) {
         // Placeholders of the layout's grid have no size: nothing to see, nothing to reach.
-        if (key->keyWidth() <= 0 || key->keyHeight() <= 0)
+        if (key->keyWidth() <= 0 || key->keyHeight() <= 0) {
             key->setFocusPolicy(Qt::NoFocus);
-        else
+            AccessibleControls::hideFromTree(key);
+        } else
             members.append(key);
     }
     m_keyFocus->setMembers(members, this);
@@ -296,7 +299,7 @@ void keySelectFrame::onCustomButMouseEnter()
 
 void keySelectFrame::showFunctionTip(keyboardButCustom *key)
 {
-    const QString name = reportedCaption(key);
+    const QString name = KeyNameText::readableKey(key->keyDec(), reportedCaption(key));
     DDataManager *dm = DDataManager::getInstance();
     KeyOperateInfo item = KeyOperateInfo::empty();
     // While calibrating, keys are points to press, not functions.

@@ -156,7 +156,8 @@ void SoftKeyboardButCustom::setKeyInfo(int keyDec, const QString &keyCharacter)
     m_keyDec = keyDec;
     m_caption = keyCharacter;
     const QString text = shownText(keyDec, keyCharacter);
-    setAccessibleName(KeyNameText::spokenKey(keyDec, QString(text).replace(QStringLiteral("&&"), QStringLiteral("&"))));
+    setAccessibleName(
+        KeyNameText::readableKey(keyDec, QString(text).replace(QStringLiteral("&&"), QStringLiteral("&"))));
     showCaption();
 }
 

@@ -1,9 +1,20 @@
 #include "keys/dchangekeypage.h"
 
 #include "appcore/ddatamanager.h"
+#include "appcore/keynametext.h"
 #include "model/keyoperateinfo.h"
 #include "model/keyoperatetype.h"
 #include "ui_dchangekeypage.h"
+
+namespace {
+
+// A target's readable name; none for a code without a caption.
+QString targetName(const QMap<int, QString> &captions, int keyDec)
+{
+    return captions.contains(keyDec) ? KeyNameText::readableKey(keyDec, captions.value(keyDec)) : QString();
+}
+
+}  // namespace
 
 DChangeKeyPage::DChangeKeyPage(QWidget *parent) : DKeyPickerPage(parent), ui(new Ui::DChangeKeyPage)
 {
@@ -39,12 +50,12 @@ void DChangeKeyPage::showStoredItem(const KeyOperateInfo &item)
     // Showing a stored target does not make it pending.
     if (keyOperateNumber(item.keyDec) == -1 || keyOperateNumber(item.operateType) != KeyOperateType_RemapKey)
         return;
-    ui->lineEdit_changeForKey->setText(m_captions.value(keyOperateNumber(item.value)));
+    ui->lineEdit_changeForKey->setText(targetName(m_captions, keyOperateNumber(item.value)));
 }
 
 void DChangeKeyPage::onSoftKeyboardClicked_VirtualKB(int keyDec)
 {
-    ui->lineEdit_changeForKey->setText(DDataManager::getInstance()->getKeyCharMap().value(keyDec));
+    ui->lineEdit_changeForKey->setText(targetName(DDataManager::getInstance()->getKeyCharMap(), keyDec));
     setTargetKey(keyDec);
 }
 
@@ -52,7 +63,7 @@ void DChangeKeyPage::setTargetKey(int keyDec)
 {
     if (keyDec == m_targetKey || !m_captions.contains(keyDec))
         return;
-    ui->lineEdit_changeForKey->setText(m_captions.value(keyDec));
+    ui->lineEdit_changeForKey->setText(targetName(m_captions, keyDec));
     m_targetKey = keyDec;
     saveKeyInfo();
 }

@@ -1,6 +1,7 @@
 #include "keys/dcustomkeyspage.h"
 
 #include "appcore/ddatamanager.h"
+#include "appcore/keynametext.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "keys/dchangekeypage.h"
 #include "keys/dchangeprofilepage.h"
@@ -205,7 +206,8 @@ QToolButton *DCustomKeysPage::functionButton(int buttonId) const
 
 void DCustomKeysPage::retranslateTexts()
 {
-    const QString keyChar = ui->label_KeyChar->text();
+    const QString keyChar = m_labelKeyCode == -1 ? ui->label_KeyChar->text()
+                                                 : KeyNameText::readableKey(m_labelKeyCode, m_labelKeyCaption);
     ui->retranslateUi(this);
     ui->label_KeyChar->setText(keyChar);
     ui->pushButton_DefaultLayer->setText(QObject::tr("Default layer"));
@@ -392,7 +394,9 @@ void DCustomKeysPage::onCurIndexChanged_Mode(int selIndex)
 void DCustomKeysPage::onKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QString strChar)
 {
     emit sigAutoIntoCustomKeysPage();
-    ui->label_KeyChar->setText(strChar);
+    m_labelKeyCode = keyCode;
+    m_labelKeyCaption = strChar;
+    ui->label_KeyChar->setText(KeyNameText::readableKey(keyCode, strChar));
     showStoredFunction(keyCode);
 }
 

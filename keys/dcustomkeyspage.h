@@ -134,6 +134,10 @@ private:
     bool m_forceSwitch = false;
     int m_pageCode = -1;
     int m_layer = 0;
+    // The key the Key label names, as clicked: shown by its readable name, named anew
+    // in each language.
+    int m_labelKeyCode = -1;
+    QString m_labelKeyCaption;
     QButtonGroup *m_functionGroup = nullptr;
     QButtonGroup *m_layerGroup = nullptr;
     DKeyFunctionPage *m_pages[15] = {};

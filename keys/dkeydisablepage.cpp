@@ -19,7 +19,7 @@ DKeyDisablePage::~DKeyDisablePage()
 
 void DKeyDisablePage::retranslateTexts()
 {
-    const QString keyName = ui->label_KeyChar->text();
+    const QString keyName = m_keyCode == -1 ? ui->label_KeyChar->text() : shownKeyName();
     ui->retranslateUi(this);
     ui->label_KeyChar->setText(keyName);
     ui->label_3->setText(QObject::tr("Disable"));
@@ -45,7 +45,7 @@ void DKeyDisablePage::applyTheme()
 void DKeyDisablePage::loadKeyInfo()
 {
     DKeyFunctionPage::loadKeyInfo();
-    ui->label_KeyChar->setText(m_keyName);
+    ui->label_KeyChar->setText(shownKeyName());
 }
 
 void DKeyDisablePage::on_pushButton_OK_clicked()

@@ -2,6 +2,7 @@
 #include "model/logcategories.h"
 
 #include "appcore/ddatamanager.h"
+#include "appcore/keynametext.h"
 #include "sdk/tavrixxml.h"
 #include "widgets/readablecolour.h"
 
@@ -17,6 +18,11 @@ void DKeyFunctionPage::loadKeyInfo()
     m_keyName = dm->getClickedKeyChar();
     m_profileIndex = dm->getCurProfileIndex();
     m_profilePath = dm->getCurProfilePath();
+}
+
+QString DKeyFunctionPage::shownKeyName() const
+{
+    return m_keyCode == -1 ? m_keyName : KeyNameText::readableKey(m_keyCode, m_keyName);
 }
 
 bool DKeyFunctionPage::saveKeyItem(int operateType, const QByteArray &param1, const QByteArray &param2,

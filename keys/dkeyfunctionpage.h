@@ -40,6 +40,9 @@ public:
 
     int keyCode() const { return m_keyCode; }
     QString keyName() const { return m_keyName; }
+    // The key's name as the page shows it: readable, in the interface's language.
+    // keyName() stays the caption that is stored.
+    QString shownKeyName() const;
     int profileIndex() const { return m_profileIndex; }
     QByteArray profilePath() const { return m_profilePath; }
     // The file and reason of the last SaveFailure_StoreWrite, for the host's

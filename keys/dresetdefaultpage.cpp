@@ -32,7 +32,7 @@ DResetDefaultPage::~DResetDefaultPage()
 
 void DResetDefaultPage::retranslateTexts()
 {
-    const QString keyName = ui->label_KeyChar->text();
+    const QString keyName = m_keyCode == -1 ? ui->label_KeyChar->text() : shownKeyName();
     ui->retranslateUi(this);
     ui->label_KeyChar->setText(keyName);
     ui->label_3->setText(QObject::tr("Default"));
@@ -63,7 +63,7 @@ void DResetDefaultPage::loadKeyInfo()
     DKeyFunctionPage::loadKeyInfo();
     if (m_keyCode == -1)
         m_keyName = QStringLiteral("NULL");
-    ui->label_KeyChar->setText(m_keyName);
+    ui->label_KeyChar->setText(shownKeyName());
     ui->frame_Top2->setVisible(DDataManager::getInstance()->isMagneticKeyboard() && m_pressModeSelectable);
     ui->radioButton_LightPress->setChecked(true);
     onCurIndexChanged_ModeSel(0);
@@ -80,7 +80,7 @@ void DResetDefaultPage::clearSelectedKey()
 {
     m_keyCode = -1;
     m_keyName = QStringLiteral("NULL");
-    ui->label_KeyChar->setText(m_keyName);
+    ui->label_KeyChar->setText(shownKeyName());
 }
 
 void DResetDefaultPage::onCurIndexChanged_ModeSel(int selIndex)

@@ -1,5 +1,6 @@
 #include "keys/keycombinationpicker.h"
 
+#include "appcore/keynametext.h"
 #include "model/keyoperateinfo.h"
 
 namespace {
@@ -36,7 +37,7 @@ QString KeyCombinationPicker::describe(const QByteArray &value, const QMap<int, 
         if (mask & (1 << bit))
             names << modifierName(bit);
     if (captions.contains(mainKey))
-        names << captions.value(mainKey);
+        names << KeyNameText::readableKey(mainKey, captions.value(mainKey));
     return names.join(QLatin1Char('+'));
 }
 
@@ -71,7 +72,7 @@ KeyCombinationPicker::Outcome KeyCombinationPicker::pick(int keyDec, const QMap<
             return Outcome_NotTaken;
         m_mainKey = keyDec;
         m_shown = m_names;
-        m_shown << captions.value(keyDec);
+        m_shown << KeyNameText::readableKey(keyDec, captions.value(keyDec));
         m_names.clear();
         return Outcome_Complete;
     }

@@ -31,8 +31,8 @@ public:
     // Called once a completed combination is stored: the next pick starts afresh.
     void clearStored();
 
-    // The names picked so far joined with "+", the main key's caption last once
-    // the sequence is complete.
+    // The names picked so far joined with "+", the main key's readable name last
+    // once the sequence is complete.
     QString text() const { return m_shown.join(QLatin1Char('+')); }
     int modifierMask() const { return m_mask; }
     int mainKey() const { return m_mainKey; }
@@ -44,7 +44,7 @@ public:
     // The stored form: mask and main key in decimal joined by ",".
     static QByteArray value(int mask, int mainKey);
     // What a stored value shows: the names of the mask's set bits (bit 0
-    // first), then the main key's caption when it has one.
+    // first), then the main key's readable name when it has a caption.
     static QString describe(const QByteArray &value, const QMap<int, QString> &captions);
 
 private:

@@ -144,6 +144,15 @@ void showText(QWidget *widget, const QString &text, int least, QWidget *top)
     }
 }
 
+// A box layout asks its widget to lay out again on every spacing it is given, the one it
+// has included; the tab fits its panels on that request, so a fit that set a spacing
+// regardless would ask for the next fit, and the tab would never rest.
+void setSpacing(QBoxLayout *layout, int spacing)
+{
+    if (layout->spacing() != spacing)
+        layout->setSpacing(spacing);
+}
+
 QString millimetres(int tenths)
 {
     return QString::number(tenths / 10.0, 'f', 1) + QStringLiteral("mm");
@@ -434,7 +443,7 @@ void DTriggerSettingPage::fitPanelsToWidth()
     QMargins margins = ui->horizontalLayout_3->contentsMargins();
     margins.setLeft(kDesignedPictureLeft - fromLeft);
     ui->horizontalLayout_3->setContentsMargins(margins);
-    ui->horizontalLayout_3->setSpacing(kDesignedPictureGap - (fromAir - fromLeft));
+    setSpacing(ui->horizontalLayout_3, kDesignedPictureGap - (fromAir - fromLeft));
     // then the option column, down to what its texts need in one line each beside a
     // scroll bar (its explanations take more lines and the column scrolls),
     const int besideColumn = 2 * ui->frame_AAA->frameWidth() + margins.left() + margins.right()
@@ -464,7 +473,7 @@ void DTriggerSettingPage::fitPanelsToWidth()
     giveFromButtons(buttonsNeed.least);
     // and last the gap between the panels.
     const int fromGap = qBound(0, over, kDesignedPanelGap - kLeastPanelGap);
-    ui->horizontalLayout_2->setSpacing(kDesignedPanelGap - fromGap);
+    setSpacing(ui->horizontalLayout_2, kDesignedPanelGap - fromGap);
     over -= fromGap;
     panel -= qBound(0, over, panel - besideColumn);
     ui->frame_AAA->setFixedWidth(panel);
@@ -482,8 +491,8 @@ void DTriggerSettingPage::fitPanelsToWidth()
     fitStackHeight();
     // Texts in more lines make the buttons' column taller: its rows move closer then.
     const bool buttonsInLines = buttons < buttonsNeed.oneLine;
-    ui->verticalLayout_2->setSpacing(buttonsInLines ? 2 : 5);
-    ui->verticalLayout_8->setSpacing(buttonsInLines ? 1 : 4);
+    setSpacing(ui->verticalLayout_2, buttonsInLines ? 2 : 5);
+    setSpacing(ui->verticalLayout_8, buttonsInLines ? 1 : 4);
     const int rateRoom = buttonsRoom - besideWithin(m_rateSelector, ui->frame_BBB);
     const int rateWidth = qBound(kLeastRateWidth, rateRoom, kDesignedRateWidth);
     if (m_rateSelector->width() != rateWidth || m_rateSelector->minimumWidth() != rateWidth)

@@ -22,6 +22,8 @@ namespace {
 using namespace BootloaderProtocol;
 
 constexpr int kAnswerTimeoutMs = 1000;
+// A wait for input is cut into slices of this length, so that the deadline is seen.
+constexpr int kAnswerWaitSliceMs = 50;
 const char *const kUsbBootloaderName = "usbBootloader";
 const char *const kChipUpgradeName = "chipVendorUpgrade";
 
@@ -96,7 +98,9 @@ void putWord(Report &r, uint32_t value)
 
 // Sends one command and waits for its answer (kept in *answerOut when given);
 // anything else that arrives meanwhile (a late answer of an earlier attempt) is
-// skipped.
+// skipped. What is waiting is read before the clock is looked at: on a busy
+// machine this thread may be held up past the deadline while the answer came in
+// time, and that is an answer, not a silent bootloader.
 int sendAndAwait(int handle, const Report &request, Report *answerOut = nullptr)
 {
     if (CTavrixHid_HidWriteBuff(handle, request.data(), nullptr) != 64)
@@ -104,21 +108,26 @@ int sendAndAwait(int handle, const Report &request, Report *answerOut = nullptr)
     QElapsedTimer clock;
     clock.start();
     Report answer {};
-    while (clock.elapsed() < kAnswerTimeoutMs) {
+    for (;;) {
         const int n = CTavrixHid_HidReadBuff(handle, answer.data());
         if (n < 0)
             return TavrixFirmwareWriteFailed;
-        if (n == 0) {
-            QThread::usleep(200);
+        if (n > 0) {
+            if (answer[1] == request[1] + kAnswerOffset && answer[2] == request[2] && answer[3] == request[3]) {
+                if (answerOut)
+                    *answerOut = answer;
+                return answer[6] == kStatusOk ? TavrixFirmwareOk : TavrixFirmwareRefused;
+            }
             continue;
         }
-        if (answer[1] == request[1] + kAnswerOffset && answer[2] == request[2] && answer[3] == request[3]) {
-            if (answerOut)
-                *answerOut = answer;
-            return answer[6] == kStatusOk ? TavrixFirmwareOk : TavrixFirmwareRefused;
-        }
+        const qint64 left = kAnswerTimeoutMs - clock.elapsed();
+        if (left <= 0)
+            return TavrixFirmwareNoAnswer;
+        // Asleep until the answer may be there, rather than polling beside the
+        // thread that serves it; a device that cannot tell is polled.
+        if (CTavrixHid_WaitForInput(handle, -1, int(qMin<qint64>(left, kAnswerWaitSliceMs))) < 0)
+            QThread::usleep(200);
     }
-    return TavrixFirmwareNoAnswer;
 }
 
 }  // namespace

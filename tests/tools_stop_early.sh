@@ -2,8 +2,9 @@
 # tools/run.sh stops before it builds, saying why, where it could not start the
 # program: without a desktop session, and while a copy runs for the user already
 # (which only a lock left by a copy that died does not count as), its lock found
-# where the program keeps it, with XDG_RUNTIME_DIR or without. The layer check,
-# run alone as ARCHITECTURE.md shows, names the include that breaks the rule.
+# where the program keeps it, with XDG_RUNTIME_DIR (of the right mode or not) or
+# without. The layer check, run alone as ARCHITECTURE.md shows, names the include
+# that breaks the rule.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 work="$(mktemp -d "${TAVRIX_TEST_TMPFS:-/tmp}/tools-stop-early.XXXXXX")"
@@ -65,6 +66,14 @@ run -u XDG_RUNTIME_DIR DISPLAY=:0 PATH="$work/fakebin:$PATH" HOME="$work/elsewhe
   XDG_CACHE_HOME="$work/elsewhere/cache" BUILD_DIR=/dev/null/build
 [ "$status" -eq 1 ] || fail "running copy, no XDG_RUNTIME_DIR: exit $status, not 1: $out"
 grep -qF "already runs for you (process $holder:" <<<"$out" || fail "running copy, no XDG_RUNTIME_DIR: not named: $out"
+# A runtime folder that others may enter (mode 0755) is not the user's own: the
+# program keeps its lock in that home folder then, and the running copy is found there.
+mkdir -m 755 "$work/open-runtime"
+run XDG_RUNTIME_DIR="$work/open-runtime" DISPLAY=:0 PATH="$work/fakebin:$PATH" HOME="$work/elsewhere" \
+  BUILD_DIR=/dev/null/build
+[ "$status" -eq 1 ] || fail "running copy, runtime folder of mode 0755: exit $status, not 1: $out"
+grep -qF "already runs for you (process $holder:" <<<"$out" \
+  || fail "running copy, runtime folder of mode 0755: not named: $out"
 
 mkdir -p "$work/src/sdk"
 echo '#include "widgets/popup.h"' >"$work/src/sdk/reader.h"

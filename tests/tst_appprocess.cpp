@@ -286,18 +286,23 @@ void TestAppProcess::secondStartEndsAndRaisesFirst()
 
 void TestAppProcess::instanceLockInUsersOwnFolder_data()
 {
-    QTest::addColumn<bool>("runtimeDirSet");
+    // The mode of the folder XDG_RUNTIME_DIR names; 0: the variable is unset.
+    QTest::addColumn<int>("runtimeDirMode");
     QTest::addColumn<bool>("foreignRuntimeFolder");
     QTest::addColumn<bool>("secondStartElsewhere");
     QTest::addColumn<QString>("expectedFolder");
-    QTest::newRow("XDG_RUNTIME_DIR set") << true << false << false << "run";
-    QTest::newRow("XDG_RUNTIME_DIR unset") << false << false << false << ".cache/quorin-driver-run";
+    QTest::newRow("XDG_RUNTIME_DIR set") << 0700 << false << false << "run";
+    QTest::newRow("XDG_RUNTIME_DIR unset") << 0 << false << false << ".cache/quorin-driver-run";
     // Someone else made the runtime folder in the shared temporary folder first.
-    QTest::newRow("unset, temp runtime folder of another user") << false << true << false << ".cache/quorin-driver-run";
+    QTest::newRow("unset, temp runtime folder of another user") << 0 << true << false << ".cache/quorin-driver-run";
     // The demo gives its program cache folders of its own; a terminal may have another
     // temporary folder. The user's copies still find each other.
     QTest::newRow("unset, second start with other XDG_CACHE_HOME, HOME and TMPDIR")
-        << false << false << true << ".cache/quorin-driver-run";
+        << 0 << false << true << ".cache/quorin-driver-run";
+    // A runtime folder others may enter is not the user's own: the lock goes to the
+    // home folder, the same for every start, whatever TMPDIR says.
+    QTest::newRow("runtime folder of mode 0755, second start with other TMPDIR")
+        << 0755 << false << true << ".cache/quorin-driver-run";
 }
 
 // Another user's files of the program's names in the shared temporary folder
@@ -305,7 +310,7 @@ void TestAppProcess::instanceLockInUsersOwnFolder_data()
 // enter, and a second start of the same user is still turned away.
 void TestAppProcess::instanceLockInUsersOwnFolder()
 {
-    QFETCH(bool, runtimeDirSet);
+    QFETCH(int, runtimeDirMode);
     QFETCH(bool, foreignRuntimeFolder);
     QFETCH(bool, secondStartElsewhere);
     QFETCH(QString, expectedFolder);
@@ -330,12 +335,15 @@ void TestAppProcess::instanceLockInUsersOwnFolder()
         QVERIFY(QDir().mkpath(tmp + "/runtime-" + user));
         QCOMPARE(::chown(qPrintable(tmp + "/runtime-" + user), nobody, nobody), 0);
     }
-    QMap<QString, QString> env {{"TMPDIR", tmp}};
-    if (!runtimeDirSet)
+    // The window system Qt picks by itself, as at a desktop start.
+    QMap<QString, QString> env {{"TMPDIR", tmp}, {"QT_QPA_PLATFORM", QString()}};
+    if (runtimeDirMode == 0)
         env.insert("XDG_RUNTIME_DIR", QString());
+    else
+        QCOMPARE(::chmod(qPrintable(home.runDir()), mode_t(runtimeDirMode)), 0);
     const QString folder = home.path() + "/" + expectedFolder;
 
-    App first(home, m_x.display(), {}, env);
+    App first(home, m_x.display(), {}, env, true);
     QVERIFY(first.waitForWindow());
     QVERIFY2(QFile::exists(folder + "/quorin-driver.lock"), qPrintable(folder));
     QVERIFY(QFile::exists(folder + "/quorin-driver"));
@@ -355,11 +363,21 @@ void TestAppProcess::instanceLockInUsersOwnFolder()
         env.insert("HOME", home.path() + "/other-home");
         env.insert("TMPDIR", home.path() + "/other-tmp");
     }
-    App second(home, m_x.display(), {}, env);
+    App second(home, m_x.display(), {}, env, true);
     QVERIFY(second.process().waitForFinished(30000));
     QCOMPARE(second.process().exitCode(), 1);
     QVERIFY(!second.hasWindow());
     QCOMPARE(first.process().state(), QProcess::Running);
+
+    // Neither start points at a runtime folder it does not use, nor leaves one behind.
+    for (App *app : {&first, &second}) {
+        const QString log = app->log();
+        QVERIFY2(!log.contains("XDG_RUNTIME_DIR") && !log.contains("runtime directory"), qPrintable(log));
+    }
+    if (!foreignRuntimeFolder) {
+        for (const char *tmpName : {"tmp", "other-tmp"})
+            QVERIFY(!QFileInfo::exists(home.path() + "/" + tmpName + "/runtime-" + user));
+    }
 }
 
 void TestAppProcess::logOnStartStaysHiddenOnlyWithAutoStart_data()

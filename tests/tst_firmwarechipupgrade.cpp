@@ -845,8 +845,10 @@ void TestFirmwareChipUpgrade::checkFromOpenSettingsFollowsUpdateMode()
 }
 
 // A QB84 in the chip's update mode that no update left there refuses Update on
-// another QB84 ("Another keyboard is in update mode"); once it was unplugged the
-// refusal still stood 1, 3 and 10 s later. It goes with that keyboard.
+// another QB84; once it was unplugged the refusal still stood 1, 3 and 10 s later. It
+// goes with that keyboard. The refusal said "Update failed" on a row nothing was tried
+// on, and advised finishing a keyboard that cannot be finished: the row stays as it
+// was, and the band keeps the reason that fits the keyboard that waits.
 void TestFirmwareChipUpgrade::refusalGoesWithTheKeyboardInUpdateMode()
 {
     ChipFixture f;
@@ -861,10 +863,17 @@ void TestFirmwareChipUpgrade::refusalGoesWithTheKeyboardInUpdateMode()
     QVERIFY(f.cycle.startInBootloader());
     auto *band = f.dialog()->findChild<CbNotice *>();
     QTRY_COMPARE_WITH_TIMEOUT(band->text(), FirmwareUpdate::unknownBootloaderText(), 5000);
+    const QString version = f.row()->currentVersion();
     f.row()->findChild<QPushButton *>("pushButton_Update")->click();
     QVERIFY(!f.window->isUpgradeRunning());
-    QCOMPARE(band->text(), FirmwareUpdate::otherKeyboardInUpdateModeText());
+    QCOMPARE(band->text(), FirmwareUpdate::unknownBootloaderText());
     QVERIFY(band->isVisible());
+    QCOMPARE(f.row()->stateText(), QString());
+    QVERIFY(!f.row()->hasFailed() && !f.row()->isBusy());
+    QCOMPARE(f.row()->currentVersion(), version);
+    QCOMPARE(shownPage(f.row()), QStringLiteral("page_1"));
+    QVERIFY(canUpdate(f.row()));
+    QCOMPARE(m_stub.get("upgrades"), 0);
 
     f.cycle.bootloader()->stop();
     QTRY_VERIFY_WITH_TIMEOUT(!band->isVisible(), 5000);

@@ -3,7 +3,8 @@ find_program(TAVRIX_XVFB_RUN xvfb-run)
 if(TAVRIX_XVFB_RUN AND TARGET tst_firmwaredialoglook)
   add_test(NAME tst_firmwaredialoglook_xvfb
     COMMAND ${TAVRIX_XVFB_RUN} -a -s "-screen 0 1366x768x24 -noreset" $<TARGET_FILE:tst_firmwaredialoglook>
-      columnsShowTheirTextsWhole rowsStayWholeWhenOneGrows noticesNeverCoverTheRows reasonsToldOnceOnScreen)
+      columnsShowTheirTextsWhole rowsStayWholeWhenOneGrows noticesNeverCoverTheRows reasonsToldOnceOnScreen
+      rowsStayUnderThePointerWhileTheBandChanges hoverGoesWithRowsScrolledAway)
   set_tests_properties(tst_firmwaredialoglook_xvfb PROPERTIES
     TIMEOUT 300
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;TAVRIX_SOURCE_DIR=${CMAKE_SOURCE_DIR};TAVRIX_BIN_DIR=${TAVRIX_OUTPUT_DIR};TAVRIX_TEST_TMPFS=${TAVRIX_TEST_TMPFS}")
@@ -12,7 +13,8 @@ endif()
 if(TAVRIX_XVFB_RUN AND TARGET tst_firmwaredialoglook)
   add_test(NAME tst_firmwaredialoglook_xvfb1024
     COMMAND ${TAVRIX_XVFB_RUN} -a -s "-screen 0 1024x768x24 -noreset" $<TARGET_FILE:tst_firmwaredialoglook>
-      reasonsToldOnceOnScreen focusedControlIsScrolledIntoView)
+      reasonsToldOnceOnScreen focusedControlIsScrolledIntoView rowsStayUnderThePointerWhileTheBandChanges
+      keysBringEveryRowIntoViewWhenNoUpdateCan)
   set_tests_properties(tst_firmwaredialoglook_xvfb1024 PROPERTIES
     TIMEOUT 300
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;TAVRIX_SOURCE_DIR=${CMAKE_SOURCE_DIR};TAVRIX_BIN_DIR=${TAVRIX_OUTPUT_DIR};TAVRIX_TEST_TMPFS=${TAVRIX_TEST_TMPFS}")
@@ -22,7 +24,8 @@ endif()
 if(TAVRIX_XVFB_RUN AND TARGET tst_firmwaredialoglook)
   add_test(NAME tst_firmwaredialoglook_xvfb800
     COMMAND ${TAVRIX_XVFB_RUN} -a -s "-screen 0 800x600x24 -noreset" $<TARGET_FILE:tst_firmwaredialoglook>
-      columnsShowTheirTextsWhole heightFollowsTheRows reasonsToldOnceOnScreen focusedControlIsScrolledIntoView)
+      columnsShowTheirTextsWhole heightFollowsTheRows reasonsToldOnceOnScreen focusedControlIsScrolledIntoView
+      rowsStayUnderThePointerWhileTheBandChanges hoverGoesWithRowsScrolledAway keysBringEveryRowIntoViewWhenNoUpdateCan)
   set_tests_properties(tst_firmwaredialoglook_xvfb800 PROPERTIES
     TIMEOUT 300
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;TAVRIX_SOURCE_DIR=${CMAKE_SOURCE_DIR};TAVRIX_BIN_DIR=${TAVRIX_OUTPUT_DIR};TAVRIX_TEST_TMPFS=${TAVRIX_TEST_TMPFS}")

@@ -12,6 +12,7 @@
 #include "widgets/textfit.h"
 
 #include <QAbstractButton>
+#include <QCursor>
 #include <QDir>
 #include <QLabel>
 #include <QMetaEnum>
@@ -22,6 +23,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QSignalSpy>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -69,6 +75,30 @@ DUpdateFirmwareDia *dialogOverScreen(QWidget &window, int count, bool inUpdateMo
     return QTest::qWaitForWindowExposed(dialog) ? dialog : nullptr;
 }
 
+QPushButton *updateButton(UpdateFirmwareInfoItem *row)
+{
+    return row->findChild<QPushButton *>(QStringLiteral("pushButton_Update"));
+}
+
+// A dialog of its own (no window under it takes the pointer's moves), in the middle
+// of the screen.
+std::unique_ptr<DUpdateFirmwareDia> centredDialog(int rows)
+{
+    auto dialog = std::make_unique<DUpdateFirmwareDia>();
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog->setUpdateModeProbe([] { return true; });
+    dialog->setDeviceList(devices(rows), {});
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    dialog->move(screen.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
+    dialog->show();
+    return QTest::qWaitForWindowExposed(dialog.get()) ? std::move(dialog) : nullptr;
+}
+
+QString placeText(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 }  // namespace
 
 class TestFirmwareDialogLook : public QObject
@@ -92,6 +122,10 @@ private Q_SLOTS:
     void reasonsToldOnceOnScreen();
     void focusedControlIsScrolledIntoView_data();
     void focusedControlIsScrolledIntoView();
+    void rowsStayUnderThePointerWhileTheBandChanges_data();
+    void rowsStayUnderThePointerWhileTheBandChanges();
+    void hoverGoesWithRowsScrolledAway();
+    void keysBringEveryRowIntoViewWhenNoUpdateCan();
     void cleanupTestCase();
 
 private:
@@ -404,8 +438,7 @@ void TestFirmwareDialogLook::noticesNeverCoverTheRows_data()
 
 // The notice naming a keyboard in update mode lay over the only row's name and its
 // Update button until clicked; "Update failed" and the wrong-model refusal lay over a
-// row's versions. A notice now takes a place of its own above the rows, which move
-// down for it and back when it goes.
+// row's versions. A notice now takes a place of its own under the rows.
 void TestFirmwareDialogLook::noticesNeverCoverTheRows()
 {
     QFETCH(int, language);
@@ -433,9 +466,9 @@ void TestFirmwareDialogLook::noticesNeverCoverTheRows()
             dialog.onUpgradeFirmwareSuc();
     }
     QVERIFY(box->isVisible());
-    // The dialog has made its room: the rows lie under the notice.
+    // The dialog has made its room: the notice lies under the rows.
     auto *list = dialog.findChild<QScrollArea *>("scrollArea_2");
-    QTRY_VERIFY(box->mapTo(&dialog, QPoint(0, box->height())).y() <= list->mapTo(&dialog, QPoint(0, 0)).y());
+    QTRY_VERIFY(box->mapTo(&dialog, QPoint(0, 0)).y() >= list->mapTo(&dialog, QPoint(0, list->height())).y());
     QCoreApplication::processEvents();
     const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(", ", "_").replace(' ', '_');
     dialog.grab().save(QStringLiteral("%1/firmware_notice_%2.png").arg(screenshotDir(), tag));
@@ -526,8 +559,8 @@ void TestFirmwareDialogLook::reasonsToldOnceOnScreen()
     auto *box = dialog->findChild<CbNotice *>();
     QCOMPARE(box->text(), told);
     QVERIFY(box->isVisible());
-    QTRY_VERIFY(box->mapTo(dialog, QPoint(0, box->height())).y()
-                <= dialog->findChild<QWidget *>("scrollArea_2")->mapTo(dialog, QPoint(0, 0)).y());
+    auto *list = dialog->findChild<QWidget *>("scrollArea_2");
+    QTRY_VERIFY(box->mapTo(dialog, QPoint(0, 0)).y() >= list->mapTo(dialog, QPoint(0, list->height())).y());
     QCoreApplication::processEvents();
     const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(", ", "_").replace(' ', '_');
     dialog->grab().save(QStringLiteral("%1/firmware_reason_%2x%3_%4.png")
@@ -618,6 +651,152 @@ void TestFirmwareDialogLook::focusedControlIsScrolledIntoView()
                             .arg(screen.width())
                             .arg(screen.height())
                             .arg(QTest::currentDataTag()));
+}
+
+void TestFirmwareDialogLook::rowsStayUnderThePointerWhileTheBandChanges_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << int(QtLinguist::English);
+    QTest::newRow("German") << int(QtLinguist::German);
+    QTest::newRow("Arabic") << int(QtLinguist::Arabic);
+}
+
+// The band came above the rows and the dialog grew downwards: every row moved down by
+// about a row, and a click where the pointer rested on one keyboard's Update started
+// another's (and when the band went, the other way round). Whatever the band does, no
+// row moves on the screen, and a real click at the place recorded at the start
+// presses the Update that was there.
+void TestFirmwareDialogLook::rowsStayUnderThePointerWhileTheBandChanges()
+{
+    QFETCH(int, language);
+    QVERIFY(m_linguist.loadLanguage(language));
+    DDataManager::getInstance()->setTheme(0);
+    std::unique_ptr<DUpdateFirmwareDia> dialog = centredDialog(3);
+    QVERIFY(dialog);
+    auto *band = dialog->findChild<CbNotice *>();
+    const auto places = [&dialog] {
+        QStringList shown;
+        for (UpdateFirmwareInfoItem *row : dialog->rows()) {
+            QPushButton *button = updateButton(row);
+            shown << placeText(QRect(row->mapToGlobal(QPoint(0, 0)), row->size()))
+                  << placeText(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
+        }
+        return shown.join(QStringLiteral(" | "));
+    };
+    QCoreApplication::processEvents();
+    const QString before = places();
+    UpdateFirmwareInfoItem *aimedRow = dialog->rows().at(1);
+    QPushButton *aimed = updateButton(aimedRow);
+    const QPoint aim = aimed->mapToGlobal(aimed->rect().center());
+    QCursor::setPos(aim);
+    QTRY_VERIFY(aimed->underMouse());
+    QSignalSpy started(dialog.get(), &DUpdateFirmwareDia::sigStartHidUpgrade);
+    // A click where the pointer rests, through the window, as the window system gives it.
+    const auto clickWherePointerRests = [&dialog, aim] {
+        QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, Qt::NoModifier, dialog->mapFromGlobal(aim));
+    };
+    // Pressed while a stranger waits in update mode, the update is refused at once.
+    connect(dialog.get(), &DUpdateFirmwareDia::sigStartHidUpgrade, dialog.get(),
+            [&dialog] { dialog->refusedForUpdateMode(FirmwareUpdate::severalChipKeyboardsText()); });
+    const struct
+    {
+        const char *what;
+        std::function<void()> act;
+    } steps[] = {
+        {"a reason comes", [&dialog] { dialog->showUpdateModeReason(FirmwareUpdate::unknownBootloaderText()); }},
+        {"a result over it",
+         [&dialog] {
+             dialog->showMessage(FirmwareUpdate::wrongModelText(QStringLiteral("QR108"), QStringLiteral("QM68")));
+         }},
+        {"a click where the pointer rests, refused", clickWherePointerRests},
+        {"Update successful over the reason", [&dialog] { dialog->upgradeWritten(); }},
+        {"the reason goes", [&dialog] { dialog->showUpdateModeReason(QString()); }},
+    };
+    for (const auto &step : steps) {
+        step.act();
+        QCoreApplication::processEvents();
+        QVERIFY2(band->isVisible(), step.what);
+        QVERIFY2(places() == before, qPrintable(QStringLiteral("%1: %2, was %3").arg(step.what, places(), before)));
+        QCOMPARE(QApplication::widgetAt(aim), static_cast<QWidget *>(aimed));
+    }
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(started.first().first().toString(), aimedRow->getHidPath());
+    QTRY_VERIFY_WITH_TIMEOUT(!band->isVisible(), band->holdTime() + band->fadeTime() + 5000);
+    QCoreApplication::processEvents();
+    QCOMPARE(places(), before);
+    // Only the button under the pointer looks hovered.
+    for (UpdateFirmwareInfoItem *row : dialog->rows())
+        QTRY_COMPARE(updateButton(row)->underMouse(), row == aimedRow);
+    clickWherePointerRests();
+    QCOMPARE(started.count(), 2);
+    QCOMPARE(started.last().first().toString(), aimedRow->getHidPath());
+}
+
+// The hover look stayed on a button that had moved away from under the resting
+// pointer: it seemed the button a click there would press.
+void TestFirmwareDialogLook::hoverGoesWithRowsScrolledAway()
+{
+    DDataManager::getInstance()->setTheme(0);
+    std::unique_ptr<DUpdateFirmwareDia> dialog = centredDialog(6);
+    QVERIFY(dialog);
+    QPushButton *first = updateButton(dialog->rows().first());
+    const QPoint aim = first->mapToGlobal(first->rect().center());
+    QCursor::setPos(aim);
+    QTRY_VERIFY(first->underMouse());
+    QScrollBar *bar = dialog->findChild<QScrollArea *>("scrollArea_2")->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
+    QTRY_VERIFY(!first->underMouse());
+    // Whatever lies under the pointer now is what is hovered, and nothing else.
+    QWidget *under = QApplication::widgetAt(aim);
+    for (UpdateFirmwareInfoItem *row : dialog->rows())
+        QTRY_COMPARE(updateButton(row)->underMouse(), updateButton(row) == under);
+}
+
+// At 800x600 with every Update greyed (two keyboards waiting in update mode), keys
+// reached nothing but Close, and the fourth row lay below the view. The list takes the
+// focus while it scrolls and scrolls with the keys: each row's state comes into view.
+void TestFirmwareDialogLook::keysBringEveryRowIntoViewWhenNoUpdateCan()
+{
+    DDataManager::getInstance()->setTheme(0);
+    std::unique_ptr<DUpdateFirmwareDia> dialog = centredDialog(6);
+    QVERIFY(dialog);
+    for (UpdateFirmwareInfoItem *row : dialog->rows())
+        row->setUpdateButtonEnabled(false);
+    auto *area = dialog->findChild<QScrollArea *>("scrollArea_2");
+    QTRY_VERIFY(area->focusPolicy() & Qt::TabFocus);
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        // Tab reaches the list.
+        dialog->activateWindow();
+        QTRY_VERIFY(dialog->isActiveWindow());
+        for (int press = 0; press < 4 && QApplication::focusWidget() != area; ++press)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog.get(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(area));
+    }
+    QSet<UpdateFirmwareInfoItem *> read;
+    const auto look = [&] {
+        const QRect shown(area->viewport()->mapToGlobal(QPoint(0, 0)), area->viewport()->size());
+        for (UpdateFirmwareInfoItem *row : dialog->rows()) {
+            // The row's state and its Update, whole.
+            QWidget *state = row->findChild<QWidget *>(QStringLiteral("frame_Right"));
+            if (shown.contains(QRect(state->mapToGlobal(QPoint(0, 0)), state->size())))
+                read << row;
+        }
+    };
+    look();
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_PageDown}) {
+        for (int press = 0; press < 40; ++press) {
+            QTest::keyClick(area, key);
+            look();
+        }
+        QCOMPARE(read.size(), dialog->rows().size());
+        QTest::keyClick(area, Qt::Key_PageUp);
+        for (int press = 0; press < 40; ++press)
+            QTest::keyClick(area, Qt::Key_Up);
+        QCOMPARE(area->verticalScrollBar()->value(), 0);
+        read.clear();
+        look();
+    }
 }
 
 void TestFirmwareDialogLook::cleanupTestCase()

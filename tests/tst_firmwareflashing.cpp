@@ -98,6 +98,26 @@ template <typename Predicate> bool serveUntil(Predicate done, int timeoutMs)
     return true;
 }
 
+// Serves the emulators until an update's wait is over. Its limit is for a hang, not
+// a slow machine: it runs from the update's last progress (a packet flashed), and
+// the update's own waits between packets are bounded by its bounds.
+template <typename Predicate> bool serveUpdateUntil(FirmwareUpdate *update, Predicate done, int stallMs)
+{
+    QElapsedTimer sinceProgress;
+    sinceProgress.start();
+    QObject context;
+    QObject::connect(update, &FirmwareUpdate::sigProgress, &context, [&sinceProgress] { sinceProgress.restart(); });
+    QTimer tick;
+    tick.start(5);
+    while (!done()) {
+        if (sinceProgress.elapsed() > stallMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
 // Root opens any file whatever its mode. For the life of the object this thread (the
 // GUI thread, which opens the devices) loses that override, as a normal user has none.
 class NoFileAccessOverride
@@ -223,13 +243,15 @@ struct UpdateFixture
         window->setFirmwareUpgradeBounds(bounds);
         window->show();
     }
-    // Presses Update and serves the emulators until the dialog shows a result.
-    bool updateAndWait(int timeoutMs) { return updateAndWait(row(), timeoutMs); }
-    bool updateAndWait(UpdateFirmwareInfoItem *item, int timeoutMs)
+    // Presses Update and serves the emulators until the dialog shows a result; only
+    // an update without progress for stallMs fails the wait.
+    bool updateAndWait(int stallMs) { return updateAndWait(row(), stallMs); }
+    bool updateAndWait(UpdateFirmwareInfoItem *item, int stallMs)
     {
         // A refusal may come at once, before anything was sent.
         updateButton(item)->click();
-        return serveUntil([item] { return !item->isBusy(); }, timeoutMs);
+        return serveUpdateUntil(
+            window->firmwareUpdate(), [item] { return !item->isBusy(); }, stallMs);
     }
 };
 
@@ -321,13 +343,14 @@ void TestFirmwareFlashing::protocolWritesTheWholeImage()
              int(TavrixFirmwareNoImage));
     CTavrixHid_Close(handle);
 
-    // A bootloader that never answers fails after a second instead of hanging.
+    // A bootloader that never answers fails once its answer's second is over instead
+    // of hanging (a hang meets the test's own limit).
     handle = CTavrixHid_OpenPath(paths.front().c_str());
     bootloader.setSilent(true);
     QElapsedTimer silentClock;
     silentClock.start();
     QCOMPARE(flashOnWorker(handle, QFile::encodeName(imagePath), 0x80000, 0), int(TavrixFirmwareNoAnswer));
-    QVERIFY(silentClock.elapsed() < 3000);
+    QVERIFY2(silentClock.elapsed() >= 1000, qPrintable(QString::number(silentClock.elapsed())));
     bootloader.setSilent(false);
     CTavrixHid_Close(handle);
 
@@ -342,23 +365,35 @@ void TestFirmwareFlashing::protocolWritesTheWholeImage()
 void TestFirmwareFlashing::engineFlashesWithRetries_data()
 {
     QTest::addColumn<int>("failures");
+    QTest::addColumn<bool>("lateArrival");
     QTest::addColumn<QString>("notice");
     QTest::addColumn<int>("flashed");
-    QTest::newRow("first attempt") << 0 << QString("Update successful") << 1;
-    QTest::newRow("three retries then success") << 3 << QString("Update successful") << 1;
-    QTest::newRow("four failures") << 4 << QString("Update failed") << 0;
+    QTest::newRow("first attempt") << 0 << false << QString("Update successful") << 1;
+    QTest::newRow("three retries then success") << 3 << false << QString("Update successful") << 1;
+    QTest::newRow("four failures") << 4 << false << QString("Update failed") << 0;
+    // The bootloader comes after the wait for it ran out, as on a busy machine: it is
+    // found all the same, and that wait costs none of the flashing's retries.
+    QTest::newRow("late bootloader, three retries then success") << 3 << true << QString("Update successful") << 1;
 }
 
 void TestFirmwareFlashing::engineFlashesWithRetries()
 {
     QFETCH(int, failures);
+    QFETCH(bool, lateArrival);
     QFETCH(QString, notice);
     QFETCH(int, flashed);
 
     UpdateFixture f;
     EmuBootloader &bootloader = *f.cycle.bootloader();
     bootloader.failNextSessions(failures);
-    QVERIFY(f.offer());
+    DMainWidget::FirmwareUpgradeBounds bounds;
+    if (lateArrival) {
+        // Over before the keyboard can leave; then it is looked for until it is there.
+        bounds.bootloaderArrivalMs = 1;
+        bounds.openTries = 1000000;
+        bounds.openPauseMs = 50;
+    }
+    QVERIFY(f.offer(bounds));
     QCOMPARE(f.row()->currentVersion(), QStringLiteral("V1.00"));
     QVERIFY(f.updateAndWait(30000));
     QCOMPARE(f.notice(), notice);
@@ -379,13 +414,17 @@ void TestFirmwareFlashing::engineFlashesWithRetries()
         QVERIFY(updateButton(f.row())->isEnabled());
         QVERIFY(f.cycle.isInBootloader());
     }
-    // After the result, a bootloader that arrives again is left alone.
+    // After the result, a bootloader that arrives again is left alone: its hand-off
+    // comes and goes, and nothing is written.
     const int sessions = bootloader.sessionsStarted();
     const bool wasInBootloader = f.cycle.isInBootloader();
-    bootloader.stop();
-    QTest::qWait(300);
-    bootloader.start();
-    QTest::qWait(1200);
+    auto *handOff = f.window->findChild<QTimer *>(QStringLiteral("bootloaderHandOff"));
+    QVERIFY(handOff);
+    int handOffs = 0;
+    connect(handOff, &QTimer::timeout, f.window.get(), [&handOffs] { ++handOffs; });
+    QVERIFY(replug(&bootloader, QStringLiteral("a")));
+    QVERIFY(serveUntil([&] { return handOffs > 0 && !handOff->isActive(); }, 10000));
+    QVERIFY(!f.window->isUpgradeRunning());
     QCOMPARE(bootloader.sessionsStarted(), sessions);
     if (!wasInBootloader)
         bootloader.stop();
@@ -425,8 +464,6 @@ void TestFirmwareFlashing::everyWaitEnds()
     // A bootloader that answers nothing cannot say its model either: the user lets
     // it be written, and it still fails.
     QuestionAnswerer answerer(true);
-    QElapsedTimer clock;
-    clock.start();
     QVERIFY(f.updateAndWait(15000));
     QCOMPARE(answerer.asked.size(), sessions ? 1 : 0);
     QCOMPARE(f.notice(), outcome);
@@ -435,9 +472,6 @@ void TestFirmwareFlashing::everyWaitEnds()
     QVERIFY(updateButton(f.row())->isEnabled());
     QVERIFY(!f.row()->isBusy());
     QVERIFY(!f.window->isUpgradeRunning());
-    // Arrival 0.4 s, then three retries of four opens 50 ms apart; a silent
-    // bootloader costs a second per attempt.
-    QVERIFY2(clock.elapsed() < (sessions ? 10000 : 5000), qPrintable(QString::number(clock.elapsed())));
 }
 
 // A keyboard already in its bootloader (here: left there by a failed update) is
@@ -446,7 +480,7 @@ void TestFirmwareFlashing::everyWaitEnds()
 void TestFirmwareFlashing::bootloaderAlreadyPresentIsFlashed()
 {
     UpdateFixture f;
-    f.cycle.bootloader()->failNextSessions(4);
+    f.cycle.bootloader()->failNextSessionsAtStart(4);
     QVERIFY(f.offer(DMainWidget::FirmwareUpgradeBounds(), true));
     QVERIFY(f.updateAndWait(30000));
     QCOMPARE(f.notice(), QStringLiteral("Update failed"));
@@ -454,15 +488,15 @@ void TestFirmwareFlashing::bootloaderAlreadyPresentIsFlashed()
     QVERIFY(updateButton(f.row())->isEnabled());
     QVERIFY(!updateButton(f.otherRow())->isEnabled());
 
-    QElapsedTimer clock;
-    clock.start();
+    // No arrival is waited for: one would last longer than the wait below allows.
+    DMainWidget::FirmwareUpgradeBounds endless;
+    endless.bootloaderArrivalMs = 3600000;
+    f.window->setFirmwareUpgradeBounds(endless);
     QVERIFY(f.updateAndWait(10000));
     QCOMPARE(f.notice(), QStringLiteral("Update successful"));
     QCOMPARE(f.cycle.bootloader()->sessionsFlashed(), 1);
     QCOMPARE(f.cycle.bootloader()->flashedImage(), EmuFirmwareImages::bootloaderImage(f.keyboard));
     QCOMPARE(f.otherCycle.bootloader()->sessionsStarted(), 0);
-    // Well under the 6 s an update would wait for a bootloader to arrive.
-    QVERIFY2(clock.elapsed() < 5500, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(updateButton(f.otherRow())->isEnabled());
     QVERIFY(serveUntil([&] { return f.row()->currentVersion() == QLatin1String("V1.01"); }, 10000));
 }
@@ -487,7 +521,7 @@ void TestFirmwareFlashing::failedUpdateHoldsOthersOnlyWhileAKeyboardWaits()
     if (fault == QLatin1String("ignored"))
         f.cycle.setIgnoreUpdateRequest(true);
     else
-        f.cycle.bootloader()->failNextSessions(4);
+        f.cycle.bootloader()->failNextSessionsAtStart(4);
     QVERIFY(f.offer(bounds, true));
     QVERIFY(f.updateAndWait(30000));
     QCOMPARE(f.notice(), QStringLiteral("Update failed"));
@@ -626,7 +660,8 @@ void TestFirmwareFlashing::rowFollowsItsKeyboard()
     QVERIFY(serveUntil([&] { return f.other.keyboard()->receivedCount(uint8_t(HidCmd::IntoFirmware)) == before + 1; },
                        5000));
     QCOMPARE(f.keyboard.keyboard()->receivedCount(uint8_t(HidCmd::IntoFirmware)), 0);
-    QVERIFY(serveUntil([&] { return !row->isBusy(); }, 30000));
+    QVERIFY(serveUpdateUntil(
+        f.window->firmwareUpdate(), [&] { return !row->isBusy(); }, 30000));
     QCOMPARE(f.notice(), QStringLiteral("Update successful"));
 }
 
@@ -651,7 +686,7 @@ void TestFirmwareFlashing::updateOutlivesItsDialog()
     // coming up meanwhile (on a busy machine) would take it instead.
     f.unaskedOffer = false;
     EmuBootloader &bootloader = *f.cycle.bootloader();
-    bootloader.failNextSessions(failures);
+    bootloader.failNextSessionsAtStart(failures);
     DMainWidget::FirmwareUpgradeBounds bounds;
     bounds.openPauseMs = 50;
     QVERIFY(f.offer(bounds));
@@ -662,7 +697,8 @@ void TestFirmwareFlashing::updateOutlivesItsDialog()
     QVERIFY(f.window->isUpgradeRunning());
     QVERIFY(DeviceOperations::instance()->isBusy());
 
-    QVERIFY(serveUntil([&] { return !f.window->isUpgradeRunning(); }, 30000));
+    QVERIFY(serveUpdateUntil(
+        f.window->firmwareUpdate(), [&] { return !f.window->isUpgradeRunning(); }, 30000));
     QVERIFY(!DeviceOperations::instance()->isBusy());
     QCOMPARE(f.window->devicePage()->pageNotice()->text(), notice);
     QCOMPARE(bootloader.sessionsStarted(), failures ? 4 : 1);
@@ -728,7 +764,8 @@ void TestFirmwareFlashing::newCheckShowsTheRunningUpdate()
     bootloader.stop();
     bootloader.setListenDelay(0);
     QVERIFY(bootloader.start());
-    QVERIFY(serveUntil([&] { return !running->isBusy(); }, 30000));
+    QVERIFY(serveUpdateUntil(
+        f.window->firmwareUpdate(), [&] { return !running->isBusy(); }, 30000));
     QCOMPARE(f.notice(), QStringLiteral("Update successful"));
     QCOMPARE(bootloader.sessionsFlashed(), 1);
     QCOMPARE(f.otherCycle.bootloader()->sessionsStarted(), 0);
@@ -788,7 +825,7 @@ void TestFirmwareFlashing::quitWaitsForTheUpdate()
 void TestFirmwareFlashing::unfinishedUpdateIsFinishedAfterRestart()
 {
     UpdateFixture f;
-    f.cycle.bootloader()->failNextSessions(4);
+    f.cycle.bootloader()->failNextSessionsAtStart(4);
     DMainWidget::FirmwareUpgradeBounds bounds;
     bounds.openPauseMs = 50;
     QVERIFY(f.offer(bounds));
@@ -934,7 +971,7 @@ void TestFirmwareFlashing::cutUpdateIsFinishedWhereItsBootloaderComesBack()
 
     UpdateFixture f;
     EmuBootloader *bootloader = f.cycle.bootloader();
-    bootloader->failNextSessions(4);
+    bootloader->failNextSessionsAtStart(4);
     DMainWidget::FirmwareUpgradeBounds bounds;
     bounds.openPauseMs = 50;
     bounds.keyboardReturnMs = 3000;
@@ -1037,7 +1074,7 @@ void TestFirmwareFlashing::imageGoesOnlyIntoItsModel()
     }
 
     // The QR108's update is cut with its keyboard in its bootloader ...
-    own->failNextSessions(4);
+    own->failNextSessionsAtStart(4);
     QVERIFY(f.offer(bounds));
     QVERIFY(f.updateAndWait(30000));
     QCOMPARE(f.notice(), QStringLiteral("Update failed"));
@@ -1107,7 +1144,7 @@ void TestFirmwareFlashing::recordIsKeptBeforeTheKeyboardLeaves()
     inEmu([&] {
         keyboard = new EmuDevice(emu.path(), EmuModels::find(QStringLiteral("QR108")), QStringLiteral("a"), false);
         cycle = new EmuFirmwareCycle(keyboard);
-        cycle->bootloader()->failNextSessions(4);
+        cycle->bootloader()->failNextSessionsAtStart(4);
         QObject::connect(keyboard, &EmuDevice::sigReportReceived, keyboard, [&](const HidReport &report) {
             if (report.bytes[1] != uint8_t(HidCmd::IntoFirmware))
                 return;
@@ -1173,7 +1210,8 @@ void TestFirmwareFlashing::recordIsKeptBeforeTheKeyboardLeaves()
 
     // The update ends with the keyboard in its bootloader; the program is killed
     // as the report left, and the bootloader is plugged in again.
-    QVERIFY(serveUntil([&] { return !row->isBusy(); }, 30000));
+    QVERIFY(serveUpdateUntil(
+        window->firmwareUpdate(), [&] { return !row->isBusy(); }, 30000));
     closeWindow();
     QFile::remove(file);
     QVERIFY(QFile::copy(copy, file));
@@ -1189,7 +1227,8 @@ void TestFirmwareFlashing::recordIsKeptBeforeTheKeyboardLeaves()
     QCOMPARE(row->getHidPath(), keyboardPath);
     QCOMPARE(row->stateText(), QStringLiteral("Waits in its update mode"));
     updateButton(row)->click();
-    QVERIFY(serveUntil([&] { return !row->isBusy(); }, 30000));
+    QVERIFY(serveUpdateUntil(
+        window->firmwareUpdate(), [&] { return !row->isBusy(); }, 30000));
     QCOMPARE(window->updateFirmwareDialog()->findChild<CbNotice *>()->text(), QStringLiteral("Update successful"));
     QByteArray flashed;
     inEmu([&] { flashed = cycle->bootloader()->flashedImage(); });
@@ -1263,7 +1302,8 @@ void TestFirmwareFlashing::recordOutlivesTwoBootloadersAtOnce()
     second.setModel(QStringLiteral("QR108"));
     updateButton(row)->click();
     QTimer::singleShot(30, &second, [&] { second.start(); });
-    QVERIFY(serveUntil([&] { return !row->isBusy(); }, 30000));
+    QVERIFY(serveUpdateUntil(
+        f.window->firmwareUpdate(), [&] { return !row->isBusy(); }, 30000));
     QCOMPARE(second.modelQueries(), 0);
     QCOMPARE(second.sessionsStarted(), 0);
     EmuBootloader *own = f.otherCycle.bootloader();
@@ -1388,7 +1428,7 @@ void TestFirmwareFlashing::declinedBootloaderKeepsTheRecordAndIsAskedAgain()
     // Only what the bootloader's return brings opens a dialog here.
     f.unaskedOffer = false;
     EmuBootloader *bootloader = f.cycle.bootloader();
-    bootloader->failNextSessions(4);
+    bootloader->failNextSessionsAtStart(4);
     DMainWidget::FirmwareUpgradeBounds bounds;
     bounds.openPauseMs = 50;
     QVERIFY(f.offer(bounds));
@@ -1462,7 +1502,7 @@ void TestFirmwareFlashing::refusedModelIsNotTakenForTheRecord()
     UpdateFixture f;
     f.unaskedOffer = false;
     EmuBootloader *own = f.cycle.bootloader();
-    own->failNextSessions(4);
+    own->failNextSessionsAtStart(4);
     DMainWidget::FirmwareUpgradeBounds bounds;
     bounds.openPauseMs = 50;
     QVERIFY(f.offer(bounds));

@@ -81,6 +81,8 @@ private Q_SLOTS:
     void recordsKeepTheirPort();
     void reasonShownWhileItHolds_data();
     void reasonShownWhileItHolds();
+    void refusedUpdateLeavesItsRowAsItWas_data();
+    void refusedUpdateLeavesItsRowAsItWas();
 };
 
 void TestFirmwareUpdate::rowsStartOneUpdateAndShowResults()
@@ -770,6 +772,71 @@ void TestFirmwareUpdate::reasonShownWhileItHolds()
     dialog.followWaitingKeyboards({cable}, {}, QString());
     QVERIFY(band->isVisible());
     QCOMPARE(band->text(), failed);
+}
+
+void TestFirmwareUpdate::refusedUpdateLeavesItsRowAsItWas_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("forUpdateMode");
+    for (const char *before : {"ready", "failed", "waiting"}) {
+        QTest::addRow("%s, refused for a keyboard in update mode", before) << before << true;
+        QTest::addRow("%s, refused otherwise", before) << before << false;
+    }
+}
+
+// Update pressed on a keyboard never touched, while a stranger waited in update mode:
+// its row said "Update failed" though nothing was tried and it was still at V1.00. A
+// refused Update leaves its row as it was, and the reason is told above the rows.
+void TestFirmwareUpdate::refusedUpdateLeavesItsRowAsItWas()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, forUpdateMode);
+    hidStructInfoAll first {};
+    tavrixCopyText(first.hidName, "QB84");
+    tavrixCopyText(first.hidPath, "/kb/a");
+    hidStructInfoAll second = first;
+    tavrixCopyText(second.hidPath, "/kb/b");
+    DUpdateFirmwareDia dialog;
+    dialog.setUpdateModeProbe([] { return false; });
+    dialog.setDeviceList({offered(first, "V1.00", "V1.01"), offered(second, "V1.00", "V1.01")}, {});
+    dialog.show();
+    UpdateFirmwareInfoItem *row = dialog.rows().first();
+    if (before == QLatin1String("failed")) {
+        dialog.showRunningUpgrade(row->getHidPath(), 40);
+        dialog.upgradeFailed();
+        QTRY_VERIFY(row->hasFailed());
+    } else if (before == QLatin1String("waiting")) {
+        dialog.showWaitingInUpdateMode(row->getHidPath());
+    }
+    const QString stateBefore = row->stateText();
+    const bool failedBefore = row->hasFailed();
+    const bool waitingBefore = row->isWaitingInUpdateMode();
+    const int percentBefore = row->findChild<QProgressBar *>()->value();
+    // The main window refuses at once, as it does when the update cannot start.
+    const QString reason = FirmwareUpdate::unknownBootloaderText();
+    connect(&dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, &dialog, [&dialog, &reason, forUpdateMode] {
+        if (forUpdateMode)
+            dialog.refusedForUpdateMode(reason);
+        else
+            dialog.startRefused(reason);
+    });
+    QSignalSpy asked(&dialog, &DUpdateFirmwareDia::sigAboutToRequestUpdateMode);
+    updateButton(row)->click();
+    QCOMPARE(asked.count(), 1);
+    QVERIFY(!row->isBusy());
+    QCOMPARE(row->stateText(), stateBefore);
+    QCOMPARE(row->hasFailed(), failedBefore);
+    QCOMPARE(row->isWaitingInUpdateMode(), waitingBefore);
+    QCOMPARE(row->findChild<QProgressBar *>()->value(), percentBefore);
+    QCOMPARE(row->currentVersion(), QStringLiteral("V1.00"));
+    QCOMPARE(shownPage(row), QStringLiteral("page_1"));
+    // The reason is told whole, as it was given, and nothing is held by an update that
+    // never started: every Update can be pressed.
+    auto *band = dialog.findChild<CbNotice *>();
+    QVERIFY(band->isVisible());
+    QVERIFY2(band->text().endsWith(reason), qPrintable(band->text()));
+    for (UpdateFirmwareInfoItem *each : dialog.rows())
+        QVERIFY(updateButton(each)->isEnabled());
 }
 
 TAVRIX_TEST_MAIN(TestFirmwareUpdate)

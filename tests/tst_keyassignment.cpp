@@ -5,9 +5,14 @@
 #include "advancedkeys/dseniorkeyeventlistitem.h"
 #include "advancedkeys/dseniorkeyspage.h"
 #include "appcore/ddatamanager.h"
+#include "appcore/qtlinguist.h"
+#include "keyboardview/dsoftkeyboardpage.h"
+#include "keyboardview/dvirtualkeyboardtool.h"
 #include "keyboardview/hiddevicejoinframe.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "keyboardview/keyselectframe.h"
+#include "keyboardview/keytippopup.h"
+#include "keyboardview/softkeyboardbutcustom.h"
 #include "keys/dchangekeypage.h"
 #include "keys/dcustomkeyspage.h"
 #include "keys/dkeycombinationpage.h"
@@ -57,6 +62,32 @@ QByteArray smallLayout()
     f.setKey(0, 0, 4, 3, 3, 30, 30, "\"A\"");
     f.setKey(0, 1, 5, 35, 3, 30, 30, "\"B\"");
     f.setKey(0, 2, -10, 67, 3, 30, 30, "\"Fn\"");
+    return f.text();
+}
+
+// Keys whose printed caption is an English word, a position number or a layout's own
+// name: arrows and Menu, the knob's press, Ro (K56) and Conversion (K132).
+struct NamedKey
+{
+    int code;
+    const char *caption;  // as the layout files have it, and the store keeps it
+    const char *name;     // the readable name, translated in the "KeyName" context
+};
+const NamedKey kNamedKeys[] = {
+    {81, "Down", "Down"},     {82, "Up", "Up"},
+    {80, "Left", "Left"},     {79, "Right", "Right"},
+    {101, "Menu", "Menu"},    {800, "L_WHEEL", "Knob press"},
+    {135, "K56", "Ro (K56)"}, {138, "K132", "Conversion (K132)"},
+};
+
+QByteArray namedKeysLayout()
+{
+    LayoutFixture f;
+    int column = 0;
+    for (const NamedKey &key : kNamedKeys) {
+        f.setKey(0, column, key.code, 3 + 32 * column, 3, 30, 30, QStringLiteral("\"%1\"").arg(key.caption));
+        ++column;
+    }
     return f.text();
 }
 
@@ -113,6 +144,8 @@ private Q_SLOTS:
     void retranslateKeepsCaptionAndMovie();
     void everyFunctionPageFollowsTheLanguage();
     void functionTips();
+    void keyShownByOneReadableName_data();
+    void keyShownByOneReadableName();
     void screenshot();
 
 private:
@@ -642,6 +675,84 @@ void TestKeyAssignment::everyFunctionPageFollowsTheLanguage()
              QStringLiteral("~Key Combination"));
     m_page->retranslateTexts();
     QCOMPARE(child<QLabel>(m_page->functionPage(SeniorKeys), "label_2")->text(), QStringLiteral("Senior Keys"));
+}
+
+void TestKeyAssignment::keyShownByOneReadableName_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("name");
+    for (int language : {int(QtLinguist::German), int(QtLinguist::Arabic)}) {
+        const char *languageName = QMetaEnum::fromType<QtLinguist::Language>().valueToKey(language);
+        for (const NamedKey &key : kNamedKeys)
+            QTest::addRow("%s %s", languageName, key.caption)
+                << language << key.code << QString(key.caption) << QString(key.name);
+    }
+}
+
+// The Key label, the key's tip and the key fields of the Remap Key and Key Combination
+// pages all call a key by one readable name in the user's language; the store keeps the
+// code and the caption as before.
+void TestKeyAssignment::keyShownByOneReadableName()
+{
+    QFETCH(int, language);
+    QFETCH(int, code);
+    QFETCH(QString, caption);
+    QFETCH(QString, name);
+    QtLinguist linguist(QString::fromLocal8Bit(qgetenv("TAVRIX_BIN_DIR")) + "/translation");
+    QVERIFY(linguist.loadLanguage(language));
+    const auto english = qScopeGuard([&linguist] { linguist.loadLanguage(QtLinguist::English); });
+    QVERIFY(QCoreApplication::translate("KeyName", "Down") != QLatin1String("Down"));  // the translation is in
+    const QString wanted = QCoreApplication::translate("KeyName", name.toLatin1().constData());
+    m_page->retranslateTexts();
+    QVERIFY(m_picture->parseKeyboardInfo(namedKeysLayout()));
+    m_picture->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_picture.get()));
+
+    // Clicked on the picture: the Key label; hovered: the tip.
+    keyboardButCustom *pictured = key(code);
+    QVERIFY(pictured);
+    pictured->click();
+    QCOMPARE(hostKeyChar()->text(), wanted);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(pictured, &enter);
+    QVERIFY(m_picture->tipPopup()->isShown());
+    QCOMPARE(m_picture->tipPopup()->content().keyName, wanted);
+    QCOMPARE(m_picture->tipPopup()->content().functionDetail, wanted);
+    QCOMPARE(pictured->accessibleName(), wanted);
+
+    // Picked on the pop-up's keyboard, where the key is one (the knob is not).
+    auto *remap = qobject_cast<DChangeKeyPage *>(m_page->functionPage(RemapKey));
+    // The pop-up's keyboard was there before the language changed.
+    SoftKeyboardButCustom *softKey = remap->virtualKeyboard()->softKeyboard()->keyButtons().value(code);
+    if (code == 800) {
+        QVERIFY(!softKey);
+        return;
+    }
+    QVERIFY(softKey);
+    QCOMPARE(softKey->accessibleName(), wanted);
+    remap->loadKeyInfo();
+    softKey->click();
+    QCOMPARE(remap->pickEdit()->text(), wanted);
+    QApplication::sendEvent(pictured, &enter);
+    QCOMPARE(m_picture->tipPopup()->content().functionDetail, wanted);
+    auto *combination = qobject_cast<DKeyCombinationPage *>(m_page->functionPage(KeyCombination));
+    combination->loadKeyInfo();
+    combination->onSoftKeyboardClicked_VirtualKB(224);  // left Ctrl
+    combination->onSoftKeyboardClicked_VirtualKB(code);
+    QCOMPARE(combination->pickEdit()->text(), "L_CTRL+" + wanted);
+    const KeyOperateInfo stored = readItem(m_layer, "1", code);
+    QCOMPARE(keyOperateField(stored.value), QByteArray("1,") + QByteArray::number(code));
+    QApplication::sendEvent(pictured, &enter);
+    QCOMPARE(m_picture->tipPopup()->content().functionDetail, "L_CTRL+" + wanted);
+    // What is stored stays as it was: the code, and the caption as the key's name.
+    QFile file(QString::fromLocal8Bit(m_layer));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY2(text.contains(caption.toUtf8()), text.constData());
+    if (wanted != caption)
+        QVERIFY2(!text.contains(wanted.toUtf8()), text.constData());
 }
 
 void TestKeyAssignment::functionTips()

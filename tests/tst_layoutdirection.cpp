@@ -103,6 +103,8 @@ private Q_SLOTS:
     void headerLiesWholeOnTheSmallestScreen();
     void keyboardPictureFitsOnTheSmallestScreen_data();
     void keyboardPictureFitsOnTheSmallestScreen();
+    void zoomedPictureKeepsEveryKeyInReach_data();
+    void zoomedPictureKeepsEveryKeyInReach();
     void remapKeyboardFitsOnTheSmallestScreen_data();
     void remapKeyboardFitsOnTheSmallestScreen();
     void shownTextsFollowTheLanguage();
@@ -934,6 +936,92 @@ void TestLayoutDirection::keyboardPictureFitsOnTheSmallestScreen()
     QTRY_VERIFY(w->size() == QSize(1600, 1000) && qAbs(picture->scale() - 1.0f) < 0.001f && whole());
 }
 
+void TestLayoutDirection::zoomedPictureKeepsEveryKeyInReach_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << int(QtLinguist::English);
+    QTest::newRow("Arabic") << int(QtLinguist::Arabic);
+}
+
+// On an 800x600 screen, zoomed in as far as it goes, the picture is larger than its
+// area: the window keeps its size, the picture scrolls, and every key the focus
+// moves to, the numpad's and the knob's too, shows whole inside the window.
+void TestLayoutDirection::zoomedPictureKeepsEveryKeyInReach()
+{
+    QFETCH(int, language);
+    QtLinguist linguist(builtTranslations());
+    QVERIFY(switchTo(linguist, language));
+    MainWindowRig rig;
+    QVERIFY(rig.open());
+    DMainWidget *w = rig.window.get();
+    w->onUpdateAllUI();
+    QVERIFY(rig.selectModel(QStringLiteral("QR108")));
+    w->findChild<QAbstractButton *>(QStringLiteral("toolButton_CustomKey"))->click();
+    const QSize small = onSmallestScreen(w);
+    w->resize(small);
+    hidDeviceJoinFrame *picture = rig.page()->keyboardPicture();
+    QVERIFY(picture);
+    QTRY_VERIFY(w->size() == small && picture->scale() < 1.0f);
+    auto *view = w->findChild<QScrollArea *>(QStringLiteral("scrollArea_Picture"));
+    QVERIFY(view && view->isAncestorOf(picture));
+    // Fitted, the whole keyboard shows and nothing scrolls.
+    const auto nothingScrolls
+        = [view] { return view->horizontalScrollBar()->maximum() == 0 && view->verticalScrollBar()->maximum() == 0; };
+    const auto hostAndArea = [view] {
+        return QStringLiteral("the fitted picture's host is %1x%2 in a %3x%4 area")
+            .arg(view->widget()->minimumSizeHint().width())
+            .arg(view->widget()->minimumSizeHint().height())
+            .arg(view->viewport()->width())
+            .arg(view->viewport()->height());
+    };
+    QTRY_VERIFY2(nothingScrolls(), qPrintable(hostAndArea()));
+    const float fitted = picture->scale();
+    // Zoomed in with the button, which holds the focus then.
+    auto *bigger = w->findChild<QAbstractButton *>(QStringLiteral("pushButton_MoreBig"));
+    bigger->setFocus(Qt::TabFocusReason);
+    for (int click = 0; click < 12; ++click)
+        bigger->click();
+    QVERIFY(qAbs(picture->scale() - 2.0f * fitted) < 0.01f);
+    // The scrolled host grows to the picture a layout pass after the zoom.
+    const auto holdsPicture = [&] {
+        const QWidget *frame = picture->pictureFrame();
+        return view->widget()->rect().contains(QRect(frame->mapTo(view->widget(), QPoint()), frame->size()));
+    };
+    QTRY_VERIFY(w->size() == small && holdsPicture() && view->horizontalScrollBar()->maximum() > 0);
+
+    int keys = 0;
+    for (keyboardButCustom *key : picture->findChildren<keyboardButCustom *>()) {
+        // The layout's placeholders have no size and take no focus: no one reaches them.
+        if (!key->isVisibleTo(picture) || !(key->focusPolicy() & Qt::TabFocus))
+            continue;
+        ++keys;
+        // As the arrow keys move it: Tab enters the keys at the one chosen last.
+        key->setFocus(Qt::OtherFocusReason);
+        const QRect port(view->viewport()->mapTo(w, QPoint()), view->viewport()->size());
+        const QRect at(key->mapTo(w, QPoint()), key->size());
+        QVERIFY2(key->hasFocus() && w->rect().contains(port) && port.contains(at),
+                 qPrintable(QStringLiteral("%1 (%2) at %3,%4 %5x%6 is out of the picture's area %7,%8 %9x%10%11")
+                                .arg(key->accessibleName())
+                                .arg(key->keyDec())
+                                .arg(at.x())
+                                .arg(at.y())
+                                .arg(at.width())
+                                .arg(at.height())
+                                .arg(port.x())
+                                .arg(port.y())
+                                .arg(port.width())
+                                .arg(port.height())
+                                .arg(key->hasFocus() ? QString() : QStringLiteral(", without the focus"))));
+    }
+    QVERIFY(keys > 100);
+
+    // Back at the fitted size the whole keyboard shows again, and nothing scrolls.
+    auto *smaller = w->findChild<QAbstractButton *>(QStringLiteral("pushButton_MoreSmall"));
+    for (int click = 0; click < 12; ++click)
+        smaller->click();
+    QTRY_VERIFY2(nothingScrolls(), qPrintable(hostAndArea()));
+}
+
 void TestLayoutDirection::remapKeyboardFitsOnTheSmallestScreen_data()
 {
     QTest::addColumn<int>("language");
@@ -1008,7 +1096,8 @@ void TestLayoutDirection::remapKeyboardFitsOnTheSmallestScreen()
         QVERIFY(screen.contains(key->mapToGlobal(key->rect().center())));
         missed = clickWhereShown(key);
         QVERIFY2(missed.isEmpty(), qPrintable(missed));
-        QTRY_COMPARE(picker->pickEdit()->text(), dm->getKeyCharMap().value(code));
+        // The field names the key as the key itself is named, in the language shown.
+        QTRY_COMPARE(picker->pickEdit()->text(), key->accessibleName());
     }
     if (!popup->isVisible()) {
         missed = clickWhereShown(picker->pickEdit());

@@ -3,6 +3,7 @@
 #include "app/dsettingsdia.h"
 #include "app/trayavailability.h"
 #include "appcore/ddatamanager.h"
+#include "appcore/qtlinguist.h"
 #include "appcore/themecolorinfo.h"
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
@@ -28,11 +29,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QTextLayout>
 #include <QTimer>
 #include <QtTest/qtestspontaneevent.h>
 
@@ -150,6 +153,8 @@ private Q_SLOTS:
     void edgeUnderPointer();
     void dragResize_data();
     void dragResize();
+    void edgeFollowsThePointerFromThePress_data();
+    void edgeFollowsThePointerFromThePress();
     void logoStripMovesWindowElsewhereNothing();
     void passedEdgeResizesNothing_data();
     void passedEdgeResizesNothing();
@@ -170,6 +175,8 @@ private Q_SLOTS:
     void firstWindowFitsScreen();
     void trayFollowsDesktop();
     void crashDumpToldOncePerDump();
+    void crashNoticeBreaksPathOnlyAtSeparators_data();
+    void crashNoticeBreaksPathOnlyAtSeparators();
     void closeButtonHidesToTrayOrQuits_data();
     void closeButtonHidesToTrayOrQuits();
     void quitLeavesEventLoopWithZero();
@@ -450,29 +457,90 @@ void TestMainWidget::edgeUnderPointer()
 void TestMainWidget::dragResize_data()
 {
     QTest::addColumn<int>("edge");
-    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<QPoint>("moved");
     QTest::addColumn<QRect>("result");
     const QRect start(QPoint(100, 100), QPoint(599, 399));  // 500 x 300, minimum 300 x 200
     QTest::newRow("left edge moves left")
-        << int(DMainWidget::LEFT) << QPoint(50, 250) << QRect(QPoint(50, 100), start.bottomRight());
-    QTest::newRow("left edge stops at minimum width") << int(DMainWidget::LEFT) << QPoint(350, 250) << start;
-    QTest::newRow("top edge stops at minimum height") << int(DMainWidget::UP) << QPoint(300, 250) << start;
-    QTest::newRow("top edge moves up") << int(DMainWidget::UP) << QPoint(300, 60)
+        << int(DMainWidget::LEFT) << QPoint(-50, 7) << QRect(QPoint(50, 100), start.bottomRight());
+    QTest::newRow("left edge stops at minimum width")
+        << int(DMainWidget::LEFT) << QPoint(250, 0) << QRect(QPoint(300, 100), start.bottomRight());
+    QTest::newRow("top edge stops at minimum height")
+        << int(DMainWidget::UP) << QPoint(0, 150) << QRect(QPoint(100, 200), start.bottomRight());
+    QTest::newRow("top edge moves up") << int(DMainWidget::UP) << QPoint(9, -40)
                                        << QRect(QPoint(100, 60), start.bottomRight());
-    QTest::newRow("right edge follows") << int(DMainWidget::RIGHT) << QPoint(700, 250) << QRect(100, 100, 600, 300);
-    QTest::newRow("bottom edge follows") << int(DMainWidget::DOWN) << QPoint(300, 450) << QRect(100, 100, 500, 350);
-    QTest::newRow("bottom-left corner") << int(DMainWidget::LEFTBOTTOM) << QPoint(80, 420) << QRect(80, 100, 520, 320);
-    QTest::newRow("no edge") << int(DMainWidget::NONE) << QPoint(700, 700) << start;
+    QTest::newRow("right edge follows") << int(DMainWidget::RIGHT) << QPoint(100, -3) << QRect(100, 100, 600, 300);
+    QTest::newRow("right edge stops at minimum width")
+        << int(DMainWidget::RIGHT) << QPoint(-300, 0) << QRect(100, 100, 300, 300);
+    QTest::newRow("bottom edge follows") << int(DMainWidget::DOWN) << QPoint(0, 50) << QRect(100, 100, 500, 350);
+    QTest::newRow("bottom-left corner") << int(DMainWidget::LEFTBOTTOM) << QPoint(-20, 20) << QRect(80, 100, 520, 320);
+    QTest::newRow("no edge") << int(DMainWidget::NONE) << QPoint(200, 300) << start;
 }
 
 void TestMainWidget::dragResize()
 {
     QFETCH(int, edge);
-    QFETCH(QPoint, pointer);
+    QFETCH(QPoint, moved);
     QFETCH(QRect, result);
-    QCOMPARE(DMainWidget::resizedRect(QPoint(100, 100), QPoint(599, 399), pointer, DMainWidget::ResizeEdge(edge),
+    QCOMPARE(DMainWidget::resizedRect(QRect(QPoint(100, 100), QPoint(599, 399)), moved, DMainWidget::ResizeEdge(edge),
                                       QSize(300, 200)),
              result);
+}
+
+void TestMainWidget::edgeFollowsThePointerFromThePress_data()
+{
+    QTest::addColumn<QPoint>("press");  // in a 400 x 300 window
+    QTest::addColumn<QPoint>("way");    // the pointer's whole way, in `moves` equal steps
+    QTest::addColumn<int>("sides");     // Qt::Edges: the sides that go with the pointer
+    QTest::addColumn<int>("moves");
+    const struct
+    {
+        const char *name;
+        QPoint press;
+        QPoint way;
+        Qt::Edges sides;
+    } edges[] = {
+        {"right edge", QPoint(398, 150), QPoint(48, 5), Qt::RightEdge},
+        {"bottom edge inwards", QPoint(200, 299), QPoint(-5, -48), Qt::BottomEdge},
+        {"left edge", QPoint(1, 150), QPoint(-48, 0), Qt::LeftEdge},
+        {"top-left corner", QPoint(2, 2), QPoint(-24, -48), Qt::LeftEdge | Qt::TopEdge},
+        {"bottom-right corner", QPoint(397, 297), QPoint(48, 24), Qt::RightEdge | Qt::BottomEdge},
+    };
+    for (const auto &edge : edges)
+        for (int moves : {1, 2, 24})
+            QTest::addRow("%s, %d moves", edge.name, moves) << edge.press << edge.way << int(edge.sides) << moves;
+}
+
+// A drag on an edge moves that edge with the pointer from the press on, by every move
+// the window saw, the first one too: a flick of a single move resizes as far as it went.
+void TestMainWidget::edgeFollowsThePointerFromThePress()
+{
+    QFETCH(QPoint, press);
+    QFETCH(QPoint, way);
+    QFETCH(int, sides);
+    QFETCH(int, moves);
+    DMainWidget w;
+    w.setMinimumSize(300, 200);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QRect area = w.screen()->availableGeometry();
+    const QRect start(area.topLeft() + QPoint(150, 150), QSize(400, 300));
+    w.setGeometry(start);
+    QTRY_COMPARE(w.geometry(), start);
+    const auto after = [&](const QPoint &moved) {
+        const auto with = [sides](Qt::Edge side, int by) { return (sides & side) ? by : 0; };
+        return start.adjusted(with(Qt::LeftEdge, moved.x()), with(Qt::TopEdge, moved.y()),
+                              with(Qt::RightEdge, moved.x()), with(Qt::BottomEdge, moved.y()));
+    };
+    Pointer pointer(&w);
+    pointer.press(press);
+    const QPoint pressedAt = w.mapToGlobal(press);
+    for (int step = 1; step <= moves; ++step) {
+        const QPoint moved = way * step / moves;
+        pointer.move(w.mapFromGlobal(pressedAt + moved), Qt::LeftButton);
+        QCOMPARE(w.geometry(), after(moved));
+    }
+    pointer.release(w.mapFromGlobal(pressedAt + way));
+    QCOMPARE(w.geometry(), after(way));
 }
 
 void TestMainWidget::logoStripMovesWindowElsewhereNothing()
@@ -578,17 +646,17 @@ void TestMainWidget::edgeDragEndsWithItsButton()
     w.setGeometry(QRect(area.topLeft() + QPoint(100, 100), QSize(400, 300)));
     QTRY_COMPARE(w.size(), QSize(400, 300));
     Pointer pointer(&w);
-    // The dragged right edge follows the pointer: the width becomes the pointer's x.
+    // The dragged right edge follows the pointer: the pixel pressed stays under it.
     pointer.press(QPoint(399, 150));
-    pointer.move(QPoint(440, 150), Qt::LeftButton);
+    pointer.move(QPoint(439, 150), Qt::LeftButton);
     QCOMPARE(w.width(), 440);
-    pointer.release(QPoint(440, 150));
+    pointer.release(QPoint(439, 150));
     pointer.move(QPoint(480, 150));
     QCOMPARE(w.width(), 440);
 
     // The release went elsewhere: the next move without the button ends the drag.
     pointer.press(QPoint(439, 150));
-    pointer.move(QPoint(460, 150), Qt::LeftButton);
+    pointer.move(QPoint(459, 150), Qt::LeftButton);
     QCOMPARE(w.width(), 460);
     pointer.move(QPoint(500, 150));
     pointer.move(QPoint(520, 150), Qt::LeftButton);
@@ -954,6 +1022,58 @@ void TestMainWidget::crashDumpToldOncePerDump()
     QVERIFY(!later.noticeNewCrashDump(dumps.path()));
     writeDump("2026_02_01_08_00_00.dmp");
     QVERIFY(later.noticeNewCrashDump(dumps.path()));
+}
+
+void TestMainWidget::crashNoticeBreaksPathOnlyAtSeparators_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << int(QtLinguist::English);
+    QTest::newRow("Arabic") << int(QtLinguist::Arabic);
+}
+
+// However narrow the notice, its report path breaks only after a separator inside it:
+// never after the leading one, at a hyphen or at a space of a name. The path keeps
+// its characters, left to right in a right-to-left text.
+void TestMainWidget::crashNoticeBreaksPathOnlyAtSeparators()
+{
+    QFETCH(int, language);
+    QtLinguist linguist(QString::fromLocal8Bit(qgetenv("TAVRIX_BIN_DIR")) + "/translation");
+    QVERIFY(linguist.loadLanguage(language));
+    auto restore = qScopeGuard([&] { linguist.loadLanguage(QtLinguist::English); });
+    QTemporaryDir root;
+    const QString dumps = root.path() + "/my files/quorin-driver/dump";
+    QVERIFY(QDir().mkpath(dumps));
+    QFile dump(dumps + "/2026_01_02_10_00_00.dmp");
+    QVERIFY(dump.open(QIODevice::WriteOnly));
+    DMainWidget w;
+    auto *box = qobject_cast<QMessageBox *>(w.noticeNewCrashDump(dumps));
+    QVERIFY(box);
+    const QString text = box->text();
+    const int start = text.indexOf(QChar(0x2066)) + 1;  // inside the left-to-right isolate
+    const int end = text.indexOf(QChar(0x2069));
+    QVERIFY2(start > 0 && end > start, qPrintable(text));
+    QCOMPARE(text.mid(start, end - start).remove(QChar(0x2060)).replace(QChar(0x00A0), ' '), dump.fileName());
+
+    QTextLayout layout(text, box->findChild<QLabel *>("qt_msgbox_label")->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setTextDirection(box->layoutDirection());
+    layout.setTextOption(option);
+    bool brokeInside = false;
+    for (int width = 40; width <= 600; width += 4) {
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            const int at = line.textStart() + line.textLength();
+            if (at <= start || at >= end)
+                continue;
+            brokeInside = true;
+            QVERIFY2(at - 1 > start && text.at(at - 1) == '/',
+                     qPrintable(QString("width %1: \"%2\" | \"%3\"").arg(width).arg(text.left(at), text.mid(at))));
+        }
+        layout.endLayout();
+    }
+    QVERIFY(brokeInside);
 }
 
 void TestMainWidget::closeButtonHidesToTrayOrQuits_data()

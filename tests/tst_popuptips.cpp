@@ -31,6 +31,7 @@ private Q_SLOTS:
     void popupWindowReportsTheUsersClosing();
     void activationHandedBackWithoutAClickIsUndone_data();
     void activationHandedBackWithoutAClickIsUndone();
+    void deactivationBeforeItsActivationKeepsItOpen();
     void keyTipHighlight_data();
     void keyTipHighlight();
     void detailElidedAtWidthLimit();
@@ -243,8 +244,11 @@ void TestPopupTips::popupWindowReportsTheUsersClosing()
     popup.close();
     QVERIFY(!popup.isVisible());
     QCOMPARE(hidden.count(), 2);
-    // A deactivation of the shown pop-up closes it once.
+    // A deactivation of the shown pop-up, once it had the activation, closes it once.
+    owner.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &owner);
     popup.popUpAt(QPoint(40, 40));
+    QTRY_COMPARE(QApplication::activeWindow(), &popup);
     QCoreApplication::sendEvent(&popup, &deactivate);
     QCoreApplication::sendEvent(&popup, &deactivate);
     QVERIFY(!popup.isVisible());
@@ -292,6 +296,39 @@ void TestPopupTips::activationHandedBackWithoutAClickIsUndone()
     owner.activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), &popup);
     QVERIFY(popup.isVisible());
+}
+
+// On a busy machine the window manager hands a new pop-up the activation late, and a
+// deactivation may reach it first (its opener's, when the key capture's grab takes the
+// opener's focus): the pop-up has lost nothing yet.
+void TestPopupTips::deactivationBeforeItsActivationKeepsItOpen()
+{
+    QWidget owner;
+    owner.resize(200, 200);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+    ArrowWidget popup(0, &owner);
+    popup.setFixedSize(160, 130);
+    QSignalSpy hidden(&popup, &ArrowWidget::sigArrowWidgetHide);
+    popup.popUpAt(QPoint(40, 40));
+    QVERIFY(QApplication::activeWindow() != &popup);
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(&popup, &deactivate);
+    QVERIFY(popup.isVisible());
+    QCOMPARE(hidden.count(), 0);
+    // Once it had the activation, losing it closes it as before.
+    QTRY_COMPARE(QApplication::activeWindow(), &popup);
+    QCoreApplication::sendEvent(&popup, &deactivate);
+    QVERIFY(!popup.isVisible());
+    QCOMPARE(hidden.count(), 1);
+    // Not yet active, it still closes on a click elsewhere in the program.
+    owner.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &owner);
+    popup.popUpAt(QPoint(40, 40));
+    QVERIFY(QApplication::activeWindow() != &popup);
+    QTest::mouseClick(&owner, Qt::LeftButton, {}, QPoint(150, 150));
+    QVERIFY(!popup.isVisible());
+    QCOMPARE(hidden.count(), 2);
 }
 
 void TestPopupTips::enterAndLeaveAreReported()

@@ -584,7 +584,8 @@ void TestSettingsDia::firmwareCheckAndNoUpgradeableDevices_data()
 // The check's "More than one keyboard waits ..." lay over the Firmware upgrade check
 // button: the next click only took the notice away, and no dialog came. A notice
 // lies under the page's controls, over none, and a click on the button reaches it
-// while the notice shows.
+// while the notice shows. It was wider than its page, across the navigation column and
+// its divider: it stays within the page it speaks from.
 void TestSettingsDia::firmwareCheckAndNoUpgradeableDevices()
 {
     QFETCH(int, language);
@@ -617,6 +618,19 @@ void TestSettingsDia::firmwareCheckAndNoUpgradeableDevices()
             .arg(shots, QString::fromLatin1(QTest::currentDataTag()).replace(", ", "_").replace(' ', '_')));
     const QRect box(notice->mapTo(shown, QPoint(0, 0)), notice->size());
     QVERIFY(shown->rect().contains(box));
+    auto *page = shown->findChild<QWidget *>(QStringLiteral("page_Settings"));
+    QVERIFY(page);
+    const QRect pagePlace(page->mapTo(shown, QPoint(0, 0)), page->size());
+    QVERIFY2(pagePlace.contains(box),
+             qPrintable(QStringLiteral("%1,%2 %3x%4 outside %5,%6 %7x%8")
+                            .arg(box.x())
+                            .arg(box.y())
+                            .arg(box.width())
+                            .arg(box.height())
+                            .arg(pagePlace.x())
+                            .arg(pagePlace.y())
+                            .arg(pagePlace.width())
+                            .arg(pagePlace.height())));
     for (QWidget *control : shown->findChildren<QWidget *>()) {
         if (!control->isVisible() || control->focusPolicy() == Qt::NoFocus || control->isWindow())
             continue;

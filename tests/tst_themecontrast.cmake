@@ -5,7 +5,8 @@ if(TAVRIX_XVFB_RUN AND TARGET tst_themecontrast)
   add_test(NAME tst_themecontrast_xvfb
     COMMAND ${TAVRIX_XVFB_RUN} -a -s "-screen 0 1366x768x24 -noreset" $<TARGET_FILE:tst_themecontrast>)
   # Five themes, each fresh and switched to, every screen measured: minutes on a busy
-  # two-core machine, so it gets more time than the other tests. One theme's walk alone
+  # two-core machine, so it gets more time than the other tests (a sanitized build
+  # walks one theme both ways: see everyTextReadsInEveryTheme_data). One theme's walk alone
   # can pass Qt Test's five minutes per function there (sanitized, beside other work),
   # so the function limit follows the test's own.
   set_tests_properties(tst_themecontrast_xvfb PROPERTIES

@@ -1536,7 +1536,16 @@ void TestThemeContrast::everyTextReadsInEveryTheme_data()
 {
     QTest::addColumn<int>("theme");
     QTest::addColumn<bool>("switched");
-    for (int i = 0; i < 5; ++i) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Under the sanitizers one theme as started and one switched to: the program's
+    // code the walk runs is the same in every theme, and measuring the pixels of the
+    // other eight walks (the test's own arithmetic) took most of a quarter of an hour
+    // there. Every theme is measured in the plain build.
+    constexpr int themes = 1;
+#else
+    constexpr int themes = 5;
+#endif
+    for (int i = 0; i < themes; ++i) {
         QTest::newRow(kThemeNames[i]) << i << false;
         QTest::addRow("%s, switched to from %s", kThemeNames[i], kThemeNames[(i + 1) % 5]) << i << true;
     }

@@ -667,6 +667,87 @@ private Q_SLOTS:
         QVERIFY(tab.rect().contains(QRect(buttons->mapTo(&tab, QPoint(0, 0)), buttons->size())));
     }
 
+    void restsWhenNothingChanges_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("options");
+        QTest::addColumn<int>("tabWidth");
+        // The options closed, quick trigger, and pressing and releasing apart; the tab as
+        // wide as in a window filling 1366x768, and as in one of 800x600 with the device
+        // list open and closed, where the fit breaks texts into lines and narrows panels.
+        for (const int language : {int(QtLinguist::English), int(QtLinguist::German)})
+            for (const int options : {0, 1, 2})
+                for (const int width : {1122, 700, 600})
+                    QTest::addRow("%s, %d options, %d px", qPrintable(languageName(language)), options, width)
+                        << language << options << width;
+    }
+
+    // Once the tab is fitted, nothing left alone asks it to lay out or draw again: a fit
+    // that set its layouts anew would ask for the next fit without end. A resize and a
+    // language change are fitted and then rest too.
+    void restsWhenNothingChanges()
+    {
+        QFETCH(int, language);
+        QFETCH(int, options);
+        QFETCH(int, tabWidth);
+        QVERIFY(switchTo(language));
+        DTriggerSettingPage tab;
+        tab.retranslateTexts();
+        tab.reloadSettings();
+        tab.resize(tabWidth, 252);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        tab.applyTheme();
+        if (options > 0)
+            tab.findChild<QCheckBox *>("checkBox_QuickTrigger")->click();
+        if (options > 1)
+            tab.findChild<QCheckBox *>("checkBox_SecondarySensitivity")->click();
+        QTRY_VERIFY(!tab.findChild<QFrame *>("frame_3")->styleSheet().isEmpty());
+
+        // Layout requests and paints of the tab and everything in it, over rounds of the
+        // event loop that hand out every event posted in the round before.
+        class Requests : public QObject
+        {
+        public:
+            explicit Requests(QWidget *tab) : m_tab(tab) { qApp->installEventFilter(this); }
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                auto *widget = qobject_cast<QWidget *>(watched);
+                if ((event->type() == QEvent::LayoutRequest || event->type() == QEvent::Paint) && widget
+                    && (widget == m_tab || m_tab->isAncestorOf(widget)))
+                    ++count;
+                return false;
+            }
+            int count = 0;
+
+        private:
+            QWidget *m_tab;
+        } requests(&tab);
+        const auto countOverRounds = [&requests](int rounds) {
+            requests.count = 0;
+            for (int i = 0; i < rounds; ++i) {
+                QCoreApplication::sendPostedEvents();
+                QCoreApplication::processEvents();
+            }
+            return requests.count;
+        };
+        // Rounds to take in what the last change posted, then rounds that must be quiet.
+        const auto restless = [&countOverRounds] {
+            countOverRounds(10);
+            return countOverRounds(20);
+        };
+        const char *const message = "%d layout requests and paints in 20 rounds with nothing changed, %s";
+        int more = restless();
+        QVERIFY2(more == 0, qPrintable(QString::asprintf(message, more, "after the tab was shown")));
+        tab.resize(tabWidth - 90, 252);
+        more = restless();
+        QVERIFY2(more == 0, qPrintable(QString::asprintf(message, more, "after a resize")));
+        QVERIFY(switchTo(language == QtLinguist::English ? QtLinguist::German : QtLinguist::English));
+        tab.retranslateTexts();
+        more = restless();
+        QVERIFY2(more == 0, qPrintable(QString::asprintf(message, more, "after a language change")));
+    }
+
     void travelScaleTipKeepsItsTextOffTheEdges_data()
     {
         QTest::addColumn<int>("language");

@@ -485,8 +485,9 @@ drag_taken() {  # X Y DX DY COMMAND...
   wait_for 60 step "$@"
 }
 
-# A drag from the bottom-right corner resizes the frameless window (through the
-# window system where it can); it starts at the size of a small screen, so inwards.
+# A drag from the bottom-right corner resizes the frameless window (under X the window
+# itself, from the press to the release); it starts at the size of a small screen, so
+# inwards.
 case_window_resizes() {
   new_user resizes
   start_emu --model QB84 --tag a || { fail "no keyboard"; return; }
@@ -494,11 +495,11 @@ case_window_resizes() {
   wait_main_viewable || { fail "no main window"; return; }
   wait_state "the window's title bar" 60 title_bar_drawn "$MAIN" || return
   read -r x y w h <<<"$(geometry "$MAIN")"
-  # As for a move: the window manager takes the drag over before the rest of the way.
+  # Motion goes on until the window has followed it, then the rest of the way.
   # (The pauses between the steps are a hand's pace.)
   xdotool mousemove $((x + w - 2)) $((y + h - 2)) sleep 0.3 mousedown 1 sleep 0.2 mousemove $((x + w - 4)) $((y + h - 4))
   resizing() { local a b c d; read -r a b c d <<<"$(geometry "$MAIN")"; [ "$d" != "$h" ]; }
-  drag_taken $((x + w - 4)) $((y + h - 4)) 0 -2 resizing || fail "the window manager did not take the drag over"
+  drag_taken $((x + w - 4)) $((y + h - 4)) 0 -2 resizing || fail "the window did not follow the drag"
   xdotool mousemove $((x + w - 20)) $((y + h - 15)) sleep 0.2 mousemove $((x + w - 60)) $((y + h - 40)) sleep 0.3 mouseup 1
   resized() { local a b c d; read -r a b c d <<<"$(geometry "$MAIN")"; [ $((w - c)) -ge 30 ] && [ $((h - d)) -ge 20 ]; }
   wait_for 60 resized

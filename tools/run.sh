@@ -36,12 +36,19 @@ esac
 # copy's window to the front and exits 1. The demo keeps to that rule (its program
 # would drive the same real keyboards as an installed copy), so a running copy is
 # named here, before anything is built. Its lock is where the program looks:
-# XDG_RUNTIME_DIR when it is set and yours, else ~/.cache/quorin-driver-run in the
+# XDG_RUNTIME_DIR when it is set and yours (an absolute path of a folder you own, of
+# mode 0700 exactly, as the program checks it), else ~/.cache/quorin-driver-run in the
 # home the user database names (not HOME or XDG_CACHE_HOME, which the demo changes).
+private_runtime_folder() {
+  local mode
+  [[ "$1" == /* ]] && [ -d "$1" ] && [ -O "$1" ] && [ -w "$1" ] && [ -x "$1" ] || return 1
+  mode="$(stat -L -c %a "$1" 2>/dev/null)" || return 1
+  [ "${mode: -3}" = 700 ]
+}
 running_copy() {
   local runtime home pid exe
   runtime="${XDG_RUNTIME_DIR:-}"
-  if [ -z "$runtime" ] || [ ! -d "$runtime" ] || [ ! -O "$runtime" ] || [ ! -w "$runtime" ]; then
+  if ! private_runtime_folder "$runtime"; then
     home="$(getent passwd "$(id -u)" | cut -d: -f6)"
     [ -n "$home" ] || return 1
     runtime="$home/.cache/quorin-driver-run"
@@ -68,7 +75,8 @@ if [ -x "$build/bin/quorin-driver" ]; then
   echo "run: building what changed in $build (the program and the keyboard emulator)" >&2
 else
   echo "run: building the program and the keyboard emulator into $build; the first build" >&2
-  echo "     takes a few minutes (about 3 on 2 cores), later ones only rebuild what changed" >&2
+  echo "     takes a few minutes (about 3 on 2 cores of a quiet machine with an empty compiler" >&2
+  echo "     cache; longer on a busy one), later ones only rebuild what changed" >&2
 fi
 # The folder is the test build's (tools/test.sh), so a user who runs both compiles
 # the program once. Its configuration is the test build's too, but a new folder

@@ -190,6 +190,7 @@ void ArrowWidget::showEvent(QShowEvent *event)
         m_closingReported = false;
         m_pressedOutside = false;
         m_keptActive = false;
+        m_hadActivation = false;
     }
     keepTextsReadable();
     QDialog::showEvent(event);
@@ -282,15 +283,25 @@ bool ArrowWidget::eventFilter(QObject *watched, QEvent *event)
     if (m_takesInput && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && isVisible()
         && watched->isWidgetType() && static_cast<QWidget *>(watched)->window() != this) {
         m_pressedOutside = true;
-        // The click that took the activation came after the activation itself.
-        if (m_keptActive)
+        // The click that took the activation came after the activation itself. A pop-up
+        // that never had the activation hears of no deactivation: the click alone closes it.
+        if (m_keptActive || !m_hadActivation)
             closeAsDeactivated();
     }
+    if (watched == this && (type == QEvent::WindowActivate || type == QEvent::ActivationChange)
+        && QApplication::activeWindow() == this)
+        m_hadActivation = true;
     // A click elsewhere deactivates the pop-up, and closes it. A busy window manager
     // may also hand the activation back to the window the pop-up was opened from
     // after the pop-up took it, with no click at all: that is undone once per
     // showing, so the pop-up the user just opened stays.
     if (watched == this && type == QEvent::WindowDeactivate && isVisible()) {
+        // Before the window manager hands the new pop-up the activation, the window it was
+        // opened from may lose its own (the key capture's grab, a busy machine), and a tool
+        // window shares its opener's: that deactivation reaches the pop-up too, which has
+        // lost nothing yet and stays.
+        if (m_takesInput && !m_hadActivation)
+            return QDialog::eventFilter(watched, event);
         const QWidget *now = QApplication::activeWindow();
         // Deactivated to no window: Qt stopped waiting for the focus to come back, which
         // a keyboard grab held a moment (the key capture's own, another program's) or a

@@ -98,4 +98,5 @@ private:
     bool m_tabLeaves = false;
     bool m_pressedOutside = false;  // a click went to another of our windows since it showed
     bool m_keptActive = false;      // a deactivation without such a click was undone
+    bool m_hadActivation = false;   // the current showing has been the active window
 };

@@ -5,12 +5,42 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QWidget>
 
 #include <algorithm>
 #include <limits>
 
 namespace {
+
+// Scrolls `area` until `w` (inside it) shows whole, with some room around it where
+// there is. QScrollArea::ensureWidgetVisible counts the sideways bar from the left
+// also in a right-to-left area, where the bar counts from the right, and scrolled
+// away from the widget there.
+void scrollIntoView(QScrollArea *area, QWidget *w)
+{
+    const int margin = 50;  // as ensureWidgetVisible keeps
+    const QRect port = area->viewport()->rect();
+    const QRect at(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
+    if (port.contains(at))
+        return;
+    const QRect wanted = at.adjusted(-margin, -margin, margin, margin);
+    // How far the contents go (towards the larger coordinate) to bring first..last in.
+    const auto shift = [](int first, int last, int portFirst, int portLast) {
+        if (last - first > portLast - portFirst)
+            return (portFirst + portLast) / 2 - (first + last) / 2;
+        if (first < portFirst)
+            return portFirst - first;
+        if (last > portLast)
+            return portLast - last;
+        return 0;
+    };
+    const int dx = shift(wanted.left(), wanted.right(), port.left(), port.right());
+    const int dy = shift(wanted.top(), wanted.bottom(), port.top(), port.bottom());
+    QScrollBar *sideways = area->horizontalScrollBar();
+    sideways->setValue(sideways->value() + (area->isRightToLeft() ? dx : -dx));
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() - dy);
+}
 
 void collectInLayoutOrder(QLayout *layout, QList<QWidget *> *out);
 
@@ -270,7 +300,7 @@ bool FocusGroup::eventFilter(QObject *watched, QEvent *event)
         m_last = member;
         for (QWidget *p = member->parentWidget(); p; p = p->parentWidget()) {
             if (auto *area = qobject_cast<QScrollArea *>(p)) {
-                area->ensureWidgetVisible(member);
+                scrollIntoView(area, member);
                 break;
             }
         }

@@ -210,6 +210,12 @@ void EmuBootloader::handle(int fd, const unsigned char *report)
         m_expectedSize = int(word(report));
         m_isDongle = report[2];
         m_nextPacket = 0;
+        if (m_failStarts > 0) {
+            --m_failStarts;
+            m_expectedSize = -1;
+            answer(fd, report, kStatusFailed);
+            break;
+        }
         answer(fd, report, kStatusOk);
         break;
     case kData: {

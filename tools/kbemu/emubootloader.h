@@ -36,6 +36,10 @@ public:
 
     // Misbehaviour: the next `count` sessions are refused at their finish.
     void failNextSessions(int count) { m_failSessions = count; }
+    // Misbehaviour: the next `count` sessions are refused at their start, before any
+    // data: a failed flashing that leaves the keyboard in its bootloader at the cost
+    // of one report instead of a whole image.
+    void failNextSessionsAtStart(int count) { m_failStarts = count; }
     // Misbehaviour: the socket appears at start but takes connections only this
     // much later, like a hidraw node that udev has not yet opened to the user.
     void setListenDelay(int ms) { m_listenDelayMs = ms; }
@@ -92,6 +96,7 @@ private:
     int m_sessionsStarted = 0;
     int m_sessionsFlashed = 0;
     int m_failSessions = 0;
+    int m_failStarts = 0;
     int m_listenDelayMs = 0;
     bool m_chipMode = false;
     QByteArray m_chipVersion;

@@ -1,0 +1,173 @@
+// The frameless main window's edge drag under a real window manager (openbox on a
+// private X server), with real pointer input through the X server (xdotool): the
+// edge follows the pointer from the press, every move counted, up to the release;
+// the plain offscreen run only skips.
+#include "app/dmainwidget.h"
+#include "support/testmain.h"
+#include "support/waituntil.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QScreen>
+
+namespace {
+
+// How long a step waits for the window manager or the X server; a busy machine can
+// take seconds.
+const int kDesktopWaitMs = 20000;
+// How long the window may take to follow one move: a round trip to the X server. A
+// row that fails ends at its first wrong move, after this.
+const int kFollowWaitMs = 3000;
+
+bool xdotool(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), args);
+    return p.waitForFinished(kChildProcessWaitMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+QStringList moveArgs(const QPoint &to)
+{
+    return {QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y())};
+}
+
+// The last place the application saw the pointer move with no button held. A window
+// manager that holds a drag has the pointer grabbed: no such move reaches the program.
+class HoverSeen : public QObject
+{
+public:
+    HoverSeen() { qApp->installEventFilter(this); }
+    QPoint at() const { return m_at; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The window takes every move the X server sends, before any widget does.
+        if (event->type() == QEvent::MouseMove && watched->isWindowType()) {
+            const auto *move = static_cast<QMouseEvent *>(event);
+            if (move->buttons() == Qt::NoButton)
+                m_at = move->globalPos();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPoint m_at;
+};
+
+QString describe(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+}  // namespace
+
+class TestWindowEdgeDrag : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void edgeFollowsThePointerFromThePress_data();
+    void edgeFollowsThePointerFromThePress();
+
+private:
+    // Whether the X server's left button is down by this test (a failed row's).
+    bool m_buttonDown = false;
+};
+
+void TestWindowEdgeDrag::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server with a window manager (tests/openbox-run.sh)");
+}
+
+void TestWindowEdgeDrag::cleanup()
+{
+    // A row that failed with the button down would leave it held for the next ones.
+    if (m_buttonDown && xdotool({"mouseup", "1"}))
+        m_buttonDown = false;
+}
+
+void TestWindowEdgeDrag::edgeFollowsThePointerFromThePress_data()
+{
+    QTest::addColumn<QPoint>("press");  // in a 500 x 350 window
+    QTest::addColumn<QPoint>("way");    // the pointer's whole way, in `moves` equal steps
+    QTest::addColumn<int>("sides");     // Qt::Edges: the sides that go with the pointer
+    QTest::addColumn<int>("moves");     // 0: one move between press and release, at once
+    const struct
+    {
+        const char *name;
+        QPoint press;
+        QPoint way;
+        Qt::Edges sides;
+    } edges[] = {
+        {"bottom-right corner", QPoint(497, 347), QPoint(60, 36), Qt::RightEdge | Qt::BottomEdge},
+        {"right edge inwards", QPoint(498, 170), QPoint(-60, 6), Qt::RightEdge},
+        {"top-left corner", QPoint(2, 2), QPoint(-36, -60), Qt::LeftEdge | Qt::TopEdge},
+    };
+    for (const auto &edge : edges)
+        for (int moves : {0, 1, 2, 12})
+            QTest::addRow("%s, %s", edge.name, moves ? qPrintable(QString::number(moves) + " moves") : "a flick")
+                << edge.press << edge.way << int(edge.sides) << moves;
+}
+
+// Press on an edge, move, release, all through the X server: after every move the
+// edge is as far from where it was as the pointer is from the press; after the
+// release nothing holds the pointer any more, and the window stays.
+void TestWindowEdgeDrag::edgeFollowsThePointerFromThePress()
+{
+    QFETCH(QPoint, press);
+    QFETCH(QPoint, way);
+    QFETCH(int, sides);
+    QFETCH(int, moves);
+    DMainWidget w;
+    w.setMinimumSize(300, 200);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QRect area = w.screen()->availableGeometry();
+    const QRect start(area.topLeft() + QPoint(250, 150), QSize(500, 350));
+    w.setGeometry(start);
+    QTRY_COMPARE_WITH_TIMEOUT(w.geometry(), start, kDesktopWaitMs);
+    const auto after = [&](const QPoint &moved) {
+        const auto with = [sides](Qt::Edge side, int by) { return (sides & side) ? by : 0; };
+        return start.adjusted(with(Qt::LeftEdge, moved.x()), with(Qt::TopEdge, moved.y()),
+                              with(Qt::RightEdge, moved.x()), with(Qt::BottomEdge, moved.y()));
+    };
+    HoverSeen hover;
+    const QPoint pressAt = w.mapToGlobal(press);
+    QVERIFY(xdotool(moveArgs(pressAt)));
+    QTRY_COMPARE_WITH_TIMEOUT(hover.at(), pressAt, kDesktopWaitMs);
+
+    if (moves == 0) {
+        // Press, move and release reach the program together: the release has gone
+        // before it reads the move.
+        QVERIFY(xdotool(QStringList {"mousedown", "1"} + moveArgs(pressAt + way) + QStringList {"mouseup", "1"}));
+    } else {
+        m_buttonDown = true;
+        QVERIFY(xdotool({"mousedown", "1"}));
+        for (int step = 1; step <= moves; ++step) {
+            const QPoint moved = way * step / moves;
+            QVERIFY(xdotool(moveArgs(pressAt + moved)));
+            QTRY_VERIFY2_WITH_TIMEOUT(w.geometry() == after(moved),
+                                      qPrintable(QStringLiteral("move %1: %2, not %3")
+                                                     .arg(step)
+                                                     .arg(describe(w.geometry()), describe(after(moved)))),
+                                      kFollowWaitMs);
+        }
+        QVERIFY(xdotool({"mouseup", "1"}));
+        m_buttonDown = false;
+    }
+    // The pointer goes on into the window: once the program sees it move there, no
+    // one holds a drag, and the window is where the drag left it.
+    const QPoint inside = after(way).center();
+    QVERIFY(xdotool(moveArgs(inside)));
+    QTRY_COMPARE_WITH_TIMEOUT(hover.at(), inside, kFollowWaitMs);
+    QVERIFY2(w.geometry() == after(way), qPrintable(describe(w.geometry()) + ", not " + describe(after(way))));
+}
+
+TAVRIX_TEST_MAIN(TestWindowEdgeDrag)
+#include "tst_windowedgedrag.moc"
