@@ -7,6 +7,7 @@
 #include "ui_dperformancepage.h"
 #include "widgets/readablecolour.h"
 #include "widgets/textfit.h"
+#include "widgets/wrappingbutton.h"
 
 #include <QIntValidator>
 #include <QResizeEvent>
@@ -140,10 +141,11 @@ void DPerformancePage::resizeEvent(QResizeEvent *event)
 void DPerformancePage::fitPanels()
 {
     // Each panel has the width its texts need in one line where the page holds them
-    // all; where it does not, the buttons' texts take more lines first (their column
+    // all; where it does not, the buttons' texts take two lines first (their column
     // has height to spare), then the options' (standing closer) and the sleep captions'
-    // together, so that neither panel grows much taller. The page's
-    // own width decides, never the panels' texts, so a fit is made once per size.
+    // more lines together, so that neither panel grows much taller, and only then the
+    // buttons' more than two. The page's own width decides, never the panels' texts,
+    // so a fit is made once per size.
     QList<QWidget *> panels;
     for (QWidget *panel : {ui->frame_Right, ui->frame_Left, ui->frame_Center}) {
         if (!panel->isHidden())
@@ -161,11 +163,29 @@ void DPerformancePage::fitPanels()
     QVector<int> spare;
     for (int i = 0; i < panels.size(); ++i)
         spare << widths[i] - qMin(panels[i]->minimumSizeHint().width(), widths[i]);
-    // The buttons first, down to their least,
-    const int fromButtons = qBound(0, -room, spare.value(0));
+    // The buttons first, down to where each takes two lines,
+    int oneLineButtons = 0;
+    int twoLineButtons = 0;
+    for (WrappingPushButton *button : {ui->pushButton_Restore, ui->pushButton_keyboardProperties}) {
+        if (button->isHidden())
+            continue;
+        int narrow = qMin(button->minimumSizeHint().width(), button->sizeHint().width());
+        int wide = button->sizeHint().width();
+        while (narrow < wide) {
+            const int middle = (narrow + wide) / 2;
+            if (button->shownText(middle).count(QLatin1Char('\n')) <= 1)
+                wide = middle;
+            else
+                narrow = middle + 1;
+        }
+        oneLineButtons = qMax(oneLineButtons, button->sizeHint().width());
+        twoLineButtons = qMax(twoLineButtons, wide);
+    }
+    const int fromButtons = qBound(0, -room, qMin(spare.value(0), oneLineButtons - twoLineButtons));
     widths[0] -= fromButtons;
+    spare[0] -= fromButtons;
     room += fromButtons;
-    // then the others, each by its share of what they can give together.
+    // then the others, each by its share of what they can give together,
     int othersSpare = 0;
     for (int i = 1; i < panels.size(); ++i)
         othersSpare += spare[i];
@@ -175,6 +195,9 @@ void DPerformancePage::fitPanels()
         widths[i] -= share;
         given += share;
     }
+    room += fromOthers;
+    // and last the buttons down to their least.
+    widths[0] -= qBound(0, -room, spare.value(0));
     for (int i = 0; i < panels.size(); ++i)
         panels[i]->setMinimumWidth(widths[i]);
     // Options in more lines stand closer together, so that all of them keep inside the panel.
