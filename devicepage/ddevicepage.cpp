@@ -158,6 +158,8 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(new Ui::DDeviceP
     // Return in the profile name saves it, Escape leaves it unchanged.
     ui->lineEdit_profileName->installEventFilter(this);
     ui->frame_Operate->installEventFilter(this);
+    ui->frame_Battery->installEventFilter(this);
+    keepBatteryGap();
     ui->hidDeviceShowFrame->installEventFilter(this);
     // The picture zoomed in grows past its area (on a small screen at once): it then
     // scrolls, and a key the focus moves to comes into view (its focus group scrolls
@@ -703,6 +705,8 @@ bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
         fitTabRow();
     if (watched == ui->hidDeviceShowFrame && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         fitKeyboardPicture();
+    if (watched == ui->frame_Battery && event->type() == QEvent::LayoutDirectionChange)
+        keepBatteryGap();
     const QList<QObject *> buttons
         = {ui->toolButton_CustomKey,   ui->toolButton_LightConfig,    ui->toolButton_MacroDialog,
            ui->toolButton_Performance, ui->toolButton_TriggerSetting, ui->toolButton_SeniorKey};
@@ -734,6 +738,18 @@ bool DDevicePage::filterProfileNameKey(QEvent *event)
             on_pushButton_Cancel_clicked();
     }
     return true;
+}
+
+void DDevicePage::keepBatteryGap()
+{
+    // The gauge keeps its air on the side of the profile list, which a right-to-left
+    // row puts before it: a box layout's margins stay where they are when it turns.
+    constexpr int kGap = 12;
+    QMargins margins = ui->frame_Battery->layout()->contentsMargins();
+    const bool reversed = ui->frame_Battery->isRightToLeft();
+    margins.setLeft(reversed ? kGap : 0);
+    margins.setRight(reversed ? 0 : kGap);
+    ui->frame_Battery->layout()->setContentsMargins(margins);
 }
 
 void DDevicePage::showTabToolTip(int index)

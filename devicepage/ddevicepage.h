@@ -312,6 +312,7 @@ private:
     void buildKeyboardView(const hidStructInfoAll &info);
     void adaptToDeviceType();
     void fitTabRow();
+    void keepBatteryGap();
     void fitKeyboardPicture();
     void prepareCurrentProfile(DDeviceKeyboardLink *link);
     struct LayerFile

@@ -7,8 +7,10 @@
 #include "ui_dperformancepage.h"
 #include "widgets/readablecolour.h"
 #include "widgets/textfit.h"
+#include "widgets/wrappingbutton.h"
 
 #include <QIntValidator>
+#include <QResizeEvent>
 
 namespace {
 
@@ -57,6 +59,12 @@ DPerformancePage::DPerformancePage(QWidget *parent) : QWidget(parent), ui(new Ui
     setTexts();
     ui->lineEdit_LightSleep->setValidator(new QIntValidator(0, kLightSleepMax, this));
     ui->lineEdit_KeyboardSleep->setValidator(new QIntValidator(kKeyboardSleepMin, kKeyboardSleepMax, this));
+    // Where the panels are narrow (a small screen, the device list open) the captions
+    // take more lines, as the options and the buttons do, rather than being cut.
+    for (QLabel *caption : {ui->label, ui->label_2, ui->label_5}) {
+        caption->setWordWrap(true);
+        TextFit::keepWrappedLinesVisible(caption);
+    }
 }
 
 DPerformancePage::~DPerformancePage()
@@ -71,9 +79,9 @@ void DPerformancePage::setTexts()
     ui->checkBox_disableSHIFT_TAB->setText(QObject::tr("Disable SHIFT+TAB"));
     ui->checkBox_disableALT_TAB->setText(QObject::tr("Disable ALT+TAB"));
     ui->checkBox_disableALT_F4->setText(QObject::tr("Disable ALT+F4"));
-    TextFit::setText(ui->label_2, QObject::tr("Light into sleep:"));
+    ui->label_2->setText(QObject::tr("Light into sleep:"));
     ui->label_3->setText(QObject::tr("Second"));
-    TextFit::setText(ui->label_5, QObject::tr("Keyboard into sleep:"));
+    ui->label_5->setText(QObject::tr("Keyboard into sleep:"));
     ui->label_4->setText(QObject::tr("Minute"));
     ui->pushButton_SubmitSleepTime->setText(QObject::tr("Submit"));
     ui->lineEdit_LightSleep->setAccessibleName(QObject::tr("Light into sleep:").remove(QLatin1Char(':')).trimmed());
@@ -122,6 +130,85 @@ void DPerformancePage::reloadSettings()
         ui->lineEdit_KeyboardSleep->setReadOnly(false);
 
     ui->frame_Center->setVisible(!data->isMagneticKeyboard() && data->getHidDeviceType() != kNoSleepDeviceType);
+}
+
+void DPerformancePage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitPanels();
+}
+
+void DPerformancePage::fitPanels()
+{
+    // Each panel has the width its texts need in one line where the page holds them
+    // all; where it does not, the buttons' texts take two lines first (their column
+    // has height to spare), then the options' (standing closer) and the sleep captions'
+    // more lines together, so that neither panel grows much taller, and only then the
+    // buttons' more than two. The page's own width decides, never the panels' texts,
+    // so a fit is made once per size.
+    QList<QWidget *> panels;
+    for (QWidget *panel : {ui->frame_Right, ui->frame_Left, ui->frame_Center}) {
+        if (!panel->isHidden())
+            panels << panel;
+    }
+    int room = width() - ui->horizontalLayout->contentsMargins().left()
+        - ui->horizontalLayout->contentsMargins().right() - ui->horizontalLayout_2->contentsMargins().left()
+        - ui->horizontalLayout_2->contentsMargins().right() - panels.size() * ui->horizontalLayout_2->spacing();
+    QVector<int> widths;
+    for (QWidget *panel : panels) {
+        const int oneLine = qMin(panel->sizeHint().width(), panel->maximumWidth());
+        widths << oneLine;
+        room -= oneLine;
+    }
+    QVector<int> spare;
+    for (int i = 0; i < panels.size(); ++i)
+        spare << widths[i] - qMin(panels[i]->minimumSizeHint().width(), widths[i]);
+    // The buttons first, down to where each takes two lines,
+    int oneLineButtons = 0;
+    int twoLineButtons = 0;
+    for (WrappingPushButton *button : {ui->pushButton_Restore, ui->pushButton_keyboardProperties}) {
+        if (button->isHidden())
+            continue;
+        int narrow = qMin(button->minimumSizeHint().width(), button->sizeHint().width());
+        int wide = button->sizeHint().width();
+        while (narrow < wide) {
+            const int middle = (narrow + wide) / 2;
+            if (button->shownText(middle).count(QLatin1Char('\n')) <= 1)
+                wide = middle;
+            else
+                narrow = middle + 1;
+        }
+        oneLineButtons = qMax(oneLineButtons, button->sizeHint().width());
+        twoLineButtons = qMax(twoLineButtons, wide);
+    }
+    const int fromButtons = qBound(0, -room, qMin(spare.value(0), oneLineButtons - twoLineButtons));
+    widths[0] -= fromButtons;
+    spare[0] -= fromButtons;
+    room += fromButtons;
+    // then the others, each by its share of what they can give together,
+    int othersSpare = 0;
+    for (int i = 1; i < panels.size(); ++i)
+        othersSpare += spare[i];
+    const int fromOthers = qBound(0, -room, othersSpare);
+    for (int i = 1, given = 0; i < panels.size(); ++i) {
+        const int share = i + 1 == panels.size() ? fromOthers - given : fromOthers * spare[i] / qMax(1, othersSpare);
+        widths[i] -= share;
+        given += share;
+    }
+    room += fromOthers;
+    // and last the buttons down to their least.
+    widths[0] -= qBound(0, -room, spare.value(0));
+    for (int i = 0; i < panels.size(); ++i)
+        panels[i]->setMinimumWidth(widths[i]);
+    // Options in more lines stand closer together, so that all of them keep inside the panel.
+    const int leftIndex = panels.indexOf(ui->frame_Left);
+    const int optionRoom
+        = widths.value(leftIndex) - (ui->frame_Left->sizeHint().width() - ui->frame_4->sizeHint().width());
+    bool optionsInLines = false;
+    for (QWidget *option : {ui->checkBox_disableWindowsKey, ui->checkBox_disableSHIFT_TAB, ui->checkBox_disableALT_TAB,
+                            ui->checkBox_disableALT_F4})
+        optionsInLines |= option->sizeHint().width() > optionRoom;
+    ui->verticalLayout_2->setSpacing(optionsInLines ? 4 : 12);
 }
 
 void DPerformancePage::saveWinLockSettings()
@@ -221,8 +308,8 @@ void DPerformancePage::applyTheme()
     const QString buttonStyle = QString::fromLatin1(kButtonStyle)
                                     .arg(outline, theme.DeviceRightBgColor, theme.TextDefaultColor,
                                          theme.DeviceRightBgColor, theme.DeviceRightBgColor, theme.TextCheckedColor);
-    for (QPushButton *button :
-         {ui->pushButton_SubmitSleepTime, ui->pushButton_Restore, ui->pushButton_keyboardProperties}) {
+    for (QPushButton *button : std::initializer_list<QPushButton *> {
+             ui->pushButton_SubmitSleepTime, ui->pushButton_Restore, ui->pushButton_keyboardProperties}) {
         button->setStyleSheet(buttonStyle);
         button->setFont(sized(normal, 11));
     }

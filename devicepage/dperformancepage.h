@@ -61,8 +61,13 @@ private Q_SLOTS:
     void on_checkBox_ProhibitSleep_clicked();
     void on_pushButton_SubmitSleepTime_clicked();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void setTexts();
+    // Shares the page's width among its panels by what their texts need.
+    void fitPanels();
     void saveWinLockSettings();
 
     Ui::DPerformancePage *ui;

@@ -25,6 +25,7 @@ void DKeyDisablePage::retranslateTexts()
     ui->label_3->setText(QObject::tr("Disable"));
     ui->pushButton_OK->setText(QObject::tr("OK"));
     ui->pushButton_Cancel->setText(QObject::tr("Cancel"));
+    keepTextsWhole({ui->pushButton_OK, ui->pushButton_Cancel});
 }
 
 void DKeyDisablePage::applyTheme()
@@ -38,6 +39,7 @@ void DKeyDisablePage::applyTheme()
         button->setStyleSheet(buttonSheet());
         button->setFont(font);
     }
+    keepTextsWhole({ui->pushButton_OK, ui->pushButton_Cancel});
 }
 
 void DKeyDisablePage::loadKeyInfo()

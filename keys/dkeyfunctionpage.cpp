@@ -6,6 +6,8 @@
 #include "sdk/tavrixxml.h"
 #include "widgets/readablecolour.h"
 
+#include <QPushButton>
+
 DKeyFunctionPage::DKeyFunctionPage(QWidget *parent) : QWidget(parent)
 { }
 
@@ -68,6 +70,15 @@ QString DKeyFunctionPage::keyCaptionSheet()
     const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
     return QStringLiteral("QLabel#label_KeyChar{ color: rgb(%1); border: 3px solid rgb(%2); border-radius: 8px; }")
         .arg(theme.TextCheckedColor, ReadableColour::outlineText(theme.DeviceRightBgColor, theme.DeviceBorderColor));
+}
+
+void DKeyFunctionPage::keepTextsWhole(std::initializer_list<QPushButton *> buttons)
+{
+    constexpr int kDesignedButtonWidth = 75;
+    for (QPushButton *button : buttons) {
+        button->ensurePolished();
+        button->setMinimumWidth(qMax(kDesignedButtonWidth, button->sizeHint().width()));
+    }
 }
 
 QString DKeyFunctionPage::buttonSheet()

@@ -5,6 +5,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
+
+class QPushButton;
 
 // What every key-function page offers the key-assignment page: it takes the
 // selected key, the profile index and the layer file from the data manager at
@@ -68,6 +71,10 @@ protected:
     static QString titleSheet();
     static QString keyCaptionSheet();
     static QString buttonSheet();
+    // Buttons of a row with air beside them keep at least their designed width and
+    // never less than their text needs: the air gives way first, so that a longer
+    // translation ("Abbrechen") is not squeezed under its text's width.
+    static void keepTextsWhole(std::initializer_list<QPushButton *> buttons);
     // The normal theme font at the given point size.
     static QFont themeFont(int pointSize);
     // Keeps the reason of the store call that just failed; call it before

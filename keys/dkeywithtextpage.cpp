@@ -64,6 +64,7 @@ void DKeyWithTextPage::retranslateTexts()
     startEmptyBoxAtTheReadingEdge();  // the language may have turned the layout
     ui->pushButton_OK->setText(QObject::tr("OK"));
     ui->pushButton_Cancel->setText(QObject::tr("Cancel"));
+    keepTextsWhole({ui->pushButton_OK, ui->pushButton_Cancel});
 }
 
 void DKeyWithTextPage::applyTheme()
@@ -91,6 +92,7 @@ void DKeyWithTextPage::applyTheme()
         button->setStyleSheet(buttonSheet());
         button->setFont(font);
     }
+    keepTextsWhole({ui->pushButton_OK, ui->pushButton_Cancel});
     QTimer::singleShot(kScrollSheetDelayMs, this, &DKeyWithTextPage::onScrollSheetSet);
 }
 

@@ -2,6 +2,7 @@
 
 #include "appcore/ddatamanager.h"
 #include "ui_dsidelightcustomeventpage.h"
+#include "widgets/textfit.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ DSideLightCustomEventPage::DSideLightCustomEventPage(QWidget *parent)
     : DRadioFunctionPage(parent), ui(new Ui::DSideLightCustomEventPage)
 {
     ui->setupUi(this);
+    // In a narrow function frame the title takes more lines rather than being cut.
+    ui->label_12->setWordWrap(true);
+    TextFit::keepWrappedLinesVisible(ui->label_12);
     setFunctions(kFunctions, int(sizeof kFunctions / sizeof *kFunctions));
     retranslateTexts();
     // The side lights have no light lists of their own to step through.

@@ -27,13 +27,17 @@
 
 #include "appcore/joinedscriptweight.h"
 #include "widgets/arrowwidget.h"
+#include "widgets/batteryitem.h"
 #include "widgets/mirrorsafestyle.h"
 #include "widgets/myslider.h"
 #include "widgets/slidercustomwidget.h"
+#include "widgets/textfit.h"
+#include "widgets/wrappingbutton.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaEnum>
@@ -47,6 +51,7 @@
 #include <QSignalSpy>
 #include <QStackedLayout>
 #include <QStackedWidget>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 
@@ -593,9 +598,43 @@ QStringList overlappingPanels(QWidget *window)
     return found;
 }
 
+// A push button's text lines wider than the room its style leaves them beside its
+// icon: a centred text is then cut at both ends.
+QString pushButtonCut(QPushButton *button)
+{
+    QString text = button->text();
+    if (text.isEmpty())
+        return QString();
+    text.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = text;
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    option.features = button->isFlat() ? QStyleOptionButton::Flat : QStyleOptionButton::None;
+    int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    if (!option.icon.isNull())
+        room -= option.iconSize.width() + 4;
+    // A button that breaks its text into lines is judged by the lines it draws.
+    if (auto *wrapping = dynamic_cast<WrappingPushButton *>(button)) {
+        text = wrapping->shownText(button->width());
+        if (wrapping->heightForWidth(button->width()) > button->height())
+            return describe(button) + " squeezed, needs " + QString::number(wrapping->heightForWidth(button->width()))
+                + " high";
+    }
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, button->fontMetrics().horizontalAdvance(line));
+    if (widest > room + 1)
+        return describe(button) + " cut, its text needs " + QString::number(widest) + " px, has "
+            + QString::number(room);
+    return QString();
+}
+
 // Shown texts that do not fit their widget: a single-line label, radio button or
 // check box narrower or lower than its text (one whose text wraps: narrower than its
-// longest word, or lower than its lines at its width); a scroll area whose content is
+// longest word, or lower than its lines at its width), a push button narrower than
+// its text, a text shown shortened with an ellipsis; a scroll area whose content is
 // wider than its view, so that part of it lies out of sight to the side.
 QStringList cutTexts(QWidget *window)
 {
@@ -603,6 +642,17 @@ QStringList cutTexts(QWidget *window)
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (!w->isVisible())
             continue;
+        if (auto *button = qobject_cast<QPushButton *>(w)) {
+            const QString cut = pushButtonCut(button);
+            if (!cut.isEmpty())
+                found << cut;
+        }
+        const QString shown = qobject_cast<QLabel *>(w) ? static_cast<QLabel *>(w)->text()
+            : qobject_cast<QAbstractButton *>(w)        ? static_cast<QAbstractButton *>(w)->text()
+                                                        : QString();
+        const QChar ellipsis(0x2026);
+        if (shown.endsWith(ellipsis) && !TextFit::fullText(w).endsWith(ellipsis))
+            found << describe(w) + " shortened to \"" + shown + "\"";
         const auto *label = qobject_cast<QLabel *>(w);
         const bool textual = (label && !label->wordWrap() && !label->text().isEmpty()
                               && label->pixmap(Qt::ReturnByValue).isNull() && !label->movie())
@@ -639,7 +689,6 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("tab");
     QTest::addColumn<QString>("page");
-    QTest::addColumn<int>("narrowest");  // 0: the window's size on the smallest screen
     const QList<QPair<const char *, int>> languages {{"English", QtLinguist::English},
                                                      {"German", QtLinguist::German},
                                                      {"Arabic", QtLinguist::Arabic},
@@ -647,36 +696,33 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth_data()
     for (const auto &language : languages) {
         QTest::addRow("trigger, %s", language.first) << language.second << "QM68"
                                                      << "toolButton_TriggerSetting"
-                                                     << "DTriggerSettingPage" << 0;
-        if (language.second == QtLinguist::Ukrainian)
-            continue;
+                                                     << "DTriggerSettingPage";
         QTest::addRow("keys, %s", language.first) << language.second << "QR108"
                                                   << "toolButton_CustomKey"
-                                                  << "DCustomKeysPage" << 0;
+                                                  << "DCustomKeysPage";
         QTest::addRow("performance, %s", language.first) << language.second << "QR108"
                                                          << "toolButton_Performance"
-                                                         << "DPerformancePage" << 1024;
+                                                         << "DPerformancePage";
         QTest::addRow("lighting, %s", language.first) << language.second << "QR108"
                                                       << "toolButton_LightConfig"
-                                                      << "DLightsConfigPage" << 0;
+                                                      << "DLightsConfigPage";
     }
 }
 
-// At every size the window allows, from its minimum up, a tab's panels (on the key tab
-// the function buttons, the function frame, the key column with Download) lie whole
-// beside each other: none reaches over its neighbour or out of what holds it or the
-// window. Where there is room, the key tab's function frame keeps its designed width.
-// On the key tab this holds for each of its function pages, and on the trigger tab
-// with each choice of quick trigger and the device list open or closed: there texts
-// show whole (neither cut nor squeezed) from the smallest window up, the other tabs'
-// from 1024 wide. On the lighting tab with a mode of three columns and with custom light.
+// At every size the window allows, from its minimum up, with the device list open and
+// closed, a tab's panels (on the key tab the function buttons, the function frame, the
+// key column with Download) lie whole beside each other: none reaches over its
+// neighbour or out of what holds it or the window, and every text shows whole
+// (neither cut nor squeezed). Where there is room, the key tab's function frame keeps
+// its designed width. On the key tab this holds for each of its function pages, on the
+// trigger tab with each choice of quick trigger, on the lighting tab with a mode of
+// three columns and with custom light.
 void TestLayoutDirection::panelsLieWholeAtEveryWidth()
 {
     QFETCH(int, language);
     QFETCH(QString, model);
     QFETCH(QString, tab);
     QFETCH(QString, page);
-    QFETCH(int, narrowest);
     QtLinguist linguist(builtTranslations());
     QVERIFY(switchTo(linguist, language));
     MainWindowRig rig;
@@ -688,12 +734,11 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth()
     QWidget *shown = w->findChild<QWidget *>(page);
     QVERIFY(button && shown);
     button->click();
-    const auto problems = [w, shown](bool texts) {
+    const auto problems = [w, shown] {
         QStringList found = overlappingPanels(shown);
         if (!w->rect().contains(QRect(shown->mapTo(w, QPoint()), shown->size())))
             found << describe(shown) + " out of the window";
-        if (texts)
-            found << cutTexts(shown);
+        found << cutTexts(shown);
         return found;
     };
     QWidget *functionFrame
@@ -709,22 +754,18 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth()
     auto *listToggle = w->findChild<QAbstractButton *>(QStringLiteral("pushButton_ListToggle"));
     QWidget *deviceList = w->findChild<QWidget *>(QStringLiteral("frame_left"));
     QVERIFY(listToggle && deviceList && deviceList->isVisible());
-    const QSize smallest = narrowest ? QSize(narrowest, 768) : onSmallestScreen(w);
-    // The trigger tab is walked with the device list open, closed and open again at
-    // the smallest size too: its options fit to the room the list leaves them.
-    QList<QPair<QSize, bool>> steps {{smallest, true}};
-    if (quick)
-        steps << qMakePair(smallest, false) << qMakePair(smallest, true);
+    const QSize smallest = onSmallestScreen(w);
+    // With the device list open, closed and open again at the smallest size: a tab's
+    // texts fit to the room the list leaves them.
+    QList<QPair<QSize, bool>> steps {{smallest, true}, {smallest, false}, {smallest, true}};
     for (const QSize &size : {QSize(1024, 768), QSize(1366, 768), QSize(1600, 1000)})
         steps << qMakePair(size, true);
-    for (const auto &step : steps) {
+    for (int stepIndex = 0; stepIndex < steps.size(); ++stepIndex) {
+        const auto &step = steps.at(stepIndex);
         const QSize size = step.first;
         w->resize(size);
         if (deviceList->isVisible() != step.second)
             listToggle->click();
-        // Every text shows whole on the key and trigger tabs at every size, elsewhere
-        // from 1024 wide.
-        const bool texts = size.width() >= 1024 || functions || quick;
         // Each function page in turn, as its function button shows it; on the trigger
         // tab quick trigger off, on, and on with pressing and releasing apart; on the
         // lighting tab a mode of three columns, then custom light.
@@ -739,13 +780,25 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth()
             if (quick && apart->isChecked() != (i > 1))
                 apart->click();
             const QByteArray where = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height())
-                + (step.second ? "" : " list closed")
+                + (step.second ? (stepIndex == 2 ? " list open again" : "") : " list closed")
                 + (functions ? " " + functions->currentWidget()->objectName().toLatin1() : QByteArray())
                 + (quick ? " quick trigger " + QByteArray::number(i) : QByteArray())
                 + (custom ? QByteArray(i > 0 ? " custom light" : " wave") : QByteArray());
+            if (i == 0) {
+                // Seen as the test judged it: build/tests/screenshots/layout/.
+                QTRY_VERIFY(w->size() == size && deviceList->isVisible() == step.second);
+                for (int pass = 0; pass < 3; ++pass)
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                const QString dir = DDataManager::getAppDirPath() + QStringLiteral("/screenshots/layout");
+                QDir().mkpath(dir);
+                w->grab().save(QStringLiteral("%1/%2 %3 %4.png")
+                                   .arg(dir, page,
+                                        QString::fromLatin1(QTest::currentDataTag()).section(',', 1).trimmed(),
+                                        QString::fromLatin1(where)));
+            }
             QTRY_VERIFY2(w->size() == size && shown->isVisible() && deviceList->isVisible() == step.second
-                             && problems(texts).isEmpty(),
-                         qPrintable(where + ": " + problems(texts).join(QLatin1String("\n  "))));
+                             && problems().isEmpty(),
+                         qPrintable(where + ": " + problems().join(QLatin1String("\n  "))));
             // Widened again, the trigger options have their room back and show without scrolling.
             if (quick && size.width() >= 1366)
                 QTRY_VERIFY2(!shown->findChild<QScrollArea *>()->verticalScrollBar()->isVisible(), where.constData());
@@ -800,6 +853,21 @@ void TestLayoutDirection::headerLiesWholeOnTheSmallestScreen()
         return connection->sizeHint().width() <= connection->width() && (whole || elided)
             && connection->accessibleName() == full;
     };
+    // The gauge is painted at its label's reading start; the percentage is drawn in it.
+    auto *battery = w->findChild<BatteryItem *>(QStringLiteral("label_ElectricityNum"));
+    auto *profiles = w->findChild<QWidget *>(QStringLiteral("comboBox_profileList"));
+    QVERIFY(battery && profiles);
+    QCOMPARE(battery->isVisible(), model == QLatin1String("QR108"));
+    constexpr int kGaugeWidth = 32;
+    // As the left-to-right row has it: its margin, less the gauge's reach past its label.
+    constexpr int kBatteryGap = 8;
+    const auto batteryGap = [&] {
+        const bool reversed = battery->isRightToLeft();
+        const int gaugeX = reversed ? qMax(0, battery->width() - kGaugeWidth) : 0;
+        const QRect gauge(battery->mapTo(w, QPoint(gaugeX, 0)), QSize(kGaugeWidth, 15));
+        const QRect list(profiles->mapTo(w, QPoint()), profiles->size());
+        return reversed ? gauge.left() - list.right() - 1 : list.left() - gauge.right() - 1;
+    };
     for (const QSize &size : {onSmallestScreen(w), QSize(1366, 768), onSmallestScreen(w)}) {
         w->resize(size);
         const QByteArray where = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height());
@@ -808,6 +876,9 @@ void TestLayoutDirection::headerLiesWholeOnTheSmallestScreen()
         QTRY_VERIFY2(
             titleShown(),
             qPrintable(where + ": " + connection->text() + " in " + QString::number(connection->width()) + " px"));
+        // The battery gauge keeps its air from the profile list in either direction.
+        if (battery->isVisible())
+            QTRY_VERIFY2(batteryGap() >= kBatteryGap, qPrintable(where + ": " + QString::number(batteryGap()) + " px"));
         if (size.width() >= 1366) {
             QCOMPARE(tabs->width(), designed);
             QCOMPARE(connection->text(), full);

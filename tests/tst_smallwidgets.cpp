@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpacerItem>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -91,6 +92,7 @@ private Q_SLOTS:
     void wrappingChoiceTakesLinesWhereNarrow();
     void panelScrollsWhereItsPlaceIsShort();
     void gridColumnsFitTheViewOfAScrollArea();
+    void gridRegroupedOutOfSightLiesWholeWhenShown();
     void marqueeBouncesNarrowText();
     void marqueeTurnsWideTextWithAnyStep_data();
     void marqueeTurnsWideTextWithAnyStep();
@@ -622,6 +624,52 @@ void TestSmallWidgets::gridColumnsFitTheViewOfAScrollArea()
     QTRY_VERIFY(longChoice->y() > shortChoice->y());
     QVERIFY(longChoice->width() >= longChoice->minimumSizeHint().width());
     QCOMPARE(panel->width(), panel->parentWidget()->width());
+}
+
+void TestSmallWidgets::gridRegroupedOutOfSightLiesWholeWhenShown()
+{
+    // A grid in a scroll area that sizes its content, on a page out of sight while its
+    // place narrows: shown again, it stands in fewer columns, each choice whole inside
+    // the content, as it does when it narrows in sight.
+    QWidget window;
+    auto *windowLayout = new QVBoxLayout(&window);
+    auto *pages = new QStackedWidget;
+    windowLayout->addWidget(pages);
+    auto *page = new QWidget;
+    auto *pageLayout = new QVBoxLayout(page);
+    auto *inner = new QScrollArea;
+    inner->setWidgetResizable(true);
+    pageLayout->addWidget(inner);
+    auto *content = new QWidget;
+    auto *contentLayout = new QVBoxLayout(content);
+    auto *grid = new QGridLayout;
+    contentLayout->addLayout(grid);
+    contentLayout->addStretch();
+    QList<QRadioButton *> choices;
+    for (int i = 0; i < 12; ++i) {
+        choices << new QRadioButton(QStringLiteral("Choice number %1").arg(i), content);
+        grid->addWidget(choices.last(), i / 3, i % 3);
+    }
+    inner->setWidget(content);
+    auto *fit = new GridColumnFit(grid);
+    pages->addWidget(new PanelScrollArea(page));
+    pages->addWidget(new QWidget);
+    const int choice = choices.first()->sizeHint().width();
+
+    // Low enough that the grid in its first columns fills the view's height.
+    window.resize(4 * choice, 120);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(fit->columns() >= 2);
+    pages->setCurrentIndex(1);
+    window.resize(choice + choice / 2, 120);
+    QTRY_COMPARE(window.width(), choice + choice / 2);
+    pages->setCurrentIndex(0);
+    QTRY_COMPARE(fit->columns(), 1);
+    for (QRadioButton *button : qAsConst(choices)) {
+        QTRY_VERIFY2(content->rect().contains(button->geometry()) && button->height() >= button->sizeHint().height(),
+                     qPrintable(button->text()));
+    }
 }
 
 void TestSmallWidgets::marqueeBouncesNarrowText()

@@ -137,4 +137,11 @@ void GridColumnFit::fit()
         const QPoint cell = cellOf(i, columns);
         m_grid->addWidget(m_widgets.at(i), cell.y(), cell.x());
     }
+    // The holder's own layout keeps the grid's old least size until it is laid out: a
+    // scroll area that sizes the holder by it before then would give the regrouped grid
+    // the old columns' width and height.
+    QWidget *holder = m_grid->parentWidget();
+    if (holder->layout())
+        holder->layout()->invalidate();
+    holder->updateGeometry();
 }
