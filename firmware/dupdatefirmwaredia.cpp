@@ -149,13 +149,15 @@ void DUpdateFirmwareDia::applyTheme()
                        " border-top-left-radius: 12px; border-top-right-radius: 12px; }"
                        "QLabel#label_Title { color: rgb(%3); font-weight: 75; font-size: 13pt; font-family: \"%4\"; }")
             .arg(theme.UpgradeBgColor, theme.UpgradeBorderColor, theme.TextCheckedColor, theme.TextFont));
-    ui->widget_4->setStyleSheet(
+    // The list's bars are themed on themselves: rules set on a widget around the area
+    // did not reach them, and the upright bar showed as the platform's wide light one.
+    ui->scrollArea_2->verticalScrollBar()->setStyleSheet(
         QStringLiteral(
             "QScrollBar:vertical { background: transparent; width: 3px; margin-top: 3px; margin-bottom: 3px; }"
             "QScrollBar::handle:vertical { background: rgba(0, 0, 0, 20%); min-height: 20px; border-radius: 1px; }"
             "QScrollBar::handle:vertical:hover { background: rgba(0, 0, 0, 30%); }"
             "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }"
-            "QScrollBar::add-page:vertical, QScrollBar:sub-page:vertical { background: rgb(%1);"
+            "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: rgb(%1);"
             " border-radius: 3px; }")
             .arg(theme.AllScrollBarColorDef));
     // The sideways bar of rows wider than a small screen, drawn as the upright one.
