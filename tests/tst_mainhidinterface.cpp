@@ -477,7 +477,8 @@ void TestMainHidInterface::commandTakenWhileClosingIsStillWritten()
     QTRY_VERIFY(held.load());
     QCOMPARE(hid->appendCmdData(ask.data()), 0);
     QCOMPARE(hid->closeHid(), 0);
-    QTRY_COMPARE(emu.device()->keyboard()->receivedCount(0x13), 1);
+    // The emulated keyboard's thread may be starved for seconds on a busy machine.
+    QTRY_COMPARE_WITH_TIMEOUT(emu.device()->keyboard()->receivedCount(0x13), 1, kChildProcessWaitMs);
     const QList<HidReport> got = emu.device()->receivedReports();
     QCOMPARE(got.count(syncOff), 1);
     QVERIFY(got.indexOf(syncOff) < got.indexOf(ask));
