@@ -589,14 +589,14 @@ case_firmware_goes_into_chosen_keyboard() {
   start_app
   wait_for 60 fw_dialog_viewable || { fail "the firmware dialog did not come up"; return; }
   local x y w h
-  # The only row (the QM68 in its bootloader has none). Above it, for as long as the
+  # The only row (the QM68 in its bootloader has none). Under it, for as long as the
   # QM68 waits, the notice that names a keyboard waiting in update mode: the dialog,
   # one row and the warning line under it (180 px high), is taller while it is there.
-  # The row's Update button sits at the row's right end, 96 px above the dialog's
-  # bottom (the warning line and the row's lower half).
+  # The notice moves no row: the Update button stays at the row's right end under the
+  # title bar.
   with_notice() { read -r x y w h <<<"$(geometry "$FW_DIALOG")"; placed "$FW_DIALOG" && [ "$h" -ge 210 ]; }
-  wait_state "the dialog with the notice above its row" 60 with_notice || return
-  click $((x + w - 80)) $((y + h - 96))
+  wait_state "the dialog with the notice under its row" 60 with_notice || return
+  press_update
   wait_for 60 sidecar_has 'vid_1209&pid_0001&b' '"V1.01"' || fail "the QR108 did not come back at V1.01"
   import -window root "$shots/firmware_chosen_keyboard.png" 2>/dev/null
   check "the QM68 still waits in its bootloader" present 'vid_1209&pid_000e&a'
