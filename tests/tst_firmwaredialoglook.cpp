@@ -10,6 +10,7 @@
 #include "widgets/cbnotice.h"
 #include "widgets/readablecolour.h"
 #include "widgets/textfit.h"
+#include "widgets/textmovewidget.h"
 
 #include <QAbstractButton>
 #include <QCursor>
@@ -25,6 +26,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QWindow>
 
 #include <functional>
@@ -833,6 +835,14 @@ void TestFirmwareDialogLook::restsWhenNothingChanges()
         dialog->showUpdateModeReason(FirmwareUpdate::unknownBootloaderText());
     auto *notice = dialog->findChild<CbNotice *>();
     QTRY_COMPARE(notice->isVisible(), band);
+    // The warning line is a marquee: it moves its text every 20 ms for as long as the
+    // dialog is open, which is the one motion meant to go on. Held still here, so that
+    // rounds of the event loop slowed past its interval (a busy machine, the
+    // sanitizers) count only what nothing asked for.
+    auto *warning = dialog->findChild<TextMoveWidget *>();
+    QVERIFY(warning);
+    for (QTimer *timer : warning->findChildren<QTimer *>())
+        timer->stop();
 
     // Layout requests and paints of the dialog and everything in it, by widget, over
     // rounds of the event loop that hand out every event posted in the round before.
