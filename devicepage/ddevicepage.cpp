@@ -776,8 +776,8 @@ void DDevicePage::showTabToolTip(int index)
     QString text;
     if (index >= 0 && index < buttons.size()) {
         QWidget *button = buttons[index];
-        arrowPopup->move(button->mapToGlobal(QPoint(button->width() / 2, button->height()))
-                         - QPoint(38, button->height() + 74));
+        arrowPopup->moveOnScreen(button->mapToGlobal(QPoint(button->width() / 2, button->height()))
+                                 - QPoint(38, button->height() + 74));
         text = texts[index];
     }
     if (tip)

@@ -439,7 +439,8 @@ void keySelectFrame::onQueryDynamicDisplaySensitivityNum_BackInfo(int type, int 
         : (DDataManager::getInstance()->getMagneticPrecision() + 1 - releaseNum) / 10.0;
     const QString text = QObject::tr("Press") + ":" + QString::number(press, 'f', 1) + " " + QObject::tr("Release")
         + ":" + QString::number(release, 'f', 1);
-    CustomEventTipInfo content {key->keyCharacter(), QObject::tr("Key triggered"), text, true};
+    CustomEventTipInfo content {KeyNameText::readableKey(key->keyDec(), reportedCaption(key)),
+                                QObject::tr("Key triggered"), text, true};
     m_popup->showAbove(key, content);
 }
 

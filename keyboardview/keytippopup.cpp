@@ -42,7 +42,7 @@ void KeyTipPopup::showAbove(QWidget *key, const CustomEventTipInfo &content)
     m_popup->setBackgroundColor(fill.red(), fill.green(), fill.blue());
     m_tip->setInfo(content);
     m_popup->setAccessibleName(content.keyName.isEmpty() ? tr("Key tip") : content.keyName);
-    m_popup->move(positionAbove(key));
+    m_popup->moveOnScreen(positionAbove(key));
     m_popup->setPopupShown(true);
     m_popup->show();
 }

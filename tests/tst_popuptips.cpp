@@ -213,6 +213,15 @@ void TestPopupTips::shownTipStaysOnScreen()
     popup.show();
     QCOMPARE(popup.pos(), area.topLeft() + QPoint(10, 10));
     QCOMPARE(popup.arrowShift(), 0);
+    // A tip that shows moves on to the next key without a new showing (the pointer went
+    // from key to key): it is kept on screen there too, and back with its arrow unshifted.
+    popup.moveOnScreen(QPoint(area.right() - 100, area.top() + 10));
+    QVERIFY(popup.isVisible());
+    QVERIFY(area.contains(popup.geometry()));
+    QCOMPARE(popup.arrowShift(), popup.width() - 101);
+    popup.moveOnScreen(area.topLeft() + QPoint(20, 10));
+    QCOMPARE(popup.pos(), area.topLeft() + QPoint(20, 10));
+    QCOMPARE(popup.arrowShift(), 0);
 }
 
 void TestPopupTips::popupWindowReportsTheUsersClosing()

@@ -158,6 +158,20 @@ void ArrowWidget::keepOnScreen()
         move(fitted);
 }
 
+void ArrowWidget::moveOnScreen(const QPoint &globalTopLeft)
+{
+    const int shift = m_arrowShift;
+    m_arrowShift = 0;
+    move(globalTopLeft);
+    if (!isVisible())
+        return;  // its showing keeps it on screen
+    keepOnScreen();
+    if (m_arrowShift != shift) {
+        update();
+        WindowShape::update(this);  // the arrow moved with the body
+    }
+}
+
 void ArrowWidget::popUpAt(const QPoint &globalTopLeft)
 {
     if (!isPopupWindow()) {

@@ -40,6 +40,10 @@ public:
     // top-left at the global point, moved onto the screen.
     // sigArrowWidgetHide follows each closing by the user (a click outside, Escape).
     void popUpAt(const QPoint &globalTopLeft);
+    // Moves the pop-up's top-left to the global point, kept inside the screen: a
+    // showing keeps it there, and so does this while it shows. An owner that moves a
+    // tip already shown (on to the next key) calls this rather than move().
+    void moveOnScreen(const QPoint &globalTopLeft);
     bool isPopupWindow() const { return m_takesInput; }
     // Tab and Shift+Tab inside the pop-up window belong to its owner
     // (sigArrowWidgetTab), which moves on from the control that opened it.
