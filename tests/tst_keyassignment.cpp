@@ -722,6 +722,14 @@ void TestKeyAssignment::keyShownByOneReadableName()
     QCOMPARE(m_picture->tipPopup()->content().keyName, wanted);
     QCOMPARE(m_picture->tipPopup()->content().functionDetail, wanted);
     QCOMPARE(pictured->accessibleName(), wanted);
+    // The trigger tab's travel reading of the key names it the same way.
+    QSignalSpy asked(DDataManager::getInstance(), &DDataManager::sigQueryDynamicDisplaySensitivityNum);
+    m_picture->setTravelRestMs(0);
+    m_picture->showTravelTip(1, 1, pictured);
+    QTRY_COMPARE(asked.count(), 1);
+    DDataManager::getInstance()->relaySensitivityBackInfo(0, 15, 20, 0, 0);
+    QCOMPARE(m_picture->tipPopup()->content().functionName, QObject::tr("Key triggered"));
+    QCOMPARE(m_picture->tipPopup()->content().keyName, wanted);
 
     // Picked on the pop-up's keyboard, where the key is one (the knob is not).
     auto *remap = qobject_cast<DChangeKeyPage *>(m_page->functionPage(RemapKey));
