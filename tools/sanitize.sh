@@ -76,9 +76,10 @@ fi
 # window, makes a one-time allocation and is unloaded at exit, so its leak report
 # names no library a suppression could match. The widgets draw without it.
 export QT_XCB_GL_INTEGRATION=none
-# A test's second run on a private X server ("<name>_xvfb") belongs to its shard, and
-# so do the groups of its functions that run as tests of their own ("<name>_<group>").
-pattern="^($(IFS='|'; echo "${tests[*]}"))(_[a-z]+)?\$"
+# A test's runs on private X servers ("<name>_xvfb", "<name>_xvfb800", "<name>_xvfb_nowm")
+# belong to its shard, and so do the groups of its functions that run as tests of their
+# own ("<name>_<group>"). No test's name is another's followed by such a suffix.
+pattern="^($(IFS='|'; echo "${tests[*]}"))(_[a-z0-9_]+)?\$"
 cd "$build"
 # Twice as many tests as cores at once, as tools/test.sh runs them: most of them wait.
 # A sanitized test has the time limit of its plain run (its TIMEOUT in tests/): made for
