@@ -249,12 +249,7 @@ QString DDataManager::getKeyFunctionTypeName(const KeyOperateInfo &item)
     QString detail = translated(kUnknown);
 
     switch (kind) {
-    case KeyOperateType_RemapKey: {
-        const int target = keyOperateNumber(item.value);
-        detail
-            = m_keyCharMap.contains(target) ? KeyNameText::readableKey(target, m_keyCharMap.value(target)) : QString();
-        break;
-    }
+    case KeyOperateType_RemapKey: detail = KeyNameText::readableKey(keyOperateNumber(item.value), m_keyCharMap); break;
     case KeyOperateType_Macro:
         if (m_keyNameStore) {
             // Exact text comparison: a macro stored as "01" is not macro 1.

@@ -54,6 +54,12 @@ QString KeyNameText::readableKey(int keyCode, const QString &caption)
     return key(caption);
 }
 
+QString KeyNameText::readableKey(int keyCode, const QMap<int, QString> &captions)
+{
+    const auto caption = captions.constFind(keyCode);
+    return caption == captions.cend() ? QString() : readableKey(keyCode, *caption);
+}
+
 QString KeyNameText::key(const QString &name)
 {
     for (const char *known : kKeyNames) {

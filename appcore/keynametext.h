@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 
 // Names that are stored or read in English (key captions of the layout files,
@@ -18,6 +19,8 @@ QString key(const QString &name);
 // knob's press and turns), which say nothing to a person. The caption itself stays what
 // is stored and compared.
 QString readableKey(int keyCode, const QString &caption);
+// The same for a code whose caption a table holds; empty where the table has none.
+QString readableKey(int keyCode, const QMap<int, QString> &captions);
 
 // A custom light set's name ("Alphabets", "Custom 3") in the interface's language.
 QString customLight(const QString &name);

@@ -425,7 +425,7 @@ void FirmwareUpdate::onWaitOver()
     switch (m_stage) {
     case Stage::WaitingForBootloader:
         qCDebug(lcFirmware) << "Firmware update: no bootloader arrived";
-        searchAgain();
+        attemptAgain(&m_searches);
         break;
     case Stage::OpeningBootloader: openBootloader(); break;
     case Stage::WaitingForChipDrive: scanChipDrive(); break;
@@ -540,7 +540,7 @@ void FirmwareUpdate::openBootloader()
             return;
         }
         qCDebug(lcFirmware) << "Firmware update: no bootloader could be opened";
-        searchAgain();
+        attemptAgain(&m_searches);
         return;
     }
     m_stage = Stage::Flashing;
@@ -633,27 +633,17 @@ void FirmwareUpdate::onBootloaderAttemptEnded(int result, const QString &servedM
         startBootloaderAttempt();
         return;
     }
-    retry();
+    attemptAgain(&m_retries);
 }
 
-void FirmwareUpdate::retry()
+void FirmwareUpdate::attemptAgain(int *tries)
 {
     // The retries run with or without the dialog: each one may still bring the
     // keyboard out of its bootloader. They count attempts that reached the
     // bootloader; waits for it to arrive or to open have a budget of their own, so
     // a slow arrival does not use up the tries of the flashing.
-    if (m_retries < kMaxRetries) {
-        ++m_retries;
-        startBootloaderAttempt();
-        return;
-    }
-    finish(false);
-}
-
-void FirmwareUpdate::searchAgain()
-{
-    if (m_searches < kMaxRetries) {
-        ++m_searches;
+    if (*tries < kMaxRetries) {
+        ++*tries;
         startBootloaderAttempt();
         return;
     }

@@ -198,10 +198,10 @@ private:
     void startBootloaderAttempt();
     void openBootloader();
     void onBootloaderAttemptEnded(int result, const QString &servedModel);
-    // Another attempt after one that reached the bootloader and failed ...
-    void retry();
-    // ... or after the bootloader did not arrive or could not be opened.
-    void searchAgain();
+    // Another attempt, counted in m_retries after one that reached the bootloader and
+    // failed, in m_searches after the bootloader did not arrive or could not be opened;
+    // the update fails once that budget is spent.
+    void attemptAgain(int *tries);
     void scanChipDrive();
     void onChipUpgradeEnded(int result);
     void finish(bool succeeded, const QString &reason = QString());

@@ -6,16 +6,6 @@
 #include "model/keyoperatetype.h"
 #include "ui_dchangekeypage.h"
 
-namespace {
-
-// A target's readable name; none for a code without a caption.
-QString targetName(const QMap<int, QString> &captions, int keyDec)
-{
-    return captions.contains(keyDec) ? KeyNameText::readableKey(keyDec, captions.value(keyDec)) : QString();
-}
-
-}  // namespace
-
 DChangeKeyPage::DChangeKeyPage(QWidget *parent) : DKeyPickerPage(parent), ui(new Ui::DChangeKeyPage)
 {
     ui->setupUi(this);
@@ -50,12 +40,12 @@ void DChangeKeyPage::showStoredItem(const KeyOperateInfo &item)
     // Showing a stored target does not make it pending.
     if (keyOperateNumber(item.keyDec) == -1 || keyOperateNumber(item.operateType) != KeyOperateType_RemapKey)
         return;
-    ui->lineEdit_changeForKey->setText(targetName(m_captions, keyOperateNumber(item.value)));
+    ui->lineEdit_changeForKey->setText(KeyNameText::readableKey(keyOperateNumber(item.value), m_captions));
 }
 
 void DChangeKeyPage::onSoftKeyboardClicked_VirtualKB(int keyDec)
 {
-    ui->lineEdit_changeForKey->setText(targetName(DDataManager::getInstance()->getKeyCharMap(), keyDec));
+    ui->lineEdit_changeForKey->setText(KeyNameText::readableKey(keyDec, DDataManager::getInstance()->getKeyCharMap()));
     setTargetKey(keyDec);
 }
 
@@ -63,7 +53,7 @@ void DChangeKeyPage::setTargetKey(int keyDec)
 {
     if (keyDec == m_targetKey || !m_captions.contains(keyDec))
         return;
-    ui->lineEdit_changeForKey->setText(targetName(m_captions, keyDec));
+    ui->lineEdit_changeForKey->setText(KeyNameText::readableKey(keyDec, m_captions));
     m_targetKey = keyDec;
     saveKeyInfo();
 }
