@@ -4,6 +4,7 @@
 #include "widgets/dtooltipexplain.h"
 #include "widgets/readablecolour.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
@@ -409,6 +410,12 @@ void TestPopupTips::detailElidedAtWidthLimit()
     tip.setInfo({"A", "Text", longDetail, true});
     QVERIFY(tip.detailLabel()->text().endsWith(QChar(0x2026)));
     QVERIFY(metrics.horizontalAdvance(tip.detailLabel()->text()) <= DCustomEventTipExplain::kDetailWidth);
+    // What the cut line stands for is read whole.
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(tip.detailLabel());
+    QVERIFY(read);
+    QCOMPARE(read->text(QAccessible::Name), longDetail);
+    tip.setInfo({"A", "Text", "Mute", true});
+    QCOMPARE(read->text(QAccessible::Name), QString("Mute"));
 }
 
 void TestPopupTips::tooltipText()

@@ -49,6 +49,8 @@ void DCustomEventTipExplain::setInfo(CustomEventTipInfo info)
     QFont font(QString::fromLatin1(kFontFamily));
     font.setPointSize(12);
     m_detail->setText(elideToWidth(info.functionDetail, font, kDetailWidth));
+    // The line may be cut to fit the tip; a screen reader hears all of it.
+    m_detail->setAccessibleName(info.functionDetail);
 }
 
 void DCustomEventTipExplain::setHighlighted(bool highlighted)
