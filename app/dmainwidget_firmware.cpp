@@ -465,8 +465,12 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
     case FirmwareUpdate::Start::Gone:
         // Unplugged just before the press, before its row showed it: nothing was sent
         // and nothing is kept; the row stays as it was and the notice says why.
-        if (m_pUpdateFirmwareDia)
+        // A keyboard waiting in its update mode meanwhile is told of too, as it holds.
+        if (m_pUpdateFirmwareDia) {
             m_pUpdateFirmwareDia->startRefused(FirmwareUpdate::keyboardGoneText());
+            if (!updateModeReason().isEmpty())
+                m_pUpdateFirmwareDia->showUpdateModeReason(updateModeReason());
+        }
         break;
     case FirmwareUpdate::Start::Refused:
         // Refused for keyboards in update mode: told while they are there, not after.

@@ -11,7 +11,8 @@ lateModelAnswerIsWaitedFor"
   rows "imageGoesOnlyIntoItsKeyboard rowFollowsItsKeyboard updateOutlivesItsDialog newCheckShowsTheRunningUpdate \
 quitWaitsForTheUpdate unfinishedUpdateIsFinishedAfterRestart quickReplugIsFinished keyboardFoundUnderAnyFolderName \
 keyboardThatCannotBeOpenedSaysWhy imageGoesOnlyIntoItsModel escapeClosesTheDialogFromAnyWindow \
-alikeKeyboardsRowsAreNumberedAsTheirCards keyboardGoneAtTheClickIsRefused"
+alikeKeyboardsRowsAreNumberedAsTheirCards keyboardGoneAtTheClickIsRefused \
+keyboardPluggedInWhileOpenGetsARow"
   # The record of a cut update, and what comes back after it.
   records "cutUpdateIsFinishedWhereItsBootloaderComesBack recordIsKeptBeforeTheKeyboardLeaves \
 recordOutlivesTwoBootloadersAtOnce updateWithoutItsRecordDoesNotStart \

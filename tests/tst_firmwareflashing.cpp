@@ -302,6 +302,7 @@ private Q_SLOTS:
     void keyboardGoneAtTheClickIsRefused_data();
     void keyboardGoneAtTheClickIsRefused();
     void lateModelAnswerIsWaitedFor();
+    void keyboardPluggedInWhileOpenGetsARow();
 };
 
 void TestFirmwareFlashing::protocolWritesTheWholeImage()
@@ -445,7 +446,8 @@ void TestFirmwareFlashing::everyWaitEnds_data()
     QTest::addColumn<QString>("rowState");
     const QString failed = QStringLiteral("Update failed");
     QTest::newRow("keyboard ignores the update-mode report") << QString("ignore") << 0 << failed << failed;
-    QTest::newRow("keyboard gone (no link)") << QString("no link") << 0 << "Reconnect the keyboard" << QString();
+    QTest::newRow("keyboard gone (no link)")
+        << QString("no link") << 0 << FirmwareUpdate::keyboardGoneText() << QString();
     QTest::newRow("bootloader never answers") << QString("silent") << 4 << failed << failed;
 }
 
@@ -567,8 +569,9 @@ void TestFirmwareFlashing::imageGoesOnlyIntoItsKeyboard_data()
     QTest::newRow("a bootloader comes, this keyboard stays") << "stays"
                                                              << "Update failed";
     // A bootloader that no update of this program left there is not called another
-    // keyboard's update to finish.
-    QTest::newRow("this keyboard unplugged, the other waits") << "unplugged" << FirmwareUpdate::unknownBootloaderText();
+    // keyboard's update to finish; that this keyboard is gone is told first.
+    QTest::newRow("this keyboard unplugged, the other waits")
+        << "unplugged" << FirmwareUpdate::keyboardGoneText() + '\n' + FirmwareUpdate::unknownBootloaderText();
 }
 
 void TestFirmwareFlashing::imageGoesOnlyIntoItsKeyboard()
@@ -1642,6 +1645,30 @@ void TestFirmwareFlashing::lateModelAnswerIsWaitedFor()
     QCOMPARE(f.cycle.bootloader()->flashedImage(), EmuFirmwareImages::bootloaderImage(f.keyboard));
     QVERIFY2(states.contains(QObject::tr("Waiting for the keyboard…")), qPrintable(states.join(" / ")));
     QVERIFY2(!states.contains(QObject::tr("Update failed")), qPrintable(states.join(" / ")));
+}
+
+// A keyboard plugged in while the dialog was open got no row, though the device list
+// showed it. It gets one, under the others (which stay where they were), and its
+// Update writes its own image.
+void TestFirmwareFlashing::keyboardPluggedInWhileOpenGetsARow()
+{
+    UpdateFixture f;
+    DMainWidget::FirmwareUpgradeBounds bounds;
+    bounds.openPauseMs = 50;
+    QVERIFY(f.offer(bounds));
+    QCOMPARE(f.dialog()->rows().size(), 1);
+    UpdateFirmwareInfoItem *first = f.row();
+    const QRect firstPlace(first->mapToGlobal(QPoint(0, 0)), first->size());
+    QVERIFY(f.other.start());
+    QVERIFY(serveUntil([&] { return f.dialog()->rows().size() == 2; }, 10000));
+    UpdateFirmwareInfoItem *added = f.dialog()->rows().last();
+    QCOMPARE(added->getHidName(), QStringLiteral("QM68"));
+    QCOMPARE(QRect(first->mapToGlobal(QPoint(0, 0)), first->size()), firstPlace);
+    QVERIFY(serveUntil([&] { return added->getDeviceLink() && updateButton(added)->isEnabled(); }, 10000));
+    QVERIFY(f.updateAndWait(added, 30000));
+    QCOMPARE(f.notice(), QStringLiteral("Update successful"));
+    QCOMPARE(f.otherCycle.bootloader()->flashedImage(), EmuFirmwareImages::bootloaderImage(f.other));
+    QCOMPARE(f.cycle.bootloader()->sessionsStarted(), 0);
 }
 
 TAVRIX_TEST_MAIN(TestFirmwareFlashing)
