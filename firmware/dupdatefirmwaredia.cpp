@@ -123,7 +123,9 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent) : QDialog(parent), ui(ne
     // Update greyed while its keyboard updates or when it has nothing more to offer)
     // was not moved by the user: the list stays where the user left it.
     m_focusFollow = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *before, QWidget *now) {
-        const bool movedByItself = before && (!before->isEnabled() || !before->isVisible());
+        // A row itself takes the focus only so (Tab never stops on it).
+        const bool movedByItself
+            = (before && (!before->isEnabled() || !before->isVisible())) || qobject_cast<UpdateFirmwareInfoItem *>(now);
         if (now && !movedByItself && ui->scrollAreaWidgetContents_2->isAncestorOf(now)
             && QGuiApplication::mouseButtons() == Qt::NoButton)
             scrollIntoView(now);

@@ -341,6 +341,22 @@ void UpdateFirmwareInfoItem::relayout()
     updateGeometry();
 }
 
+void UpdateFirmwareInfoItem::keepFocusOffUpdate()
+{
+    // A focused button that is greyed or hidden hands the focus on to the next control
+    // in the chain, another row's Update or Close, which a key press would then work
+    // (and the list would scroll to). The row keeps it instead, where Tab goes on from.
+    if (ui->pushButton_Update->hasFocus())
+        setFocus(Qt::OtherFocusReason);
+}
+
+void UpdateFirmwareInfoItem::setUpdateEnabled(bool enabled)
+{
+    if (!enabled)
+        keepFocusOffUpdate();
+    ui->pushButton_Update->setEnabled(enabled);
+}
+
 DDeviceKeyboardLink *UpdateFirmwareInfoItem::getDeviceLink() const
 {
     return m_link;
@@ -348,7 +364,7 @@ DDeviceKeyboardLink *UpdateFirmwareInfoItem::getDeviceLink() const
 
 void UpdateFirmwareInfoItem::setUpdateButtonEnabled(bool enabled)
 {
-    ui->pushButton_Update->setEnabled(enabled && m_present && m_offered);
+    setUpdateEnabled(enabled && m_present && m_offered);
 }
 
 void UpdateFirmwareInfoItem::setProgress(int percent)
@@ -390,6 +406,7 @@ void UpdateFirmwareInfoItem::showFlashing(int percent)
 
 void UpdateFirmwareInfoItem::showUpdateSucceeded()
 {
+    keepFocusOffUpdate();
     ui->stackedWidget->setCurrentWidget(ui->page_2);
     m_stateLabel->clear();
     m_stateLabel->hide();
@@ -434,7 +451,7 @@ void UpdateFirmwareInfoItem::showWaitingInUpdateMode(bool canFinish)
     m_waiting = true;
     m_present = canFinish;
     m_offered = true;
-    ui->pushButton_Update->setEnabled(canFinish);
+    setUpdateEnabled(canFinish);
 }
 
 void UpdateFirmwareInfoItem::showKeyboardReturned(const QString &version)
@@ -454,7 +471,7 @@ void UpdateFirmwareInfoItem::showKeyboardGone()
 {
     m_present = false;
     m_waiting = false;
-    ui->pushButton_Update->setEnabled(false);
+    setUpdateEnabled(false);
     showKeyboardNotReturned();
 }
 

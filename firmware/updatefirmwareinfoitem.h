@@ -107,6 +107,8 @@ private Q_SLOTS:
 private:
     void applyTheme();
     void fitColumns();
+    void setUpdateEnabled(bool enabled);
+    void keepFocusOffUpdate();
     // The row's one height for every state it can show.
     void fitHeight();
     int rightColumnHeight() const;

@@ -1011,6 +1011,11 @@ void TestFirmwareDialogLook::nothingMovesThroughEveryRowState()
         QVERIFY2(places() == before, qPrintable(QStringLiteral("%1: %2, was %3").arg(step.state, places(), before)));
         if (aimed->isVisible())
             QCOMPARE(QApplication::widgetAt(aim), static_cast<QWidget *>(aimed));
+        // The focus of the click did not move on to Close or another row's Update as
+        // the pressed one was greyed or hidden: a key would work that.
+        auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
+        QVERIFY2(!focused || focused == aimed,
+                 qPrintable(QStringLiteral("%1: %2").arg(step.state, focused ? focused->accessibleName() : QString())));
         if (QLatin1String(step.state) == QLatin1String("started")) {
             QCOMPARE(started.count(), before_ + 1);
             continue;
