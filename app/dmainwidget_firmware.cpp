@@ -215,8 +215,12 @@ void DMainWidget::followUpgradeRows()
     for (hidStructInfoAll &device : present) {
         const bool newer = examine && isFirmwareUpgradeable(device);
         tavrixCopyText(device.newFirmwareVersion, newer ? m_strUpgradeVersion.toLatin1().constData() : "");
+        // A keyboard plugged in meanwhile is offered as those of the check were.
+        if (newer && !containsDevice(m_upgradeHidList, devicePathOf(device)))
+            insertByPath(m_upgradeHidList, device);
     }
-    m_pUpdateFirmwareDia->followKeyboards(present, m_devicePage->getKeyboardLinkMap(), examine);
+    m_pUpdateFirmwareDia->followKeyboards(present, m_devicePage->getKeyboardLinkMap(), examine,
+                                          m_devicePage->deviceNumbers());
 }
 
 bool DMainWidget::checkUpgradeableDevices(bool manual)
@@ -457,6 +461,16 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
     case FirmwareUpdate::Start::NoImage:
         if (m_pUpdateFirmwareDia)
             m_pUpdateFirmwareDia->showImageRefused();
+        break;
+    case FirmwareUpdate::Start::Gone:
+        // Unplugged just before the press, before its row showed it: nothing was sent
+        // and nothing is kept; the row stays as it was and the notice says why.
+        // A keyboard waiting in its update mode meanwhile is told of too, as it holds.
+        if (m_pUpdateFirmwareDia) {
+            m_pUpdateFirmwareDia->startRefused(FirmwareUpdate::keyboardGoneText());
+            if (!updateModeReason().isEmpty())
+                m_pUpdateFirmwareDia->showUpdateModeReason(updateModeReason());
+        }
         break;
     case FirmwareUpdate::Start::Refused:
         // Refused for keyboards in update mode: told while they are there, not after.

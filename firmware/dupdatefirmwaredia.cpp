@@ -6,6 +6,7 @@
 #include "firmware/firmwareupdate.h"
 #include "firmware/updatefirmwareinfoitem.h"
 #include "ui_dupdatefirmwaredia.h"
+#include "widgets/accessiblecontrols.h"
 #include "widgets/cbnotice.h"
 #include "widgets/escapefromanywindow.h"
 #include "widgets/readablecolour.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLayoutItem>
 #include <QMouseEvent>
 #include <QScreen>
@@ -82,12 +84,18 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent) : QDialog(parent), ui(ne
     QFont font(theme.TextFont);
     font.setPixelSize(14);
     m_notice->setTextFont(font);
-    // The notice takes a place of its own under the rows: it never lies over a row's
-    // name, versions or Update button, and no row moves when it comes, changes or
-    // goes (a click meant for one keyboard's Update would land on another's). The
-    // dialog grows downwards for it, or its list gives up height where the screen ends.
-    m_notice->setPlacedByLayout(true);
-    ui->verticalLayout_3->insertWidget(ui->verticalLayout_3->indexOf(ui->widget_4) + 1, m_notice, 0, Qt::AlignHCenter);
+    // The notice lies in a room of its own under the rows, kept whether a notice shows
+    // or not: it never lies over a row's name, versions or Update button, and nothing
+    // moves when it comes, changes or goes (a click meant for one keyboard's Update
+    // would land on another's). A notice taller than the room makes the room grow
+    // (the dialog downwards, or its list gives up height where the screen ends); the
+    // room never shrinks while the dialog is open.
+    m_noticeRoom = new QWidget(this);
+    m_noticeRoom->setObjectName(QStringLiteral("widget_NoticeRoom"));
+    m_noticeRoom->setFixedHeight(m_notice->boxHeight());
+    AccessibleControls::hideFromTree(m_noticeRoom);
+    ui->verticalLayout_3->insertWidget(ui->verticalLayout_3->indexOf(ui->widget_4) + 1, m_noticeRoom);
+    m_notice->setRoom(m_noticeRoom);
     m_notice->installEventFilter(this);
     m_keyboardsInUpdateMode
         = [] { return !FirmwareUpdate::bootloaderPaths().isEmpty() || !FirmwareUpdate::chipModePaths().isEmpty(); };
@@ -98,7 +106,9 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent) : QDialog(parent), ui(ne
     // with every Update greyed, a row below the view is otherwise seen with the mouse
     // wheel alone.
     ui->scrollArea_2->setFocusPolicy(Qt::NoFocus);
-    ui->scrollArea_2->setAccessibleName(ui->label_Title->text());
+    // A list of keyboards, to a screen reader as to the eye.
+    AccessibleControls::makeList(ui->scrollArea_2, ui->label_Title->text());
+    ui->scrollArea_2->installEventFilter(this);
     const auto focusWhileScrolling = [this] {
         const bool scrolls = ui->scrollArea_2->verticalScrollBar()->maximum() > 0
             || ui->scrollArea_2->horizontalScrollBar()->maximum() > 0;
@@ -109,8 +119,15 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent) : QDialog(parent), ui(ne
     // Where the focus came by keys (Tab from the Close button, Shift+Tab), the control
     // that has it is scrolled into view, sideways too; a control pressed with the
     // mouse stays under the pointer, or the release would miss it.
-    m_focusFollow = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now && ui->scrollAreaWidgetContents_2->isAncestorOf(now) && QGuiApplication::mouseButtons() == Qt::NoButton)
+    // A focus that moved on because the control that had it was disabled or hidden (an
+    // Update greyed while its keyboard updates or when it has nothing more to offer)
+    // was not moved by the user: the list stays where the user left it.
+    m_focusFollow = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *before, QWidget *now) {
+        // A row itself takes the focus only so (Tab never stops on it).
+        const bool movedByItself
+            = (before && (!before->isEnabled() || !before->isVisible())) || qobject_cast<UpdateFirmwareInfoItem *>(now);
+        if (now && !movedByItself && ui->scrollAreaWidgetContents_2->isAncestorOf(now)
+            && QGuiApplication::mouseButtons() == Qt::NoButton)
             scrollIntoView(now);
     });
     // Rows scrolled under a resting pointer are told whether they are under it.
@@ -288,6 +305,14 @@ void DUpdateFirmwareDia::fitToRows()
             listHeight = qMin(listHeight, ui->scrollArea_2->height() + upright->maximum() - upright->value());
     }
     ui->scrollArea_2->setFixedHeight(listHeight);
+    // The room is as high as the results and refusals an Update can bring need in this
+    // language, at this width, before the first of them comes.
+    int noticeRoom = m_noticeRoom->minimumHeight();
+    for (const QString &text : {QObject::tr("Update successful"), QObject::tr("Update failed"),
+                                FirmwareUpdate::keyboardGoneText(), FirmwareUpdate::otherKeyboardInUpdateModeText()})
+        noticeRoom = qMax(noticeRoom, m_notice->failureBoxHeight(text, width));
+    if (noticeRoom != m_noticeRoom->minimumHeight())
+        m_noticeRoom->setFixedHeight(noticeRoom);
     int height = measuredHeight();
     if (height > roomHeight) {
         // On a low screen the list gives up height and scrolls; the rest stays whole.
@@ -301,6 +326,16 @@ void DUpdateFirmwareDia::fitToRows()
     // A list that may scroll keeps its bar's place: a bar that came when the band took
     // height from the list would narrow the rows, and they would move.
     ui->scrollArea_2->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    if (isVisible()) {
+        // Open, the dialog never shrinks: a smaller dialog would take its rows and
+        // buttons from under the pointer (its warning line up, or, at the screen's
+        // bottom, everything down). What it would give up stays with the notice's room.
+        width = qMax(width, this->width());
+        if (height < this->height()) {
+            m_noticeRoom->setFixedHeight(m_noticeRoom->minimumHeight() + this->height() - height);
+            height = this->height();
+        }
+    }
     // Moved first, then grown: a move asked for right after a resize may be lost to
     // the window manager, and the dialog would reach past the screen's bottom.
     if (isVisible())
@@ -403,9 +438,20 @@ bool DUpdateFirmwareDia::eventFilter(QObject *watched, QEvent *event)
     // whole: the dialog fits its rows again.
     if (watched == ui->scrollAreaWidgetContents_2 && event->type() == QEvent::LayoutRequest && isVisible())
         fitToRows();
-    // So does a notice that comes or goes: the dialog makes room for it above the rows.
-    if (watched == m_notice && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+    // A notice taller than its room: the room grows for it, and stays grown.
+    if (watched == m_notice && event->type() == QEvent::Show && m_notice->height() > m_noticeRoom->height()) {
+        m_noticeRoom->setFixedHeight(m_notice->height());
         fitToRows();
+    }
+    // Home and End take the list to its first and last row, as in any list.
+    if (watched == ui->scrollArea_2 && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        QScrollBar *upright = ui->scrollArea_2->verticalScrollBar();
+        if (key->key() == Qt::Key_End || key->key() == Qt::Key_Home) {
+            upright->setValue(key->key() == Qt::Key_End ? upright->maximum() : upright->minimum());
+            return true;
+        }
+    }
     // The user closed the band (or a passing message faded): the result is read; a
     // reason that still holds is told again at once, alone.
     if (watched == m_notice && event->type() == QEvent::Hide && !m_telling && m_notice->isHidden()) {
@@ -417,7 +463,8 @@ bool DUpdateFirmwareDia::eventFilter(QObject *watched, QEvent *event)
 }
 
 void DUpdateFirmwareDia::followKeyboards(const QList<hidStructInfoAll> &present,
-                                         const QMap<QString, DDeviceKeyboardLink *> &links, bool offersKnown)
+                                         const QMap<QString, DDeviceKeyboardLink *> &links, bool offersKnown,
+                                         const QMap<QString, int> &numbers)
 {
     QMap<QString, hidStructInfoAll> byPath;
     for (const hidStructInfoAll &device : present)
@@ -453,18 +500,34 @@ void DUpdateFirmwareDia::followKeyboards(const QList<hidStructInfoAll> &present,
         DDeviceKeyboardLink *link = links.value(found.key(), nullptr);
         row->showKeyboardBack(*found, link, link ? link->getCurrentSN() : QString(), offersKnown);
     }
+    // A keyboard plugged in while the dialog is open, with a newer image at hand, gets
+    // a row of its own, under the others: no row moves for it.
+    bool added = false;
+    for (const hidStructInfoAll &device : present) {
+        const QString path = recordPath(device);
+        if (!offersKnown || rowPaths.contains(path) || device.newFirmwareVersion[0] == '\0')
+            continue;
+        addRow(device, links.value(path, nullptr), numbers.value(path, 0));
+        rowPaths.insert(path);
+        added = true;
+    }
     // A failed keyboard back as a keyboard no longer waits in its update mode.
     followUpdateMode();
+    if (added)
+        fitToRows();
 }
 
 void DUpdateFirmwareDia::followUpdateMode()
 {
     // A keyboard known to be its record's, waiting in its update mode, is no keyboard
     // another row's update could meet unawares: its row stays ready unless an update runs.
+    // The row whose keyboard updates takes no press meanwhile either.
     const bool held = othersHeld();
     const bool running = m_activeRow && m_activeRow->isBusy();
-    for (UpdateFirmwareInfoItem *row : qAsConst(m_rows))
-        row->setUpdateButtonEnabled(row == m_activeRow || !held || (!running && row->isWaitingInUpdateMode()));
+    for (UpdateFirmwareInfoItem *row : qAsConst(m_rows)) {
+        const bool mayPress = row == m_activeRow || !held || (!running && row->isWaitingInUpdateMode());
+        row->setUpdateButtonEnabled(mayPress && !row->isBusy());
+    }
 }
 
 void DUpdateFirmwareDia::followWaitingKeyboards(const QList<hidStructInfoAll> &ready,
@@ -535,8 +598,10 @@ void DUpdateFirmwareDia::onStartUpgrading()
         return;
     m_activeBeforeStart = m_activeRow;
     m_activeRow = row;
+    // No Update takes a press while one runs, its own neither.
     for (UpdateFirmwareInfoItem *each : qAsConst(m_rows))
-        each->setUpdateButtonEnabled(each == row);
+        each->setUpdateButtonEnabled(false);
+    row->showWaitingForKeyboard();
     // How an earlier update ended is over once another starts.
     if (!m_unreadResult.isEmpty()) {
         m_unreadResult.clear();
@@ -555,8 +620,10 @@ void DUpdateFirmwareDia::showRunningUpgrade(const QString &hidPath, int percent)
         return;
     m_lastPercent.storeRelaxed(percent);
     for (UpdateFirmwareInfoItem *each : qAsConst(m_rows))
-        each->setUpdateButtonEnabled(each == m_activeRow);
+        each->setUpdateButtonEnabled(false);
     m_activeRow->showUpdateRunning(percent);
+    if (percent <= 0)
+        m_activeRow->showWaitingForKeyboard();
 }
 
 void DUpdateFirmwareDia::showWaitingInUpdateMode(const QString &hidPath)
@@ -601,7 +668,7 @@ void DUpdateFirmwareDia::upgradeFailed()
 void DUpdateFirmwareDia::onUpgradeProgress(int ProgressNum)
 {
     if (m_activeRow)
-        m_activeRow->setProgress(ProgressNum);
+        m_activeRow->showFlashing(ProgressNum);
 }
 
 void DUpdateFirmwareDia::onUpgradeFirmwareSuc()

@@ -40,9 +40,10 @@ public:
     // GUI thread: the keyboards there now, each record's new version that of a newer
     // image (empty when none is newer; ignored without offersKnown: the rows keep
     // what they offered). Each row follows its keyboard: gone, or back with its
-    // current version and its new link; a row under way is left alone.
+    // current version and its new link; a row under way is left alone. A keyboard
+    // offered a newer image that has no row gets one (numbers as for setDeviceList).
     void followKeyboards(const QList<hidStructInfoAll> &present, const QMap<QString, DDeviceKeyboardLink *> &links,
-                         bool offersKnown = true);
+                         bool offersKnown = true, const QMap<QString, int> &numbers = {});
 
     void setUpgradeProgress(int total, int done);
     void upgradeSucceeded();
@@ -150,6 +151,8 @@ private:
     QPointer<UpdateFirmwareInfoItem> m_activeBeforeStart;
     QList<UpdateFirmwareInfoItem *> m_rows;
     CbNotice *m_notice = nullptr;
+    // Where the notice lies, under the rows.
+    QWidget *m_noticeRoom = nullptr;
     // Written by the reporting threads, reset on the GUI thread when an update
     // starts; only one update runs at a time.
     QAtomicInt m_lastPercent {-1};

@@ -232,6 +232,12 @@ QString FirmwareUpdate::chipKeyboardNotBackText(const QString &keyboard)
         .arg(keyboard);
 }
 
+QString FirmwareUpdate::keyboardGoneText()
+{
+    return QObject::tr("The keyboard is not connected, so nothing was sent to it. Connect it again, then press "
+                       "Update.");
+}
+
 QString FirmwareUpdate::otherKeyboardInUpdateModeText()
 {
     return QObject::tr("Another keyboard is in update mode: finish or unplug it, then try again");
@@ -288,6 +294,11 @@ FirmwareUpdate::Start FirmwareUpdate::start(const hidStructInfoAll &device, cons
     const FirmwareImageCheck::ImageKind kind = FirmwareImageCheck::imageKindOf(model);
     if (kind == FirmwareImageCheck::ImageKind::None)
         return Start::Ignored;
+    // Gone as a keyboard, with no update of it left unfinished (whose keyboard could
+    // wait in its update mode): there is nothing to send anything to, for any kind of
+    // keyboard. Refused before anything is kept or sent.
+    if (!isKeyboardPresent(path) && recordedImage(path).isEmpty())
+        return Start::Gone;
     m_device = device;
     m_keyboardPath = path;
     m_port = DevicePort::of(path);
@@ -346,6 +357,7 @@ FirmwareUpdate::Start FirmwareUpdate::start(const hidStructInfoAll &device, cons
         // The keyboard needs a moment to show up in its update mode; the event
         // loop keeps running meanwhile.
         m_stage = Stage::WaitingForChipDrive;
+        m_chipScanClock.invalidate();
         holdQuits();
         waitTimer()->start(m_bounds.chipScanDelayMs);
         return Start::Started;
@@ -551,14 +563,18 @@ void FirmwareUpdate::openBootloader()
     const QByteArray image = m_image;
     const QString expectedModel = m_modelName;
     const bool modelConfirmed = m_modelConfirmedFor == m_bootloaderPath;
-    startWorker(QThread::create([this, handle, name, isDongle, image, expectedModel, modelConfirmed] {
+    const int modelAnswerMs = m_bounds.modelAnswerMs;
+    startWorker(QThread::create([this, handle, name, isDongle, image, expectedModel, modelConfirmed, modelAnswerMs] {
         CrashDump::prepareThisThread();
         int result = TavrixFirmwareNoImage;
         // Before anything is written the bootloader says whose firmware it takes: an
         // image for another model would leave that keyboard unusable.
         std::string served;
         // One the user allowed is not asked again: an older bootloader costs its wait once.
-        const int asked = modelConfirmed ? TavrixFirmwareNoAnswer : CTavrixHid_BootloaderModel(handle, &served);
+        // A bootloader still busy just after it came answers seconds late: it is given
+        // its time before it counts as one that cannot say.
+        const int asked
+            = modelConfirmed ? TavrixFirmwareNoAnswer : CTavrixHid_BootloaderModel(handle, &served, modelAnswerMs);
         const QString servedModel = QString::fromUtf8(served.c_str());
         if (asked == TavrixFirmwareOk && servedModel.compare(expectedModel, Qt::CaseInsensitive) != 0)
             result = kAttemptOtherModel;
@@ -672,9 +688,11 @@ void FirmwareUpdate::scanChipDrive()
         m_bootloaderPath = there;
     }
     // The library flashes the image it loaded last, which a check may have left as
-    // another keyboard's: this update's own image is loaded again, and no check
-    // loads one until the update ended.
-    if (m_chip.loadUfwData(reinterpret_cast<const unsigned char *>(m_image.constData()), m_image.size()) != 0) {
+    // another keyboard's: this update's own image is loaded again (once: scans again
+    // for a keyboard slow to switch find it loaded), and no check loads one until the
+    // update ended.
+    if (!m_chipScanClock.isValid()
+        && m_chip.loadUfwData(reinterpret_cast<const unsigned char *>(m_image.constData()), m_image.size()) != 0) {
         qCDebug(lcFirmware) << "The chip firmware image is empty or cannot be read";
         finish(false);
         return;
@@ -697,12 +715,26 @@ void FirmwareUpdate::scanChipDrive()
         }
         if (result == ChipUpgradeLibrary::kResultNoDevice && drive < 'Z')
             continue;
+        // No keyboard on any drive yet: one slow to switch is still on its way, and
+        // looked for again until its time is up. Only then has the update failed.
+        if (result == ChipUpgradeLibrary::kResultNoDevice && keepLookingForChipDrive())
+            return;
         // An error on one drive ends the scan; so does no keyboard on any.
         qCDebug(lcFirmware).noquote() << QStringLiteral("JL m_queryDevicePidVid()  csErrorText:")
                 + ChipUpgradeLibrary::errorText(result, false);
         finish(false);
         return;
     }
+}
+
+bool FirmwareUpdate::keepLookingForChipDrive()
+{
+    if (!m_chipScanClock.isValid())
+        m_chipScanClock.start();
+    if (m_chipScanClock.elapsed() >= m_bounds.chipModeLateMs)
+        return false;
+    waitTimer()->start(qMax(0, m_bounds.chipRescanMs));
+    return true;
 }
 
 void FirmwareUpdate::onChipUpgradeEnded(int result)

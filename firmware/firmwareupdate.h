@@ -5,6 +5,7 @@
 
 #include <QAtomicInt>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -68,6 +69,9 @@ public:
         int openPauseMs = 500;           // ... with this pause between tries
         int keyboardReturnMs = 8000;     // from a successful flashing to the keyboard's return
         int chipScanDelayMs = 2000;      // chip keyboards: from the update-mode report to the drive scan
+        int chipModeLateMs = 4000;       // ... and from that scan on, how late their update mode may come
+        int chipRescanMs = 250;          // ... looked for again after this pause meanwhile
+        int modelAnswerMs = 10000;       // a bootloader's answer to which model it serves
     };
 
     // The calls of the chip vendor's library the flashing uses; all null when it is
@@ -88,6 +92,7 @@ public:
         NotRecorded,  // refused as well: the record that lets a cut update be finished cannot be written
         Busy,         // another update runs
         Ignored,      // a model without an update path
+        Gone,         // the keyboard is not there (unplugged just now): nothing was sent, nothing kept
     };
 
     static constexpr int kMaxRetries = 3;
@@ -169,6 +174,7 @@ public:
     static QString recordNotWrittenText(const QString &failure);
     static QString severalChipKeyboardsText();
     static QString chipKeyboardNotBackText(const QString &keyboard);
+    static QString keyboardGoneText();
 
 Q_SIGNALS:
     // GUI thread.
@@ -203,6 +209,8 @@ private:
     // the update fails once that budget is spent.
     void attemptAgain(int *tries);
     void scanChipDrive();
+    // After a scan that found no keyboard: whether another comes (its time not up yet).
+    bool keepLookingForChipDrive();
     void onChipUpgradeEnded(int result);
     void finish(bool succeeded, const QString &reason = QString());
     void holdQuits();
@@ -240,6 +248,8 @@ private:
     int m_searches = 0;
     int m_openTry = 0;
     int m_percent = 0;
+    // Since the first drive scan of a chip keyboard's update.
+    QElapsedTimer m_chipScanClock;
 
     // The update under way: its keyboard and the image it owns.
     hidStructInfoAll m_device {};

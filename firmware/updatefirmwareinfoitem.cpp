@@ -11,6 +11,7 @@
 #include "widgets/textfit.h"
 
 #include <QLabel>
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace {
@@ -39,6 +40,14 @@ QString waitingText()
 {
     return QObject::tr("Waits in its update mode");
 }
+
+QString waitingForKeyboardText()
+{
+    return QObject::tr("Waiting for the keyboard…");
+}
+
+// Room between the row's lower edge and its button and state block, above and below.
+constexpr int kRightColumnMargin = 4;
 
 // A keyboard that was found but cannot be opened lacks the device rule: what to do,
 // with the command from the installation instructions.
@@ -95,12 +104,21 @@ UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent) : QWidget(parent
     // Under the button or the result: what went wrong, or what is left to do.
     m_stateLabel = new QLabel(ui->frame_Right);
     m_stateLabel->setObjectName(QStringLiteral("label_State"));
-    m_stateLabel->setAlignment(Qt::AlignCenter);
-    // A short state of a line or two (the reasons are told above the rows): a
-    // language whose state is wider than the column wraps it, and the row grows.
+    m_stateLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // A short state of a line or two (the reasons are told above the rows). Its room is
+    // kept while it says nothing, as high as the longest state of the language needs:
+    // the button above it never moves, and neither does any row, as states come and go.
     m_stateLabel->setWordWrap(true);
-    ui->frame_Bg110->setMaximumHeight(QWIDGETSIZE_MAX);
+    QSizePolicy keepsRoom = m_stateLabel->sizePolicy();
+    keepsRoom.setRetainSizeWhenHidden(true);
+    m_stateLabel->setSizePolicy(keepsRoom);
     ui->verticalLayout->addWidget(m_stateLabel);
+    // The button and the state under it as one block of a fixed height, centred in the row.
+    ui->stackedWidget->setFixedHeight(ui->pushButton_Update->minimumHeight());
+    ui->verticalLayout->insertStretch(0);
+    ui->verticalLayout->addStretch();
+    ui->verticalLayout->setContentsMargins(ui->verticalLayout->contentsMargins().left(), kRightColumnMargin,
+                                           ui->verticalLayout->contentsMargins().right(), kRightColumnMargin);
     m_stateLabel->hide();
     // Names and versions come from the keyboard or its bootloader, reasons may name a
     // model: every text of the row is shown as it is, never as markup.
@@ -195,12 +213,45 @@ void UpdateFirmwareInfoItem::fitColumns()
     // Its states fit in one line each, up to a width that still leaves room for the
     // other columns on a small screen; a longer one takes two.
     constexpr int kMaxStateWidth = 200;
-    for (const QString &text : {failedText(), reconnectText(), waitingText(), ui->label_SuccessfulTip->text()})
-        right = qMax(right, qMin(kMaxStateWidth, m_stateLabel->fontMetrics().horizontalAdvance(text) + 4));
+    const QStringList states
+        = {failedText(), reconnectText(), waitingText(), waitingForKeyboardText(), ui->label_SuccessfulTip->text()};
+    const QFontMetrics metrics = m_stateLabel->fontMetrics();
+    for (const QString &text : states)
+        right = qMax(right, qMin(kMaxStateWidth, metrics.horizontalAdvance(text) + 4));
     const QMargins margins = ui->verticalLayout->contentsMargins();
     m_stateLabel->setMaximumWidth(right);
+    // As high as the tallest state wraps to at that width (as the label lays it out),
+    // whichever it shows now.
+    int stateHeight = metrics.height();
+    for (const QString &text : states) {
+        const QRect lines
+            = metrics.boundingRect(QRect(0, 0, right, 10000), int(Qt::AlignHCenter | Qt::TextWordWrap), text);
+        stateHeight = qMax(stateHeight, lines.height());
+    }
+    m_stateLabel->setFixedHeight(stateHeight + 2);
     m_rightWidth = right + margins.left() + margins.right();
     ui->frame_Right->setMinimumWidth(m_rightWidth);
+    fitHeight();
+}
+
+int UpdateFirmwareInfoItem::rightColumnHeight() const
+{
+    return ui->stackedWidget->minimumHeight() + ui->verticalLayout->spacing() + m_stateLabel->minimumHeight()
+        + 2 * kRightColumnMargin;
+}
+
+void UpdateFirmwareInfoItem::fitHeight()
+{
+    // One height through every state: the halves' (stacked) or a line of two texts,
+    // or the button with the room for its state, whichever is taller.
+    const int info = m_stacked
+        ? qMax(kRowHeight, ui->frame_Left->sizeHint().height() + ui->frame_Center->sizeHint().height())
+        : kRowHeight;
+    const int height = qMax(info, rightColumnHeight());
+    if (ui->frame_Bg110->minimumHeight() == height && ui->frame_Bg110->maximumHeight() == height)
+        return;
+    ui->frame_Bg110->setFixedHeight(height);
+    relayout();
 }
 
 QVector<QWidget *> UpdateFirmwareInfoItem::columns() const
@@ -274,9 +325,7 @@ bool UpdateFirmwareInfoItem::setStacked(bool stacked)
     ui->frame_Center->setMinimumWidth(m_centerWidth);
     // Stacked, the row is never lower than its two halves, however the list around
     // it is squeezed: it scrolls instead.
-    ui->frame_Bg110->setMinimumHeight(
-        stacked ? qMax(kRowHeight, ui->frame_Left->sizeHint().height() + ui->frame_Center->sizeHint().height())
-                : kRowHeight);
+    fitHeight();
     relayout();
     return true;
 }
@@ -292,6 +341,22 @@ void UpdateFirmwareInfoItem::relayout()
     updateGeometry();
 }
 
+void UpdateFirmwareInfoItem::keepFocusOffUpdate()
+{
+    // A focused button that is greyed or hidden hands the focus on to the next control
+    // in the chain, another row's Update or Close, which a key press would then work
+    // (and the list would scroll to). The row keeps it instead, where Tab goes on from.
+    if (ui->pushButton_Update->hasFocus())
+        setFocus(Qt::OtherFocusReason);
+}
+
+void UpdateFirmwareInfoItem::setUpdateEnabled(bool enabled)
+{
+    if (!enabled)
+        keepFocusOffUpdate();
+    ui->pushButton_Update->setEnabled(enabled);
+}
+
 DDeviceKeyboardLink *UpdateFirmwareInfoItem::getDeviceLink() const
 {
     return m_link;
@@ -299,7 +364,7 @@ DDeviceKeyboardLink *UpdateFirmwareInfoItem::getDeviceLink() const
 
 void UpdateFirmwareInfoItem::setUpdateButtonEnabled(bool enabled)
 {
-    ui->pushButton_Update->setEnabled(enabled && m_present && m_offered);
+    setUpdateEnabled(enabled && m_present && m_offered);
 }
 
 void UpdateFirmwareInfoItem::setProgress(int percent)
@@ -319,8 +384,29 @@ void UpdateFirmwareInfoItem::showUpdateRunning(int percent)
     m_stateLabel->hide();
 }
 
+void UpdateFirmwareInfoItem::showWaitingForKeyboard()
+{
+    // Until the first packet is written the update waits for the keyboard: to show up
+    // in its update mode, to be opened, to answer. That is what the row says, rather
+    // than a bar at 0 % or a failure that is not one yet.
+    if (!m_busy)
+        return;
+    m_stateLabel->setText(waitingForKeyboardText());
+    m_stateLabel->show();
+}
+
+void UpdateFirmwareInfoItem::showFlashing(int percent)
+{
+    setProgress(percent);
+    if (m_busy && m_stateLabel->text() == waitingForKeyboardText()) {
+        m_stateLabel->clear();
+        m_stateLabel->hide();
+    }
+}
+
 void UpdateFirmwareInfoItem::showUpdateSucceeded()
 {
+    keepFocusOffUpdate();
     ui->stackedWidget->setCurrentWidget(ui->page_2);
     m_stateLabel->clear();
     m_stateLabel->hide();
@@ -365,7 +451,7 @@ void UpdateFirmwareInfoItem::showWaitingInUpdateMode(bool canFinish)
     m_waiting = true;
     m_present = canFinish;
     m_offered = true;
-    ui->pushButton_Update->setEnabled(canFinish);
+    setUpdateEnabled(canFinish);
 }
 
 void UpdateFirmwareInfoItem::showKeyboardReturned(const QString &version)
@@ -385,7 +471,7 @@ void UpdateFirmwareInfoItem::showKeyboardGone()
 {
     m_present = false;
     m_waiting = false;
-    ui->pushButton_Update->setEnabled(false);
+    setUpdateEnabled(false);
     showKeyboardNotReturned();
 }
 

@@ -43,6 +43,11 @@ public:
     void setProgress(int percent);
     // An update of this row's keyboard runs already (started from an earlier dialog).
     void showUpdateRunning(int percent);
+    // An update of this row's keyboard has started and waits for the keyboard (in its
+    // update mode, to open, to answer) before anything is written.
+    void showWaitingForKeyboard();
+    // Written this far: the bar shows it, and the row no longer says it waits.
+    void showFlashing(int percent);
     void showUpdateSucceeded();
     // Written, but the keyboard is not back yet: the bar at 100 %, no "Complete".
     void showUpdateWritten();
@@ -102,6 +107,11 @@ private Q_SLOTS:
 private:
     void applyTheme();
     void fitColumns();
+    void setUpdateEnabled(bool enabled);
+    void keepFocusOffUpdate();
+    // The row's one height for every state it can show.
+    void fitHeight();
+    int rightColumnHeight() const;
     void relayout();
     QVector<QWidget *> columns() const;
 

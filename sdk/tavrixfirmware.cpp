@@ -101,7 +101,7 @@ void putWord(Report &r, uint32_t value)
 // skipped. What is waiting is read before the clock is looked at: on a busy
 // machine this thread may be held up past the deadline while the answer came in
 // time, and that is an answer, not a silent bootloader.
-int sendAndAwait(int handle, const Report &request, Report *answerOut = nullptr)
+int sendAndAwait(int handle, const Report &request, Report *answerOut = nullptr, int timeoutMs = kAnswerTimeoutMs)
 {
     if (CTavrixHid_HidWriteBuff(handle, request.data(), nullptr) != 64)
         return TavrixFirmwareWriteFailed;
@@ -120,7 +120,7 @@ int sendAndAwait(int handle, const Report &request, Report *answerOut = nullptr)
             }
             continue;
         }
-        const qint64 left = kAnswerTimeoutMs - clock.elapsed();
+        const qint64 left = timeoutMs - clock.elapsed();
         if (left <= 0)
             return TavrixFirmwareNoAnswer;
         // Asleep until the answer may be there, rather than polling beside the
@@ -162,11 +162,11 @@ int CTavrixHid_GetChipUpgradePathList(std::vector<std::string> &paths)
     return int(paths.size());
 }
 
-int CTavrixHid_BootloaderModel(int handle, std::string *model)
+int CTavrixHid_BootloaderModel(int handle, std::string *model, int timeoutMs)
 {
     CTavrixHid_SetNonblocking(handle, 1);
     Report answer {};
-    const int result = sendAndAwait(handle, command(kModel, 0, 0), &answer);
+    const int result = sendAndAwait(handle, command(kModel, 0, 0), &answer, timeoutMs);
     if (result != TavrixFirmwareOk)
         return result;
     const int length = answer[7];

@@ -28,9 +28,9 @@ enum TavrixFirmwareResult
 
 // Asks the opened bootloader which model's firmware it takes, before anything is
 // written: TavrixFirmwareOk with the model name in *model, TavrixFirmwareNoAnswer
-// from a bootloader that cannot say (an older one), or another failure. Blocks
-// at most a second.
-int CTavrixHid_BootloaderModel(int handle, std::string *model);
+// from a bootloader that cannot say (an older one) within timeoutMs, or another
+// failure. Blocks at most timeoutMs.
+int CTavrixHid_BootloaderModel(int handle, std::string *model, int timeoutMs = 1000);
 
 // Flashes the image file at imagePath (local 8-bit encoding) through the opened
 // bootloader handle; reserved must be 0. An image of more than maxSize bytes (the

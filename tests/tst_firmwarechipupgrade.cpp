@@ -30,6 +30,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -139,6 +140,8 @@ struct ChipFixture
         // had its chance to switch: the switch and the scan never race.
         DMainWidget::FirmwareUpgradeBounds bounds;
         bounds.chipScanDelayMs = 600000;
+        // One scan, where a test lets it go: no keyboard on any drive then is the end.
+        bounds.chipModeLateMs = 0;
         window->setFirmwareUpgradeBounds(bounds);
         window->show();
         return QTest::qWaitFor(
@@ -210,6 +213,9 @@ private Q_SLOTS:
     void openWindowFollowsUpdateMode();
     void checkFromOpenSettingsFollowsUpdateMode();
     void refusalGoesWithTheKeyboardInUpdateMode();
+    void keyboardGoneAtTheClickIsRefused_data();
+    void keyboardGoneAtTheClickIsRefused();
+    void lateUpdateModeIsWaitedFor();
 
 private:
     Stub m_stub;
@@ -880,6 +886,78 @@ void TestFirmwareChipUpgrade::refusalGoesWithTheKeyboardInUpdateMode()
     f.cycle.bootloader()->stop();
     QTRY_VERIFY_WITH_TIMEOUT(!band->isVisible(), 5000);
     QTRY_VERIFY(canUpdate(f.row()));
+}
+
+void TestFirmwareChipUpgrade::keyboardGoneAtTheClickIsRefused_data()
+{
+    QTest::addColumn<int>("goneBeforeMs");
+    for (int ms : {0, 25, 50})
+        QTest::addRow("%d ms", ms) << ms;
+}
+
+// A QB84 unplugged and its Update pressed before its row showed it gone said "Update
+// failed" two seconds later and kept a record of an update that never began. It is a
+// refusal, as for every keyboard: nothing sent, nothing kept, the row as it was.
+void TestFirmwareChipUpgrade::keyboardGoneAtTheClickIsRefused()
+{
+    QFETCH(int, goneBeforeMs);
+    ChipFixture f;
+    QVERIFY(f.start(true));
+    QVERIFY(f.window->checkUpgradeableDevices(true));
+    QTRY_VERIFY(f.row()->getDeviceLink());
+    QSignalSpy failed(f.dialog(), &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
+    const QString stateBefore = f.row()->stateText();
+    f.keyboard.vanish();
+    // The program's event loop does not run meanwhile: it has not seen the keyboard go.
+    QThread::msleep(static_cast<unsigned long>(goneBeforeMs));
+    f.row()->findChild<QPushButton *>("pushButton_Update")->click();
+    QVERIFY(!f.row()->isBusy());
+    QVERIFY(!f.window->isUpgradeRunning());
+    QCOMPARE(f.row()->stateText(), stateBefore);
+    QCOMPARE(f.notice(), FirmwareUpdate::keyboardGoneText());
+    QVERIFY(f.records().isEmpty());
+    QVERIFY(!QFile::exists(recordFile()));
+    QCOMPARE(f.keyboard.keyboard()->receivedCount(uint8_t(HidCmd::IntoFirmware)), 0);
+    // No scan comes later to call it a failure.
+    QVERIFY(!f.scanNow());
+    QTRY_COMPARE(f.row()->stateText(), QStringLiteral("Reconnect the keyboard"));
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(QString::fromLatin1(m_stub.queried()), QString());
+}
+
+// A QB84 whose update mode came two seconds late showed "Update failed" before "Waits
+// in its update mode". The scan looks again until the keyboard's time is up, the row
+// says meanwhile that it waits for the keyboard, and the update goes on.
+void TestFirmwareChipUpgrade::lateUpdateModeIsWaitedFor()
+{
+    ChipFixture f;
+    f.cycle.setLeaveDelayMs(2000);
+    QVERIFY(f.start(true));
+    DMainWidget::FirmwareUpgradeBounds bounds = f.window->firmwareUpgradeBounds();
+    bounds.chipScanDelayMs = 100;
+    bounds.chipModeLateMs = 20000;
+    bounds.chipRescanMs = 50;
+    f.window->setFirmwareUpgradeBounds(bounds);
+    QVERIFY(f.window->checkUpgradeableDevices(true));
+    QTRY_VERIFY(f.row()->getDeviceLink());
+    QSignalSpy failed(f.dialog(), &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
+    QStringList states;
+    QTimer look;
+    connect(&look, &QTimer::timeout, this, [&] {
+        const QString state = f.row()->stateText();
+        if (states.isEmpty() || states.last() != state)
+            states << state;
+    });
+    look.start(5);
+    f.row()->findChild<QPushButton *>("pushButton_Update")->click();
+    QCOMPARE(f.row()->stateText(), QObject::tr("Waiting for the keyboard…"));
+    QTRY_VERIFY_WITH_TIMEOUT(!f.row()->isBusy(), 30000);
+    look.stop();
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(f.notice(), QStringLiteral("Update successful"));
+    QCOMPARE(m_stub.get("upgrades"), 1);
+    QVERIFY2(!states.contains(QStringLiteral("Update failed")), qPrintable(states.join(" / ")));
+    QTRY_COMPARE_WITH_TIMEOUT(f.row()->currentVersion(), QStringLiteral("V1.1"), 30000);
 }
 
 TAVRIX_TEST_MAIN(TestFirmwareChipUpgrade)

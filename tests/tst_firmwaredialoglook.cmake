@@ -4,7 +4,8 @@ if(TAVRIX_XVFB_RUN AND TARGET tst_firmwaredialoglook)
   add_test(NAME tst_firmwaredialoglook_xvfb
     COMMAND ${TAVRIX_XVFB_RUN} -a -s "-screen 0 1366x768x24 -noreset" $<TARGET_FILE:tst_firmwaredialoglook>
       columnsShowTheirTextsWhole rowsStayWholeWhenOneGrows noticesNeverCoverTheRows reasonsToldOnceOnScreen
-      rowsStayUnderThePointerWhileTheBandChanges hoverGoesWithRowsScrolledAway restsWhenNothingChanges)
+      rowsStayUnderThePointerWhileTheBandChanges hoverGoesWithRowsScrolledAway restsWhenNothingChanges
+      nothingMovesThroughEveryRowState)
   set_tests_properties(tst_firmwaredialoglook_xvfb PROPERTIES
     TIMEOUT 300
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;TAVRIX_SOURCE_DIR=${CMAKE_SOURCE_DIR};TAVRIX_BIN_DIR=${TAVRIX_OUTPUT_DIR};TAVRIX_TEST_TMPFS=${TAVRIX_TEST_TMPFS}")
@@ -14,7 +15,7 @@ if(TAVRIX_XVFB_RUN AND TARGET tst_firmwaredialoglook)
   add_test(NAME tst_firmwaredialoglook_xvfb1024
     COMMAND ${TAVRIX_XVFB_RUN} -a -s "-screen 0 1024x768x24 -noreset" $<TARGET_FILE:tst_firmwaredialoglook>
       reasonsToldOnceOnScreen focusedControlIsScrolledIntoView rowsStayUnderThePointerWhileTheBandChanges
-      keysBringEveryRowIntoViewWhenNoUpdateCan)
+      keysBringEveryRowIntoViewWhenNoUpdateCan nothingMovesThroughEveryRowState)
   set_tests_properties(tst_firmwaredialoglook_xvfb1024 PROPERTIES
     TIMEOUT 300
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;TAVRIX_SOURCE_DIR=${CMAKE_SOURCE_DIR};TAVRIX_BIN_DIR=${TAVRIX_OUTPUT_DIR};TAVRIX_TEST_TMPFS=${TAVRIX_TEST_TMPFS}")
@@ -26,8 +27,17 @@ if(TAVRIX_XVFB_RUN AND TARGET tst_firmwaredialoglook)
     COMMAND ${TAVRIX_XVFB_RUN} -a -s "-screen 0 800x600x24 -noreset" $<TARGET_FILE:tst_firmwaredialoglook>
       columnsShowTheirTextsWhole heightFollowsTheRows reasonsToldOnceOnScreen focusedControlIsScrolledIntoView
       rowsStayUnderThePointerWhileTheBandChanges hoverGoesWithRowsScrolledAway keysBringEveryRowIntoViewWhenNoUpdateCan
-      restsWhenNothingChanges)
+      restsWhenNothingChanges nothingMovesThroughEveryRowState)
   set_tests_properties(tst_firmwaredialoglook_xvfb800 PROPERTIES
+    TIMEOUT 300
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;TAVRIX_SOURCE_DIR=${CMAKE_SOURCE_DIR};TAVRIX_BIN_DIR=${TAVRIX_OUTPUT_DIR};TAVRIX_TEST_TMPFS=${TAVRIX_TEST_TMPFS}")
+endif()
+# And at 1600x1000, where one or two rows leave the dialog far from the screen's edges.
+if(TAVRIX_XVFB_RUN AND TARGET tst_firmwaredialoglook)
+  add_test(NAME tst_firmwaredialoglook_xvfb1600
+    COMMAND ${TAVRIX_XVFB_RUN} -a -s "-screen 0 1600x1000x24 -noreset" $<TARGET_FILE:tst_firmwaredialoglook>
+      nothingMovesThroughEveryRowState rowsStayUnderThePointerWhileTheBandChanges)
+  set_tests_properties(tst_firmwaredialoglook_xvfb1600 PROPERTIES
     TIMEOUT 300
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;TAVRIX_SOURCE_DIR=${CMAKE_SOURCE_DIR};TAVRIX_BIN_DIR=${TAVRIX_OUTPUT_DIR};TAVRIX_TEST_TMPFS=${TAVRIX_TEST_TMPFS}")
 endif()

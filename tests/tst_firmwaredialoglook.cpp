@@ -7,12 +7,14 @@
 #include "firmware/firmwareupdate.h"
 #include "firmware/updatefirmwareinfoitem.h"
 #include "support/testmain.h"
+#include "widgets/accessiblecontrols.h"
 #include "widgets/cbnotice.h"
 #include "widgets/readablecolour.h"
 #include "widgets/textfit.h"
 #include "widgets/textmovewidget.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCursor>
 #include <QDir>
 #include <QLabel>
@@ -131,6 +133,9 @@ private Q_SLOTS:
     void keysBringEveryRowIntoViewWhenNoUpdateCan();
     void restsWhenNothingChanges_data();
     void restsWhenNothingChanges();
+    void nothingMovesThroughEveryRowState_data();
+    void nothingMovesThroughEveryRowState();
+    void listReadsAsAListAndEndReachesItsEnd();
     void cleanupTestCase();
 
 private:
@@ -327,12 +332,14 @@ void TestFirmwareDialogLook::heightFollowsTheRows()
     const int spare = area->viewport()->height() - shown * rowHeight;
     QVERIFY2(spare >= 0 && spare <= qMax(24, rowHeight - 1), qPrintable(QString::number(spare)));
     QCOMPARE(area->verticalScrollBar()->maximum() > 0, rows > shown);
-    // Title bar, list and warning line: nothing else takes height.
-    QVERIFY2(dialog.height() <= area->height() + 45 + 60, qPrintable(QString::number(dialog.height())));
+    // Title bar, list, the notice's room and warning line: nothing else takes height.
+    const int noticeRoom = dialog.findChild<QWidget *>("widget_NoticeRoom")->height();
+    QVERIFY2(dialog.height() <= area->height() + noticeRoom + 45 + 60, qPrintable(QString::number(dialog.height())));
 }
 
-// A state under a row's button that takes two lines makes the row grow: the dialog
-// grows with it, so neither that row nor the one under it slips out of sight.
+// A state under a row's button that took two lines made the row grow, and the rows
+// under it moved. Every row keeps the height of its tallest state from the start: none
+// grows, and neither that row nor the one under it slips out of sight.
 void TestFirmwareDialogLook::rowsStayWholeWhenOneGrows()
 {
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
@@ -345,13 +352,13 @@ void TestFirmwareDialogLook::rowsStayWholeWhenOneGrows()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto *area = dialog.findChild<QScrollArea *>("scrollArea_2");
     QVERIFY(area);
-    const int before = dialog.height();
     UpdateFirmwareInfoItem *first = dialog.rows().first();
+    const int before = first->height();
     first->findChild<QPushButton *>("pushButton_Update")->click();
-    dialog.upgradeRefused(QStringLiteral("Another keyboard is in update mode: finish or unplug it, then try again"),
-                          QStringLiteral("Another keyboard is in update mode"));
-    QTRY_VERIFY(first->height() > 70);
-    QTRY_VERIFY(dialog.height() >= before + first->height() - 70);
+    dialog.upgradeRefused(QStringLiteral("Another keyboard is in update mode: finish or unplug it, then try again"));
+    QCoreApplication::processEvents();
+    QCOMPARE(first->stateText(), QObject::tr("Update failed"));
+    QCOMPARE(first->height(), before);
     dialog.grab().save(screenshotDir() + "/firmware_dialog_row_with_reason.png");
     const QRect shown(QPoint(0, 0), area->viewport()->size());
     QVERIFY2(area->verticalScrollBar()->maximum() == 0,
@@ -505,7 +512,8 @@ void TestFirmwareDialogLook::noticesNeverCoverTheRows()
                                              Qt::AlignCenter | Qt::TextWordWrap | Qt::TextWrapAnywhere, box->text());
     QVERIFY2(lines.height() <= box->height(), qPrintable(describe(lines) + " in " + describe(box->rect())));
 
-    // Failures stay until read; a success goes by itself. Either way the room goes with it.
+    // Failures stay until read; a success goes by itself. The room stays: the dialog
+    // shrinking as a notice went took what lay under the pointer away.
     const int withNotice = dialog.height();
     if (notice == QLatin1String("succeeded")) {
         QVERIFY(!box->isLasting());
@@ -514,7 +522,8 @@ void TestFirmwareDialogLook::noticesNeverCoverTheRows()
         QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
     }
     QTRY_VERIFY_WITH_TIMEOUT(!box->isVisible(), box->holdTime() + box->fadeTime() + 5000);
-    QTRY_VERIFY(dialog.height() < withNotice);
+    QCoreApplication::processEvents();
+    QCOMPARE(dialog.height(), withNotice);
 }
 
 void TestFirmwareDialogLook::reasonsToldOnceOnScreen_data()
@@ -890,6 +899,179 @@ void TestFirmwareDialogLook::restsWhenNothingChanges()
         QTRY_VERIFY(update->underMouse());
     more = restless();
     QVERIFY2(more.isEmpty(), qPrintable("with the pointer resting on a row: " + more));
+}
+
+void TestFirmwareDialogLook::nothingMovesThroughEveryRowState_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("rows");
+    const QMetaEnum languages = QMetaEnum::fromType<QtLinguist::Language>();
+    for (int i = 0; i < languages.keyCount(); ++i) {
+        for (int rows : {2, 4})
+            QTest::addRow("%s, %d rows", languages.key(i), rows) << languages.value(i) << rows;
+    }
+}
+
+// At 800x600 with four rows, the rows moved up 68 px some seconds after the last row's
+// update ended and the dialog shrank; in German a two-line "Reconnect the keyboard"
+// made its row grow and moved the rows below, and a state under a row's Update moved
+// the Update up, so a second click where the first had been pressed nothing. Through
+// every state of a row (started, progress, written, done, back, failed, waits,
+// refused, gone, back) no row, no Update and not the dialog moves or changes size,
+// and a real click at the place the pointer rests reaches the Update that was there.
+void TestFirmwareDialogLook::nothingMovesThroughEveryRowState()
+{
+    QFETCH(int, language);
+    QFETCH(int, rows);
+    QVERIFY(m_linguist.loadLanguage(language));
+    DDataManager::getInstance()->setTheme(0);
+    std::unique_ptr<DUpdateFirmwareDia> dialog = centredDialog(rows);
+    QVERIFY(dialog);
+    auto *area = dialog->findChild<QScrollArea *>("scrollArea_2");
+    // The user scrolls to the last row (it is below the view on a low screen).
+    QTest::keyClick(area, Qt::Key_End);
+    QCOMPARE(area->verticalScrollBar()->value(), area->verticalScrollBar()->maximum());
+    UpdateFirmwareInfoItem *row = dialog->rows().last();
+    QPushButton *aimed = updateButton(row);
+    QCoreApplication::processEvents();
+    const QRect view(area->viewport()->mapToGlobal(QPoint(0, 0)), area->viewport()->size());
+    const QPoint aim = aimed->mapToGlobal(aimed->rect().center());
+    QVERIFY2(view.contains(aim), qPrintable(placeText(view)));
+    const auto places = [&dialog, area] {
+        QStringList shown {placeText(dialog->geometry()), QString::number(area->verticalScrollBar()->value())};
+        for (UpdateFirmwareInfoItem *each : dialog->rows()) {
+            QPushButton *button = updateButton(each);
+            shown << placeText(QRect(each->mapToGlobal(QPoint(0, 0)), each->size()))
+                  << placeText(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
+        }
+        return shown.join(QStringLiteral(" | "));
+    };
+    const QString before = places();
+    QCursor::setPos(aim);
+
+    QSignalSpy started(dialog.get(), &DUpdateFirmwareDia::sigStartHidUpgrade);
+    bool refuse = false;
+    connect(dialog.get(), &DUpdateFirmwareDia::sigStartHidUpgrade, dialog.get(), [&dialog, &refuse] {
+        if (refuse)
+            dialog->startRefused(FirmwareUpdate::keyboardGoneText());
+    });
+    QList<hidStructInfoAll> all = devices(rows);
+    QList<hidStructInfoAll> withoutIt = all.mid(0, rows - 1);
+    // A click where the pointer rests, through the window, as the window system gives it.
+    const auto click = [&dialog, aim] {
+        QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, Qt::NoModifier, dialog->mapFromGlobal(aim));
+    };
+    const QString version = QStringLiteral("V1.01");
+    const struct
+    {
+        const char *state;
+        std::function<void()> act;
+        // What a click at the old place does then: starts the row's update (refused at
+        // once, the row as it was), or nothing (its Update greyed or not shown).
+        bool clickStarts;
+    } steps[] = {
+        {"started",
+         [&] {
+             refuse = false;
+             click();
+         },
+         false},
+        {"progress",
+         [&] {
+             dialog->setUpgradeProgress(100, 40);
+             QTRY_COMPARE(row->findChild<QProgressBar *>()->value(), 40);
+         },
+         false},
+        {"written", [&] { dialog->upgradeWritten(); }, true},
+        {"done", [&] { dialog->showKeyboardReturned(version, true); }, false},
+        {"back", [&] { dialog->followKeyboards(all, {}); }, true},
+        {"failed",
+         [&] {
+             refuse = false;
+             click();
+             dialog->upgradeFailed();
+             QTRY_VERIFY(row->hasFailed());
+         },
+         true},
+        {"waits", [&] { dialog->showWaitingInUpdateMode(row->getHidPath()); }, true},
+        {"refused",
+         [&] {
+             refuse = true;
+             click();
+         },
+         true},
+        {"back again", [&] { dialog->followKeyboards(all, {}); }, true},
+        {"gone", [&] { dialog->followKeyboards(withoutIt, {}); }, false},
+        {"back at last", [&] { dialog->followKeyboards(all, {}); }, true},
+    };
+    for (const auto &step : steps) {
+        const int before_ = started.count();
+        step.act();
+        QCoreApplication::processEvents();
+        QVERIFY2(places() == before, qPrintable(QStringLiteral("%1: %2, was %3").arg(step.state, places(), before)));
+        if (aimed->isVisible())
+            QCOMPARE(QApplication::widgetAt(aim), static_cast<QWidget *>(aimed));
+        // The focus of the click did not move on to Close or another row's Update as
+        // the pressed one was greyed or hidden: a key would work that.
+        auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
+        QVERIFY2(!focused || focused == aimed,
+                 qPrintable(QStringLiteral("%1: %2").arg(step.state, focused ? focused->accessibleName() : QString())));
+        if (QLatin1String(step.state) == QLatin1String("started")) {
+            QCOMPARE(started.count(), before_ + 1);
+            continue;
+        }
+        if (QLatin1String(step.state) == QLatin1String("refused")) {
+            QCOMPARE(started.count(), before_ + 1);
+            QCOMPARE(row->stateText(), QObject::tr("Waits in its update mode"));
+            continue;
+        }
+        // The real click at the old place.
+        const QString stateBefore = row->stateText();
+        const int beforeClick = started.count();
+        refuse = true;
+        click();
+        QCoreApplication::processEvents();
+        QVERIFY2(started.count() == beforeClick + (step.clickStarts ? 1 : 0), step.state);
+        if (step.clickStarts)
+            QCOMPARE(started.last().first().toString(), row->getHidPath());
+        QCOMPARE(row->stateText(), stateBefore);
+        QVERIFY2(places() == before,
+                 qPrintable(QStringLiteral("%1, clicked: %2, was %3").arg(step.state, places(), before)));
+    }
+    // Once the notices have gone (a success fades by itself), nothing has moved either.
+    auto *band = dialog->findChild<CbNotice *>();
+    if (band->isVisible())
+        QTest::mouseClick(band, Qt::LeftButton, {}, band->rect().center());
+    QTRY_VERIFY_WITH_TIMEOUT(!band->isVisible(), band->holdTime() + band->fadeTime() + 5000);
+    QCoreApplication::processEvents();
+    QCOMPARE(places(), before);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(", ", "_").replace(' ', '_');
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    dialog->grab().save(QStringLiteral("%1/firmware_states_%2x%3_%4.png")
+                            .arg(screenshotDir())
+                            .arg(screen.width())
+                            .arg(screen.height())
+                            .arg(tag));
+}
+
+// The list of keyboards read as a "filler" to a screen reader, and End did not take it
+// to its last row: it is a list, and Home and End go to its ends.
+void TestFirmwareDialogLook::listReadsAsAListAndEndReachesItsEnd()
+{
+    AccessibleControls::install();
+    std::unique_ptr<DUpdateFirmwareDia> dialog = centredDialog(6);
+    QVERIFY(dialog);
+    auto *area = dialog->findChild<QScrollArea *>("scrollArea_2");
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(area);
+    QVERIFY(list);
+    QCOMPARE(list->role(), QAccessible::List);
+    QCOMPARE(list->text(QAccessible::Name), QObject::tr("Update Firmware"));
+    QScrollBar *bar = area->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    QTest::keyClick(area, Qt::Key_End);
+    QCOMPARE(bar->value(), bar->maximum());
+    QTest::keyClick(area, Qt::Key_Home);
+    QCOMPARE(bar->value(), 0);
 }
 
 void TestFirmwareDialogLook::cleanupTestCase()

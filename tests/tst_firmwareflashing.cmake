@@ -5,12 +5,14 @@
 set(firmwareflashing_groups
   # The engine: the protocol, the retries, every wait, and other keyboards waiting meanwhile.
   engine "protocolWritesTheWholeImage engineFlashesWithRetries everyWaitEnds bootloaderAlreadyPresentIsFlashed \
-failedUpdateHoldsOthersOnlyWhileAKeyboardWaits waitingKeyboardNoticeStaysAndFits openIsRetriedWithAPause"
+failedUpdateHoldsOthersOnlyWhileAKeyboardWaits waitingKeyboardNoticeStaysAndFits openIsRetriedWithAPause \
+lateModelAnswerIsWaitedFor"
   # The rows and the window: a keyboard or model of another row, the dialog, quitting, restarts.
   rows "imageGoesOnlyIntoItsKeyboard rowFollowsItsKeyboard updateOutlivesItsDialog newCheckShowsTheRunningUpdate \
 quitWaitsForTheUpdate unfinishedUpdateIsFinishedAfterRestart quickReplugIsFinished keyboardFoundUnderAnyFolderName \
 keyboardThatCannotBeOpenedSaysWhy imageGoesOnlyIntoItsModel escapeClosesTheDialogFromAnyWindow \
-alikeKeyboardsRowsAreNumberedAsTheirCards"
+alikeKeyboardsRowsAreNumberedAsTheirCards keyboardGoneAtTheClickIsRefused \
+keyboardPluggedInWhileOpenGetsARow"
   # The record of a cut update, and what comes back after it.
   records "cutUpdateIsFinishedWhereItsBootloaderComesBack recordIsKeptBeforeTheKeyboardLeaves \
 recordOutlivesTwoBootloadersAtOnce updateWithoutItsRecordDoesNotStart \

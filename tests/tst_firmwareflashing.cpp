@@ -299,6 +299,10 @@ private Q_SLOTS:
     void declinedBootloaderKeepsTheRecordAndIsAskedAgain();
     void refusedModelIsNotTakenForTheRecord_data();
     void refusedModelIsNotTakenForTheRecord();
+    void keyboardGoneAtTheClickIsRefused_data();
+    void keyboardGoneAtTheClickIsRefused();
+    void lateModelAnswerIsWaitedFor();
+    void keyboardPluggedInWhileOpenGetsARow();
 };
 
 void TestFirmwareFlashing::protocolWritesTheWholeImage()
@@ -442,7 +446,8 @@ void TestFirmwareFlashing::everyWaitEnds_data()
     QTest::addColumn<QString>("rowState");
     const QString failed = QStringLiteral("Update failed");
     QTest::newRow("keyboard ignores the update-mode report") << QString("ignore") << 0 << failed << failed;
-    QTest::newRow("keyboard gone (no link)") << QString("no link") << 0 << "Reconnect the keyboard" << QString();
+    QTest::newRow("keyboard gone (no link)")
+        << QString("no link") << 0 << FirmwareUpdate::keyboardGoneText() << QString();
     QTest::newRow("bootloader never answers") << QString("silent") << 4 << failed << failed;
 }
 
@@ -564,8 +569,9 @@ void TestFirmwareFlashing::imageGoesOnlyIntoItsKeyboard_data()
     QTest::newRow("a bootloader comes, this keyboard stays") << "stays"
                                                              << "Update failed";
     // A bootloader that no update of this program left there is not called another
-    // keyboard's update to finish.
-    QTest::newRow("this keyboard unplugged, the other waits") << "unplugged" << FirmwareUpdate::unknownBootloaderText();
+    // keyboard's update to finish; that this keyboard is gone is told first.
+    QTest::newRow("this keyboard unplugged, the other waits")
+        << "unplugged" << FirmwareUpdate::keyboardGoneText() + '\n' + FirmwareUpdate::unknownBootloaderText();
 }
 
 void TestFirmwareFlashing::imageGoesOnlyIntoItsKeyboard()
@@ -1062,6 +1068,8 @@ void TestFirmwareFlashing::imageGoesOnlyIntoItsModel()
     const QString qr108Image = QString::fromLatin1(EmuFirmwareImages::bootloaderImage(f.keyboard).toHex());
     if (situation.startsWith(QLatin1String("older"))) {
         own->setAnswersModel(false);
+        // An older bootloader never answers: how long it is given is not what this is about.
+        bounds.modelAnswerMs = 300;
         QuestionAnswerer answerer(situation.endsWith(QLatin1String("yes")));
         QVERIFY(f.offer(bounds));
         QVERIFY(f.updateAndWait(30000));
@@ -1335,7 +1343,6 @@ void TestFirmwareFlashing::recordOutlivesTwoBootloadersAtOnce()
     QVERIFY(serveUntil([&] { return !QFile::exists(recordFile()); }, 10000));
 }
 
-TAVRIX_TEST_MAIN(TestFirmwareFlashing)
 // Two keyboards of one model, one serial: each row of the firmware dialog carries the
 // number its card carries, so the user can tell which one an Update writes.
 void TestFirmwareFlashing::alikeKeyboardsRowsAreNumberedAsTheirCards()
@@ -1553,4 +1560,116 @@ void TestFirmwareFlashing::refusedModelIsNotTakenForTheRecord()
     QVERIFY(serveUntil([&] { return !QFile::exists(recordFile()); }, 10000));
 }
 
+void TestFirmwareFlashing::keyboardGoneAtTheClickIsRefused_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("receiver");
+    QTest::addColumn<int>("goneBeforeMs");
+    for (int ms : {0, 25, 50}) {
+        QTest::addRow("QR108 by cable, %d ms", ms) << "QR108" << false << ms;
+        QTest::addRow("QR108 by receiver, %d ms", ms) << "QR108" << true << ms;
+        QTest::addRow("QM68, %d ms", ms) << "QM68" << false << ms;
+    }
+}
+
+// Unplugged and its Update pressed before its row showed it gone: a refusal, whatever
+// kind of keyboard. Nothing is sent, nothing kept, the row is as it was, and the
+// notice says why and what to do.
+void TestFirmwareFlashing::keyboardGoneAtTheClickIsRefused()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, receiver);
+    QFETCH(int, goneBeforeMs);
+    UpdateFixture f;
+    EmuDevice device {f.emu.path(), EmuModels::find(model), QStringLiteral("g"), receiver};
+    EmuFirmwareCycle cycle {&device};
+    QVERIFY(EmuFirmwareImages::write(f.emu.path(), device));
+    QVERIFY(device.start());
+    f.window = std::make_unique<DMainWidget>();
+    QVERIFY(QObject::disconnect(f.window->devicePage(), SIGNAL(sigHaveCheckUpgradeFirmwareNUC()), f.window.get(),
+                                SLOT(onHaveCheckUpgradeFirmwareNUC())));
+    f.window->show();
+    QVERIFY(QTest::qWaitFor([&] { return f.window->devicePage()->getHidDeviceList().size() == 1; }, 10000));
+    QVERIFY(f.window->checkUpgradeableDevices(true));
+    UpdateFirmwareInfoItem *row = f.row();
+    QTRY_VERIFY(row->getDeviceLink());
+    QCOMPARE(row->getHidUsbOrDongle() != 0, receiver);
+    const QString stateBefore = row->stateText();
+    QVERIFY(updateButton(row)->isEnabled());
+
+    device.vanish();
+    // The program's event loop does not run meanwhile: it has not seen the keyboard go.
+    QThread::msleep(static_cast<unsigned long>(goneBeforeMs));
+    updateButton(row)->click();
+    QVERIFY(!row->isBusy());
+    QVERIFY(!f.window->isUpgradeRunning());
+    QCOMPARE(row->stateText(), stateBefore);
+    QCOMPARE(shownPage(row), QStringLiteral("page_1"));
+    QCOMPARE(row->findChild<QProgressBar *>()->value(), 0);
+    QCOMPARE(f.notice(), FirmwareUpdate::keyboardGoneText());
+    QVERIFY(f.window->firmwareUpdate()->records().isEmpty());
+    QVERIFY(!QFile::exists(recordFile()));
+    QCOMPARE(device.keyboard()->receivedCount(uint8_t(HidCmd::IntoFirmware)), 0);
+    QVERIFY(!cycle.isInBootloader());
+    // Once its going is seen, the row says so; plugged in again, it can be updated.
+    QVERIFY(serveUntil([&] { return row->stateText() == QObject::tr("Reconnect the keyboard"); }, 10000));
+    QVERIFY(!updateButton(row)->isEnabled());
+    QVERIFY(device.start());
+    QVERIFY(serveUntil([&] { return updateButton(row)->isEnabled() && row->stateText().isEmpty(); }, 10000));
+}
+
+// A bootloader that answered which model it serves some seconds late was asked about as
+// one that cannot say. It is given its time, the row saying meanwhile that the update
+// waits for the keyboard, and the update goes on without a question.
+void TestFirmwareFlashing::lateModelAnswerIsWaitedFor()
+{
+    UpdateFixture f;
+    f.cycle.bootloader()->setModelAnswerDelay(2500);
+    QuestionAnswerer answerer(false);
+    DMainWidget::FirmwareUpgradeBounds bounds;
+    bounds.openPauseMs = 50;
+    QVERIFY(f.offer(bounds));
+    QStringList states;
+    QTimer look;
+    connect(&look, &QTimer::timeout, this, [&] {
+        const QString state = f.row()->stateText();
+        if (states.isEmpty() || states.last() != state)
+            states << state;
+    });
+    look.start(5);
+    QVERIFY(f.updateAndWait(30000));
+    look.stop();
+    QVERIFY2(answerer.asked.isEmpty(), qPrintable(answerer.asked.join('\n')));
+    QCOMPARE(f.notice(), QStringLiteral("Update successful"));
+    QCOMPARE(f.cycle.bootloader()->modelQueries(), 1);
+    QCOMPARE(f.cycle.bootloader()->flashedImage(), EmuFirmwareImages::bootloaderImage(f.keyboard));
+    QVERIFY2(states.contains(QObject::tr("Waiting for the keyboard…")), qPrintable(states.join(" / ")));
+    QVERIFY2(!states.contains(QObject::tr("Update failed")), qPrintable(states.join(" / ")));
+}
+
+// A keyboard plugged in while the dialog was open got no row, though the device list
+// showed it. It gets one, under the others (which stay where they were), and its
+// Update writes its own image.
+void TestFirmwareFlashing::keyboardPluggedInWhileOpenGetsARow()
+{
+    UpdateFixture f;
+    DMainWidget::FirmwareUpgradeBounds bounds;
+    bounds.openPauseMs = 50;
+    QVERIFY(f.offer(bounds));
+    QCOMPARE(f.dialog()->rows().size(), 1);
+    UpdateFirmwareInfoItem *first = f.row();
+    const QRect firstPlace(first->mapToGlobal(QPoint(0, 0)), first->size());
+    QVERIFY(f.other.start());
+    QVERIFY(serveUntil([&] { return f.dialog()->rows().size() == 2; }, 10000));
+    UpdateFirmwareInfoItem *added = f.dialog()->rows().last();
+    QCOMPARE(added->getHidName(), QStringLiteral("QM68"));
+    QCOMPARE(QRect(first->mapToGlobal(QPoint(0, 0)), first->size()), firstPlace);
+    QVERIFY(serveUntil([&] { return added->getDeviceLink() && updateButton(added)->isEnabled(); }, 10000));
+    QVERIFY(f.updateAndWait(added, 30000));
+    QCOMPARE(f.notice(), QStringLiteral("Update successful"));
+    QCOMPARE(f.otherCycle.bootloader()->flashedImage(), EmuFirmwareImages::bootloaderImage(f.other));
+    QCOMPARE(f.cycle.bootloader()->sessionsStarted(), 0);
+}
+
+TAVRIX_TEST_MAIN(TestFirmwareFlashing)
 #include "tst_firmwareflashing.moc"

@@ -123,11 +123,17 @@ void TestFirmwareUpdate::rowsStartOneUpdateAndShowResults()
     QCOMPARE(started.first().at(1).toString(), fixture.link()->getCurrentSN());
     QCOMPARE(started.first().at(2).toString(), QStringLiteral("QR108"));
     QCOMPARE(started.first().at(3).toInt(), 0);
-    QVERIFY(updateButton(linked)->isEnabled());
+    // While it runs no Update takes a press, the row's own neither; the row says it
+    // waits for the keyboard until the first packet is written.
+    QVERIFY(!updateButton(linked)->isEnabled());
     QVERIFY(!updateButton(unlinked)->isEnabled());
+    QCOMPARE(linked->stateText(), QObject::tr("Waiting for the keyboard…"));
+    dialog.setUpgradeProgress(10, 1);
+    QTRY_COMPARE(labelText(linked, "label_ProgressNum"), QStringLiteral("10%"));
+    QVERIFY(linked->stateText().isEmpty());
 
     // A second press while the update runs sends nothing.
-    updateButton(linked)->click();
+    linked->metaObject()->invokeMethod(linked, "on_pushButton_Update_clicked");
     QVERIFY(fixture.flushCommands());
     QCOMPARE(fixture.keyboard()->receivedCount(uint8_t(HidCmd::IntoFirmware)), 1);
     QCOMPARE(started.count(), 1);
@@ -151,7 +157,7 @@ void TestFirmwareUpdate::rowsStartOneUpdateAndShowResults()
     QVERIFY(!updateButton(unlinked)->isEnabled());
     QVERIFY(fixture.waitForReceived(HidCmd::IntoFirmware, 2));
     QCOMPARE(started.count(), 2);
-    QVERIFY(linked->stateText().isEmpty());
+    QCOMPARE(linked->stateText(), QObject::tr("Waiting for the keyboard…"));
 
     // Success: the row shows its completed page and every button is usable again.
     dialog.upgradeSucceeded();
@@ -583,13 +589,14 @@ void TestFirmwareUpdate::rowStateFollowsItsKeyboard_data()
                                              << "page_1"
                                              << "V1.00"
                                              << "" << true << "/kb/a2" << true;
+    // Its own Update takes no press while it runs, and the row says what it waits for.
     QTest::newRow("updating: away on purpose") << "busy"
                                                << ""
                                                << ""
                                                << ""
                                                << "page_1"
                                                << "V1.00"
-                                               << "" << true << "/kb/a" << false;
+                                               << "Waiting for the keyboard…" << false << "/kb/a" << false;
     QTest::newRow("failed: may wait in its bootloader") << "failed"
                                                         << ""
                                                         << ""

@@ -2797,6 +2797,14 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>An image was written, but the %1 whose update this was did not come back where it was plugged in, so the record of its update is kept: while it waits in its update mode, its update is offered again.</source>
         <translation>كُتبت صورة البرنامج، لكن %1 التي كان هذا التحديث لها لم تعد حيث كانت موصولة، لذلك يُحتفظ بسجل تحديثها: ما دامت تنتظر في وضع التحديث، يُعرض تحديثها مجددًا.</translation>
     </message>
+    <message>
+        <source>The keyboard is not connected, so nothing was sent to it. Connect it again, then press Update.</source>
+        <translation>لوحة المفاتيح غير متصلة، لذا لم يُرسَل إليها شيء. صِلها مرة أخرى، ثم اضغط «تحديث».</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard…</source>
+        <translation>في انتظار لوحة المفاتيح…</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

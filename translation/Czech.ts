@@ -2776,6 +2776,14 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <source>An image was written, but the %1 whose update this was did not come back where it was plugged in, so the record of its update is kept: while it waits in its update mode, its update is offered again.</source>
         <translation>Obraz byl zapsán, ale %1, pro kterou byla tato aktualizace, se nevrátila tam, kde byla připojena, proto se záznam o její aktualizaci ponechává: dokud čeká v režimu aktualizace, aktualizace se nabídne znovu.</translation>
     </message>
+    <message>
+        <source>The keyboard is not connected, so nothing was sent to it. Connect it again, then press Update.</source>
+        <translation>Klávesnice není připojena, proto jí nebylo nic odesláno. Připojte ji znovu a stiskněte „Aktualizovat“.</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard…</source>
+        <translation>Čekání na klávesnici…</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2769,6 +2769,14 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>An image was written, but the %1 whose update this was did not come back where it was plugged in, so the record of its update is kept: while it waits in its update mode, its update is offered again.</source>
         <translation>An image was written, but the %1 whose update this was did not come back where it was plugged in, so the record of its update is kept: while it waits in its update mode, its update is offered again.</translation>
     </message>
+    <message>
+        <source>The keyboard is not connected, so nothing was sent to it. Connect it again, then press Update.</source>
+        <translation>The keyboard is not connected, so nothing was sent to it. Connect it again, then press Update.</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard…</source>
+        <translation>Waiting for the keyboard…</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

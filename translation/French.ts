@@ -2769,6 +2769,14 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
         <source>An image was written, but the %1 whose update this was did not come back where it was plugged in, so the record of its update is kept: while it waits in its update mode, its update is offered again.</source>
         <translation>Une image a été écrite, mais le %1 visé par cette mise à jour n&apos;est pas revenu là où il était branché : l&apos;enregistrement de sa mise à jour est donc conservé, et tant qu&apos;il attend en mode de mise à jour, sa mise à jour est proposée de nouveau.</translation>
     </message>
+    <message>
+        <source>The keyboard is not connected, so nothing was sent to it. Connect it again, then press Update.</source>
+        <translation>Le clavier n’est pas connecté : rien ne lui a été envoyé. Reconnectez-le, puis appuyez sur « Mettre à jour ».</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard…</source>
+        <translation>En attente du clavier…</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2642,7 +2642,7 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
     </message>
     <message>
         <source>Another keyboard is in update mode: finish or unplug it, then try again</source>
-        <translation>Eine andere Tastatur ist im Update-Modus: Update abschließen oder sie trennen, dann erneut versuchen</translation>
+        <translation>Eine andere Tastatur ist im Aktualisierungsmodus: Update abschließen oder sie trennen, dann erneut versuchen</translation>
     </message>
     <message numerus="yes">
         <source>Download refused: the macro &quot;%1&quot; has %n events, a key can play at most %2</source>
@@ -2763,11 +2763,19 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
     </message>
     <message>
         <source>More than one keyboard waits in its update mode, and which one would be written cannot be told: leave only the keyboard to update plugged in, then try again. Each is finished in turn.</source>
-        <translation>Mehr als eine Tastatur wartet im Update-Modus, und es lässt sich nicht sagen, welche beschrieben würde: Lassen Sie nur die zu aktualisierende Tastatur angeschlossen und versuchen Sie es erneut. Jede wird der Reihe nach abgeschlossen.</translation>
+        <translation>Mehr als eine Tastatur wartet im Aktualisierungsmodus, und es lässt sich nicht sagen, welche beschrieben würde: Lassen Sie nur die zu aktualisierende Tastatur angeschlossen und versuchen Sie es erneut. Jede wird der Reihe nach abgeschlossen.</translation>
     </message>
     <message>
         <source>An image was written, but the %1 whose update this was did not come back where it was plugged in, so the record of its update is kept: while it waits in its update mode, its update is offered again.</source>
-        <translation>Ein Image wurde geschrieben, aber die %1, für die dieses Update war, kam nicht dort zurück, wo sie angeschlossen war. Daher bleibt der Eintrag ihres Updates erhalten: Solange sie im Update-Modus wartet, wird ihr Update wieder angeboten.</translation>
+        <translation>Ein Image wurde geschrieben, aber die %1, für die dieses Update war, kam nicht dort zurück, wo sie angeschlossen war. Daher bleibt der Eintrag ihres Updates erhalten: Solange sie im Aktualisierungsmodus wartet, wird ihr Update wieder angeboten.</translation>
+    </message>
+    <message>
+        <source>The keyboard is not connected, so nothing was sent to it. Connect it again, then press Update.</source>
+        <translation>Die Tastatur ist nicht angeschlossen, daher wurde nichts an sie gesendet. Schließen Sie sie erneut an und drücken Sie dann „Aktualisieren“.</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard…</source>
+        <translation>Warten auf die Tastatur…</translation>
     </message>
 </context>
 <context>

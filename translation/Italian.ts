@@ -2769,6 +2769,14 @@ Con &quot;Combinazione di tasti&quot; selezionata, occorre scegliere almeno un t
         <source>An image was written, but the %1 whose update this was did not come back where it was plugged in, so the record of its update is kept: while it waits in its update mode, its update is offered again.</source>
         <translation>È stata scritta un&apos;immagine, ma la %1 a cui era destinato questo aggiornamento non è tornata dove era collegata, quindi il record del suo aggiornamento viene conservato: finché attende in modalità di aggiornamento, l&apos;aggiornamento viene proposto di nuovo.</translation>
     </message>
+    <message>
+        <source>The keyboard is not connected, so nothing was sent to it. Connect it again, then press Update.</source>
+        <translation>La tastiera non è collegata, quindi non le è stato inviato nulla. Ricollegala, poi premi «Aggiorna».</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard…</source>
+        <translation>In attesa della tastiera…</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

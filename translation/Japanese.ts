@@ -2762,6 +2762,14 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>An image was written, but the %1 whose update this was did not come back where it was plugged in, so the record of its update is kept: while it waits in its update mode, its update is offered again.</source>
         <translation>イメージは書き込まれましたが、この更新の対象だった %1 が接続されていた場所に戻ってきませんでした。そのため更新の記録は保持されます。更新モードで待機している間、その更新が再び提供されます。</translation>
     </message>
+    <message>
+        <source>The keyboard is not connected, so nothing was sent to it. Connect it again, then press Update.</source>
+        <translation>キーボードが接続されていないため、何も送信されていません。もう一度接続してから［更新］を押してください。</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard…</source>
+        <translation>キーボードを待っています…</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

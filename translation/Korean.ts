@@ -2762,6 +2762,14 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>An image was written, but the %1 whose update this was did not come back where it was plugged in, so the record of its update is kept: while it waits in its update mode, its update is offered again.</source>
         <translation>이미지는 기록되었지만 이 업데이트의 대상인 %1이(가) 연결되어 있던 곳으로 돌아오지 않아 업데이트 기록을 유지합니다. 업데이트 모드에서 대기하는 동안 업데이트가 다시 제공됩니다.</translation>
     </message>
+    <message>
+        <source>The keyboard is not connected, so nothing was sent to it. Connect it again, then press Update.</source>
+        <translation>키보드가 연결되어 있지 않아 아무것도 보내지 않았습니다. 다시 연결한 다음 [업데이트]를 누르세요.</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard…</source>
+        <translation>키보드를 기다리는 중…</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2776,6 +2776,14 @@ Gdy wybrano „Kombinacja klawiszy”, trzeba wybrać co najmniej jeden modyfika
         <source>An image was written, but the %1 whose update this was did not come back where it was plugged in, so the record of its update is kept: while it waits in its update mode, its update is offered again.</source>
         <translation>Obraz został zapisany, ale %1, której dotyczyła ta aktualizacja, nie wróciła tam, gdzie była podłączona, więc zapis jej aktualizacji zostaje zachowany: dopóki czeka w trybie aktualizacji, aktualizacja jest proponowana ponownie.</translation>
     </message>
+    <message>
+        <source>The keyboard is not connected, so nothing was sent to it. Connect it again, then press Update.</source>
+        <translation>Klawiatura nie jest podłączona, więc nic do niej nie wysłano. Podłącz ją ponownie i naciśnij „Aktualizuj”.</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard…</source>
+        <translation>Oczekiwanie na klawiaturę…</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2769,6 +2769,14 @@ Com &quot;Combinação de teclas&quot; selecionada, é preciso escolher pelo men
         <source>An image was written, but the %1 whose update this was did not come back where it was plugged in, so the record of its update is kept: while it waits in its update mode, its update is offered again.</source>
         <translation>Foi escrita uma imagem, mas o %1 desta atualização não voltou onde estava ligado, por isso o registo da sua atualização é mantido: enquanto aguardar no modo de atualização, a atualização é oferecida de novo.</translation>
     </message>
+    <message>
+        <source>The keyboard is not connected, so nothing was sent to it. Connect it again, then press Update.</source>
+        <translation>O teclado não está ligado, por isso nada lhe foi enviado. Volte a ligá-lo e prima «Atualizar».</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard…</source>
+        <translation>À espera do teclado…</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

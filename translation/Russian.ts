@@ -2776,6 +2776,14 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>An image was written, but the %1 whose update this was did not come back where it was plugged in, so the record of its update is kept: while it waits in its update mode, its update is offered again.</source>
         <translation>Образ записан, но %1, для которой было это обновление, не вернулась туда, где была подключена, поэтому запись о её обновлении сохранена: пока она ждёт в режиме обновления, обновление будет предложено снова.</translation>
     </message>
+    <message>
+        <source>The keyboard is not connected, so nothing was sent to it. Connect it again, then press Update.</source>
+        <translation>Клавиатура не подключена, поэтому ей ничего не отправлено. Подключите её снова и нажмите «Обновить».</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard…</source>
+        <translation>Ожидание клавиатуры…</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

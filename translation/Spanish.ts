@@ -2769,6 +2769,14 @@ Con &quot;Combinación de teclas&quot; seleccionada, hay que elegir al menos una
         <source>An image was written, but the %1 whose update this was did not come back where it was plugged in, so the record of its update is kept: while it waits in its update mode, its update is offered again.</source>
         <translation>Se escribió una imagen, pero el %1 de esta actualización no volvió donde estaba conectado, así que se conserva el registro de su actualización: mientras espere en su modo de actualización, se ofrece de nuevo.</translation>
     </message>
+    <message>
+        <source>The keyboard is not connected, so nothing was sent to it. Connect it again, then press Update.</source>
+        <translation>El teclado no está conectado, así que no se le ha enviado nada. Vuelva a conectarlo y pulse «Actualizar».</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard…</source>
+        <translation>Esperando al teclado…</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2776,6 +2776,14 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>An image was written, but the %1 whose update this was did not come back where it was plugged in, so the record of its update is kept: while it waits in its update mode, its update is offered again.</source>
         <translation>Образ записано, але %1, для якої було це оновлення, не повернулася туди, де була під&apos;єднана, тому запис про її оновлення збережено: поки вона чекає в режимі оновлення, оновлення буде запропоновано знову.</translation>
     </message>
+    <message>
+        <source>The keyboard is not connected, so nothing was sent to it. Connect it again, then press Update.</source>
+        <translation>Клавіатуру не під’єднано, тому їй нічого не надіслано. Під’єднайте її знову й натисніть «Оновити».</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard…</source>
+        <translation>Очікування клавіатури…</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2762,6 +2762,14 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>An image was written, but the %1 whose update this was did not come back where it was plugged in, so the record of its update is kept: while it waits in its update mode, its update is offered again.</source>
         <translation>固件已写入，但本次更新所针对的 %1 没有在原来插入的位置重新出现，因此保留其更新记录：只要它在更新模式中等待，就会再次提供其更新。</translation>
     </message>
+    <message>
+        <source>The keyboard is not connected, so nothing was sent to it. Connect it again, then press Update.</source>
+        <translation>键盘未连接，因此未向其发送任何内容。请重新连接键盘，然后按“更新”。</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard…</source>
+        <translation>正在等待键盘…</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2762,6 +2762,14 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>An image was written, but the %1 whose update this was did not come back where it was plugged in, so the record of its update is kept: while it waits in its update mode, its update is offered again.</source>
         <translation>韌體已寫入，但本次更新所針對的 %1 沒有在原來插入的位置重新出現，因此保留其更新記錄：只要它在更新模式中等待，就會再次提供其更新。</translation>
     </message>
+    <message>
+        <source>The keyboard is not connected, so nothing was sent to it. Connect it again, then press Update.</source>
+        <translation>鍵盤未連接，因此未向其傳送任何內容。請重新連接鍵盤，然後按「更新」。</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard…</source>
+        <translation>正在等待鍵盤…</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

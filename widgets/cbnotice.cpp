@@ -160,6 +160,17 @@ void CbNotice::showAt(const QPoint &centre, SizeRule rule)
     startShowAnimation();
 }
 
+int CbNotice::failureBoxHeight(const QString &text, int ownerWidth) const
+{
+    // As showText and showAt lay out a lasting text: wrapped to the owner's widest box.
+    const int widest = qMax(kHorizontalPadding * 2, ownerWidth - 2 * kOwnerMargin);
+    const QFontMetrics metrics(font());
+    if (metrics.horizontalAdvance(text) + kHorizontalPadding <= widest && !text.contains(QLatin1Char('\n')))
+        return m_boxHeight;
+    const int lines = wrappedHeight(font(), text, widest - kHorizontalPadding);
+    return qMax(m_boxHeight, lines + m_boxHeight - metrics.height());
+}
+
 void CbNotice::setRoom(QWidget *room)
 {
     if (m_room)

@@ -48,6 +48,9 @@ public:
     void setClearOf(QWidget *other);
     // The widest a box may be in its owner: the owner's width less a margin each side.
     int widestBox() const;
+    // How high showFailureAt would make the box for this text in an owner this wide: an
+    // owner can keep the room for the notices it will show before they come.
+    int failureBoxHeight(const QString &text, int ownerWidth) const;
 
     void setTextPixelSize(int px);
     void setBackgroundColor(const QColor &color);

@@ -241,6 +241,14 @@ void EmuBootloader::handle(int fd, const unsigned char *report)
         reply[6] = kStatusOk;
         reply[7] = static_cast<unsigned char>(name.size());
         std::memcpy(reply + kModelNameOffset, name.constData(), static_cast<size_t>(name.size()));
+        if (m_modelAnswerDelayMs > 0) {
+            const QByteArray late(reinterpret_cast<const char *>(reply), sizeof(reply));
+            QTimer::singleShot(m_modelAnswerDelayMs, this, [this, fd, late] {
+                if (m_connections.contains(fd))
+                    ::send(fd, late.constData(), size_t(late.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+            });
+            break;
+        }
         ::send(fd, reply, sizeof(reply), MSG_NOSIGNAL | MSG_DONTWAIT);
         break;
     }

@@ -50,6 +50,9 @@ public:
     void setModel(const QString &model) { m_model = model; }
     QString model() const { return m_model; }
     void setAnswersModel(bool answers) { m_answersModel = answers; }
+    // Misbehaviour: the model question is answered this much later (a bootloader still
+    // busy just after it came).
+    void setModelAnswerDelay(int ms) { m_modelAnswerDelayMs = ms; }
     // The socket's tag for the next start: a replug gives the bootloader a new path.
     void setTag(const QString &tag);
     // The next start takes the other's last socket path, port and plug number
@@ -103,5 +106,6 @@ private:
     bool m_silent = false;
     QString m_model;
     bool m_answersModel = true;
+    int m_modelAnswerDelayMs = 0;
     int m_modelQueries = 0;
 };
