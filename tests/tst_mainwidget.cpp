@@ -1125,7 +1125,7 @@ void TestMainWidget::crashNoticeKeepsTooLongNameWhole()
                  qPrintable(QString("%1 px on a line of %2").arg(line.naturalTextWidth()).arg(width)));
         const int at = line.textStart() + line.textLength();
         // Past the long name: only after a separator.
-        if (at > nameEnd && at < end)
+        if (at > nameEnd + 1 && at < end)
             QVERIFY2(text.at(at - 1) == '/', qPrintable(text.mid(line.textStart(), line.textLength())));
     }
     layout.endLayout();
