@@ -90,28 +90,126 @@ QString usersOwnRuntimeFolder()
     return QString();
 }
 
+// The shared temporary folder the last place of the instance lock is made in: always
+// the system's, whatever TMPDIR says, since each start's environment may name another.
+// Test builds read it from TAVRIX_TEST_SHARED_TMP when set, so that a test's program
+// stays inside the test's own folders.
+QString sharedTempRoot()
+{
+#ifdef TAVRIX_TEST_SWITCHES
+    const QString testTmp = qEnvironmentVariable("TAVRIX_TEST_SHARED_TMP");
+    if (!testTmp.isEmpty())
+        return testTmp;
+#endif
+    return QStringLiteral("/tmp");
+}
+
+// Makes folder (mode 0700) unless it is there, and says whether it is a real folder of
+// this user's that nobody else may enter, closing it to others where an earlier start
+// left it open. A link, a file or another user's folder of that name is never used.
+bool makeOwnPrivateFolder(const QString &folder)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    ::mkdir(path.constData(), 0700);
+    struct stat info
+    {
+    };
+    if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+        return false;
+    return (info.st_mode & 077) == 0 || ::chmod(path.constData(), 0700) == 0;
+}
+
+// A folder in which a folder of this user's cannot be moved away or replaced by
+// anybody else: owned by this user or the administrator, and either closed to others'
+// writes or sticky (as /tmp is), where only an entry's owner may rename or remove it.
+bool holdsFoldersSafely(const QString &folder)
+{
+    struct stat info
+    {
+    };
+    if (::stat(QFile::encodeName(folder).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return false;
+    if (info.st_uid != 0 && info.st_uid != ::geteuid())
+        return false;
+    return (info.st_mode & S_ISVTX) != 0 || (info.st_mode & 022) == 0;
+}
+
 // XDG_RUNTIME_DIR as it was while Qt starts its window system with the instance
-// folder in its place.
+// folder in its place, and WAYLAND_DISPLAY as it was where the display's socket is
+// named by its place meanwhile.
+struct SavedVariable
+{
+    bool wasSet = false;
+    QByteArray value;
+};
 bool g_runtimeFolderLent = false;
-bool g_runtimeVariableWasSet = false;
-QByteArray g_runtimeVariable;
+SavedVariable g_runtimeVariable;
+SavedVariable g_waylandVariable;
+bool g_waylandVariableChanged = false;
+
+SavedVariable saveVariable(const char *name)
+{
+    return {qEnvironmentVariableIsSet(name), qgetenv(name)};
+}
+
+void restoreVariable(const char *name, const SavedVariable &saved)
+{
+    if (saved.wasSet)
+        qputenv(name, saved.value);
+    else
+        qunsetenv(name);
+}
+
+// A Wayland display named relative to the runtime folder (the usual "wayland-0") would
+// be looked for in the lent folder, where it is not: for that moment it is named by
+// its full path in the runtime folder it is in, which the Wayland client library
+// takes as well.
+void nameWaylandSocketByPath(const QByteArray &runtimeFolder)
+{
+    QByteArray display = qgetenv("WAYLAND_DISPLAY");
+    if (display.isEmpty()) {
+        // Without the variable the library takes "wayland-0", where Qt is told to use Wayland.
+        if (!qgetenv("QT_QPA_PLATFORM").startsWith("wayland"))
+            return;
+        display = QByteArrayLiteral("wayland-0");
+    }
+    if (display.startsWith('/') || runtimeFolder.isEmpty())
+        return;
+    const QByteArray socketPath = runtimeFolder + '/' + display;
+    struct stat info
+    {
+    };
+    if (::stat(socketPath.constData(), &info) != 0 || !S_ISSOCK(info.st_mode))
+        return;
+    g_waylandVariable = saveVariable("WAYLAND_DISPLAY");
+    g_waylandVariableChanged = true;
+    qputenv("WAYLAND_DISPLAY", socketPath);
+}
 
 // Qt's choice of a window system looks for a display socket in the runtime folder.
 // Without a runtime folder of the user's own it makes one up in TMPDIR, says so on
 // standard error and leaves that folder behind, though nothing of this program goes
-// there. For that moment the variable names the folder of the instance lock (the
-// user's own, with no display socket in it); it is put back before anything else
-// runs, so no program started from here inherits it. Returns argc, to be called
+// there; it turns down a link to the user's own folder the same way. For that moment
+// the variable names the folder of the instance lock (the user's own, with no display
+// socket in it), or the folder the link leads to; it is put back before anything
+// else runs, so no program started from here inherits it. Returns argc, to be called
 // where the base is built.
 int &lendInstanceFolderToWindowSystemStart(int &argc)
 {
-    if (!usersOwnRuntimeFolder().isEmpty())
-        return argc;
-    const QString folder = DApplication::instanceFolder();
-    if (folder.isEmpty())
-        return argc;
-    g_runtimeVariableWasSet = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
-    g_runtimeVariable = qgetenv("XDG_RUNTIME_DIR");
+    QString folder = usersOwnRuntimeFolder();
+    if (!folder.isEmpty()) {
+        // The same folder by the path Qt accepts; a folder that is no link stays as it is.
+        const QString resolved = QFileInfo(folder).canonicalFilePath();
+        if (resolved.isEmpty() || resolved == folder)
+            return argc;
+        folder = resolved;
+    } else {
+        folder = DApplication::instanceFolder();
+        if (folder.isEmpty())
+            return argc;
+    }
+    g_runtimeVariable = saveVariable("XDG_RUNTIME_DIR");
+    nameWaylandSocketByPath(g_runtimeVariable.value);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
     g_runtimeFolderLent = true;
     return argc;
@@ -122,10 +220,11 @@ void putBackRuntimeVariable()
     if (!g_runtimeFolderLent)
         return;
     g_runtimeFolderLent = false;
-    if (g_runtimeVariableWasSet)
-        qputenv("XDG_RUNTIME_DIR", g_runtimeVariable);
-    else
-        qunsetenv("XDG_RUNTIME_DIR");
+    restoreVariable("XDG_RUNTIME_DIR", g_runtimeVariable);
+    if (g_waylandVariableChanged) {
+        g_waylandVariableChanged = false;
+        restoreVariable("WAYLAND_DISPLAY", g_waylandVariable);
+    }
 }
 
 }  // namespace
@@ -299,27 +398,27 @@ QString DApplication::instanceFolder()
         return runtime;
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         qCDebug(lcApp) << "XDG_RUNTIME_DIR" << qEnvironmentVariable("XDG_RUNTIME_DIR")
-                       << "is not a private folder of this user; the instance lock goes in the home folder";
+                       << "is not a private folder of this user; the instance lock goes in a folder of its own";
     // Otherwise a folder in the home the user database names, which no XDG_CACHE_HOME,
     // HOME or TMPDIR of one start moves: the demo, which has cache folders of its own,
     // and the user's own copy find each other there.
     const QString home = userDatabaseHome();
-    if (home.isEmpty())
-        return QString();
-    const QString folder = home + QStringLiteral("/.cache/quorin-driver-run");
-    const QByteArray path = QFile::encodeName(folder);
-    // Made one level at a time: a home that is not there is not made.
-    ::mkdir(QFile::encodeName(home + QStringLiteral("/.cache")).constData(), 0700);
-    ::mkdir(path.constData(), 0700);
-    // Only a real folder of this user's, closed to everybody else.
-    struct stat info
-    {
-    };
-    if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
-        return QString();
-    if ((info.st_mode & 077) != 0 && ::chmod(path.constData(), 0700) != 0)
-        return QString();
-    return folder;
+    if (!home.isEmpty()) {
+        // Made one level at a time: a home that is not there is not made.
+        ::mkdir(QFile::encodeName(home + QStringLiteral("/.cache")).constData(), 0700);
+        const QString folder = home + QStringLiteral("/.cache/quorin-driver-run");
+        if (makeOwnPrivateFolder(folder))
+            return folder;
+    }
+    // A home the program cannot write (read-only, or its .cache a file): a folder named
+    // after the user's number in the system's temporary folder, the same for every
+    // start. Another user can make that name first, as a folder, a file or a link; it is
+    // then not this user's, and is never used.
+    const QString root = sharedTempRoot();
+    const QString folder = root + QStringLiteral("/quorin-driver-") + QString::number(::geteuid());
+    if (holdsFoldersSafely(root) && makeOwnPrivateFolder(folder))
+        return folder;
+    return QString();
 }
 
 void DApplication::listenForLaterStarts()

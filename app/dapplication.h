@@ -44,11 +44,12 @@ public:
     DMainWidget *mainWindow() const { return m_mainWidget; }
 
     // The folder of the instance lock and socket: XDG_RUNTIME_DIR when it is set and
-    // the user's own (a folder of this user's of mode 0700), otherwise ~/.cache/quorin-driver-run in the home the user
-    // database names (made 0700), so that every start of one user finds the same
-    // folder whatever its XDG folders, HOME or TMPDIR. Never a folder that another
-    // user can write to, so nobody else's file can stand in the way; empty when there
-    // is no such folder.
+    // the user's own (a folder of this user's of mode 0700), otherwise
+    // ~/.cache/quorin-driver-run in the home the user database names (made 0700), and
+    // where that home cannot hold it, /tmp/quorin-driver-<uid> (made 0700), so that every
+    // start of one user finds the same folder whatever its XDG folders, HOME or TMPDIR.
+    // Never a link or a folder that another user owns or can write to, so nobody else's
+    // file can stand in the way; empty when there is no such folder.
     static QString instanceFolder();
 
 public Q_SLOTS:

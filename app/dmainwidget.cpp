@@ -72,21 +72,38 @@ QString themeNameOf(int index)
 // text (an isolate), and broken only after a separator inside it. Where the line
 // breaker would break otherwise (after the leading separator, which leaves a lone "/"
 // at a line's end, or at a hyphen in a name) a word joiner keeps it whole; a space
-// in a name, after which a line always may break, shows as a no-break space.
-QString pathForWrappedText(const QString &rawPath)
+// in a name, after which a line always may break, shows as a no-break space. A name
+// wider than widestWhole (in metrics) could not be kept on a line whole: it may break
+// after any of its characters instead of running past the line's end.
+QString pathForWrappedText(const QString &rawPath, const QFontMetrics &metrics, int widestWhole)
 {
     const QChar wordJoiner(0x2060);
+    const QChar anyBreak(0x200B);  // zero-width space
     const QString path = QString(rawPath).replace(QLatin1Char(' '), QChar(0x00A0));
     QString text(QChar(0x2066));  // left-to-right isolate
-    QTextBoundaryFinder lineBreaks(QTextBoundaryFinder::Line, path);
-    int from = 0;
-    for (int at = lineBreaks.toNextBoundary(); at > 0 && at < path.size(); at = lineBreaks.toNextBoundary()) {
-        text += path.midRef(from, at - from);
-        from = at;
-        if (at == 1 || path.at(at - 1) != QDir::separator())
+    int nameStart = 0;
+    while (nameStart < path.size()) {
+        int nameEnd = path.indexOf(QDir::separator(), nameStart);
+        nameEnd = nameEnd < 0 ? path.size() : nameEnd + 1;  // the separator after a name goes with it
+        const QString name = path.mid(nameStart, nameEnd - nameStart);
+        const bool tooWide = metrics.horizontalAdvance(name) > widestWhole;
+        QTextBoundaryFinder breaks(tooWide ? QTextBoundaryFinder::Grapheme : QTextBoundaryFinder::Line, name);
+        int from = 0;
+        for (int at = breaks.toNextBoundary(); at > 0 && at < name.size(); at = breaks.toNextBoundary()) {
+            text += name.midRef(from, at - from);
+            from = at;
+            if (tooWide) {
+                if (name.at(at) != QDir::separator())  // a separator stays on the line of its name
+                    text += anyBreak;
+            } else if (nameStart + at == 1 || name.at(at - 1) != QDir::separator())
+                text += wordJoiner;
+        }
+        text += name.midRef(from);
+        // Nothing breaks a line after the leading separator.
+        if (nameStart == 0 && name == QDir::separator())
             text += wordJoiner;
+        nameStart = nameEnd;
     }
-    text += path.midRef(from);
     return text + QChar(0x2069);  // pop directional isolate
 }
 
@@ -436,14 +453,20 @@ QWidget *DMainWidget::noticeNewCrashDump(const QString &dumpFolder)
         return nullptr;
     // Told once: when the settings cannot keep that, it is told again next time.
     SettingsFile::setValues(m_settingsPath, {{toldKey, newest}});
-    auto *box = new QMessageBox(QMessageBox::Warning, m_title,
-                                tr("The program ended unexpectedly last time. A report was saved in %1")
-                                    .arg(pathForWrappedText(QDir::toNativeSeparators(folder.absoluteFilePath(newest)))),
-                                QMessageBox::Ok, this);
+    auto *box = new QMessageBox(QMessageBox::Warning, m_title, QString(), QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("crashNotice"));
     // A path, never markup.
     box->setTextFormat(Qt::PlainText);
     ThemedDialog::apply(box);  // in the theme of the window it opens over, as the other notices
+    // A message box wraps its text on lines of about half the screen's width, at most
+    // 500 pixels, its icon and margins included; a name of the path wider than two
+    // thirds of that is let break anywhere, since one line could not hold it whole.
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const int lineWidth = screen ? qMin(screen->availableGeometry().width() / 2, 500) : 500;
+    box->ensurePolished();
+    box->setText(tr("The program ended unexpectedly last time. A report was saved in %1")
+                     .arg(pathForWrappedText(QDir::toNativeSeparators(folder.absoluteFilePath(newest)),
+                                             box->fontMetrics(), lineWidth * 2 / 3)));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
     box->show();

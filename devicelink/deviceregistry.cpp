@@ -263,10 +263,12 @@ DDeviceKeyboardLink *DeviceRegistry::openLink(const hidStructInfoAll &info,
         }
         if (settled)
             settled(guard.data());
-        if (m_settling.isEmpty() && m_afterLinksSettled) {
-            const std::function<void()> next = std::move(m_afterLinksSettled);
-            m_afterLinksSettled = nullptr;
-            next();
+        // Each one asked before; one that a continuation asks for anew waits for the next.
+        if (m_settling.isEmpty() && !m_afterLinksSettled.isEmpty()) {
+            const QList<std::function<void()>> waiting = std::move(m_afterLinksSettled);
+            m_afterLinksSettled.clear();
+            for (const std::function<void()> &next : waiting)
+                next();
         }
     });
     return link;
@@ -278,8 +280,7 @@ void DeviceRegistry::whenLinksSettled(std::function<void()> next)
         next();
         return;
     }
-    Q_ASSERT(!m_afterLinksSettled);
-    m_afterLinksSettled = std::move(next);
+    m_afterLinksSettled.append(std::move(next));
 }
 
 void DeviceRegistry::closeLinkThread(DDeviceKeyboardLink *link)

@@ -223,7 +223,8 @@ public:
     DDeviceKeyboardLink *openLink(const hidStructInfoAll &info,
                                   std::function<void(DDeviceKeyboardLink *)> settled = {});
     // Runs next once no link waits for its keyboard any more (at once when none does).
-    // Only the start-up and the notice under way wait so, one at a time.
+    // Every caller's next runs, in the order they asked: a wait that another one took
+    // the place of would never end, and with it the start-up or notice it belongs to.
     void whenLinksSettled(std::function<void()> next);
     // Tells every link's I/O thread to end and waits for it.
     void closeAllLinks();
@@ -320,7 +321,7 @@ private:
     int m_linkReadyWaitMs = kLinkReadyWaitMs;
     int m_linkCount = 0;
     QSet<const DDeviceKeyboardLink *> m_settling;
-    std::function<void()> m_afterLinksSettled;
+    QList<std::function<void()>> m_afterLinksSettled;
 
     DDeviceKeyboardLink *m_currentLink = nullptr;
     MainHidInterFace *m_currentHid = nullptr;

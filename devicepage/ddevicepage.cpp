@@ -223,7 +223,11 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(new Ui::DDeviceP
     registry->setParent(nullptr);
     registry->setParent(this);
 
-    // The enumeration runs once the main window is shown.
+    // The enumeration runs once the main window is shown. Till then the page is busy with
+    // its start-up: a device notice that comes first waits for it (the enumeration lists
+    // that device anyway) rather than opening links that the start-up's listing would
+    // drop while their I/O threads and waits ran on.
+    registry->setBusy(DeviceRegistry::StartUp, true);
     QTimer::singleShot(kEnumerateDelayMs, this, &DDevicePage::onLoadDeviceList);
 }
 

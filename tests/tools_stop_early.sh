@@ -75,6 +75,36 @@ run XDG_RUNTIME_DIR="$work/open-runtime" DISPLAY=:0 PATH="$work/fakebin:$PATH" H
 grep -qF "already runs for you (process $holder:" <<<"$out" \
   || fail "running copy, runtime folder of mode 0755: not named: $out"
 
+# A home that cannot hold the lock folder (its .cache a file): the program keeps its lock
+# in /tmp/quorin-driver-<uid>, and the running copy is found there. Only where that
+# folder is not there already (it is the user's real one), and removed afterwards.
+kill "$holder"
+wait "$holder" 2>/dev/null || true
+holder=
+shared="/tmp/quorin-driver-$(id -u)"
+if [ ! -e "$shared" ]; then
+  mkdir -m 700 "$shared"
+  made_shared="$shared"
+  trap 'cleanup; rm -rf "$made_shared"' EXIT
+  mkdir -p "$work/rohome"
+  : >"$work/rohome/.cache"
+  printf '#!/bin/sh\necho "me:x:%s:%s::%s:/bin/sh"\n' "$(id -u)" "$(id -g)" "$work/rohome" >"$work/fakebin/getent"
+  "$work/bin/quorin-driver" 300 &
+  holder=$!
+  printf '%s\nquorin-driver\n%s\n' "$holder" "$(hostname)" >"$shared/quorin-driver.lock"
+  run -u XDG_RUNTIME_DIR DISPLAY=:0 PATH="$work/fakebin:$PATH" BUILD_DIR=/dev/null/build
+  [ "$status" -eq 1 ] || fail "running copy, lock in $shared: exit $status, not 1: $out"
+  grep -qF "already runs for you (process $holder:" <<<"$out" || fail "running copy, lock in $shared: not named: $out"
+  kill "$holder"
+  wait "$holder" 2>/dev/null || true
+  holder=
+fi
+
+# Without HOME (env -i, a cron job) the script still gets as far as configuring.
+run -u HOME -u XDG_RUNTIME_DIR -u CCACHE_DIR DISPLAY=:0 PATH="$work/fakebin:$PATH" BUILD_DIR=/dev/null/build
+grep -q 'unbound variable' <<<"$out" && fail "no HOME: $out"
+grep -q 'configuring /dev/null/build failed' <<<"$out" || fail "no HOME: did not go on: $out"
+
 mkdir -p "$work/src/sdk"
 echo '#include "widgets/popup.h"' >"$work/src/sdk/reader.h"
 status=0

@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -176,6 +177,33 @@ private:
     QString m_log;
 };
 
+// A home folder the program cannot write into: mode 0555, and for root (whom no mode
+// stops) an empty read-only file system mounted there for as long as this lives.
+class ReadOnlyHome
+{
+public:
+    explicit ReadOnlyHome(const QString &path) : m_path(QFile::encodeName(path))
+    {
+        QDir().mkpath(path);
+        if (geteuid() == 0)
+            m_mounted
+                = ::mount("tmpfs", m_path.constData(), "tmpfs", MS_RDONLY | MS_NOSUID | MS_NODEV, "size=64k") == 0;
+        ::chmod(m_path.constData(), 0555);
+    }
+    ~ReadOnlyHome()
+    {
+        if (m_mounted)
+            ::umount2(m_path.constData(), MNT_DETACH);
+        ::chmod(m_path.constData(), 0700);
+    }
+    // Whether nothing can be made in it (false where root has no read-only mount).
+    bool isReadOnly() const { return geteuid() != 0 || m_mounted; }
+
+private:
+    QByteArray m_path;
+    bool m_mounted = false;
+};
+
 // A file system of its own at path with only bytesFree left, mounted for as long as
 // this lives (root only; a plain folder otherwise).
 class NearlyFullDisk
@@ -219,6 +247,9 @@ private Q_SLOTS:
     void secondStartEndsAndRaisesFirst();
     void instanceLockInUsersOwnFolder_data();
     void instanceLockInUsersOwnFolder();
+    void instanceLockNeverInAnotherUsersFolder_data();
+    void instanceLockNeverInAnotherUsersFolder();
+    void waylandStartWithRuntimeFolderOthersMayEnter();
     void logOnStartStaysHiddenOnlyWithAutoStart_data();
     void logOnStartStaysHiddenOnlyWithAutoStart();
     void startAfterHardKillComesUp();
@@ -288,21 +319,43 @@ void TestAppProcess::instanceLockInUsersOwnFolder_data()
 {
     // The mode of the folder XDG_RUNTIME_DIR names; 0: the variable is unset.
     QTest::addColumn<int>("runtimeDirMode");
+    // XDG_RUNTIME_DIR names a link to that folder.
+    QTest::addColumn<bool>("runtimeLink");
     QTest::addColumn<bool>("foreignRuntimeFolder");
     QTest::addColumn<bool>("secondStartElsewhere");
+    // The home the user database names: "writable", "read-only" or "cache is a file".
+    QTest::addColumn<QString>("homeKind");
+    // Inside the test's folder; "%uid" stands for the user's number.
     QTest::addColumn<QString>("expectedFolder");
-    QTest::newRow("XDG_RUNTIME_DIR set") << 0700 << false << false << "run";
-    QTest::newRow("XDG_RUNTIME_DIR unset") << 0 << false << false << ".cache/quorin-driver-run";
+    QTest::newRow("XDG_RUNTIME_DIR set") << 0700 << false << false << false << "writable"
+                                         << "run";
+    // A link to the user's own folder is that folder; Qt, which turns links down, is
+    // shown the folder itself while it starts.
+    QTest::newRow("XDG_RUNTIME_DIR a link to the user's own folder") << 0700 << true << false << false << "writable"
+                                                                     << "run";
+    QTest::newRow("XDG_RUNTIME_DIR unset") << 0 << false << false << false << "writable"
+                                           << "dbhome/.cache/quorin-driver-run";
     // Someone else made the runtime folder in the shared temporary folder first.
-    QTest::newRow("unset, temp runtime folder of another user") << 0 << true << false << ".cache/quorin-driver-run";
+    QTest::newRow("unset, temp runtime folder of another user") << 0 << false << true << false << "writable"
+                                                                << "dbhome/.cache/quorin-driver-run";
     // The demo gives its program cache folders of its own; a terminal may have another
     // temporary folder. The user's copies still find each other.
     QTest::newRow("unset, second start with other XDG_CACHE_HOME, HOME and TMPDIR")
-        << 0 << false << true << ".cache/quorin-driver-run";
+        << 0 << false << false << true << "writable"
+        << "dbhome/.cache/quorin-driver-run";
     // A runtime folder others may enter is not the user's own: the lock goes to the
     // home folder, the same for every start, whatever TMPDIR says.
     QTest::newRow("runtime folder of mode 0755, second start with other TMPDIR")
-        << 0755 << false << true << ".cache/quorin-driver-run";
+        << 0755 << false << false << true << "writable"
+        << "dbhome/.cache/quorin-driver-run";
+    // A home that cannot hold the folder: the user's folder in the shared temporary
+    // folder, whatever TMPDIR says.
+    QTest::newRow("unset, read-only home, second start with other TMPDIR") << 0 << false << false << true << "read-only"
+                                                                           << "tmp/quorin-driver-%uid";
+    QTest::newRow("unset, .cache a file") << 0 << false << false << false << "cache is a file"
+                                          << "tmp/quorin-driver-%uid";
+    QTest::newRow("runtime folder of mode 0755, read-only home") << 0755 << false << false << false << "read-only"
+                                                                 << "tmp/quorin-driver-%uid";
 }
 
 // Another user's files of the program's names in the shared temporary folder
@@ -311,8 +364,10 @@ void TestAppProcess::instanceLockInUsersOwnFolder_data()
 void TestAppProcess::instanceLockInUsersOwnFolder()
 {
     QFETCH(int, runtimeDirMode);
+    QFETCH(bool, runtimeLink);
     QFETCH(bool, foreignRuntimeFolder);
     QFETCH(bool, secondStartElsewhere);
+    QFETCH(QString, homeKind);
     QFETCH(QString, expectedFolder);
     if (foreignRuntimeFolder && geteuid() != 0)
         QSKIP("making another user's folder needs root");
@@ -320,7 +375,8 @@ void TestAppProcess::instanceLockInUsersOwnFolder()
     UserHome home;
     const QString tmp = home.path() + "/tmp";
     QVERIFY(QDir().mkpath(tmp));
-    QFile::setPermissions(tmp, QFileDevice::Permissions(0x7777));
+    // Open to all and sticky, as /tmp is.
+    QCOMPARE(::chmod(qPrintable(tmp), 01777), 0);
     for (const QString &name : {QString("quorin-driver"), QString("quorin-driver.lock")}) {
         QFile foreign(tmp + "/" + name);
         QVERIFY(foreign.open(QIODevice::WriteOnly));
@@ -335,13 +391,31 @@ void TestAppProcess::instanceLockInUsersOwnFolder()
         QVERIFY(QDir().mkpath(tmp + "/runtime-" + user));
         QCOMPARE(::chown(qPrintable(tmp + "/runtime-" + user), nobody, nobody), 0);
     }
+    const QString dbHome = home.path() + "/dbhome";
+    QVERIFY(QDir().mkpath(dbHome));
+    std::unique_ptr<ReadOnlyHome> readOnly;
+    if (homeKind == "read-only") {
+        readOnly = std::make_unique<ReadOnlyHome>(dbHome);
+        if (!readOnly->isReadOnly())
+            QSKIP("a read-only home needs a mount for root");
+    } else if (homeKind == "cache is a file") {
+        QFile cache(dbHome + "/.cache");
+        QVERIFY(cache.open(QIODevice::WriteOnly));
+    }
     // The window system Qt picks by itself, as at a desktop start.
-    QMap<QString, QString> env {{"TMPDIR", tmp}, {"QT_QPA_PLATFORM", QString()}};
+    QMap<QString, QString> env {{"TMPDIR", tmp},
+                                {"QT_QPA_PLATFORM", QString()},
+                                {"TAVRIX_TEST_USER_HOME", dbHome},
+                                {"TAVRIX_TEST_SHARED_TMP", tmp}};
     if (runtimeDirMode == 0)
         env.insert("XDG_RUNTIME_DIR", QString());
     else
         QCOMPARE(::chmod(qPrintable(home.runDir()), mode_t(runtimeDirMode)), 0);
-    const QString folder = home.path() + "/" + expectedFolder;
+    if (runtimeLink) {
+        QVERIFY(QFile::link(home.runDir(), home.path() + "/runlink"));
+        env.insert("XDG_RUNTIME_DIR", home.path() + "/runlink");
+    }
+    const QString folder = home.path() + "/" + QString(expectedFolder).replace("%uid", QString::number(geteuid()));
 
     App first(home, m_x.display(), {}, env, true);
     QVERIFY(first.waitForWindow());
@@ -350,7 +424,8 @@ void TestAppProcess::instanceLockInUsersOwnFolder()
     struct stat info
     {
     };
-    QCOMPARE(::stat(qPrintable(folder), &info), 0);
+    QCOMPARE(::lstat(qPrintable(folder), &info), 0);
+    QVERIFY(S_ISDIR(info.st_mode));
     QCOMPARE(info.st_uid, geteuid());
     QCOMPARE(info.st_mode & 0777, mode_t(0700));
     QCOMPARE(::stat(qPrintable(folder + "/quorin-driver"), &info), 0);
@@ -372,12 +447,126 @@ void TestAppProcess::instanceLockInUsersOwnFolder()
     // Neither start points at a runtime folder it does not use, nor leaves one behind.
     for (App *app : {&first, &second}) {
         const QString log = app->log();
-        QVERIFY2(!log.contains("XDG_RUNTIME_DIR") && !log.contains("runtime directory"), qPrintable(log));
+        QVERIFY2(!log.contains("XDG_RUNTIME_DIR") && !log.contains("runtime directory")
+                     && !log.contains("No private folder"),
+                 qPrintable(log));
     }
     if (!foreignRuntimeFolder) {
         for (const char *tmpName : {"tmp", "other-tmp"})
             QVERIFY(!QFileInfo::exists(home.path() + "/" + tmpName + "/runtime-" + user));
     }
+}
+
+void TestAppProcess::instanceLockNeverInAnotherUsersFolder_data()
+{
+    // What stands at the name of the user's folder in the shared temporary folder.
+    QTest::addColumn<QString>("squatter");
+    QTest::newRow("another user's folder") << "folder";
+    QTest::newRow("a link to a folder of the user's") << "link";
+    QTest::newRow("a file") << "file";
+}
+
+// The user's folder in the shared temporary folder is a name anybody can take first.
+// Taken, it is never used, nor is what a link there leads to: the program starts, says
+// that it has no private folder, and writes nothing there.
+void TestAppProcess::instanceLockNeverInAnotherUsersFolder()
+{
+    QFETCH(QString, squatter);
+    if (squatter == "folder" && geteuid() != 0)
+        QSKIP("making another user's folder needs root");
+    UserHome home;
+    const QString tmp = home.path() + "/tmp";
+    QVERIFY(QDir().mkpath(tmp));
+    QCOMPARE(::chmod(qPrintable(tmp), 01777), 0);
+    const QString dbHome = home.path() + "/dbhome";
+    QVERIFY(QDir().mkpath(dbHome));
+    QFile cache(dbHome + "/.cache");  // the home cannot hold the folder
+    QVERIFY(cache.open(QIODevice::WriteOnly));
+    cache.close();
+    const QString name = tmp + "/quorin-driver-" + QString::number(geteuid());
+    const QString target = home.path() + "/target";
+    QVERIFY(QDir().mkpath(target));
+    QCOMPARE(::chmod(qPrintable(target), 0700), 0);
+    if (squatter == "folder") {
+        QVERIFY(QDir().mkpath(name));
+        QCOMPARE(::chmod(qPrintable(name), 0777), 0);
+        QCOMPARE(::chown(qPrintable(name), 65534, 65534), 0);
+    } else if (squatter == "link") {
+        QVERIFY(QFile::link(target, name));
+    } else {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QMap<QString, QString> env {{"TMPDIR", tmp},
+                                      {"XDG_RUNTIME_DIR", QString()},
+                                      {"TAVRIX_TEST_USER_HOME", dbHome},
+                                      {"TAVRIX_TEST_SHARED_TMP", tmp}};
+    App app(home, m_x.display(), {}, env, true);
+    QVERIFY(app.waitForWindow());
+    QVERIFY(waitUntil([&] { return app.log().contains("No private folder for the instance lock"); }, 30000));
+    QCOMPARE(app.process().state(), QProcess::Running);
+    for (const QString &folder : {name, target})
+        QVERIFY2(!QFileInfo::exists(folder + "/quorin-driver.lock") && !QFileInfo::exists(folder + "/quorin-driver"),
+                 qPrintable(folder));
+    if (squatter != "file") {
+        struct stat info
+        {
+        };
+        QCOMPARE(::stat(qPrintable(name), &info), 0);
+        QCOMPARE(info.st_mode & 0777, mode_t(squatter == "folder" ? 0777 : 0700));
+    }
+}
+
+// Some systems give the runtime folder, which holds the Wayland display's socket, mode
+// 0755. The instance folder Qt is shown in its place while it starts must not hide that
+// socket: the program starts on the Wayland platform, with no runtime folder of Qt's
+// made in TMPDIR.
+void TestAppProcess::waylandStartWithRuntimeFolderOthersMayEnter()
+{
+    const QString weston = QStandardPaths::findExecutable("weston");
+    if (weston.isEmpty())
+        QSKIP("weston is not installed");
+    UserHome home;
+    const QString runtime = home.path() + "/wayland-run";
+    QVERIFY(QDir().mkpath(runtime));
+    QCOMPARE(::chmod(qPrintable(runtime), 0755), 0);
+    QProcess compositor;
+    QProcessEnvironment westonEnv = QProcessEnvironment::systemEnvironment();
+    westonEnv.insert("XDG_RUNTIME_DIR", runtime);
+    westonEnv.remove("DISPLAY");
+    westonEnv.remove("WAYLAND_DISPLAY");
+    compositor.setProcessEnvironment(westonEnv);
+    compositor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    compositor.setStandardOutputFile(QProcess::nullDevice());
+    compositor.start(weston, {"--backend=headless-backend.so", "--socket=wayland-test", "--idle-time=0"});
+    auto stopCompositor = qScopeGuard([&] {
+        compositor.terminate();
+        if (!compositor.waitForFinished(10000))
+            compositor.kill();
+    });
+    QVERIFY(compositor.waitForStarted(10000));
+    QVERIFY(waitUntil([&] { return QFileInfo(runtime + "/wayland-test").exists(); }, 30000));
+
+    const QString tmp = home.path() + "/tmp";
+    QVERIFY(QDir().mkpath(tmp));
+    const QMap<QString, QString> env {{"QT_QPA_PLATFORM", "wayland"},
+                                      {"WAYLAND_DISPLAY", "wayland-test"},
+                                      {"XDG_RUNTIME_DIR", runtime},
+                                      {"DISPLAY", QString()},
+                                      {"TMPDIR", tmp}};
+    App app(home, m_x.display(), {}, env, true);
+    // The instance socket is made once the window system has started.
+    const QString socket = home.path() + "/.cache/quorin-driver-run/quorin-driver";
+    QVERIFY2(waitUntil([&] { return QFileInfo::exists(socket) || app.process().state() != QProcess::Running; }, 60000),
+             qPrintable(app.log()));
+    QVERIFY2(app.process().state() == QProcess::Running, qPrintable(app.log()));
+    QLocalSocket peer;
+    peer.connectToServer(socket);
+    QVERIFY(peer.waitForConnected(10000));
+    const QString log = app.log();
+    QVERIFY2(!log.contains("wl_display") && !log.contains("runtime directory"), qPrintable(log));
+    const QString user = QString::fromLocal8Bit(getpwuid(geteuid())->pw_name);
+    QVERIFY(!QFileInfo::exists(tmp + "/runtime-" + user));
 }
 
 void TestAppProcess::logOnStartStaysHiddenOnlyWithAutoStart_data()

@@ -189,6 +189,7 @@ private Q_SLOTS:
     void keyboardThatCannotBeOpenedIsTold_data();
     void keyboardThatCannotBeOpenedIsTold();
     void eventsDuringStartUpWaitForIt();
+    void noticeBeforeEnumerationWaitsForIt();
     void clicksSwitchBetweenKeyboards();
     void clickDuringSwitchIsDropped();
     void reportsOfOtherKeyboardChangeNothing();
@@ -557,6 +558,26 @@ void TestDevicePage::eventsDuringStartUpWaitForIt()
     // The start-up opened the first keyboard as it would have; the click did nothing.
     QCOMPARE(rig.currentPath(), first->socketPath());
     QCOMPARE(page->getKeyboardLinkMap().size(), 3);
+}
+
+// A device notice that comes before the start-up's enumeration (the page is made, its
+// enumeration not yet run) waits for the start-up, which ends: one link per keyboard,
+// none left beside them with its I/O thread, and the first-start check is asked once.
+void TestDevicePage::noticeBeforeEnumerationWaitsForIt()
+{
+    Rig rig;
+    EmuDevice *first = rig.add("QM68", "a");
+    EmuDevice *second = rig.add("QR108", "b");
+    rig.page = new DDevicePage;
+    QSignalSpy checked(rig.page, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
+    rig.page->show();
+    rig.page->hidDeviceConnectChanging(DDevicePage::kChangeArrival, "hidPath");
+    QVERIFY(waitUntil([&] { return checked.count() > 0 && !rig.page->isBusy(); }, 20000));
+    // The first by path, as at any start.
+    QCOMPARE(rig.currentPath(), second->socketPath());
+    QCOMPARE(rig.page->getKeyboardLinkMap().keys(), (QStringList {second->socketPath(), first->socketPath()}));
+    QVERIFY(waitUntil([&] { return rig.page->findChildren<DDeviceKeyboardLink *>().size() == 2; }, 5000));
+    QCOMPARE(checked.count(), 1);
 }
 
 void TestDevicePage::clicksSwitchBetweenKeyboards()

@@ -233,13 +233,19 @@ void TestDeviceRegistry::linksAreCountedOverTheProcessAndGoWithTheirDevice()
     QCOMPARE(registry.threadIndex(second->socketPath()), 2);
     QCOMPARE(registry.links().keys(), (QStringList {first->socketPath(), second->socketPath()}));
 
-    // The wait for all links ends once, after each link's own.
+    // The wait for all links ends once, after each link's own; so does a second one
+    // asked meanwhile (a device notice beside the start-up), after the first.
     int ran = 0;
+    int alsoRan = 0;
     registry.whenLinksSettled([&] {
         ++ran;
         QCOMPARE(settled.size(), 2);
     });
-    QVERIFY(waitUntil([&] { return ran == 1; }, 10000));
+    registry.whenLinksSettled([&] {
+        QCOMPARE(ran, 1);
+        ++alsoRan;
+    });
+    QVERIFY(waitUntil([&] { return ran == 1 && alsoRan == 1; }, 10000));
     QVERIFY(settled.contains(registry.link(first->socketPath())));
     registry.whenLinksSettled([&] { ++ran; });  // none waits: at once
     QCOMPARE(ran, 2);

@@ -177,6 +177,8 @@ private Q_SLOTS:
     void crashDumpToldOncePerDump();
     void crashNoticeBreaksPathOnlyAtSeparators_data();
     void crashNoticeBreaksPathOnlyAtSeparators();
+    void crashNoticeKeepsTooLongNameWhole_data();
+    void crashNoticeKeepsTooLongNameWhole();
     void closeButtonHidesToTrayOrQuits_data();
     void closeButtonHidesToTrayOrQuits();
     void quitLeavesEventLoopWithZero();
@@ -1074,6 +1076,60 @@ void TestMainWidget::crashNoticeBreaksPathOnlyAtSeparators()
         layout.endLayout();
     }
     QVERIFY(brokeInside);
+}
+
+void TestMainWidget::crashNoticeKeepsTooLongNameWhole_data()
+{
+    crashNoticeBreaksPathOnlyAtSeparators_data();
+}
+
+// A folder name wider than a line of the notice (234 characters) breaks inside, where
+// it must: every line of the shown text fits the label, and the path keeps every
+// character. The short names around it still break only after their separators.
+void TestMainWidget::crashNoticeKeepsTooLongNameWhole()
+{
+    QFETCH(int, language);
+    QtLinguist linguist(QString::fromLocal8Bit(qgetenv("TAVRIX_BIN_DIR")) + "/translation");
+    QVERIFY(linguist.loadLanguage(language));
+    auto restore = qScopeGuard([&] { linguist.loadLanguage(QtLinguist::English); });
+    QTemporaryDir root;
+    const QString dumps = root.path() + "/" + QString(234, 'n') + "/quorin-driver/dump";
+    QVERIFY(QDir().mkpath(dumps));
+    QFile dump(dumps + "/2026_01_02_10_00_00.dmp");
+    QVERIFY(dump.open(QIODevice::WriteOnly));
+    DMainWidget w;
+    auto *box = qobject_cast<QMessageBox *>(w.noticeNewCrashDump(dumps));
+    QVERIFY(box);
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    const QString text = box->text();
+    const int start = text.indexOf(QChar(0x2066)) + 1;
+    const int end = text.indexOf(QChar(0x2069));
+    QVERIFY2(start > 0 && end > start, qPrintable(text));
+    QCOMPARE(text.mid(start, end - start).remove(QChar(0x2060)).remove(QChar(0x200B)).replace(QChar(0x00A0), ' '),
+             dump.fileName());
+
+    const QLabel *label = box->findChild<QLabel *>("qt_msgbox_label");
+    const int width = label->contentsRect().width();
+    QTextLayout layout(text, label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setTextDirection(box->layoutDirection());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    // The long name took break chances (zero-width spaces), and only it.
+    const int nameEnd = text.lastIndexOf(QChar(0x200B));
+    QVERIFY(nameEnd > start && !text.mid(nameEnd + 1).contains(QChar(0x200B)));
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        QVERIFY2(line.naturalTextWidth() <= width,
+                 qPrintable(QString("%1 px on a line of %2").arg(line.naturalTextWidth()).arg(width)));
+        const int at = line.textStart() + line.textLength();
+        // Past the long name: only after a separator.
+        if (at > nameEnd + 1 && at < end)
+            QVERIFY2(text.at(at - 1) == '/', qPrintable(text.mid(line.textStart(), line.textLength())));
+    }
+    layout.endLayout();
+    QVERIFY(box->frameGeometry().width() <= box->screen()->availableGeometry().width());
 }
 
 void TestMainWidget::closeButtonHidesToTrayOrQuits_data()

@@ -38,37 +38,51 @@ esac
 # named here, before anything is built. Its lock is where the program looks:
 # XDG_RUNTIME_DIR when it is set and yours (an absolute path of a folder you own, of
 # mode 0700 exactly, as the program checks it), else ~/.cache/quorin-driver-run in the
-# home the user database names (not HOME or XDG_CACHE_HOME, which the demo changes).
+# home the user database names (not HOME or XDG_CACHE_HOME, which the demo changes), or,
+# where that home cannot hold it, /tmp/quorin-driver-<your uid>. A live lock in any of
+# them is a running copy.
 private_runtime_folder() {
   local mode
   [[ "$1" == /* ]] && [ -d "$1" ] && [ -O "$1" ] && [ -w "$1" ] && [ -x "$1" ] || return 1
   mode="$(stat -L -c %a "$1" 2>/dev/null)" || return 1
   [ "${mode: -3}" = 700 ]
 }
+user_database_home() {
+  getent passwd "$(id -u)" | cut -d: -f6
+}
 running_copy() {
-  local runtime home pid exe
-  runtime="${XDG_RUNTIME_DIR:-}"
-  if ! private_runtime_folder "$runtime"; then
-    home="$(getent passwd "$(id -u)" | cut -d: -f6)"
-    [ -n "$home" ] || return 1
-    runtime="$home/.cache/quorin-driver-run"
+  local folders=() home folder pid exe
+  if private_runtime_folder "${XDG_RUNTIME_DIR:-}"; then
+    folders+=("$XDG_RUNTIME_DIR")
+  else
+    home="$(user_database_home)"
+    [ -z "$home" ] || folders+=("$home/.cache/quorin-driver-run")
+    folders+=("/tmp/quorin-driver-$(id -u)")
   fi
-  pid="$(head -n 1 "$runtime/quorin-driver.lock" 2>/dev/null)" || return 1
-  [[ "$pid" =~ ^[0-9]+$ ]] || return 1
-  exe="$(readlink "/proc/$pid/exe" 2>/dev/null)" || return 1
-  [ "$(basename "${exe% (deleted)}")" = quorin-driver ] || return 1
-  echo "run: the program already runs for you (process $pid: ${exe% (deleted)})." >&2
-  echo "     Only one copy runs per user: another start would just bring that copy's window to" >&2
-  echo "     the front. Quit it (Quit in its tray icon's menu, or: kill $pid), then start" >&2
-  echo "     tools/run.sh again. Nothing was $1." >&2
-  return 0
+  for folder in "${folders[@]}"; do
+    # Only a real folder of yours: another user's, or a link, holds no lock of the program's.
+    [ -d "$folder" ] && [ ! -L "$folder" ] && [ -O "$folder" ] || continue
+    pid="$(head -n 1 "$folder/quorin-driver.lock" 2>/dev/null)" || continue
+    [[ "$pid" =~ ^[0-9]+$ ]] || continue
+    exe="$(readlink "/proc/$pid/exe" 2>/dev/null)" || continue
+    [ "$(basename "${exe% (deleted)}")" = quorin-driver ] || continue
+    echo "run: the program already runs for you (process $pid: ${exe% (deleted)})." >&2
+    echo "     Only one copy runs per user: another start would just bring that copy's window to" >&2
+    echo "     the front. Quit it (Quit in its tray icon's menu, or: kill $pid), then start" >&2
+    echo "     tools/run.sh again. Nothing was $1." >&2
+    return 0
+  done
+  return 1
 }
 if running_copy "built or started"; then
   exit 1
 fi
 
 bash tools/install-deps.sh run
-export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/quorin-ccache}"
+# The compiler cache in the home folder; without HOME (a cron job, env -i), the one the
+# user database names, or else beside the build.
+cache_home="${HOME:-$(user_database_home)}"
+export CCACHE_DIR="${CCACHE_DIR:-${cache_home:-$build}/.cache/quorin-ccache}"
 export CCACHE_BASEDIR="$top"
 export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
 if [ -x "$build/bin/quorin-driver" ]; then
