@@ -826,9 +826,10 @@ drawn_box() {  # IMAGE
   convert "$1" -fill "$weston_background" -draw 'rectangle 0,0 40,40' -transparent "$weston_background" \
     -format '%@' info: 2>/dev/null | sed -n 's/^\([0-9]*\)x\([0-9]*\)+\([0-9]*\)+\([0-9]*\)$/\3 \4 \1 \2/p'
 }
-# "x y w h" of what differs between two images above row Y; nothing when nothing does.
-changed_above() {  # BEFORE AFTER Y
-  convert "$1" "$2" -compose difference -composite -crop "1366x$3+0+0" +repage -threshold 2% \
+# "x y w h" of what differs between two images inside the box X Y W H; nothing when
+# nothing does.
+changed_in() {  # BEFORE AFTER X Y W H
+  convert "$1" "$2" -compose difference -composite -crop "$5x$6+$3+$4" +repage -threshold 2% \
     -format '%@' info: 2>/dev/null | sed -n 's/^\([0-9]*\)x\([0-9]*\)+\([0-9]*\)+\([0-9]*\)$/\3 \4 \1 \2/p'
 }
 # Sets MAIN_BOX to the main window's "x y w h" once it shows: through Xwayland as the X
@@ -851,19 +852,22 @@ main_on_weston() {  # PLATFORM
 }
 # The pop-up opened by the field at X Y (its top edge) lies just above it, over it:
 # what changed above the field since BEFORE is a pop-up's height and ends at the field.
+# Sets POPUP_BOX to that box.
 popup_at_field() {  # BEFORE X Y
   local bx by bw bh
   import -window root "$U/now.png" 2>/dev/null || return 1
-  read -r bx by bw bh <<<"$(changed_above "$1" "$U/now.png" $(($3 - 3)))"
+  read -r bx by bw bh <<<"$(changed_in "$1" "$U/now.png" 0 0 1366 $(($3 - 3)))"
   [ -n "$bh" ] && [ "$bh" -ge 250 ] && [ "$bh" -le 420 ] && [ $((by + bh)) -ge $(($3 - 40)) ] \
-    && [ "$bx" -le "$2" ] && [ $((bx + bw)) -ge "$2" ]
+    && [ "$bx" -le "$2" ] && [ $((bx + bw)) -ge "$2" ] || return 1
+  POPUP_BOX="$bx $by $bw $bh"
 }
-# Nothing as large as a pop-up above the field at Y differs from BEFORE (the chosen
-# key's mark on the picture may): the pop-up has gone.
-popup_gone() {  # BEFORE Y
-  local bx by bw bh
+# Where the pop-up lay (POPUP_BOX), nothing as large as a pop-up differs from BEFORE
+# (the chosen key's mark on the picture under it may): the pop-up has gone.
+popup_gone() {  # BEFORE
+  local px py pw ph bx by bw bh
+  read -r px py pw ph <<<"$POPUP_BOX"
   import -window root "$U/now.png" 2>/dev/null || return 1
-  read -r bx by bw bh <<<"$(changed_above "$1" "$U/now.png" $(($2 - 3)))"
+  read -r bx by bw bh <<<"$(changed_in "$1" "$U/now.png" "$px" "$py" "$pw" "$ph")"
   [ -z "$bh" ] || [ "$bh" -lt 100 ] || [ "$bw" -lt 100 ]
 }
 # An orange border (the dialog's) within a pixel of X Y.
@@ -906,7 +910,8 @@ weston_popup_check() {  # NAME TYPE_X FIELD_X FIELD_Y
   import -window root "$shots/weston_${PLATFORM}_${1// /_}.png" 2>/dev/null
   click $((x + 118)) $((y + 450))  # the device list, beside the pop-up
   xdotool mousemove "$fx" "$fy"
-  if ! wait_state "the $1 pop-up closed by a click outside" 60 popup_gone "$U/before.png" "$top"; then
+  if ! wait_state "the $1 pop-up closed by a click outside" 60 popup_gone "$U/before.png"; then
+    cp "$U/before.png" "$shots/weston_${PLATFORM}_before.png"
     cp "$U/now.png" "$shots/weston_${PLATFORM}_failed.png"
     return 1
   fi
