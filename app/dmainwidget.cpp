@@ -16,6 +16,7 @@
 #include "ui_dmainwidget.h"
 #include "widgets/accessiblecontrols.h"
 #include "widgets/chosenmark.h"
+#include "widgets/dialogoverwindow.h"
 #include "widgets/disabledlook.h"
 #include "widgets/focusring.h"
 #include "widgets/questiondialog.h"
@@ -1070,6 +1071,9 @@ QWidget *DMainWidget::showDimmingLayer()
         m_dimmingLayer = new QWidget(this, Qt::FramelessWindowHint);
         m_dimmingLayer->setObjectName(QStringLiteral("widget"));
         m_dimmingLayer->setAttribute(Qt::WA_StyledBackground);
+        // A click on the dimmed window does nothing while its dialog shows (where the
+        // dialog lies inside the window, nothing else blocks it).
+        m_dimmingLayer->setAttribute(Qt::WA_NoMousePropagation);
         m_dimmingLayer->setStyleSheet(
             QStringLiteral("#widget {background-color:rgba(10, 10, 10, 100); border-radius:0px;}"));
     }
@@ -1095,7 +1099,7 @@ void DMainWidget::on_pushButton_Setting_clicked()
     connect(dialog, SIGNAL(sigUpdateApp()), this, SLOT(onUpdateApp()));
     connect(dialog, SIGNAL(sigChangeAppTheme(int)), this, SLOT(onChangeAppTheme(int)));
     connect(dialog, SIGNAL(sigFirmwareUpgradeCheck()), this, SLOT(onFirmwareUpgradeCheck()));
-    centreOverWindow(dialog);
+    showDialogOverWindow(dialog, this);
 }
 
 void DMainWidget::onShowMacroPage()

@@ -14,6 +14,7 @@
 #include "sdk/chipupgradelibrary.h"
 #include "sdk/deviceport.h"
 #include "widgets/cbnotice.h"
+#include "widgets/dialogoverwindow.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -402,9 +403,7 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
         connect(m_devicePage, &DDevicePage::sigKeyboardsChanged, dialog, [this] { followUpgradeRows(); });
     if (isUpgradeRunning())
         dialog->showRunningUpgrade(m_firmwareUpdate->keyboardPath(), m_firmwareUpdate->percent());
-    dialog->move(x() + (width() - dialog->width()) / 2, y() + (height() - dialog->height()) / 2);
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->show();
+    showDialogOverWindow(dialog, this);
 }
 
 void DMainWidget::onUpdateFirmwareWindowClose()

@@ -54,4 +54,30 @@ bool inputFocus(quintptr *nativeWindow)
     return true;
 }
 
+bool giveInputFocus(quintptr nativeWindow)
+{
+    Display *display = nativeWindow ? ownDisplay() : nullptr;
+    if (!display)
+        return false;
+    // A window that is gone must not end the process: Xlib's default handler exits.
+    int (*const previous)(Display *, XErrorEvent *) = XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
+    XSetInputFocus(display, static_cast<Window>(nativeWindow), RevertToParent, CurrentTime);
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    return true;
+}
+
+bool onWaylandPlatform()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+bool onWaylandDesktop()
+{
+    // An X11 program on a Wayland desktop (Xwayland) finds the desktop's Wayland
+    // display in its environment, as the session sets it for every program.
+    return onWaylandPlatform() || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        || qgetenv("XDG_SESSION_TYPE") == "wayland";
+}
+
 }  // namespace WindowPlace

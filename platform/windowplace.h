@@ -16,5 +16,15 @@ bool originOnScreen(quintptr nativeWindow, QPoint *origin);
 // focus events the toolkit has still to hear of. 0 where the focus is on no window (or
 // follows the pointer). False where it cannot be asked (not X11, no display).
 bool inputFocus(quintptr *nativeWindow);
+// Gives the keyboard focus to the native window now, whatever focus change the server
+// has seen last (a window manager's, timed by its own clock). False where it cannot.
+bool giveInputFocus(quintptr nativeWindow);
+
+// Whether the program runs on a Wayland desktop, where the compositor decides where each
+// top-level window goes, whatever place the program asks for: on Qt's Wayland platform,
+// and on X11 through the desktop's Xwayland.
+bool onWaylandDesktop();
+// Whether it runs on Qt's Wayland platform itself.
+bool onWaylandPlatform();
 
 }  // namespace WindowPlace

@@ -12,6 +12,7 @@
 #include "keyboardview/softkeyboardbutcustom.h"
 #include "keys/dchangekeypage.h"
 #include "keys/dkeycombinationpage.h"
+#include "keys/dkeyfunctionpage.h"
 #include "model/keyoperateinfo.h"
 #include "platform/windowcompositing.h"
 #include "sdk/tavrixxml.h"
@@ -171,6 +172,34 @@ QByteArray storedValue(const QByteArray &layer, int key)
     return keyOperateField(info.value);
 }
 
+// The program's key capture holds the X keyboard while a pop-up opened by the pointer
+// shows (the X11 hook's grab, taken from a connection of its own): the same here, so
+// that the window manager and Qt see the focus events a user's desktop gives them.
+void captureKeysLikeTheProgram(DKeyPickerPage *page)
+{
+    QObject::connect(page, &DKeyFunctionPage::sigMessageStartOrStopHook, page, [](bool start) {
+        if (start)
+            XServerKeys::holdKeyboard();
+        else
+            XServerKeys::releaseKeyboard();
+    });
+}
+
+std::unique_ptr<DKeyPickerPage> shownPickerPage(bool combination)
+{
+    std::unique_ptr<DKeyPickerPage> page;
+    if (combination)
+        page.reset(new DKeyCombinationPage);
+    else
+        page.reset(new DChangeKeyPage);
+    page->resize(700, 400);
+    page->move(80, 420);
+    page->loadKeyInfo();
+    captureKeysLikeTheProgram(page.get());
+    page->show();
+    return page;
+}
+
 }  // namespace
 
 class TestDesktopPopups : public QObject
@@ -184,6 +213,10 @@ private Q_SLOTS:
     void keyPickerStaysOpenAndPicks();
     void keyPickerByKeysAlone();
     void keyPickerClosesOnlyForAnotherProgram();
+    void keyPickerStaysThroughFocusMovedWithoutAClick_data();
+    void keyPickerStaysThroughFocusMovedWithoutAClick();
+    void keyPickerStaysOpenEveryTime_data();
+    void keyPickerStaysOpenEveryTime();
     void menuPopupTakesAClickAfterASecond();
     void popupsStayOnTheScreen();
     void hoverMarkGoesWhenThePointerEntersTheTip();
@@ -353,6 +386,81 @@ void TestDesktopPopups::keyPickerClosesOnlyForAnotherProgram()
     QVERIFY(other);
     const auto drop = qScopeGuard([other] { XServerKeys::dropWindow(other); });
     QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), kDesktopWaitMs);
+}
+
+void TestDesktopPopups::keyPickerStaysThroughFocusMovedWithoutAClick_data()
+{
+    QTest::addColumn<bool>("combination");
+    QTest::newRow("remap key") << false;
+    QTest::newRow("key combination") << true;
+}
+
+// On a busy machine the pop-ups closed by themselves at once, and stayed closed: the
+// window manager, late with the opening click, moved the focus back to the page
+// after the pop-up had it, once or more, with no click of the user's. The pop-up stays, takes the activation back and
+// takes a key each time; a click on the page still closes it.
+void TestDesktopPopups::keyPickerStaysThroughFocusMovedWithoutAClick()
+{
+    QFETCH(bool, combination);
+    std::unique_ptr<DKeyPickerPage> page = shownPickerPage(combination);
+    QVERIFY(QTest::qWaitForWindowActive(page.get(), kDesktopWaitMs));
+    const auto release = qScopeGuard([] { XServerKeys::releaseKeyboard(); });
+    QVERIFY(clickAt(centreOf(page->pickEdit())));
+    ArrowWidget *popup = page->popup();
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible() && popup->isActiveWindow(), kDesktopWaitMs);
+    auto *keyboard = popup->findChild<DSoftKeyboardPage *>();
+    QVERIFY(keyboard);
+    // A combination is whole with its first key that is no modifier.
+    const QList<int> keys = combination ? QList<int> {kLeftCtrl, kKeyA} : QList<int> {kKeyA, kKeyB, kKeyA};
+    for (int round = 0; round < keys.size(); ++round) {
+        DeactivationSeen deactivated(popup);
+        QVERIFY(XServerKeys::moveFocus(page->winId()));
+        QVERIFY2(waitUntil([&] { return deactivated.seen() || !popup->isVisible(); }, kDesktopWaitMs),
+                 "the pop-up kept the activation");
+        QVERIFY2(popup->isVisible(), qPrintable(QStringLiteral("closed without a click, round %1").arg(round)));
+        QTRY_VERIFY_WITH_TIMEOUT(popup->isActiveWindow(), kDesktopWaitMs);
+        const QString before = page->pickEdit()->text();
+        QVERIFY(clickAt(centreOf(keyboard->keyButtons().value(keys.at(round)))));
+        QTRY_VERIFY(page->pickEdit()->text() != before);
+        QVERIFY(popup->isVisible());
+    }
+    QVERIFY(clickAt(page->mapToGlobal(QPoint(page->width() - 5, page->height() - 5))));
+    QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), kDesktopWaitMs);
+    QVERIFY(!popup->isPopupShown());
+    QTRY_VERIFY_WITH_TIMEOUT(XServerKeys::keyboardIsFree(), kDesktopWaitMs);  // the capture ended with it
+}
+
+void TestDesktopPopups::keyPickerStaysOpenEveryTime_data()
+{
+    QTest::addColumn<bool>("combination");
+    QTest::newRow("remap key") << false;
+    QTest::newRow("key combination") << true;
+}
+
+// Opened again and again by a click, as a user does, with the key capture holding the
+// keyboard: every opening stays until the user closes it (3 of 14 closed by
+// themselves at once on a loaded machine). tools/test-under-load.sh runs it with
+// every core busy.
+void TestDesktopPopups::keyPickerStaysOpenEveryTime()
+{
+    QFETCH(bool, combination);
+    std::unique_ptr<DKeyPickerPage> page = shownPickerPage(combination);
+    QVERIFY(QTest::qWaitForWindowActive(page.get(), kDesktopWaitMs));
+    const auto release = qScopeGuard([] { XServerKeys::releaseKeyboard(); });
+    ArrowWidget *popup = page->popup();
+    for (int round = 0; round < 8; ++round) {
+        QSignalSpy closed(popup, &ArrowWidget::sigArrowWidgetHide);
+        QVERIFY(clickAt(centreOf(page->pickEdit())));
+        QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible() && popup->isActiveWindow(), kDesktopWaitMs);
+        // What a late window manager does comes within this; nothing shows it will not.
+        QTest::qWait(300);
+        QVERIFY2(popup->isVisible() && closed.isEmpty(),
+                 qPrintable(QStringLiteral("the pop-up closed by itself, opening %1").arg(round + 1)));
+        // (The stand-in capture holds the keys: a click closes it.)
+        QVERIFY(clickAt(page->mapToGlobal(QPoint(page->width() - 5, page->height() - 5))));
+        QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), kDesktopWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(page->isActiveWindow() && XServerKeys::keyboardIsFree(), kDesktopWaitMs);
+    }
 }
 
 // Every menu built on the same frame (a profile's, a macro's) is opened this way.

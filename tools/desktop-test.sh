@@ -18,7 +18,7 @@ pattern="${1:-}"
 shots="$build/tests/screenshots/desktop"
 mkdir -p "$shots"
 
-for tool in Xvfb openbox xcompmgr xdotool xwininfo xprop import; do
+for tool in Xvfb openbox xcompmgr xdotool xwininfo xprop import convert weston; do
   command -v "$tool" >/dev/null || { echo "desktop-test: $tool is missing (tools/install-deps.sh)" >&2; exit 1; }
 done
 for exe in quorin-driver kbemu faketray; do
@@ -65,7 +65,8 @@ new_user() {
 }
 user_env() {
   echo HOME="$U" XDG_CONFIG_HOME="$U/.config" XDG_DATA_HOME="$U/.local/share" XDG_CACHE_HOME="$U/.cache" \
-    XDG_RUNTIME_DIR="$U/run" TMPDIR="$U/tmp" TAVRIX_EMU_DIR="$U/emu" QT_QPA_PLATFORM=xcb
+    XDG_RUNTIME_DIR="$U/run" TMPDIR="$U/tmp" TAVRIX_EMU_DIR="$U/emu" QT_QPA_PLATFORM=xcb \
+    WAYLAND_DISPLAY= XDG_SESSION_TYPE=x11
 }
 settings_file() { echo "$U/.local/share/quorin-driver/UserConfig/TavrixConfig.ini"; }
 dump_dir() { echo "$U/.local/share/quorin-driver/dump"; }
@@ -783,11 +784,180 @@ case_firmware_dialog_escape_closes() {
   ends_cleanly "ended"
 }
 
+# ---- a Wayland desktop --------------------------------------------------------
+# weston runs on an X server of its own (Xvfb, no window manager) through its X11
+# backend: its output is a window filling that screen, the pointer and keys xdotool
+# gives there reach weston's seat as a user's hand does, and the screen shows what
+# weston draws. (Its headless backend has neither a seat to click with nor a picture to
+# read back.) Xwayland beside it serves X11 programs; XWAYLAND is its display. The
+# case's DISPLAY (for xdotool and import) is weston's server.
+weston_background='#204060'
+weston_ready() {
+  local w
+  [ -S "$U/run/wayland-test" ] && grep -q 'xserver listening on display' "$U/weston.log" 2>/dev/null || return 1
+  w="$(xwininfo -root -children 2>/dev/null | awk '/"Weston Compositor/ {print $1; exit}')"
+  [ -n "$w" ] && viewable "$w" && [ "$(geometry "$w")" = "0 0 1366 768" ]
+}
+start_weston() {
+  command -v weston >/dev/null || { fail "weston is missing (tools/install-deps.sh)"; return 1; }
+  Xvfb -displayfd 9 -screen 0 1366x768x24 -nolisten tcp -noreset 9>"$U/display" >"$U/xvfb.log" 2>&1 &
+  pids+=($!)
+  wait_state "weston's X server" 60 test -s "$U/display" || return 1
+  DISPLAY=":$(head -n1 "$U/display")"
+  printf '[core]\nidle-time=0\n[shell]\npanel-position=none\nbackground-color=0xff204060\nlocking=false\n%s\n' \
+    'animation=none' >"$U/weston.ini"
+  env $(user_env) weston --backend=x11-backend.so --use-pixman --width=1366 --height=768 --config="$U/weston.ini" \
+    --socket=wayland-test --xwayland >"$U/weston.log" 2>&1 &
+  pids+=($!)
+  wait_state "weston and its Xwayland" 90 weston_ready || return 1
+  XWAYLAND="$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$U/weston.log" | head -n1)"
+}
+# The program on weston, on Qt's PLATFORM (wayland, or xcb through Xwayland), in the
+# environment a Wayland session gives every program.
+start_app_on_weston() {  # PLATFORM
+  env $(user_env) QT_QPA_PLATFORM="$1" WAYLAND_DISPLAY=wayland-test XDG_SESSION_TYPE=wayland DISPLAY="$XWAYLAND" \
+    "$bin/quorin-driver" >"$U/app.log" 2>&1 &
+  APP_PID=$!
+  pids+=($APP_PID)
+}
+# "x y w h" of what is drawn over weston's background in IMAGE (the pointer's corner
+# left out); nothing when nothing is.
+drawn_box() {  # IMAGE
+  convert "$1" -fill "$weston_background" -draw 'rectangle 0,0 40,40' -transparent "$weston_background" \
+    -format '%@' info: 2>/dev/null | sed -n 's/^\([0-9]*\)x\([0-9]*\)+\([0-9]*\)+\([0-9]*\)$/\3 \4 \1 \2/p'
+}
+# "x y w h" of what differs between two images inside the box X Y W H; nothing when
+# nothing does.
+changed_in() {  # BEFORE AFTER X Y W H
+  convert "$1" "$2" -compose difference -composite -crop "$5x$6+$3+$4" +repage -threshold 2% \
+    -format '%@' info: 2>/dev/null | sed -n 's/^\([0-9]*\)x\([0-9]*\)+\([0-9]*\)+\([0-9]*\)$/\3 \4 \1 \2/p'
+}
+# Sets MAIN_BOX to the main window's "x y w h" once it shows: through Xwayland as the X
+# server has it, on Wayland as drawn (where no program learns its place).
+main_on_weston() {  # PLATFORM
+  local w box
+  if [ "$1" = xcb ]; then
+    w="$(DISPLAY="$XWAYLAND" xdotool search --all --pid "$APP_PID" --name '^Quorin$' 2>/dev/null | head -n1)"
+    [ -n "$w" ] && DISPLAY="$XWAYLAND" viewable "$w" || return 1
+    MAIN_BOX="$(DISPLAY="$XWAYLAND" geometry "$w")"
+  else
+    import -window root "$U/main.png" 2>/dev/null || return 1
+    box="$(drawn_box "$U/main.png")"
+    [ -n "$box" ] && [ "$(echo "$box" | cut -d' ' -f3)" -ge 900 ] || return 1
+    MAIN_BOX="$box"
+  fi
+  local x y ww hh
+  read -r x y ww hh <<<"$MAIN_BOX"
+  stands_out $((x + 600)) $((y + 290)) $((x + 300)) $((y + 150))  # the keyboard picture is in
+}
+# The pop-up opened by the field at X Y (its top edge) lies just above it, over it:
+# what changed above the field since BEFORE is a pop-up's height and ends at the field.
+# Sets POPUP_BOX to that box.
+popup_at_field() {  # BEFORE X Y
+  local bx by bw bh
+  import -window root "$U/now.png" 2>/dev/null || return 1
+  read -r bx by bw bh <<<"$(changed_in "$1" "$U/now.png" 0 0 1366 $(($3 - 3)))"
+  [ -n "$bh" ] && [ "$bh" -ge 250 ] && [ "$bh" -le 420 ] && [ $((by + bh)) -ge $(($3 - 40)) ] \
+    && [ "$bx" -le "$2" ] && [ $((bx + bw)) -ge "$2" ] || return 1
+  POPUP_BOX="$bx $by $bw $bh"
+}
+# Where the pop-up lay (POPUP_BOX), nothing as large as a pop-up differs from BEFORE
+# (the chosen key's mark on the picture under it may): the pop-up has gone.
+popup_gone() {  # BEFORE
+  local px py pw ph bx by bw bh
+  read -r px py pw ph <<<"$POPUP_BOX"
+  import -window root "$U/now.png" 2>/dev/null || return 1
+  read -r bx by bw bh <<<"$(changed_in "$1" "$U/now.png" "$px" "$py" "$pw" "$ph")"
+  [ -z "$bh" ] || [ "$bh" -lt 100 ] || [ "$bw" -lt 100 ]
+}
+# An orange border (the dialog's) within a pixel of X Y.
+border_near() {  # IMAGE X Y
+  convert "$1" -crop "3x3+$(($2 - 1))+$(($3 - 1))" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-Fa-f]\{6\}' \
+    | while read -r c; do [ $((16#${c:1:2} - 16#${c:5:2})) -ge 100 ] && exit 0; done
+}
+# The Settings dialog (700x500) lies over the middle of the main window: its border
+# runs where a dialog centred there has its four edges.
+settings_over_main() {
+  local x y w h dx dy
+  read -r x y w h <<<"$MAIN_BOX"
+  dx=$((x + (w - 700) / 2))
+  dy=$((y + (h - 500) / 2))
+  import -window root "$U/now.png" 2>/dev/null || return 1
+  border_near "$U/now.png" $((dx + 350)) "$dy" && border_near "$U/now.png" "$dx" $((dy + 250)) \
+    && border_near "$U/now.png" $((dx + 699)) $((dy + 250)) && border_near "$U/now.png" $((dx + 350)) $((dy + 499))
+}
+settings_gone() { ! settings_over_main; }
+# One key pop-up: its type's button at TYPE_X, then its field at FIELD_X FIELD_Y
+# (points on the main window). It opens above its field and a click beside it, on the
+# device list, closes it.
+weston_popup_check() {  # NAME TYPE_X FIELD_X FIELD_Y
+  local x y w h fx fy top
+  read -r x y w h <<<"$MAIN_BOX"
+  fx=$((x + $3))
+  fy=$((y + $4))
+  top=$((fy - 14))  # the field's top edge
+  click $((x + $2)) $((y + 533))
+  wait_state "the $1 page" 60 stands_out "$fx" "$top" "$fx" $((top - 10)) || return 1
+  # The pointer rests on the field in both pictures (weston draws it into the screen).
+  xdotool mousemove "$fx" "$fy"
+  import -window root "$U/before.png" 2>/dev/null
+  click "$fx" "$fy"
+  if ! wait_state "the $1 pop-up at its field" 60 popup_at_field "$U/before.png" "$fx" "$top"; then
+    cp "$U/before.png" "$shots/weston_${PLATFORM}_before.png"
+    cp "$U/now.png" "$shots/weston_${PLATFORM}_failed.png"
+    return 1
+  fi
+  import -window root "$shots/weston_${PLATFORM}_${1// /_}.png" 2>/dev/null
+  click $((x + 118)) $((y + 450))  # the device list, beside the pop-up
+  xdotool mousemove "$fx" "$fy"
+  if ! wait_state "the $1 pop-up closed by a click outside" 60 popup_gone "$U/before.png"; then
+    cp "$U/before.png" "$shots/weston_${PLATFORM}_before.png"
+    cp "$U/now.png" "$shots/weston_${PLATFORM}_failed.png"
+    return 1
+  fi
+}
+weston_case() {  # PLATFORM
+  PLATFORM="$1"
+  new_user "weston-$1"
+  start_weston || return
+  start_emu --model QB84 --tag a || { fail "no keyboard"; return; }
+  start_app_on_weston "$1"
+  xdotool mousemove 5 5
+  wait_state "the main window on weston" 90 main_on_weston "$1" || return
+  local x y w h
+  read -r x y w h <<<"$MAIN_BOX"
+  echo "    main window at $x,$y size ${w}x$h"
+  click $((x + 609)) $((y + 300))  # A on the keyboard picture
+  xdotool mousemove $((x + 393)) $((y + 533))
+  wait_state "A chosen" 60 reddish $((x + 596)) $((y + 300)) || return
+  weston_popup_check "Remap Key" 393 651 679 || return
+  weston_popup_check "Key Combination" 423 651 679 || return
+  click $((x + w - 133)) $((y + 22))  # the title bar's gear: Settings
+  wait_state "Settings over the middle of the main window" 60 settings_over_main || return
+  import -window root "$shots/weston_${PLATFORM}_settings.png" 2>/dev/null
+  xdotool key Escape
+  wait_state "Settings closed by Escape" 60 settings_gone || return
+  kill -TERM "$APP_PID"
+  ends_cleanly "ended"
+}
+# On a Wayland desktop (weston) the program behaves as on X11 both ways it may run
+# there: the key pop-ups open at their field and close on a click outside, and
+# Settings opens over the main window.
+case_wayland_popups_and_dialog() {
+  local -x DISPLAY="$DISPLAY"
+  weston_case wayland
+}
+case_xwayland_popups_and_dialog() {
+  local -x DISPLAY="$DISPLAY"
+  weston_case xcb
+}
+
 for name in popups_with_real_pointer popups_drawn_whole_with_compositor key_popup_escape_cancels window_moves \
   window_resizes window_fits_small_screen close_without_tray_quits autoup_without_tray_minimised \
   tray_close_hides_and_quit_ends wm_close_ends_with_tray dialog_closed_while_hidden \
   tray_gone_window_back crash_told_once firmware_goes_into_chosen_keyboard firmware_update_outlives_its_dialog \
-  quit_waits_for_firmware_update quit_waits_for_download firmware_second_row_usable firmware_dialog_escape_closes; do
+  quit_waits_for_firmware_update quit_waits_for_download firmware_second_row_usable firmware_dialog_escape_closes \
+  wayland_popups_and_dialog xwayland_popups_and_dialog; do
   run_case "$name"
 done
 

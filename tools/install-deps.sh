@@ -36,6 +36,8 @@ RUN_PACKAGES=(
   # fonts-liberation2: a Latin family with a real bold face, so bold texts keep
   # their letters whole where the themes' font is missing.
   fonts-wqy-microhei fonts-dejavu-core fonts-liberation2
+  # Qt's Wayland platform, for a desktop that offers Wayland alone (no Xwayland).
+  qtwayland5
 )
 TEST_PACKAGES=(
   # Only the tests and checks: the benchmarks;
@@ -47,6 +49,8 @@ TEST_PACKAGES=(
   clang libclang-rt-14-dev llvm clang-format-14
   # the tests on a private X server, the desktop run and its screenshots;
   xvfb xauth openbox xcompmgr xdotool x11-utils imagemagick
+  # the Wayland desktop test: a compositor, and X11 programs on it;
+  weston xwayland
   dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
   # the package check (tools/package-check.sh);
   desktop-file-utils appstream lintian file inotify-tools udev umockdev

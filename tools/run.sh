@@ -5,7 +5,8 @@
 # application ends. Starting build/bin/quorin-driver directly uses real keyboards only.
 # A failed build stops here with the compiler's report; nothing is started. Without a
 # desktop session (DISPLAY or WAYLAND_DISPLAY), or while the program already runs for
-# this user, it says so and exits 1 before building.
+# this user, it says so and exits 1 before building. On a Wayland desktop without X11
+# the program runs on Qt's Wayland platform.
 #
 # The demo keeps its settings, profiles, crash reports and auto-start entry in the
 # build folder (build/demo-home/, through the XDG folders), apart from the user's
@@ -27,6 +28,31 @@ case "${QT_QPA_PLATFORM:-}" in
       echo "run: the program opens a window and needs a desktop session, but neither DISPLAY (X11)" >&2
       echo "     nor WAYLAND_DISPLAY (Wayland) is set. Run tools/run.sh in a terminal of your desktop" >&2
       echo "     (over ssh: ssh -X). Nothing was built or started." >&2
+      exit 1
+    fi
+    ;;
+esac
+# A Wayland desktop without X11 (WAYLAND_DISPLAY alone, no Xwayland): Qt 5 takes its X11
+# platform unless the session or QT_QPA_PLATFORM names Wayland, and would abort there.
+# The program runs on Qt's Wayland platform then (qtwayland5, which the package step
+# installs). With both, Qt follows the session; the program behaves alike on either.
+if [ -z "${QT_QPA_PLATFORM:-}" ] && [ -z "${DISPLAY:-}" ] && [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  echo "run: a Wayland desktop without X11 (no DISPLAY): the program runs on Qt's Wayland platform" >&2
+  export QT_QPA_PLATFORM=wayland
+fi
+case "${QT_QPA_PLATFORM:-}" in
+  xcb*)
+    if [ -z "${DISPLAY:-}" ]; then
+      echo "run: QT_QPA_PLATFORM=$QT_QPA_PLATFORM asks for X11, but DISPLAY is not set (a Wayland desktop" >&2
+      echo "     without Xwayland?). Unset QT_QPA_PLATFORM or set it to wayland. Nothing was built or started." >&2
+      exit 1
+    fi
+    ;;
+  wayland*)
+    # Without WAYLAND_DISPLAY Qt looks for wayland-0 in the runtime folder.
+    if [ -z "${WAYLAND_DISPLAY:-}" ] && ! [ -S "${XDG_RUNTIME_DIR:-/nonexistent}/wayland-0" ]; then
+      echo "run: QT_QPA_PLATFORM=$QT_QPA_PLATFORM asks for Wayland, but WAYLAND_DISPLAY is not set (an X11" >&2
+      echo "     desktop?). Unset QT_QPA_PLATFORM or set it to xcb. Nothing was built or started." >&2
       exit 1
     fi
     ;;

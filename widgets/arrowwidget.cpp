@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 
 namespace {
 
@@ -172,19 +173,37 @@ void ArrowWidget::moveOnScreen(const QPoint &globalTopLeft)
     }
 }
 
+bool ArrowWidget::compositorPlacesPopups()
+{
+    return WindowPlace::onWaylandPlatform();
+}
+
 void ArrowWidget::popUpAt(const QPoint &globalTopLeft)
 {
     if (!isPopupWindow()) {
         const bool wasVisible = isVisible();
-        // A tool window, not a Qt::Popup: the accessibility bridge lists every
-        // top-level window but pop-ups, so only this way a screen reader finds
-        // the controls. Losing the activation closes it as a click outside
-        // closes a pop-up (see eventFilter).
-        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+        m_nativePopup = compositorPlacesPopups();
+        if (m_nativePopup) {
+            // A Wayland window places no window of its own: only a pop-up of its window
+            // is put where asked, beside its control, and the compositor closes it on a
+            // click anywhere else. Qt makes a Qt::Popup one of those.
+            setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+        } else {
+            // A tool window, not a Qt::Popup: the accessibility bridge lists every
+            // top-level window but pop-ups, so only this way a screen reader finds
+            // the controls. Losing the focus to a click outside closes it as such a
+            // click closes a pop-up (see eventFilter). The window manager is left out,
+            // as it is for a pop-up: it lies where it is put (a window manager of a
+            // Wayland desktop's Xwayland put it anywhere), and takes the focus from the
+            // program itself, so that no busy window manager hands that back to the
+            // window it came from.
+            setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint
+                           | Qt::X11BypassWindowManagerHint);
+            // Sees the clicks that reach the program's other windows (see eventFilter).
+            qApp->installEventFilter(this);
+        }
         m_takesInput = true;
         setAttribute(Qt::WA_TranslucentBackground);
-        // Sees the clicks that reach the program's other windows (see eventFilter).
-        qApp->installEventFilter(this);
         if (wasVisible)
             hide();
     }
@@ -192,6 +211,18 @@ void ArrowWidget::popUpAt(const QPoint &globalTopLeft)
     move(globalTopLeft);
     show();
     activateWindow();
+}
+
+void ArrowWidget::setVisible(bool visible)
+{
+    // Left out of the window manager's hands, the pop-up gives the focus it holds back
+    // to the window it came from as it closes (the window manager would have).
+    QWidget *opener = parentWidget() ? parentWidget()->window() : nullptr;
+    const bool handBack = !visible && isVisible() && m_takesInput && !m_nativePopup && opener && windowHandle()
+        && QGuiApplication::focusWindow() == windowHandle();
+    QDialog::setVisible(visible);
+    if (handBack && opener->isVisible())
+        opener->activateWindow();
 }
 
 void ArrowWidget::showEvent(QShowEvent *event)
@@ -203,7 +234,8 @@ void ArrowWidget::showEvent(QShowEvent *event)
         keepOnScreen();
         m_closingReported = false;
         m_pressedOutside = false;
-        m_keptActive = false;
+        m_keptOpen = false;
+        m_handBacks = 0;
         m_hadActivation = false;
     }
     keepTextsReadable();
@@ -281,12 +313,33 @@ void ArrowWidget::closeAsDeactivated()
 
 namespace {
 
-// Whether the server gives the keyboard focus to the window now, whatever focus events
-// Qt has still to hear of. False where it cannot be asked.
-bool serverFocusOn(const QWidget *window)
+// A window manager that hands the activation back to the window a pop-up came from
+// without a click is answered this often per showing, so that the two never trade
+// the activation for good.
+constexpr int kMaxHandBacks = 5;
+
+enum class FocusHolder
 {
-    quintptr focus = 0;
-    return WindowPlace::inputFocus(&focus) && focus && focus == window->internalWinId();
+    Unknown,      // the server cannot be asked (not X11)
+    NoWindow,     // no program's window: none, the root, or following the pointer
+    ThisProgram,  // one of this program's windows
+    AnotherProgram
+};
+
+// Who has the keyboard focus now, as the server has it, whatever focus events Qt
+// has still to hear of; `focus` is its native window.
+FocusHolder focusHolder(quintptr &focus)
+{
+    focus = 0;
+    if (!WindowPlace::inputFocus(&focus))
+        return FocusHolder::Unknown;
+    if (!focus)
+        return FocusHolder::NoWindow;
+    const QWindowList windows = QGuiApplication::allWindows();
+    for (const QWindow *window : windows)
+        if (window->handle() && window->winId() == focus)
+            return FocusHolder::ThisProgram;
+    return FocusHolder::AnotherProgram;
 }
 
 }  // namespace
@@ -294,43 +347,78 @@ bool serverFocusOn(const QWidget *window)
 bool ArrowWidget::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    // A pop-up the compositor placed is closed by the compositor and Qt.
+    if (m_nativePopup)
+        return QDialog::eventFilter(watched, event);
     if (m_takesInput && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && isVisible()
-        && watched->isWidgetType() && static_cast<QWidget *>(watched)->window() != this) {
+        && watched->isWidgetType() && isOutside(static_cast<QWidget *>(watched)->window())) {
+        // A click on another of the program's windows closes it at once: a window
+        // manager left out of the pop-up (and one that sees that window active still)
+        // moves no focus for such a click, and the pop-up would hear of no deactivation.
         m_pressedOutside = true;
-        // The click that took the activation came after the activation itself. A pop-up
-        // that never had the activation hears of no deactivation: the click alone closes it.
-        if (m_keptActive || !m_hadActivation)
-            closeAsDeactivated();
+        closeAsDeactivated();
     }
     if (watched == this && (type == QEvent::WindowActivate || type == QEvent::ActivationChange)
         && QApplication::activeWindow() == this)
         m_hadActivation = true;
-    // A click elsewhere deactivates the pop-up, and closes it. A busy window manager
-    // may also hand the activation back to the window the pop-up was opened from
-    // after the pop-up took it, with no click at all: that is undone once per
-    // showing, so the pop-up the user just opened stays.
     if (watched == this && type == QEvent::WindowDeactivate && isVisible()) {
-        // Before the window manager hands the new pop-up the activation, the window it was
-        // opened from may lose its own (the key capture's grab, a busy machine), and a tool
-        // window shares its opener's: that deactivation reaches the pop-up too, which has
-        // lost nothing yet and stays.
-        if (m_takesInput && !m_hadActivation)
-            return QDialog::eventFilter(watched, event);
-        const QWidget *now = QApplication::activeWindow();
-        // Deactivated to no window: Qt stopped waiting for the focus to come back, which
-        // a keyboard grab held a moment (the key capture's own, another program's) or a
-        // busy window manager can make it do while the server keeps the focus on the
-        // pop-up. Only where the server has moved it did the pop-up lose it.
-        if (m_takesInput && !m_pressedOutside && !now && serverFocusOn(this))
-            return QDialog::eventFilter(watched, event);
-        if (m_takesInput && !m_pressedOutside && !m_keptActive && now && now != this) {
-            m_keptActive = true;
-            activateWindow();
-        } else {
+        if (!m_takesInput || m_pressedOutside || !staysOnDeactivation())
             closeAsDeactivated();
-        }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+bool ArrowWidget::isOutside(const QWidget *window) const
+{
+    // Neither the pop-up nor what it opened (a drop-down's list, a question) is outside.
+    if (window == this || window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip)
+        return false;
+    for (const QWidget *up = window->parentWidget(); up; up = up->parentWidget())
+        if (up == this)
+            return false;
+    return true;
+}
+
+bool ArrowWidget::staysOnDeactivation()
+{
+    // Before the window manager hands the new pop-up the activation, the window it was
+    // opened from may lose its own (the key capture's grab, a busy machine), and a tool
+    // window shares its opener's: that deactivation reaches the pop-up too, which has
+    // lost nothing yet and stays.
+    if (!m_hadActivation)
+        return true;
+    // Only a click closes a pop-up. A click on another of this program's windows reaches
+    // eventFilter as a press; one on another program's window moves the server's focus
+    // there (or, on some desktops, to no window). A focus the server still keeps on this
+    // program's windows is no click elsewhere, whatever Qt heard meanwhile and in
+    // whatever order: Qt giving up on a focus a keyboard grab held a moment (the key
+    // capture's own, another program's), or a busy window manager handing the
+    // activation back to the window the pop-up came from, once or more.
+    const QWidget *now = QApplication::activeWindow();
+    quintptr focus = 0;
+    switch (focusHolder(focus)) {
+    case FocusHolder::AnotherProgram:
+    case FocusHolder::NoWindow: return false;
+    case FocusHolder::ThisProgram:
+        m_keptOpen = true;
+        // Where the server keeps the focus here, Qt hears of it again by itself.
+        // The window manager timed its move by its own clock, which Qt's request for
+        // the focus, timed by the last event Qt saw, may be older than: asked now.
+        if (focus != internalWinId() && m_handBacks < kMaxHandBacks) {
+            ++m_handBacks;
+            if (!WindowPlace::giveInputFocus(internalWinId()))
+                activateWindow();
+        }
+        return true;
+    case FocusHolder::Unknown: break;
+    }
+    // Without a server to ask: a hand-back without a click is undone once per showing.
+    if (now && now != this && !m_keptOpen) {
+        m_keptOpen = true;
+        activateWindow();
+        return true;
+    }
+    return false;
 }
 
 void ArrowWidget::keyPressEvent(QKeyEvent *event)

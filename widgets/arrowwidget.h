@@ -10,9 +10,11 @@
 // A tip (move + show) never takes the focus nor a click (clicks go through it to
 // what lies under it); a pop-up that takes input is
 // opened with popUpAt() as a frameless tool window that takes the focus, stays
-// open under a window manager and closes when it loses the focus (a click
-// outside) or on Escape. It is not a Qt::Popup: assistive tools never see the
-// controls of those, and a user must reach these. Either kind is kept inside the
+// open beside a window manager (which it bypasses, as a pop-up does) and closes
+// when it loses the focus to a click outside, or on Escape. It is not a Qt::Popup there: assistive tools never see
+// the controls of those, and a user must reach these. On Wayland, where a window
+// cannot place itself, it is a Qt::Popup, which the compositor puts beside its
+// control and closes on a click outside. Either kind is kept inside the
 // available area of its screen.
 class ArrowWidget : public QDialog
 {
@@ -45,6 +47,9 @@ public:
     // tip already shown (on to the next key) calls this rather than move().
     void moveOnScreen(const QPoint &globalTopLeft);
     bool isPopupWindow() const { return m_takesInput; }
+    // Whether popUpAt() opens a Qt::Popup that the compositor places (Wayland) rather
+    // than a tool window that places itself.
+    static bool compositorPlacesPopups();
     // Tab and Shift+Tab inside the pop-up window belong to its owner
     // (sigArrowWidgetTab), which moves on from the control that opened it.
     void setTabLeaves(bool leaves) { m_tabLeaves = leaves; }
@@ -85,11 +90,14 @@ protected:
 
 public Q_SLOTS:
     void reject() override;
+    void setVisible(bool visible) override;
 
 private:
     void keepOnScreen();
     void keepTextsReadable();
     void closeAsDeactivated();
+    bool staysOnDeactivation();
+    bool isOutside(const QWidget *window) const;
 
     int m_arrowX = 50;
     int m_arrowMode = ArrowTop;
@@ -101,6 +109,8 @@ private:
     bool m_takesInput = false;      // opened by popUpAt()
     bool m_tabLeaves = false;
     bool m_pressedOutside = false;  // a click went to another of our windows since it showed
-    bool m_keptActive = false;      // a deactivation without such a click was undone
+    bool m_keptOpen = false;        // a deactivation without a click left it open
+    int m_handBacks = 0;            // activations taken back this showing
+    bool m_nativePopup = false;     // a Qt::Popup, placed and closed by the compositor
     bool m_hadActivation = false;   // the current showing has been the active window
 };

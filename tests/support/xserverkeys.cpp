@@ -111,4 +111,14 @@ void dropWindow(unsigned long window)
     }
 }
 
+bool moveFocus(unsigned long window)
+{
+    Display *d = display();
+    if (!d || !window)
+        return false;
+    XSetInputFocus(d, window, RevertToParent, CurrentTime);
+    XSync(d, False);
+    return true;
+}
+
 }  // namespace XServerKeys

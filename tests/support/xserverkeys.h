@@ -23,5 +23,8 @@ void releaseKeyboard();
 // Returns the window for dropWindow; 0 when it could not.
 unsigned long focusAnotherClientsWindow();
 void dropWindow(unsigned long window);
+// The keyboard focus moves to the window without a click, as a window manager moves it
+// when it hands the activation back to a window.
+bool moveFocus(unsigned long window);
 
 }  // namespace XServerKeys
