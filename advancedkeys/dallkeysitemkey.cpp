@@ -2,6 +2,7 @@
 
 #include "appcore/keynametext.h"
 
+#include <QEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -12,9 +13,22 @@ void DAllKeysItemKey::setKeyInfo(int keyDec, const QString &keyCharacter)
 {
     m_keyDec = keyDec;
     m_keyCharacter = keyCharacter;
+    showName();
+}
+
+void DAllKeysItemKey::showName()
+{
+    const QString name = KeyNameText::readableKey(m_keyDec, m_keyCharacter);
     // Shown literally: a lone '&' (the key "7&") would otherwise mark a mnemonic.
-    setText(QString(keyCharacter).replace(QLatin1Char('&'), QStringLiteral("&&")));
-    setAccessibleName(KeyNameText::readableKey(keyDec, keyCharacter));
+    setText(QString(name).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    setAccessibleName(name);
+}
+
+void DAllKeysItemKey::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        showName();
+    QPushButton::changeEvent(event);
 }
 
 void DAllKeysItemKey::paintEvent(QPaintEvent *)

@@ -2,7 +2,8 @@
 
 #include <QPushButton>
 
-// One key button of the all-keys picker: its key code (HID usage) and caption.
+// One key button of the all-keys picker: its key code (HID usage) and caption, shown
+// by the key's readable name.
 class DAllKeysItemKey : public QPushButton
 {
     Q_OBJECT
@@ -16,8 +17,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void showName();
+
     int m_keyDec = 0;
     QString m_keyCharacter;
 };

@@ -9,6 +9,7 @@
 #include "advancedkeys/seniorkeybindings.h"
 #include "advancedkeys/seniorkeys.h"
 #include "appcore/ddatamanager.h"
+#include "appcore/keynametext.h"
 #include "sdk/tavrixxml.h"
 #include "ui_dseniorkeyspage.h"
 #include "widgets/accessiblecontrols.h"
@@ -637,7 +638,7 @@ void DSeniorKeysPage::addCombinationKey(int keyCode)
         m_comboActive = false;
         if (m_keyNames.contains(keyCode)) {
             m_comboKey = keyCode;
-            appendCombinationPart(m_keyNames.value(keyCode));
+            appendCombinationPart(KeyNameText::readableKey(keyCode, m_keyNames));
             m_comboParts.clear();
             m_comboPartCount = 0;
             saveCombinationKey();

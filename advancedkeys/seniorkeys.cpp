@@ -1,5 +1,7 @@
 #include "advancedkeys/seniorkeys.h"
 
+#include "appcore/keynametext.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -59,25 +61,15 @@ QByteArray comboKeyString(int modifierMask, int usage)
 
 QString modifierName(int bit)
 {
-    static const char *const names[] = {"L_CTRL", "L_SHIFT", "L_ALT", "L_WIN", "R_CTRL", "R_SHIFT", "R_ALT", "R_WIN"};
-    return bit >= 0 && bit < 8 ? QString::fromLatin1(names[bit]) : QString();
+    return KeyNameText::modifier(bit);
 }
 
 QString keyCaption(const QByteArray &keyString, const QMap<int, QString> &keyNames)
 {
     const int comma = keyString.indexOf(',');
     if (comma < 0)
-        return keyNames.value(keyString.toInt());
-    const int mask = keyString.left(comma).toInt();
-    const int code = keyString.mid(comma + 1).toInt();
-    QStringList parts;
-    for (int bit = 0; bit < 8; ++bit) {
-        if (mask & (1 << bit))
-            parts << modifierName(bit);
-    }
-    if (keyNames.contains(code))
-        parts << keyNames.value(code);
-    return parts.join(QLatin1Char('+'));
+        return KeyNameText::readableKey(keyString.toInt(), keyNames);
+    return KeyNameText::combination(keyString.left(comma).toInt(), keyString.mid(comma + 1).toInt(), keyNames);
 }
 
 }  // namespace SeniorKeys

@@ -33,12 +33,12 @@ QByteArray keyString(const SeniorKeyInfo &info, int slot);
 // "mask,usage" for a combination of modifiers with one plain key.
 QByteArray comboKeyString(int modifierMask, int usage);
 
-// Names of the modifier bits 0..7 ("L_CTRL" ... "R_WIN").
+// Readable names of the modifier bits 0..7 ("Left Ctrl" ... "Right Win").
 QString modifierName(int bit);
 
-// The caption of a key string with the picker's map from key code to caption: the set
-// modifier names in bit order, then the plain key's caption, joined with "+"; a single key
-// reads as its map entry, or empty when the map has none.
+// What a key string shows, with the picker's map from key code to caption: the set
+// modifiers' names in bit order, then the plain key's readable name, joined with "+"; a
+// single key reads as its readable name, or empty when the map has none.
 QString keyCaption(const QByteArray &keyString, const QMap<int, QString> &keyNames);
 
 }  // namespace SeniorKeys

@@ -83,9 +83,6 @@ const char *const kShortcutNames[] = {
     QT_TRANSLATE_NOOP("QObject", "Print"),         QT_TRANSLATE_NOOP("QObject", "Save"),
 };
 
-// Modifier names by bit of the modifier mask, bit 0 first. Never translated.
-const char *const kModifierNames[] = {"L_CTRL", "L_SHIFT", "L_ALT", "L_WIN", "R_CTRL", "R_SHIFT", "R_ALT", "R_WIN"};
-
 // Keyboard functions: function (param2), sub-code and channel (both from value).
 struct KeyConfigName
 {
@@ -199,17 +196,8 @@ ValuePair splitValue(const KeyOperateInfo &item)
 QString keyCombinationDetail(const KeyOperateInfo &item, const QMap<int, QString> &captions)
 {
     const ValuePair pair = splitValue(item);
-    QStringList parts;
-    // Only the eight named bits are read; a mask below 1 names no modifier.
-    if (pair.first >= 1) {
-        for (int bit = 0; bit < 8; ++bit) {
-            if (pair.first & (1 << bit))
-                parts << QString::fromLatin1(kModifierNames[bit]);
-        }
-    }
-    if (pair.hasSecond && captions.contains(pair.second))
-        parts << KeyNameText::readableKey(pair.second, captions.value(pair.second));
-    return parts.join(QLatin1Char('+'));
+    // A value without a main key names the modifiers alone.
+    return KeyNameText::combination(pair.first, pair.second, pair.hasSecond ? captions : QMap<int, QString>());
 }
 
 QString keyConfigDetail(const KeyOperateInfo &item)

@@ -14,13 +14,28 @@ namespace KeyNameText {
 QString key(const QString &name);
 
 // A key's name for a person, in the interface's language: what a key field, the Key
-// label, the key's tip and a screen reader all call it. The caption printed on the key,
-// except where that is a position number (K14 ...) or a layout's internal name (the
-// knob's press and turns), which say nothing to a person. The caption itself stays what
-// is stored and compared.
+// label, the key's tip, a key of the pop-up keyboard and a screen reader all call it.
+// The caption printed on the key, except where that is a position number (K14 ...), a
+// layout's internal name (the knob's press and turns) or the same on both sides (the
+// modifiers: "Left Shift", "Right Shift"). The caption itself stays what is stored and
+// compared.
 QString readableKey(int keyCode, const QString &caption);
 // The same for a code whose caption a table holds; empty where the table has none.
 QString readableKey(int keyCode, const QMap<int, QString> &captions);
+
+// What a key named by its code bears printed on it (the yen sign, the kana of a
+// Japanese key), for a cap too small for the key's name; empty for any other key.
+QString keyLegend(int keyCode);
+
+// The readable name of the modifier at a bit of a combination's mask (bit 0 left Ctrl,
+// bit 7 right Win); empty for any other bit.
+QString modifier(int bit);
+// A key combination for a person: the modifiers of the mask's set bits, bit 0 first,
+// then the main key's readable name where the table has its caption, joined by "+".
+QString combination(int mask, int keyCode, const QMap<int, QString> &captions);
+
+// What a key label or field says while no key is chosen.
+QString noKey();
 
 // A custom light set's name ("Alphabets", "Custom 3") in the interface's language.
 QString customLight(const QString &name);

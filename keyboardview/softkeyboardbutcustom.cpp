@@ -77,6 +77,59 @@ QString brokenWithinWord(const QString &text, const QFontMetrics &metrics, int w
     return best.isEmpty() ? text : best;
 }
 
+// The longest start of word that fits width as one line of a wrapped caption: ending
+// after a '/', before a break the script allows, or with a hyphen in a script that
+// breaks words that way. 0 where no start fits.
+int fittingStart(const QString &word, const QFontMetrics &metrics, int width, QString *piece)
+{
+    QTextBoundaryFinder lineBreaks(QTextBoundaryFinder::Line, word);
+    for (int i = word.size() - 1; i >= 1; --i) {
+        const bool hyphen = i >= 2 && hyphenates(word.at(i - 1)) && hyphenates(word.at(i));
+        lineBreaks.setPosition(i);
+        if (!hyphen && word.at(i - 1) != QLatin1Char('/') && !lineBreaks.isAtBoundary())
+            continue;
+        const QString candidate = word.left(i) + (hyphen ? QStringLiteral("-") : QString());
+        if (metrics.horizontalAdvance(candidate) <= width) {
+            *piece = candidate;
+            return i;
+        }
+    }
+    return 0;
+}
+
+// A caption of several words (a key's name in some languages) wrapped on as many
+// lines as the height holds, word by word, a word wider than a line broken within.
+// Unchanged where it does not fit so.
+QString wrappedOnLines(const QString &text, const QFontMetrics &metrics, int width, int height)
+{
+    const int maxLines = height / qMax(1, metrics.height());
+    if (maxLines < 2 || text.contains(QLatin1Char('\n')))
+        return text;
+    QStringList lines;
+    QString line;
+    for (QString word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString joined = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (metrics.horizontalAdvance(joined) <= width) {
+            line = joined;
+            continue;
+        }
+        if (!line.isEmpty())
+            lines << line;
+        QString piece;
+        while (metrics.horizontalAdvance(word) > width) {
+            const int taken = fittingStart(word, metrics, width, &piece);
+            if (taken == 0)
+                return text;
+            lines << piece;
+            word = word.mid(taken);
+        }
+        line = word;
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines.size() > maxLines ? text : lines.join(QLatin1Char('\n'));
+}
+
 // Backgrounds of the coloured states 2, 3 and 4.
 const char *const kStateBackgrounds[]
     = {"background-color:#2c74c1;", "background-color:#22ba20;", "background-color:#E81122;"};
@@ -106,20 +159,8 @@ SoftKeyboardButCustom::SoftKeyboardButCustom(int kind, QWidget *parent)
 
 QString SoftKeyboardButCustom::shownText(int keyDec, const QString &keyCharacter)
 {
-    switch (keyDec) {
-    case 145: return QObject::tr("Chinese");
-    case 144: return QObject::tr("Korean/English");
-    case 137: return QObject::tr("K14");
-    case 100: return QObject::tr("K45");
-    case 135: return QObject::tr("K56");
-    case 139: return QObject::tr("K131");
-    case 138: return QObject::tr("K132");
-    case 136: return QObject::tr("K133");
-    case 226:
-    case 230: return QStringLiteral("Alt");
-    case 36: return QStringLiteral("7&&");  // a single & would mark a mnemonic
-    default: return KeyNameText::key(keyCharacter);
-    }
+    // The key's readable name ("7&" stays "7&": a single & would mark a mnemonic).
+    return KeyNameText::readableKey(keyDec, keyCharacter).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 QString SoftKeyboardButCustom::fittedText(const QString &text, const QFontMetrics &metrics, int width, int height)
@@ -155,9 +196,7 @@ void SoftKeyboardButCustom::setKeyInfo(int keyDec, const QString &keyCharacter)
 {
     m_keyDec = keyDec;
     m_caption = keyCharacter;
-    const QString text = shownText(keyDec, keyCharacter);
-    setAccessibleName(
-        KeyNameText::readableKey(keyDec, QString(text).replace(QStringLiteral("&&"), QStringLiteral("&"))));
+    setAccessibleName(KeyNameText::readableKey(keyDec, keyCharacter));
     showCaption();
 }
 
@@ -179,25 +218,37 @@ void SoftKeyboardButCustom::showCaption()
     }
     // At the caption's own size where it fits (on two lines if need be), else a little
     // smaller; a word that fits at none of these sizes is broken within, at the largest
-    // size that lets it fit. What fits nowhere shows as it always did.
+    // size that lets it fit; a name of several words is wrapped on more lines where the
+    // key is high enough. A name too long for a small key gives way to what the key
+    // bears printed (its yen sign, its kana), where it has that. What fits nowhere shows
+    // as it always did.
     QFont captionFont = font();
     qreal points = kCaptionPoints;
     QString shown;
     bool fits = false;
-    for (int withinWords = 0; withinWords < 2 && !fits; ++withinWords) {
-        for (qreal size = kCaptionPoints; size > kSmallestCaptionPoints - kCaptionPointStep / 2;
-             size -= kCaptionPointStep) {
-            captionFont.setPointSizeF(size);
-            const QFontMetrics metrics(captionFont);
-            const QString candidate = withinWords ? brokenWithinWord(text, metrics, room, height())
-                                                  : fittedText(text, metrics, room, height());
-            fits = fitsWhole(candidate, metrics, room, height());
-            if (fits) {
-                shown = candidate;
-                points = size;
-                break;
+    QStringList texts {text};
+    const QString legend = KeyNameText::keyLegend(m_keyDec);
+    if (!legend.isEmpty())
+        texts << legend;
+    for (const QString &tried : qAsConst(texts)) {
+        for (int pass = 0; pass < 3 && !fits; ++pass) {
+            for (qreal size = kCaptionPoints; size > kSmallestCaptionPoints - kCaptionPointStep / 2;
+                 size -= kCaptionPointStep) {
+                captionFont.setPointSizeF(size);
+                const QFontMetrics metrics(captionFont);
+                const QString candidate = pass == 0 ? fittedText(tried, metrics, room, height())
+                    : pass == 1                     ? brokenWithinWord(tried, metrics, room, height())
+                                                    : wrappedOnLines(tried, metrics, room, height());
+                fits = fitsWhole(candidate, metrics, room, height());
+                if (fits) {
+                    shown = candidate;
+                    points = size;
+                    break;
+                }
             }
         }
+        if (fits)
+            break;
     }
     if (!fits) {
         captionFont.setPointSizeF(kCaptionPoints);

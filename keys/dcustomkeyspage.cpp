@@ -204,12 +204,15 @@ QToolButton *DCustomKeysPage::functionButton(int buttonId) const
     return m_functionGroup ? qobject_cast<QToolButton *>(m_functionGroup->button(buttonId)) : nullptr;
 }
 
+QString DCustomKeysPage::shownKeyName() const
+{
+    return m_labelKeyCode == -1 ? KeyNameText::noKey() : KeyNameText::readableKey(m_labelKeyCode, m_labelKeyCaption);
+}
+
 void DCustomKeysPage::retranslateTexts()
 {
-    const QString keyChar = m_labelKeyCode == -1 ? ui->label_KeyChar->text()
-                                                 : KeyNameText::readableKey(m_labelKeyCode, m_labelKeyCaption);
     ui->retranslateUi(this);
-    ui->label_KeyChar->setText(keyChar);
+    ui->label_KeyChar->setText(shownKeyName());
     ui->pushButton_DefaultLayer->setText(QObject::tr("Default layer"));
     ui->pushButton_FnLayer->setText(QObject::tr("FN layer"));
     fitKeyColumn(ui->frame_5, ui->frame_8);
@@ -328,7 +331,9 @@ void DCustomKeysPage::resetPage(int layer)
     ui->toolButton_Default->setChecked(true);
     switchForced(Default);
     checkLayerButton(layer);
-    ui->label_KeyChar->setText(QStringLiteral("NULL"));
+    m_labelKeyCode = -1;
+    m_labelKeyCaption.clear();
+    ui->label_KeyChar->setText(shownKeyName());
     dm->clearClickedKey();
     m_defaultPage->clearSelectedKey();
 }
@@ -396,7 +401,7 @@ void DCustomKeysPage::onKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QSt
     emit sigAutoIntoCustomKeysPage();
     m_labelKeyCode = keyCode;
     m_labelKeyCaption = strChar;
-    ui->label_KeyChar->setText(KeyNameText::readableKey(keyCode, strChar));
+    ui->label_KeyChar->setText(shownKeyName());
     showStoredFunction(keyCode);
 }
 

@@ -106,6 +106,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // What the Key label says: the clicked key's readable name, or that none is chosen.
+    QString shownKeyName() const;
     void createFunctionPages();
     void connectFunctionPage(DKeyFunctionPage *page, int buttonId);
     void showFunctionToolTip(int id);

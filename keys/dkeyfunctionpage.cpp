@@ -22,7 +22,7 @@ void DKeyFunctionPage::loadKeyInfo()
 
 QString DKeyFunctionPage::shownKeyName() const
 {
-    return m_keyCode == -1 ? m_keyName : KeyNameText::readableKey(m_keyCode, m_keyName);
+    return m_keyCode == -1 ? KeyNameText::noKey() : KeyNameText::readableKey(m_keyCode, m_keyName);
 }
 
 bool DKeyFunctionPage::saveKeyItem(int operateType, const QByteArray &param1, const QByteArray &param2,

@@ -32,9 +32,8 @@ DResetDefaultPage::~DResetDefaultPage()
 
 void DResetDefaultPage::retranslateTexts()
 {
-    const QString keyName = m_keyCode == -1 ? ui->label_KeyChar->text() : shownKeyName();
     ui->retranslateUi(this);
-    ui->label_KeyChar->setText(keyName);
+    ui->label_KeyChar->setText(shownKeyName());
     ui->label_3->setText(QObject::tr("Default"));
     ui->pushButton_OK->setText(QObject::tr("OK"));
     ui->pushButton_Cancel->setText(QObject::tr("Cancel"));

@@ -5,8 +5,6 @@
 
 namespace {
 
-// By bit of the modifier mask. Shown as they are in every language.
-const char *const kModifierNames[] = {"L_CTRL", "L_SHIFT", "L_ALT", "L_WIN", "R_CTRL", "R_SHIFT", "R_ALT", "R_WIN"};
 constexpr int kModifierCount = 8;
 
 }  // namespace
@@ -19,7 +17,7 @@ int KeyCombinationPicker::modifierBit(int keyDec)
 
 QString KeyCombinationPicker::modifierName(int bit)
 {
-    return bit >= 0 && bit < kModifierCount ? QString::fromLatin1(kModifierNames[bit]) : QString();
+    return KeyNameText::modifier(bit);
 }
 
 QByteArray KeyCombinationPicker::value(int mask, int mainKey)
@@ -32,13 +30,7 @@ QString KeyCombinationPicker::describe(const QByteArray &value, const QMap<int, 
     const QList<QByteArray> parts = value.split(',');
     const int mask = keyOperateNumber(parts.value(0));
     const int mainKey = keyOperateNumber(parts.value(1));
-    QStringList names;
-    for (int bit = 0; bit < kModifierCount; ++bit)
-        if (mask & (1 << bit))
-            names << modifierName(bit);
-    if (captions.contains(mainKey))
-        names << KeyNameText::readableKey(mainKey, captions.value(mainKey));
-    return names.join(QLatin1Char('+'));
+    return KeyNameText::combination(mask, mainKey, captions);
 }
 
 void KeyCombinationPicker::reset()

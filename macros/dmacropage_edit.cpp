@@ -2,6 +2,7 @@
 // changing, moving, deleting and clearing the events of the current macro.
 
 #include "appcore/ddatamanager.h"
+#include "appcore/keynametext.h"
 #include "devicepage/profiledialogs.h"
 #include "keys/macrocopies.h"
 #include "macros/dmacroeventview.h"
@@ -187,8 +188,9 @@ void DMacroPage::onKeyOrMouseEventClick(int row)
         ui->radioButton_2center->setAutoExclusive(true);
         ui->radioButton_3right->setAutoExclusive(true);
     } else {
-        ui->lineEdit_PressKey->setMaxLength(qMax(1, event.codeName.length()));
-        ui->lineEdit_PressKey->setText(event.codeName);
+        const QString name = KeyNameText::readableKey(event.keyCode.toInt(), event.codeName);
+        ui->lineEdit_PressKey->setMaxLength(qMax(1, name.length()));
+        ui->lineEdit_PressKey->setText(name);
     }
     // The rows of the mark in the clicked state show selected, its partner highlighted.
     m_eventList->setCurrentEventRow(row);
@@ -306,9 +308,10 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
 
     QString keyCode = selected.keyCode;
     QString caption = selected.codeName;
-    if (keyText != caption) {
+    // The field shows a key's readable name; the event keeps the key's caption.
+    if (keyText != KeyNameText::readableKey(keyCode.toInt(), caption)) {
         keyCode = QString::number(enteredKeyCode);
-        caption = keyText;
+        caption = enteredKeyCaption;
     }
     const QString type = ui->radioButton_KeyboardEvent->isChecked() ? "key" : "mouse";
     const MouseButtonCodes *button = nullptr;

@@ -3,6 +3,7 @@
 // when the recording stops. The same key stream fills the two key fields.
 
 #include "appcore/ddatamanager.h"
+#include "appcore/keynametext.h"
 #include "appcore/windowshookinterface.h"
 #include "keys/macrocopies.h"
 #include "macros/dmacroeventview.h"
@@ -245,8 +246,9 @@ void DMacroPage::onKeyboardReceiveStream(int keyCode, int scCode, int flag, int 
     }
     enteredKeyCaption = caption;
     enteredKeyCode = code;
-    field->setMaxLength(qMax(1, caption.length()));
-    field->setText(caption);
+    const QString name = KeyNameText::readableKey(code, caption);
+    field->setMaxLength(qMax(1, name.length()));
+    field->setText(name);
     endKeyCapture();
 }
 

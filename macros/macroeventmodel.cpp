@@ -5,10 +5,10 @@
 #include <QCoreApplication>
 #include <QObject>
 
-QString MacroEventModel::caption(const QString &type, const QString &codeName)
+QString MacroEventModel::caption(const QString &type, int keyCode, const QString &codeName)
 {
     if (!type.contains(QLatin1String("mouse")))
-        return KeyNameText::key(codeName);
+        return KeyNameText::readableKey(keyCode, codeName);
     if (codeName.contains(QLatin1String("Left")))
         return QObject::tr("Left Click");
     if (codeName.contains(QLatin1String("Center")))
@@ -141,7 +141,7 @@ QVariant MacroEventModel::data(const QModelIndex &index, int role) const
     const Event &e = m_events.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole: return caption(e.type, e.codeName);
+    case Qt::AccessibleTextRole: return caption(e.type, e.keyCode.toInt(), e.codeName);
     case Qt::AccessibleDescriptionRole: return description(e);
     case DelayTextRole: return delayText(e.delay);
     case KindPictureRole: return kindPicture(e.type);

@@ -33,8 +33,8 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    // What a row shows of an event.
-    static QString caption(const QString &type, const QString &codeName);
+    // What a row shows of an event: a key by its readable name.
+    static QString caption(const QString &type, int keyCode, const QString &codeName);
     static QString delayText(const QString &delay);
     static QString kindPicture(const QString &type);
     static QString statePicture(const QString &type, const QString &operateExplain);

@@ -44,28 +44,36 @@ private Q_SLOTS:
         QCOMPARE(map.last(), QString("R_Alt"));
         QCOMPARE(map.value(89), QString("1"));   // numpad
         QCOMPARE(map.value(30), QString("1!"));  // digit row
-        QCOMPARE(buttonsIn(page, "widget_KeyCombination").first()->text(), QString("L_Shift"));
+        // The map keeps the layout's captions; the keys show readable names.
+        QCOMPARE(buttonsIn(page, "widget_KeyCombination").first()->text(), QString("Left Shift"));
     }
 
     void clicksAndQuotedCaptions_data()
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("Enter") << 40 << "Enter";
-        QTest::newRow("L_Win") << 227 << "L_Win";
-        QTest::newRow("backslash") << 49 << "\\|";
-        QTest::newRow("apostrophe") << 52 << "' \"";
-        QTest::newRow("grave") << 53 << "`~";
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Enter") << 40 << "Enter"
+                               << "Enter";
+        QTest::newRow("L_Win") << 227 << "L_Win"
+                               << "Left Win";
+        QTest::newRow("backslash") << 49 << "\\|"
+                                   << "\\|";
+        QTest::newRow("apostrophe") << 52 << "' \""
+                                    << "' \"";
+        QTest::newRow("grave") << 53 << "`~"
+                               << "`~";
     }
     void clicksAndQuotedCaptions()
     {
         QFETCH(int, code);
         QFETCH(QString, caption);
+        QFETCH(QString, shown);
         DAllKeysShowPage page;
         QSignalSpy clicked(&page, &DAllKeysShowPage::sigKeyListClicked);
         DAllKeysItemKey *key = button(page, code);
         QVERIFY(key);
-        QCOMPARE(key->text(), caption);
+        QCOMPARE(key->text(), shown);
         key->click();
         key->click();  // every click reports again
         QCOMPARE(clicked.count(), 2);

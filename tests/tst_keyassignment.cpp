@@ -2,6 +2,8 @@
 // stores, what the page shows for a stored item, the marks and notices after a
 // save, the Download button and the key capture.
 
+#include "advancedkeys/dallkeysitemkey.h"
+#include "advancedkeys/dallkeysshowpage.h"
 #include "advancedkeys/dseniorkeyeventlistitem.h"
 #include "advancedkeys/dseniorkeyspage.h"
 #include "appcore/ddatamanager.h"
@@ -18,7 +20,11 @@
 #include "keys/dkeycombinationpage.h"
 #include "keys/dkeyfunctionpage.h"
 #include "keys/keyfunctionpagetable.h"
+#include "macros/macroeventmodel.h"
 #include "model/keyoperateinfo.h"
+#include "model/keyoperatetype.h"
+#include "model/seniorkeyinfo.h"
+#include "sdk/devicecatalogue.h"
 #include "sdk/tavrixxml.h"
 #include "support/layoutfixture.h"
 #include "support/markingtranslator.h"
@@ -31,11 +37,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMovie>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -75,10 +83,10 @@ struct NamedKey
     const char *name;     // the readable name, translated in the "KeyName" context
 };
 const NamedKey kNamedKeys[] = {
-    {81, "Down", "Down"},     {82, "Up", "Up"},
-    {80, "Left", "Left"},     {79, "Right", "Right"},
-    {101, "Menu", "Menu"},    {800, "L_WHEEL", "Knob press"},
-    {135, "K56", "Ro (K56)"}, {138, "K132", "Conversion (K132)"},
+    {81, "Down", "Down"},  {82, "Up", "Up"},
+    {80, "Left", "Left"},  {79, "Right", "Right"},
+    {101, "Menu", "Menu"}, {800, "L_WHEEL", "Knob press"},
+    {135, "K56", "Ro"},    {138, "K132", "Conversion"},
 };
 
 QByteArray namedKeysLayout()
@@ -147,6 +155,8 @@ private Q_SLOTS:
     void functionTips();
     void keyShownByOneReadableName_data();
     void keyShownByOneReadableName();
+    void everyKeyOfEveryLayoutNamedReadably_data();
+    void everyKeyOfEveryLayoutNamedReadably();
     void screenshot();
 
 private:
@@ -392,7 +402,7 @@ void TestKeyAssignment::noKeySelected()
     QCOMPARE(m_page->currentPageCode(), 10);
     QVERIFY(m_page->functionButton(Default)->isChecked());
     auto *defaultPage = m_page->functionPage(Default);
-    QCOMPARE(child<QLabel>(defaultPage, "label_KeyChar")->text(), QString("NULL"));
+    QCOMPARE(child<QLabel>(defaultPage, "label_KeyChar")->text(), QString("No key selected"));
     child<QPushButton>(defaultPage, "pushButton_OK")->click();
     QCOMPARE(m_notices->count(), 2);
     QCOMPARE(lastNotice(), QString("Please select one Key first"));
@@ -617,12 +627,12 @@ void TestKeyAssignment::resetPageClearsKey()
     QCOMPARE(m_page->currentPageCode(), 5);
     m_page->resetPage(1);
     QCOMPARE(DDataManager::getInstance()->getClickedKeyCode(), -1);
-    QCOMPARE(hostKeyChar()->text(), QString("NULL"));
+    QCOMPARE(hostKeyChar()->text(), QString("No key selected"));
     QCOMPARE(m_page->currentPageCode(), 10);
     QVERIFY(m_page->functionButton(Default)->isChecked());
     QVERIFY(child<QPushButton>(m_page.get(), "pushButton_FnLayer")->isChecked());
     QVERIFY(!child<QPushButton>(m_page.get(), "pushButton_DefaultLayer")->isChecked());
-    QCOMPARE(child<QLabel>(m_page->functionPage(Default), "label_KeyChar")->text(), QString("NULL"));
+    QCOMPARE(child<QLabel>(m_page->functionPage(Default), "label_KeyChar")->text(), QString("No key selected"));
     m_page->resetPage(0);
     QVERIFY(child<QPushButton>(m_page.get(), "pushButton_DefaultLayer")->isChecked());
 }
@@ -750,11 +760,12 @@ void TestKeyAssignment::keyShownByOneReadableName()
     combination->loadKeyInfo();
     combination->onSoftKeyboardClicked_VirtualKB(224);  // left Ctrl
     combination->onSoftKeyboardClicked_VirtualKB(code);
-    QCOMPARE(combination->pickEdit()->text(), "L_CTRL+" + wanted);
+    const QString leftCtrl = QCoreApplication::translate("KeyName", "Left Ctrl");
+    QCOMPARE(combination->pickEdit()->text(), leftCtrl + "+" + wanted);
     const KeyOperateInfo stored = readItem(m_layer, "1", code);
     QCOMPARE(keyOperateField(stored.value), QByteArray("1,") + QByteArray::number(code));
     QApplication::sendEvent(pictured, &enter);
-    QCOMPARE(m_picture->tipPopup()->content().functionDetail, "L_CTRL+" + wanted);
+    QCOMPARE(m_picture->tipPopup()->content().functionDetail, leftCtrl + "+" + wanted);
     // What is stored stays as it was: the code, and the caption as the key's name.
     QFile file(QString::fromLocal8Bit(m_layer));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -762,6 +773,190 @@ void TestKeyAssignment::keyShownByOneReadableName()
     QVERIFY2(text.contains(caption.toUtf8()), text.constData());
     if (wanted != caption)
         QVERIFY2(!text.contains(wanted.toUtf8()), text.constData());
+}
+
+void TestKeyAssignment::everyKeyOfEveryLayoutNamedReadably_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("model");
+    const QMetaEnum languages = QMetaEnum::fromType<QtLinguist::Language>();
+    QCOMPARE(languages.keyCount(), 15);
+    QVERIFY(!DeviceCatalogue::instance().isEmpty());
+    for (int i = 0; i < languages.keyCount(); ++i) {
+        for (const CatalogueModel &model : DeviceCatalogue::instance().models())
+            QTest::addRow("%s %s", languages.key(i), qPrintable(model.modelName))
+                << languages.value(i) << model.modelName;
+    }
+}
+
+// Every key of a catalogue model's layout, in every language, wherever a key is named:
+// the Key label and the function pages' labels, the picture's keys and their tips, the
+// Remap Key and Key Combination fields (picked on the pop-up and stored), the pop-up's
+// caps and what a screen reader hears of them, the advanced keys' picker and list, and
+// the macro editor's event list. None shows a layout's code for a key ("K14", "L_CTRL",
+// "L_WHEEL") or "NULL", and where no key is chosen the labels say so.
+void TestKeyAssignment::everyKeyOfEveryLayoutNamedReadably()
+{
+    QFETCH(int, language);
+    QFETCH(QString, model);
+    QtLinguist linguist(QString::fromLocal8Bit(qgetenv("TAVRIX_BIN_DIR")) + "/translation");
+    QVERIFY(linguist.loadLanguage(language));
+    const auto english = qScopeGuard([&linguist] { linguist.loadLanguage(QtLinguist::English); });
+    m_page->retranslateTexts();
+
+    static const QRegularExpression layoutCode(QStringLiteral("\\b(?:K\\d+|[LR]_[A-Za-z_]+|NULL)\\b"));
+    QStringList unreadable;
+    auto check = [&](const QString &where, const QString &text) {
+        if (text.trimmed().isEmpty() || layoutCode.match(text).hasMatch())
+            unreadable << QStringLiteral("%1: \"%2\"").arg(where, text);
+    };
+    auto keyChar = [](QWidget *page) { return child<QLabel>(page, "label_KeyChar")->text(); };
+    auto *remap = qobject_cast<DChangeKeyPage *>(m_page->functionPage(RemapKey));
+    auto *combination = qobject_cast<DKeyCombinationPage *>(m_page->functionPage(KeyCombination));
+    QWidget *defaultPage = m_page->functionPage(Default);
+    QWidget *disablePage = m_page->functionPage(Disable);
+
+    // No key chosen yet: said in words.
+    const QString none = QCoreApplication::translate("KeyName", "No key selected");
+    QVERIFY(language == QtLinguist::English || none != QLatin1String("No key selected"));
+    for (auto *page : {qobject_cast<DKeyFunctionPage *>(defaultPage), qobject_cast<DKeyFunctionPage *>(disablePage)})
+        page->loadKeyInfo();
+    QCOMPARE(hostKeyChar()->text(), none);
+    QCOMPARE(keyChar(defaultPage), none);
+    QCOMPARE(keyChar(disablePage), none);
+
+    QVERIFY(m_picture->loadKeyboardInfo(model));
+    m_picture->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_picture.get()));
+    // The layout's keys; its places without a key (code 0) are none.
+    QList<keyboardButCustom *> keys = m_picture->keyButtons();
+    keys.erase(
+        std::remove_if(keys.begin(), keys.end(), [](const keyboardButCustom *key) { return key->keyDec() == 0; }),
+        keys.end());
+    QVERIFY(keys.size() > 60);
+    // Each key holds first a remap to itself (to A where the pop-up has no such key to
+    // pick), then right Ctrl + right Alt with itself, each written for all keys at once.
+    const QMap<int, QString> popupCaptions = DDataManager::getInstance()->getKeyCharMap();
+    auto storeForEveryKey = [&](int type, const QByteArray &valuePrefix) {
+        CTavrixXMLBatch batch(m_layer);
+        for (const keyboardButCustom *key : qAsConst(keys)) {
+            const QByteArray code = QByteArray::number(key->keyDec());
+            const QByteArray target
+                = type == KeyOperateType_RemapKey && !popupCaptions.contains(key->keyDec()) ? "4" : code;
+            QVERIFY(CTavrixXML_DeleteProFileMacroWithKeyInfoItem(m_layer, "1", code, ""));
+            storeItem(m_layer, "1", key->keyDec(), type, valuePrefix + target);
+        }
+        QVERIFY(batch.commit());
+    };
+    QEvent enter(QEvent::Enter);
+    for (int pass = 0; pass < 2; ++pass) {
+        storeForEveryKey(pass == 0 ? KeyOperateType_RemapKey : KeyOperateType_KeyCombination, pass == 0 ? "" : "80,");
+        for (keyboardButCustom *key : qAsConst(keys)) {
+            const QString where
+                = QStringLiteral("%1 key %2 (%3) ").arg(model).arg(key->keyDec()).arg(key->keyCharacter());
+            QApplication::sendEvent(key, &enter);
+            check(where + "tip name", m_picture->tipPopup()->content().keyName);
+            check(where + "tip detail", m_picture->tipPopup()->content().functionDetail);
+            if (pass == 1)
+                continue;
+            check(where + "accessible name", key->accessibleName());
+            key->click();
+            if (DDataManager::getInstance()->getClickedKeyCode() != key->keyDec())
+                continue;  // never chosen (Fn): it has no function of its own
+            check(where + "Key label", hostKeyChar()->text());
+            for (auto *page :
+                 {qobject_cast<DKeyFunctionPage *>(defaultPage), qobject_cast<DKeyFunctionPage *>(disablePage)})
+                page->loadKeyInfo();
+            check(where + "Default page", keyChar(defaultPage));
+            check(where + "Disable page", keyChar(disablePage));
+            remap->loadKeyInfo();
+            check(where + "stored remap", remap->pickEdit()->text());
+        }
+    }
+    for (keyboardButCustom *key : qAsConst(keys)) {
+        key->click();
+        if (DDataManager::getInstance()->getClickedKeyCode() != key->keyDec())
+            continue;
+        combination->loadKeyInfo();
+        check(QStringLiteral("%1 key %2 stored combination").arg(model).arg(key->keyDec()),
+              combination->pickEdit()->text());
+    }
+
+    // The pop-up's keys: caps fitted to the key, the name a screen reader hears, and
+    // each one picked into the Remap Key and Key Combination fields.
+    DSoftKeyboardPage *popup = remap->virtualKeyboard()->softKeyboard();
+    const QMap<int, SoftKeyboardButCustom *> softKeys = popup->keyButtons();
+    QVERIFY(softKeys.size() > 100);
+    selectKey(keys.first()->keyDec(), keys.first()->keyCharacter());
+    for (SoftKeyboardButCustom *soft : softKeys) {
+        const QString where = QStringLiteral("pop-up key %1 (%2) ").arg(soft->keyDec()).arg(soft->keyCharacter());
+        const QString cap = soft->text();
+        check(where + "cap", cap);
+        check(where + "accessible name", soft->accessibleName());
+        // The cap shows the name a screen reader hears, broken on lines where it must be.
+        auto letters = [](QString text) {
+            return text.replace(QStringLiteral("&&"), QStringLiteral("&")).remove(QRegularExpression("[\\s-]"));
+        };
+        if (letters(cap) != letters(soft->accessibleName()))
+            unreadable << where + QStringLiteral("cap \"%1\" is not \"%2\"").arg(cap, soft->accessibleName());
+        const QFontMetrics metrics(soft->font());
+        const QStringList lines = QString(cap).replace(QStringLiteral("&&"), QStringLiteral("&")).split('\n');
+        bool fits = lines.size() * metrics.height() <= soft->height();
+        for (const QString &line : lines)
+            fits = fits && metrics.horizontalAdvance(line) <= soft->width();
+        if (!fits)
+            unreadable << where
+                    + QStringLiteral("cap \"%1\" does not fit %2x%3").arg(cap).arg(soft->width()).arg(soft->height());
+        remap->loadKeyInfo();
+        remap->onSoftKeyboardClicked_VirtualKB(soft->keyDec());
+        check(where + "picked remap", remap->pickEdit()->text());
+        combination->loadKeyInfo();
+        combination->onSoftKeyboardClicked_VirtualKB(230);  // right Alt
+        combination->onSoftKeyboardClicked_VirtualKB(soft->keyDec());
+        check(where + "picked combination", combination->pickEdit()->text());
+    }
+
+    // The advanced keys: the picker of all keys, and a list row holding each key of the
+    // layout alone and with modifiers of either side.
+    DAllKeysShowPage allKeys;
+    allKeys.loadKeyboardInfo();
+    const QList<DAllKeysItemKey *> pickerKeys = allKeys.findChildren<DAllKeysItemKey *>();
+    QVERIFY(pickerKeys.size() > 100);
+    for (const DAllKeysItemKey *key : pickerKeys) {
+        const QString where = QStringLiteral("all keys %1 (%2) ").arg(key->keyDec()).arg(key->keyCharacter());
+        check(where + "text", key->text());
+        check(where + "accessible name", key->accessibleName());
+    }
+    DSeniorKeyEventListItem row;
+    row.setAllKeysMap(allKeys.getAllKeysMap());
+    QVector<MacroEventModel::Event> events;
+    for (const keyboardButCustom *key : qAsConst(keys)) {
+        const QByteArray code = QByteArray::number(key->keyDec());
+        SeniorKeyInfo info;
+        info.keyType = SeniorKeyType_DKS;
+        const QByteArray strings[] = {code, "1," + code, "80," + code, "255," + code};
+        for (int slot = 0; slot < 4; ++slot)
+            qstrncpy(info.keys[slot], strings[slot].constData(), sizeof info.keys[slot]);
+        row.setInfo(info);
+        for (const QLabel *label : row.findChildren<QLabel *>(QRegularExpression("^label_SeniorKey0[1-4]$"))) {
+            // A key the picker cannot choose shows no slot; a combination still names its modifiers.
+            if (!label->text().isEmpty())
+                check(QStringLiteral("%1 key %2 advanced key slot").arg(model, QString(code)), label->text());
+        }
+        events.append({QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("key"), QString(code),
+                       key->keyCharacter(), QStringLiteral("down")});
+    }
+    // The macro editor's list shows recorded keys as the pop-up's map names them.
+    for (auto it = popupCaptions.cbegin(); it != popupCaptions.cend(); ++it)
+        events.append({QStringLiteral("2"), QStringLiteral("10"), QStringLiteral("key"), QString::number(it.key()),
+                       it.value(), QStringLiteral("up")});
+    MacroEventModel macro;
+    macro.setEvents(events);
+    for (int i = 0; i < macro.rowCount(); ++i)
+        check(QStringLiteral("macro event %1 (%2)").arg(events.at(i).keyCode, events.at(i).codeName),
+              macro.data(macro.index(i), Qt::DisplayRole).toString());
+
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QLatin1Char('\n'))));
 }
 
 void TestKeyAssignment::functionTips()

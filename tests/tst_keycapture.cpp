@@ -312,7 +312,7 @@ void TestKeyCapture::escapeCancelsThePick_data()
     QTest::newRow("remap kept") << int(RemapKey) << QByteArray("0:4") << none << false << "A";
     QTest::newRow("combination, half picked") << int(KeyCombination) << QByteArray() << QList<int> {160} << false << "";
     QTest::newRow("combination, Escape in the pop-up")
-        << int(KeyCombination) << QByteArray("2:2,4") << QList<int> {160} << true << "L_SHIFT+A";
+        << int(KeyCombination) << QByteArray("2:2,4") << QList<int> {160} << true << "Left Shift+A";
 }
 
 // Escape that closes a key pop-up stores nothing and drops a half-made pick; Esc is

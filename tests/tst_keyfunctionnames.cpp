@@ -90,16 +90,16 @@ void TestKeyFunctionNames::namesAndDetails_data()
     };
     row("remap with caption", "0", "1", "5", "Remap Key", "B");
     row("remap without caption", "0", "1", "77", "Remap Key", "");
-    row("combination 5,4", "2", "1", "5,4", "Key Combination", "L_CTRL+L_ALT+A");
+    row("combination 5,4", "2", "1", "5,4", "Key Combination", "Left Ctrl+Left Alt+A");
     row("combination 0,4", "2", "1", "0,4", "Key Combination", "A");
-    row("combination 3,999 no caption", "2", "1", "3,999", "Key Combination", "L_CTRL+L_SHIFT");
+    row("combination 3,999 no caption", "2", "1", "3,999", "Key Combination", "Left Ctrl+Left Shift");
     row("combination all eight", "2", "1", "255,40", "Key Combination",
-        "L_CTRL+L_SHIFT+L_ALT+L_WIN+R_CTRL+R_SHIFT+R_ALT+R_WIN+Enter");
-    row("combination mask past 8 bits", "2", "1", "257,4", "Key Combination", "L_CTRL+A");
+        "Left Ctrl+Left Shift+Left Alt+Left Win+Right Ctrl+Right Shift+Right Alt+Right Win+Enter");
+    row("combination mask past 8 bits", "2", "1", "257,4", "Key Combination", "Left Ctrl+A");
     row("combination negative mask", "2", "1", "-1,4", "Key Combination", "A");
-    row("combination without comma", "2", "1", "4", "Key Combination", "L_ALT");
+    row("combination without comma", "2", "1", "4", "Key Combination", "Left Alt");
     row("combination huge numbers", "2", "1", "99999999999999999999,99999999999999", "Key Combination",
-        "L_CTRL+L_SHIFT+L_ALT+L_WIN+R_CTRL+R_SHIFT+R_ALT+R_WIN");
+        "Left Ctrl+Left Shift+Left Alt+Left Win+Right Ctrl+Right Shift+Right Alt+Right Win");
     row("multimedia 0", "3", "1", "0", "Multimedia", "Volume +");
     row("multimedia 7", "3", "1", "7", "Multimedia", "Unknow");
     row("multimedia 15", "3", "1", "15", "Multimedia", "Search");
@@ -231,7 +231,7 @@ void TestKeyFunctionNames::textsGoThroughTranslation()
     QCOMPARE(detail, QString("<Next track>"));
     QCOMPARE(defaultName, QString("<Default>"));
     QCOMPARE(unknown, QString("<Unknow>"));
-    QCOMPARE(combination, QString("L_SHIFT+A"));  // modifier names stay as they are
+    QCOMPARE(combination, QString("Left Shift+A"));  // key names translate in the KeyName context
 }
 
 void TestKeyFunctionNames::decimalReading_data()

@@ -445,20 +445,20 @@ void TestKeyFunctionPages::combinationSequence_data()
     QTest::addColumn<QList<int>>("picks");
     QTest::addColumn<QByteArray>("value");  // empty: nothing complete
     QTest::addColumn<QString>("shown");
-    QTest::newRow("Ctrl+A") << QList<int> {kLeftCtrl, kKeyA} << QByteArray("1,4") << "L_CTRL+A";
+    QTest::newRow("Ctrl+A") << QList<int> {kLeftCtrl, kKeyA} << QByteArray("1,4") << "Left Ctrl+A";
     QTest::newRow("Shift, Ctrl, S") << QList<int> {kLeftShift, kLeftCtrl, kKeyS} << QByteArray("3,22")
-                                    << "L_SHIFT+L_CTRL+S";
-    QTest::newRow("Ctrl twice") << QList<int> {kLeftCtrl, kLeftCtrl, kKeyA} << QByteArray("1,4") << "L_CTRL+A";
+                                    << "Left Shift+Left Ctrl+S";
+    QTest::newRow("Ctrl twice") << QList<int> {kLeftCtrl, kLeftCtrl, kKeyA} << QByteArray("1,4") << "Left Ctrl+A";
     QTest::newRow("third modifier ignored")
-        << QList<int> {kLeftCtrl, kLeftShift, kLeftAlt, kKeyA} << QByteArray("3,4") << "L_CTRL+L_SHIFT+A";
-    QTest::newRow("right Alt is bit 6") << QList<int> {kRightAlt, kKeyA} << QByteArray("64,4") << "R_ALT+A";
+        << QList<int> {kLeftCtrl, kLeftShift, kLeftAlt, kKeyA} << QByteArray("3,4") << "Left Ctrl+Left Shift+A";
+    QTest::newRow("right Alt is bit 6") << QList<int> {kRightAlt, kKeyA} << QByteArray("64,4") << "Right Alt+A";
     QTest::newRow("main key alone") << QList<int> {kKeyA} << QByteArray() << "";
-    QTest::newRow("modifiers alone") << QList<int> {kLeftCtrl, kLeftShift} << QByteArray() << "L_CTRL+L_SHIFT";
-    QTest::newRow("main key without caption") << QList<int> {kLeftCtrl, 9999} << QByteArray() << "L_CTRL";
+    QTest::newRow("modifiers alone") << QList<int> {kLeftCtrl, kLeftShift} << QByteArray() << "Left Ctrl+Left Shift";
+    QTest::newRow("main key without caption") << QList<int> {kLeftCtrl, 9999} << QByteArray() << "Left Ctrl";
     QTest::newRow("a new sequence after a stored one")
-        << QList<int> {kLeftCtrl, kKeyA, kLeftAlt, kKeyS} << QByteArray("4,22") << "L_ALT+S";
+        << QList<int> {kLeftCtrl, kKeyA, kLeftAlt, kKeyS} << QByteArray("4,22") << "Left Alt+S";
     QTest::newRow("main key first, then a combination")
-        << QList<int> {kKeyA, kLeftCtrl, kKeyS} << QByteArray("1,22") << "L_CTRL+S";
+        << QList<int> {kKeyA, kLeftCtrl, kKeyS} << QByteArray("1,22") << "Left Ctrl+S";
 }
 
 void TestKeyFunctionPages::combinationSequence()
@@ -484,11 +484,12 @@ void TestKeyFunctionPages::combinationStoredValueShown_data()
 {
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("3,22") << QByteArray("3,22") << "L_CTRL+L_SHIFT+S";
-    QTest::newRow("all modifiers") << QByteArray("255,4") << "L_CTRL+L_SHIFT+L_ALT+L_WIN+R_CTRL+R_SHIFT+R_ALT+R_WIN+A";
-    QTest::newRow("higher bits ignored") << QByteArray("257,4") << "L_CTRL+A";
-    QTest::newRow("mask only") << QByteArray("1") << "L_CTRL";
-    QTest::newRow("unknown key") << QByteArray("2,9999") << "L_SHIFT";
+    QTest::newRow("3,22") << QByteArray("3,22") << "Left Ctrl+Left Shift+S";
+    QTest::newRow("all modifiers") << QByteArray(
+        "255,4") << "Left Ctrl+Left Shift+Left Alt+Left Win+Right Ctrl+Right Shift+Right Alt+Right Win+A";
+    QTest::newRow("higher bits ignored") << QByteArray("257,4") << "Left Ctrl+A";
+    QTest::newRow("mask only") << QByteArray("1") << "Left Ctrl";
+    QTest::newRow("unknown key") << QByteArray("2,9999") << "Left Shift";
     QTest::newRow("not a number") << QByteArray("x") << "";
 }
 
@@ -514,10 +515,10 @@ void TestKeyFunctionPages::combinationPageStoresCapturedKeys()
     SignalLog log(&page);
     page.addCapturedKey(kLeftShift);
     page.onSoftKeyboardClicked_VirtualKB(kLeftCtrl);
-    QCOMPARE(page.pickEdit()->text(), QStringLiteral("L_SHIFT+L_CTRL"));
+    QCOMPARE(page.pickEdit()->text(), QStringLiteral("Left Shift+Left Ctrl"));
     QCOMPARE(item(kAssignedKey).type, QByteArray("0"));  // nothing stored before the main key
     page.addCapturedKey(kKeyS);
-    QCOMPARE(page.pickEdit()->text(), QStringLiteral("L_SHIFT+L_CTRL+S"));
+    QCOMPARE(page.pickEdit()->text(), QStringLiteral("Left Shift+Left Ctrl+S"));
     QCOMPARE(log.events, savedOnce(kAssignedKey));
     const Item stored = item(kAssignedKey);
     QCOMPARE(stored.type, QByteArray("2"));
@@ -525,7 +526,7 @@ void TestKeyFunctionPages::combinationPageStoresCapturedKeys()
     QCOMPARE(stored.param2, QByteArray("1"));
     QCOMPARE(stored.value, QByteArray("3,22"));
     page.loadKeyInfo();
-    QCOMPARE(page.pickEdit()->text(), QStringLiteral("L_CTRL+L_SHIFT+S"));
+    QCOMPARE(page.pickEdit()->text(), QStringLiteral("Left Ctrl+Left Shift+S"));
 }
 
 // ---- Text page ----

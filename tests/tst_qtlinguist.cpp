@@ -337,7 +337,7 @@ void TestQtLinguist::storedKeyAndLightNamesShowTranslated()
     QVERIFY(linguist.loadLanguage(language));
     if (!customLight) {
         // As the macro editor's event list shows a recorded key.
-        QCOMPARE(MacroEventModel::caption(QStringLiteral("key"), stored), shown);
+        QCOMPARE(MacroEventModel::caption(QStringLiteral("key"), 0, stored), shown);
         return;
     }
     // As the lighting tab's list shows the set, which keeps its stored name.

@@ -36,11 +36,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("shown");  // texts of the visible key labels
         QTest::newRow("DKS") << int(SeniorKeyType_DKS) << QList<QByteArray> {"4", "5,4", "", "0,5"} << 0 << "DKS3"
-                             << QStringList {"A", "L_CTRL+L_ALT+A", "", "B"};
+                             << QStringList {"A", "Left Ctrl+Left Alt+A", "", "B"};
         QTest::newRow("MT without click key")
-            << int(SeniorKeyType_MT) << QList<QByteArray> {"225", ""} << 0 << "MT3" << QStringList {"L_Shift", ""};
-        QTest::newRow("MT with a combination")
-            << int(SeniorKeyType_MT) << QList<QByteArray> {"2,29", "4"} << 0 << "MT3" << QStringList {"L_SHIFT+Z", "A"};
+            << int(SeniorKeyType_MT) << QList<QByteArray> {"225", ""} << 0 << "MT3" << QStringList {"Left Shift", ""};
+        QTest::newRow("MT with a combination") << int(SeniorKeyType_MT) << QList<QByteArray> {"2,29", "4"} << 0 << "MT3"
+                                               << QStringList {"Left Shift+Z", "A"};
         QTest::newRow("TGL without key") << int(SeniorKeyType_TGL) << QList<QByteArray> {"4"} << 0 << "TGL3"
                                          << QStringList {""};
         QTest::newRow("TGL with key") << int(SeniorKeyType_TGL) << QList<QByteArray> {"4"} << 1 << "TGL3"

@@ -104,11 +104,11 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("keyString");
         QTest::addColumn<QString>("caption");
         QTest::newRow("single key") << QByteArray("4") << "A";
-        QTest::newRow("modifier as a plain key") << QByteArray("225") << "L_SHIFT";
-        QTest::newRow("one modifier") << QByteArray("1,4") << "L_CTRL+A";
-        QTest::newRow("two modifiers") << QByteArray("3,4") << "L_CTRL+L_SHIFT+A";
-        QTest::newRow("right-hand modifiers") << QByteArray("192,4") << "R_ALT+R_WIN+A";
-        QTest::newRow("unknown plain key") << QByteArray("1,250") << "L_CTRL";
+        QTest::newRow("modifier as a plain key") << QByteArray("225") << "Left Shift";
+        QTest::newRow("one modifier") << QByteArray("1,4") << "Left Ctrl+A";
+        QTest::newRow("two modifiers") << QByteArray("3,4") << "Left Ctrl+Left Shift+A";
+        QTest::newRow("right-hand modifiers") << QByteArray("192,4") << "Right Alt+Right Win+A";
+        QTest::newRow("unknown plain key") << QByteArray("1,250") << "Left Ctrl";
         QTest::newRow("empty") << QByteArray() << "";
         QTest::newRow("unknown single key") << QByteArray("250") << "";
     }
@@ -116,7 +116,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, keyString);
         QFETCH(QString, caption);
-        const QMap<int, QString> names {{4, "A"}, {225, "L_SHIFT"}};
+        const QMap<int, QString> names {{4, "A"}, {225, "L_Shift"}};
         QCOMPARE(SeniorKeys::keyCaption(keyString, names), caption);
     }
 };

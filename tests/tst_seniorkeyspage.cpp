@@ -224,14 +224,14 @@ private Q_SLOTS:
         QTest::newRow("single A") << false << QList<int> {kA} << QByteArray("4") << "A";
         QTest::newRow("modifier as single key") << false << QList<int> {kLShift} << QByteArray("225") << "L_Shift";
         QTest::newRow("two modifiers") << true << QList<int> {kLCtrl, kLShift, kA} << QByteArray("3,4")
-                                       << "L_CTRL+L_SHIFT+A";
-        QTest::newRow("alt with F1") << true << QList<int> {kLAlt, kF1} << QByteArray("4,58") << "L_ALT+F1";
+                                       << "Left Ctrl+Left Shift+A";
+        QTest::newRow("alt with F1") << true << QList<int> {kLAlt, kF1} << QByteArray("4,58") << "Left Alt+F1";
         QTest::newRow("plain key first ignored")
-            << true << QList<int> {kA, kLCtrl, kA} << QByteArray("1,4") << "L_CTRL+A";
+            << true << QList<int> {kA, kLCtrl, kA} << QByteArray("1,4") << "Left Ctrl+A";
         QTest::newRow("modifier twice counts once")
-            << true << QList<int> {kLCtrl, kLCtrl, kA} << QByteArray("1,4") << "L_CTRL+A";
+            << true << QList<int> {kLCtrl, kLCtrl, kA} << QByteArray("1,4") << "Left Ctrl+A";
         QTest::newRow("third modifier ignored")
-            << true << QList<int> {kLCtrl, kLShift, kRCtrl, kA} << QByteArray("3,4") << "L_CTRL+L_SHIFT+A";
+            << true << QList<int> {kLCtrl, kLShift, kRCtrl, kA} << QByteArray("3,4") << "Left Ctrl+Left Shift+A";
     }
     void singleKeysAndCombinations()
     {
@@ -456,10 +456,11 @@ private Q_SLOTS:
         int measured = 0;
         for (DAllKeysItemKey *key : page->picker()->findChildren<DAllKeysItemKey *>()) {
             key->ensurePolished();
-            const int room = key->sizeHint().width() - key->fontMetrics().horizontalAdvance(key->keyCharacter());
+            const QString shown = key->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+            const int room = key->sizeHint().width() - key->fontMetrics().horizontalAdvance(shown);
             // Outlines of 2 px and a gap of at least 3 px on each side.
             QVERIFY2(room >= 2 * (2 + 3),
-                     qPrintable(QStringLiteral("\"%1\": %2 px beside the caption").arg(key->keyCharacter()).arg(room)));
+                     qPrintable(QStringLiteral("\"%1\": %2 px beside the caption").arg(shown).arg(room)));
             ++measured;
         }
         QVERIFY(measured > 100);

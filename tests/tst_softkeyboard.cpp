@@ -109,18 +109,18 @@ void TestSoftKeyboard::buttonText_data()
                            << "A";
     QTest::newRow("7& shows one ampersand") << 36 << "7&"
                                             << "7&&";
-    QTest::newRow("right Alt") << 230 << "RAlt"
-                               << "Alt";
-    QTest::newRow("left Alt") << 226 << "x"
-                              << "Alt";
+    QTest::newRow("right Alt named by its side") << 230 << "Alt"
+                                                 << "Right Alt";
+    QTest::newRow("left Alt named by its side") << 226 << "x"
+                                                << "Left Alt";
     QTest::newRow("Chinese") << 145 << "\xba\xba"
                              << "Chinese";
     QTest::newRow("Korean/English") << 144 << "?"
                                     << "Korean/English";
-    QTest::newRow("K45") << 100 << "?"
-                         << "K45";
-    QTest::newRow("left GUI keeps its caption") << 227 << "Win"
-                                                << "Win";
+    QTest::newRow("K45 by its name") << 100 << "?"
+                                     << "Backslash (ISO)";
+    QTest::newRow("left GUI named by its side") << 227 << "Win"
+                                                << "Left Win";
     QTest::newRow("menu keeps its caption") << 101 << "Menu"
                                             << "Menu";
 }
@@ -145,17 +145,17 @@ void TestSoftKeyboard::keysNamedForAPerson_data()
     QTest::newRow("plain key") << 4 << "A"
                                << "A";
     QTest::newRow("K14") << 137 << "K14"
-                         << "Yen (K14)";
+                         << "Yen";
     QTest::newRow("K45") << 100 << "K45"
-                         << "Backslash left of Z (K45)";
+                         << "Backslash (ISO)";
     QTest::newRow("K56") << 135 << "K56"
-                         << "Ro (K56)";
+                         << "Ro";
     QTest::newRow("K131") << 139 << "K131"
-                          << "No conversion (K131)";
+                          << "No conversion";
     QTest::newRow("K132") << 138 << "K132"
-                          << "Conversion (K132)";
+                          << "Conversion";
     QTest::newRow("K133") << 136 << "K133"
-                          << "Katakana/Hiragana (K133)";
+                          << "Katakana/Hiragana";
     QTest::newRow("knob clockwise") << 802 << "L_WHEEL_CW"
                                     << "Knob turn clockwise";
     QTest::newRow("knob anticlockwise") << 801 << "L_WHEEL_CCW"

@@ -69,7 +69,8 @@ void TestWidgetScreenshots::arrowPopups()
     keyTipPopup.setArrowPosX(123);
     keyTipPopup.setBackgroundColor(46, 47, 80);
     auto *keyTip = new DCustomEventTipExplain(&keyTipPopup);
-    keyTip->setInfo({"Fn", "Key Combination", "L_CTRL+L_SHIFT+L_ALT+L_WIN+R_CTRL+R_SHIFT+R_ALT+A", true});
+    keyTip->setInfo(
+        {"Fn", "Key Combination", "Left Ctrl+Left Shift+Left Alt+Left Win+Right Ctrl+Right Shift+Right Alt+A", true});
     keyTipPopup.setCenterWidget(keyTip);
     keyTipPopup.show();
     QVERIFY(QTest::qWaitForWindowExposed(&keyTipPopup));

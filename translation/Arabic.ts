@@ -1140,30 +1140,6 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>ضغط المقبض</translation>
     </message>
     <message>
-        <source>Katakana/Hiragana (K133)</source>
-        <translation>كاتاكانا/هيراغانا (K133)</translation>
-    </message>
-    <message>
-        <source>Conversion (K132)</source>
-        <translation>تحويل (K132)</translation>
-    </message>
-    <message>
-        <source>No conversion (K131)</source>
-        <translation>بدون تحويل (K131)</translation>
-    </message>
-    <message>
-        <source>Ro (K56)</source>
-        <translation>Ro (K56)</translation>
-    </message>
-    <message>
-        <source>Backslash left of Z (K45)</source>
-        <translation>الشرطة المائلة العكسية يسار Z (K45)</translation>
-    </message>
-    <message>
-        <source>Yen (K14)</source>
-        <translation>الين (K14)</translation>
-    </message>
-    <message>
         <source>Space</source>
         <translation>مسافة</translation>
     </message>
@@ -1210,6 +1186,50 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Right Alt</source>
         <translation>Alt الأيمن</translation>
+    </message>
+    <message>
+        <source>Yen</source>
+        <translation>الين</translation>
+    </message>
+    <message>
+        <source>Ro</source>
+        <translation>رو</translation>
+    </message>
+    <message>
+        <source>No conversion</source>
+        <translation>بدون تحويل</translation>
+    </message>
+    <message>
+        <source>Conversion</source>
+        <translation>تحويل</translation>
+    </message>
+    <message>
+        <source>Katakana/Hiragana</source>
+        <translation>كاتاكانا/هيراغانا</translation>
+    </message>
+    <message>
+        <source>Korean/English</source>
+        <translation>الكورية/الإنجليزية</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>الصينية</translation>
+    </message>
+    <message>
+        <source>Left Win</source>
+        <translation>Win الأيسر</translation>
+    </message>
+    <message>
+        <source>Right Win</source>
+        <translation>Win الأيمن</translation>
+    </message>
+    <message>
+        <source>No key selected</source>
+        <translation>لا يوجد مفتاح</translation>
+    </message>
+    <message>
+        <source>Backslash (ISO)</source>
+        <translation>شرطة عكسية (ISO)</translation>
     </message>
 </context>
 <context>

@@ -1140,30 +1140,6 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <translation>Stisk otočného ovladače</translation>
     </message>
     <message>
-        <source>Katakana/Hiragana (K133)</source>
-        <translation>Katakana/Hiragana (K133)</translation>
-    </message>
-    <message>
-        <source>Conversion (K132)</source>
-        <translation>Převod (K132)</translation>
-    </message>
-    <message>
-        <source>No conversion (K131)</source>
-        <translation>Bez převodu (K131)</translation>
-    </message>
-    <message>
-        <source>Ro (K56)</source>
-        <translation>Ro (K56)</translation>
-    </message>
-    <message>
-        <source>Backslash left of Z (K45)</source>
-        <translation>Zpětné lomítko vlevo od Z (K45)</translation>
-    </message>
-    <message>
-        <source>Yen (K14)</source>
-        <translation>Jen (K14)</translation>
-    </message>
-    <message>
         <source>Space</source>
         <translation>Mezerník</translation>
     </message>
@@ -1210,6 +1186,50 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
     <message>
         <source>Right Alt</source>
         <translation>Pravý Alt</translation>
+    </message>
+    <message>
+        <source>Yen</source>
+        <translation>Jen</translation>
+    </message>
+    <message>
+        <source>Ro</source>
+        <translation>Ro</translation>
+    </message>
+    <message>
+        <source>No conversion</source>
+        <translation>Bez převodu</translation>
+    </message>
+    <message>
+        <source>Conversion</source>
+        <translation>Převod</translation>
+    </message>
+    <message>
+        <source>Katakana/Hiragana</source>
+        <translation>Katakana/Hiragana</translation>
+    </message>
+    <message>
+        <source>Korean/English</source>
+        <translation>Korejština/angličtina</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Čínština</translation>
+    </message>
+    <message>
+        <source>Left Win</source>
+        <translation>Levý Win</translation>
+    </message>
+    <message>
+        <source>Right Win</source>
+        <translation>Pravý Win</translation>
+    </message>
+    <message>
+        <source>No key selected</source>
+        <translation>Žádná klávesa</translation>
+    </message>
+    <message>
+        <source>Backslash (ISO)</source>
+        <translation>Zpětné lomítko (ISO)</translation>
     </message>
 </context>
 <context>

@@ -1140,30 +1140,6 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
         <translation>Appui sur la molette</translation>
     </message>
     <message>
-        <source>Katakana/Hiragana (K133)</source>
-        <translation>Katakana/Hiragana (K133)</translation>
-    </message>
-    <message>
-        <source>Conversion (K132)</source>
-        <translation>Conversion (K132)</translation>
-    </message>
-    <message>
-        <source>No conversion (K131)</source>
-        <translation>Sans conversion (K131)</translation>
-    </message>
-    <message>
-        <source>Ro (K56)</source>
-        <translation>Ro (K56)</translation>
-    </message>
-    <message>
-        <source>Backslash left of Z (K45)</source>
-        <translation>Barre oblique inverse à gauche de Z (K45)</translation>
-    </message>
-    <message>
-        <source>Yen (K14)</source>
-        <translation>Yen (K14)</translation>
-    </message>
-    <message>
         <source>Space</source>
         <translation>Espace</translation>
     </message>
@@ -1210,6 +1186,50 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     <message>
         <source>Right Alt</source>
         <translation>Alt droit</translation>
+    </message>
+    <message>
+        <source>Yen</source>
+        <translation>Yen</translation>
+    </message>
+    <message>
+        <source>Ro</source>
+        <translation>Ro</translation>
+    </message>
+    <message>
+        <source>No conversion</source>
+        <translation>Sans conversion</translation>
+    </message>
+    <message>
+        <source>Conversion</source>
+        <translation>Conversion</translation>
+    </message>
+    <message>
+        <source>Katakana/Hiragana</source>
+        <translation>Katakana/Hiragana</translation>
+    </message>
+    <message>
+        <source>Korean/English</source>
+        <translation>Coréen/anglais</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinois</translation>
+    </message>
+    <message>
+        <source>Left Win</source>
+        <translation>Win gauche</translation>
+    </message>
+    <message>
+        <source>Right Win</source>
+        <translation>Win droit</translation>
+    </message>
+    <message>
+        <source>No key selected</source>
+        <translation>Aucune touche</translation>
+    </message>
+    <message>
+        <source>Backslash (ISO)</source>
+        <translation>Barre inverse (ISO)</translation>
     </message>
 </context>
 <context>

@@ -1140,30 +1140,6 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <translation>Drehknopf drücken</translation>
     </message>
     <message>
-        <source>Katakana/Hiragana (K133)</source>
-        <translation>Katakana/Hiragana (K133)</translation>
-    </message>
-    <message>
-        <source>Conversion (K132)</source>
-        <translation>Umwandlung (K132)</translation>
-    </message>
-    <message>
-        <source>No conversion (K131)</source>
-        <translation>Keine Umwandlung (K131)</translation>
-    </message>
-    <message>
-        <source>Ro (K56)</source>
-        <translation>Ro (K56)</translation>
-    </message>
-    <message>
-        <source>Backslash left of Z (K45)</source>
-        <translation>Backslash links neben Y/Z (K45)</translation>
-    </message>
-    <message>
-        <source>Yen (K14)</source>
-        <translation>Yen (K14)</translation>
-    </message>
-    <message>
         <source>Space</source>
         <translation>Leertaste</translation>
     </message>
@@ -1210,6 +1186,50 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
     <message>
         <source>Right Alt</source>
         <translation>Alt rechts</translation>
+    </message>
+    <message>
+        <source>Yen</source>
+        <translation>Yen</translation>
+    </message>
+    <message>
+        <source>Ro</source>
+        <translation>Ro</translation>
+    </message>
+    <message>
+        <source>No conversion</source>
+        <translation>Keine Umwandlung</translation>
+    </message>
+    <message>
+        <source>Conversion</source>
+        <translation>Umwandlung</translation>
+    </message>
+    <message>
+        <source>Katakana/Hiragana</source>
+        <translation>Katakana/Hiragana</translation>
+    </message>
+    <message>
+        <source>Korean/English</source>
+        <translation>Koreanisch/Englisch</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinesisch</translation>
+    </message>
+    <message>
+        <source>Left Win</source>
+        <translation>Win links</translation>
+    </message>
+    <message>
+        <source>Right Win</source>
+        <translation>Win rechts</translation>
+    </message>
+    <message>
+        <source>No key selected</source>
+        <translation>Keine Taste</translation>
+    </message>
+    <message>
+        <source>Backslash (ISO)</source>
+        <translation>Backslash (ISO)</translation>
     </message>
 </context>
 <context>

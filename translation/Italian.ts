@@ -1140,30 +1140,6 @@ Con &quot;Combinazione di tasti&quot; selezionata, occorre scegliere almeno un t
         <translation>Pressione della manopola</translation>
     </message>
     <message>
-        <source>Katakana/Hiragana (K133)</source>
-        <translation>Katakana/Hiragana (K133)</translation>
-    </message>
-    <message>
-        <source>Conversion (K132)</source>
-        <translation>Conversione (K132)</translation>
-    </message>
-    <message>
-        <source>No conversion (K131)</source>
-        <translation>Nessuna conversione (K131)</translation>
-    </message>
-    <message>
-        <source>Ro (K56)</source>
-        <translation>Ro (K56)</translation>
-    </message>
-    <message>
-        <source>Backslash left of Z (K45)</source>
-        <translation>Barra rovesciata a sinistra di Z (K45)</translation>
-    </message>
-    <message>
-        <source>Yen (K14)</source>
-        <translation>Yen (K14)</translation>
-    </message>
-    <message>
         <source>Space</source>
         <translation>Spazio</translation>
     </message>
@@ -1210,6 +1186,50 @@ Con &quot;Combinazione di tasti&quot; selezionata, occorre scegliere almeno un t
     <message>
         <source>Right Alt</source>
         <translation>Alt destro</translation>
+    </message>
+    <message>
+        <source>Yen</source>
+        <translation>Yen</translation>
+    </message>
+    <message>
+        <source>Ro</source>
+        <translation>Ro</translation>
+    </message>
+    <message>
+        <source>No conversion</source>
+        <translation>Nessuna conversione</translation>
+    </message>
+    <message>
+        <source>Conversion</source>
+        <translation>Conversione</translation>
+    </message>
+    <message>
+        <source>Katakana/Hiragana</source>
+        <translation>Katakana/Hiragana</translation>
+    </message>
+    <message>
+        <source>Korean/English</source>
+        <translation>Coreano/inglese</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Cinese</translation>
+    </message>
+    <message>
+        <source>Left Win</source>
+        <translation>Win sinistro</translation>
+    </message>
+    <message>
+        <source>Right Win</source>
+        <translation>Win destro</translation>
+    </message>
+    <message>
+        <source>No key selected</source>
+        <translation>Nessun tasto</translation>
+    </message>
+    <message>
+        <source>Backslash (ISO)</source>
+        <translation>Barra rovesciata (ISO)</translation>
     </message>
 </context>
 <context>

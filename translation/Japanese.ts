@@ -1140,30 +1140,6 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>ノブを押す</translation>
     </message>
     <message>
-        <source>Katakana/Hiragana (K133)</source>
-        <translation>カタカナ/ひらがな (K133)</translation>
-    </message>
-    <message>
-        <source>Conversion (K132)</source>
-        <translation>変換 (K132)</translation>
-    </message>
-    <message>
-        <source>No conversion (K131)</source>
-        <translation>無変換 (K131)</translation>
-    </message>
-    <message>
-        <source>Ro (K56)</source>
-        <translation>ろ (K56)</translation>
-    </message>
-    <message>
-        <source>Backslash left of Z (K45)</source>
-        <translation>Z の左のバックスラッシュ (K45)</translation>
-    </message>
-    <message>
-        <source>Yen (K14)</source>
-        <translation>円記号 (K14)</translation>
-    </message>
-    <message>
         <source>Space</source>
         <translation>スペース</translation>
     </message>
@@ -1210,6 +1186,50 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Right Alt</source>
         <translation>右Alt</translation>
+    </message>
+    <message>
+        <source>Yen</source>
+        <translation>円記号</translation>
+    </message>
+    <message>
+        <source>Ro</source>
+        <translation>ろ</translation>
+    </message>
+    <message>
+        <source>No conversion</source>
+        <translation>無変換</translation>
+    </message>
+    <message>
+        <source>Conversion</source>
+        <translation>変換</translation>
+    </message>
+    <message>
+        <source>Katakana/Hiragana</source>
+        <translation>カタカナ/ひらがな</translation>
+    </message>
+    <message>
+        <source>Korean/English</source>
+        <translation>韓/英</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>漢字</translation>
+    </message>
+    <message>
+        <source>Left Win</source>
+        <translation>左Win</translation>
+    </message>
+    <message>
+        <source>Right Win</source>
+        <translation>右Win</translation>
+    </message>
+    <message>
+        <source>No key selected</source>
+        <translation>キー未選択</translation>
+    </message>
+    <message>
+        <source>Backslash (ISO)</source>
+        <translation>バックスラッシュ (ISO)</translation>
     </message>
 </context>
 <context>

@@ -1140,30 +1140,6 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>노브 누르기</translation>
     </message>
     <message>
-        <source>Katakana/Hiragana (K133)</source>
-        <translation>가타카나/히라가나 (K133)</translation>
-    </message>
-    <message>
-        <source>Conversion (K132)</source>
-        <translation>변환 (K132)</translation>
-    </message>
-    <message>
-        <source>No conversion (K131)</source>
-        <translation>무변환 (K131)</translation>
-    </message>
-    <message>
-        <source>Ro (K56)</source>
-        <translation>Ro (K56)</translation>
-    </message>
-    <message>
-        <source>Backslash left of Z (K45)</source>
-        <translation>Z 왼쪽 백슬래시 (K45)</translation>
-    </message>
-    <message>
-        <source>Yen (K14)</source>
-        <translation>엔 기호 (K14)</translation>
-    </message>
-    <message>
         <source>Space</source>
         <translation>스페이스</translation>
     </message>
@@ -1210,6 +1186,50 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Right Alt</source>
         <translation>오른쪽 Alt</translation>
+    </message>
+    <message>
+        <source>Yen</source>
+        <translation>엔 기호</translation>
+    </message>
+    <message>
+        <source>Ro</source>
+        <translation>Ro</translation>
+    </message>
+    <message>
+        <source>No conversion</source>
+        <translation>무변환</translation>
+    </message>
+    <message>
+        <source>Conversion</source>
+        <translation>변환</translation>
+    </message>
+    <message>
+        <source>Katakana/Hiragana</source>
+        <translation>가타카나/히라가나</translation>
+    </message>
+    <message>
+        <source>Korean/English</source>
+        <translation>한/영</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>한자</translation>
+    </message>
+    <message>
+        <source>Left Win</source>
+        <translation>왼쪽 Win</translation>
+    </message>
+    <message>
+        <source>Right Win</source>
+        <translation>오른쪽 Win</translation>
+    </message>
+    <message>
+        <source>No key selected</source>
+        <translation>선택한 키 없음</translation>
+    </message>
+    <message>
+        <source>Backslash (ISO)</source>
+        <translation>백슬래시 (ISO)</translation>
     </message>
 </context>
 <context>

@@ -1140,30 +1140,6 @@ Gdy wybrano „Kombinacja klawiszy”, trzeba wybrać co najmniej jeden modyfika
         <translation>Naciśnięcie pokrętła</translation>
     </message>
     <message>
-        <source>Katakana/Hiragana (K133)</source>
-        <translation>Katakana/Hiragana (K133)</translation>
-    </message>
-    <message>
-        <source>Conversion (K132)</source>
-        <translation>Konwersja (K132)</translation>
-    </message>
-    <message>
-        <source>No conversion (K131)</source>
-        <translation>Bez konwersji (K131)</translation>
-    </message>
-    <message>
-        <source>Ro (K56)</source>
-        <translation>Ro (K56)</translation>
-    </message>
-    <message>
-        <source>Backslash left of Z (K45)</source>
-        <translation>Ukośnik wsteczny na lewo od Z (K45)</translation>
-    </message>
-    <message>
-        <source>Yen (K14)</source>
-        <translation>Jen (K14)</translation>
-    </message>
-    <message>
         <source>Space</source>
         <translation>Spacja</translation>
     </message>
@@ -1210,6 +1186,50 @@ Gdy wybrano „Kombinacja klawiszy”, trzeba wybrać co najmniej jeden modyfika
     <message>
         <source>Right Alt</source>
         <translation>Prawy Alt</translation>
+    </message>
+    <message>
+        <source>Yen</source>
+        <translation>Jen</translation>
+    </message>
+    <message>
+        <source>Ro</source>
+        <translation>Ro</translation>
+    </message>
+    <message>
+        <source>No conversion</source>
+        <translation>Bez konwersji</translation>
+    </message>
+    <message>
+        <source>Conversion</source>
+        <translation>Konwersja</translation>
+    </message>
+    <message>
+        <source>Katakana/Hiragana</source>
+        <translation>Katakana/Hiragana</translation>
+    </message>
+    <message>
+        <source>Korean/English</source>
+        <translation>Koreański/angielski</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chiński</translation>
+    </message>
+    <message>
+        <source>Left Win</source>
+        <translation>Lewy Win</translation>
+    </message>
+    <message>
+        <source>Right Win</source>
+        <translation>Prawy Win</translation>
+    </message>
+    <message>
+        <source>No key selected</source>
+        <translation>Brak klawisza</translation>
+    </message>
+    <message>
+        <source>Backslash (ISO)</source>
+        <translation>Ukośnik wsteczny (ISO)</translation>
     </message>
 </context>
 <context>

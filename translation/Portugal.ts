@@ -1140,30 +1140,6 @@ Com &quot;Combinação de teclas&quot; selecionada, é preciso escolher pelo men
         <translation>Premir o botão rotativo</translation>
     </message>
     <message>
-        <source>Katakana/Hiragana (K133)</source>
-        <translation>Katakana/Hiragana (K133)</translation>
-    </message>
-    <message>
-        <source>Conversion (K132)</source>
-        <translation>Conversão (K132)</translation>
-    </message>
-    <message>
-        <source>No conversion (K131)</source>
-        <translation>Sem conversão (K131)</translation>
-    </message>
-    <message>
-        <source>Ro (K56)</source>
-        <translation>Ro (K56)</translation>
-    </message>
-    <message>
-        <source>Backslash left of Z (K45)</source>
-        <translation>Barra invertida à esquerda de Z (K45)</translation>
-    </message>
-    <message>
-        <source>Yen (K14)</source>
-        <translation>Iene (K14)</translation>
-    </message>
-    <message>
         <source>Space</source>
         <translation>Espaço</translation>
     </message>
@@ -1210,6 +1186,50 @@ Com &quot;Combinação de teclas&quot; selecionada, é preciso escolher pelo men
     <message>
         <source>Right Alt</source>
         <translation>Alt direito</translation>
+    </message>
+    <message>
+        <source>Yen</source>
+        <translation>Iene</translation>
+    </message>
+    <message>
+        <source>Ro</source>
+        <translation>Ro</translation>
+    </message>
+    <message>
+        <source>No conversion</source>
+        <translation>Sem conversão</translation>
+    </message>
+    <message>
+        <source>Conversion</source>
+        <translation>Conversão</translation>
+    </message>
+    <message>
+        <source>Katakana/Hiragana</source>
+        <translation>Katakana/Hiragana</translation>
+    </message>
+    <message>
+        <source>Korean/English</source>
+        <translation>Coreano/inglês</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinês</translation>
+    </message>
+    <message>
+        <source>Left Win</source>
+        <translation>Win esquerdo</translation>
+    </message>
+    <message>
+        <source>Right Win</source>
+        <translation>Win direito</translation>
+    </message>
+    <message>
+        <source>No key selected</source>
+        <translation>Nenhuma tecla</translation>
+    </message>
+    <message>
+        <source>Backslash (ISO)</source>
+        <translation>Barra invertida (ISO)</translation>
     </message>
 </context>
 <context>

@@ -1140,30 +1140,6 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Нажатие регулятора</translation>
     </message>
     <message>
-        <source>Katakana/Hiragana (K133)</source>
-        <translation>Катакана/хирагана (K133)</translation>
-    </message>
-    <message>
-        <source>Conversion (K132)</source>
-        <translation>Преобразование (K132)</translation>
-    </message>
-    <message>
-        <source>No conversion (K131)</source>
-        <translation>Без преобразования (K131)</translation>
-    </message>
-    <message>
-        <source>Ro (K56)</source>
-        <translation>Ro (K56)</translation>
-    </message>
-    <message>
-        <source>Backslash left of Z (K45)</source>
-        <translation>Обратная косая черта слева от Z (K45)</translation>
-    </message>
-    <message>
-        <source>Yen (K14)</source>
-        <translation>Иена (K14)</translation>
-    </message>
-    <message>
         <source>Space</source>
         <translation>Пробел</translation>
     </message>
@@ -1210,6 +1186,50 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Right Alt</source>
         <translation>Правый Alt</translation>
+    </message>
+    <message>
+        <source>Yen</source>
+        <translation>Иена</translation>
+    </message>
+    <message>
+        <source>Ro</source>
+        <translation>Ro</translation>
+    </message>
+    <message>
+        <source>No conversion</source>
+        <translation>Без преобразования</translation>
+    </message>
+    <message>
+        <source>Conversion</source>
+        <translation>Преобразование</translation>
+    </message>
+    <message>
+        <source>Katakana/Hiragana</source>
+        <translation>Катакана/хирагана</translation>
+    </message>
+    <message>
+        <source>Korean/English</source>
+        <translation>Корейский/английский</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Китайский</translation>
+    </message>
+    <message>
+        <source>Left Win</source>
+        <translation>Левый Win</translation>
+    </message>
+    <message>
+        <source>Right Win</source>
+        <translation>Правый Win</translation>
+    </message>
+    <message>
+        <source>No key selected</source>
+        <translation>Нет клавиши</translation>
+    </message>
+    <message>
+        <source>Backslash (ISO)</source>
+        <translation>Обратный слеш (ISO)</translation>
     </message>
 </context>
 <context>

@@ -1140,30 +1140,6 @@ Con &quot;Combinación de teclas&quot; seleccionada, hay que elegir al menos una
         <translation>Pulsar la rueda</translation>
     </message>
     <message>
-        <source>Katakana/Hiragana (K133)</source>
-        <translation>Katakana/Hiragana (K133)</translation>
-    </message>
-    <message>
-        <source>Conversion (K132)</source>
-        <translation>Conversión (K132)</translation>
-    </message>
-    <message>
-        <source>No conversion (K131)</source>
-        <translation>Sin conversión (K131)</translation>
-    </message>
-    <message>
-        <source>Ro (K56)</source>
-        <translation>Ro (K56)</translation>
-    </message>
-    <message>
-        <source>Backslash left of Z (K45)</source>
-        <translation>Barra invertida a la izquierda de Z (K45)</translation>
-    </message>
-    <message>
-        <source>Yen (K14)</source>
-        <translation>Yen (K14)</translation>
-    </message>
-    <message>
         <source>Space</source>
         <translation>Espacio</translation>
     </message>
@@ -1210,6 +1186,50 @@ Con &quot;Combinación de teclas&quot; seleccionada, hay que elegir al menos una
     <message>
         <source>Right Alt</source>
         <translation>Alt derecho</translation>
+    </message>
+    <message>
+        <source>Yen</source>
+        <translation>Yen</translation>
+    </message>
+    <message>
+        <source>Ro</source>
+        <translation>Ro</translation>
+    </message>
+    <message>
+        <source>No conversion</source>
+        <translation>Sin conversión</translation>
+    </message>
+    <message>
+        <source>Conversion</source>
+        <translation>Conversión</translation>
+    </message>
+    <message>
+        <source>Katakana/Hiragana</source>
+        <translation>Katakana/Hiragana</translation>
+    </message>
+    <message>
+        <source>Korean/English</source>
+        <translation>Coreano/inglés</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chino</translation>
+    </message>
+    <message>
+        <source>Left Win</source>
+        <translation>Win izquierdo</translation>
+    </message>
+    <message>
+        <source>Right Win</source>
+        <translation>Win derecho</translation>
+    </message>
+    <message>
+        <source>No key selected</source>
+        <translation>Ninguna tecla</translation>
+    </message>
+    <message>
+        <source>Backslash (ISO)</source>
+        <translation>Barra invertida (ISO)</translation>
     </message>
 </context>
 <context>

@@ -1140,30 +1140,6 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Натискання регулятора</translation>
     </message>
     <message>
-        <source>Katakana/Hiragana (K133)</source>
-        <translation>Катакана/хірагана (K133)</translation>
-    </message>
-    <message>
-        <source>Conversion (K132)</source>
-        <translation>Перетворення (K132)</translation>
-    </message>
-    <message>
-        <source>No conversion (K131)</source>
-        <translation>Без перетворення (K131)</translation>
-    </message>
-    <message>
-        <source>Ro (K56)</source>
-        <translation>Ro (K56)</translation>
-    </message>
-    <message>
-        <source>Backslash left of Z (K45)</source>
-        <translation>Зворотна скісна риска ліворуч від Z (K45)</translation>
-    </message>
-    <message>
-        <source>Yen (K14)</source>
-        <translation>Єна (K14)</translation>
-    </message>
-    <message>
         <source>Space</source>
         <translation>Пробіл</translation>
     </message>
@@ -1210,6 +1186,50 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Right Alt</source>
         <translation>Правий Alt</translation>
+    </message>
+    <message>
+        <source>Yen</source>
+        <translation>Єна</translation>
+    </message>
+    <message>
+        <source>Ro</source>
+        <translation>Ro</translation>
+    </message>
+    <message>
+        <source>No conversion</source>
+        <translation>Без перетворення</translation>
+    </message>
+    <message>
+        <source>Conversion</source>
+        <translation>Перетворення</translation>
+    </message>
+    <message>
+        <source>Katakana/Hiragana</source>
+        <translation>Катакана/хірагана</translation>
+    </message>
+    <message>
+        <source>Korean/English</source>
+        <translation>Корейська/англійська</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Китайська</translation>
+    </message>
+    <message>
+        <source>Left Win</source>
+        <translation>Лівий Win</translation>
+    </message>
+    <message>
+        <source>Right Win</source>
+        <translation>Правий Win</translation>
+    </message>
+    <message>
+        <source>No key selected</source>
+        <translation>Немає клавіші</translation>
+    </message>
+    <message>
+        <source>Backslash (ISO)</source>
+        <translation>Зворотний слеш (ISO)</translation>
     </message>
 </context>
 <context>

@@ -1140,30 +1140,6 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>按下旋钮</translation>
     </message>
     <message>
-        <source>Katakana/Hiragana (K133)</source>
-        <translation>片假名/平假名 (K133)</translation>
-    </message>
-    <message>
-        <source>Conversion (K132)</source>
-        <translation>变换 (K132)</translation>
-    </message>
-    <message>
-        <source>No conversion (K131)</source>
-        <translation>无变换 (K131)</translation>
-    </message>
-    <message>
-        <source>Ro (K56)</source>
-        <translation>Ro 键 (K56)</translation>
-    </message>
-    <message>
-        <source>Backslash left of Z (K45)</source>
-        <translation>Z 左侧的反斜杠键 (K45)</translation>
-    </message>
-    <message>
-        <source>Yen (K14)</source>
-        <translation>日元键 (K14)</translation>
-    </message>
-    <message>
         <source>Space</source>
         <translation>空格</translation>
     </message>
@@ -1210,6 +1186,50 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Right Alt</source>
         <translation>右Alt</translation>
+    </message>
+    <message>
+        <source>Yen</source>
+        <translation>日元键</translation>
+    </message>
+    <message>
+        <source>Ro</source>
+        <translation>Ro 键</translation>
+    </message>
+    <message>
+        <source>No conversion</source>
+        <translation>无变换</translation>
+    </message>
+    <message>
+        <source>Conversion</source>
+        <translation>变换</translation>
+    </message>
+    <message>
+        <source>Katakana/Hiragana</source>
+        <translation>片假名/平假名</translation>
+    </message>
+    <message>
+        <source>Korean/English</source>
+        <translation>韩/英</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>汉字</translation>
+    </message>
+    <message>
+        <source>Left Win</source>
+        <translation>左Win</translation>
+    </message>
+    <message>
+        <source>Right Win</source>
+        <translation>右Win</translation>
+    </message>
+    <message>
+        <source>No key selected</source>
+        <translation>未选择按键</translation>
+    </message>
+    <message>
+        <source>Backslash (ISO)</source>
+        <translation>反斜杠 (ISO)</translation>
     </message>
 </context>
 <context>

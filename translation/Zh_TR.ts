@@ -1140,30 +1140,6 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>按下旋鈕</translation>
     </message>
     <message>
-        <source>Katakana/Hiragana (K133)</source>
-        <translation>片假名/平假名 (K133)</translation>
-    </message>
-    <message>
-        <source>Conversion (K132)</source>
-        <translation>變換 (K132)</translation>
-    </message>
-    <message>
-        <source>No conversion (K131)</source>
-        <translation>無變換 (K131)</translation>
-    </message>
-    <message>
-        <source>Ro (K56)</source>
-        <translation>Ro 鍵 (K56)</translation>
-    </message>
-    <message>
-        <source>Backslash left of Z (K45)</source>
-        <translation>Z 左側的反斜線鍵 (K45)</translation>
-    </message>
-    <message>
-        <source>Yen (K14)</source>
-        <translation>日圓鍵 (K14)</translation>
-    </message>
-    <message>
         <source>Space</source>
         <translation>空白鍵</translation>
     </message>
@@ -1210,6 +1186,50 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Right Alt</source>
         <translation>右Alt</translation>
+    </message>
+    <message>
+        <source>Yen</source>
+        <translation>日圓鍵</translation>
+    </message>
+    <message>
+        <source>Ro</source>
+        <translation>Ro 鍵</translation>
+    </message>
+    <message>
+        <source>No conversion</source>
+        <translation>無變換</translation>
+    </message>
+    <message>
+        <source>Conversion</source>
+        <translation>變換</translation>
+    </message>
+    <message>
+        <source>Katakana/Hiragana</source>
+        <translation>片假名/平假名</translation>
+    </message>
+    <message>
+        <source>Korean/English</source>
+        <translation>韓/英</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>漢字</translation>
+    </message>
+    <message>
+        <source>Left Win</source>
+        <translation>左Win</translation>
+    </message>
+    <message>
+        <source>Right Win</source>
+        <translation>右Win</translation>
+    </message>
+    <message>
+        <source>No key selected</source>
+        <translation>未選擇按鍵</translation>
+    </message>
+    <message>
+        <source>Backslash (ISO)</source>
+        <translation>反斜線 (ISO)</translation>
     </message>
 </context>
 <context>
