@@ -1857,7 +1857,7 @@ Gdy wybrano „Kombinacja klawiszy”, trzeba wybrać co najmniej jeden modyfika
     </message>
     <message>
         <source>Remap with key?</source>
-        <translation>Przypisać do którego klawisza?</translation>
+        <translation>Do którego klawisza?</translation>
     </message>
     <message>
         <source>Enter key?</source>
