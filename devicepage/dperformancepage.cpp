@@ -143,9 +143,10 @@ void DPerformancePage::fitPanels()
     // Each panel has the width its texts need in one line where the page holds them
     // all; where it does not, the buttons' texts take two lines first (their column
     // has height to spare), then the options' (standing closer) and the sleep captions'
-    // up to two lines together, then the buttons' more than two, and only then the
-    // options and captions more than two (the panels' height holds no more). The page's own width decides, never the
-    // panels' texts, so a fit is made once per size.
+    // up to two lines together, then the captions more than two, then the buttons' more
+    // than two, and only then the options more than two (their panel's height holds no
+    // more). The page's own width decides, never the panels' texts, so a fit is made
+    // once per size.
     QList<QWidget *> panels;
     for (QWidget *panel : {ui->frame_Right, ui->frame_Left, ui->frame_Center}) {
         if (!panel->isHidden())
@@ -225,7 +226,13 @@ void DPerformancePage::fitPanels()
         room += given;
     };
     fromOthers(beforeLeast);
-    // then the buttons down to their least, and last the others down to theirs.
+    // then the sleep captions in more lines (their panel has height to spare), then the
+    // buttons down to their least, and last the options in more lines.
+    QVector<int> onlyCenter(panels.size(), 0);
+    const int center = panels.indexOf(ui->frame_Center);
+    if (center > 0)
+        onlyCenter[center] = spare[center];
+    fromOthers(onlyCenter);
     const int buttonsToLeast = qBound(0, -room, spare.value(0));
     widths[0] -= buttonsToLeast;
     room += buttonsToLeast;

@@ -1401,7 +1401,7 @@ Gdy wybrano „Kombinacja klawiszy”, trzeba wybrać co najmniej jeden modyfika
     </message>
     <message>
         <source>Remap Key</source>
-        <translation>Zmiana przypisania klawisza</translation>
+        <translation>Przypisz klawisz</translation>
     </message>
     <message>
         <source>Macro</source>
