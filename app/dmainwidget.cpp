@@ -804,6 +804,8 @@ void DMainWidget::placeListToggle()
     const int x = m_deviceListVisible ? 233 : 5;
     const int y = (contentsRect().height() - 300) / 2 + 50 - 100 / 2;
     m_listToggle->setGeometry(QStyle::visualRect(layoutDirection(), rect(), QRect(x, y, 10, 100)));
+    if (m_devicePage)
+        m_devicePage->keepPictureClearOf(m_listToggle);
     update();
 }
 

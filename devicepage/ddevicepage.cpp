@@ -560,7 +560,9 @@ void DDevicePage::fitKeyboardPicture()
     // The frame is the scaled picture within a border that keeps its width: the fit is
     // the picture's, or the fitted frame came out wider than its area and scrolled.
     const QSize border(2 * KeyLayoutFile::kMargin, 2 * KeyLayoutFile::kMargin);
-    const QSize room = ui->hidDeviceShowFrame->size() - pictureMargins - border;
+    const QMargins clear = ui->horizontalLayout_17->contentsMargins();
+    const QSize room = ui->hidDeviceShowFrame->size() - pictureMargins - border
+        - QSize(clear.left() + clear.right(), clear.top() + clear.bottom());
     const QSize picture = natural - border;
     if (picture.isEmpty())
         return;
@@ -569,6 +571,35 @@ void DDevicePage::fitKeyboardPicture()
     const float scale = zoomFactor * fit;
     if (qAbs(keyboardView->scale() - scale) > 0.001f)
         keyboardView->setZoomFactor(scale, true);
+}
+
+void DDevicePage::keepPictureClearOf(const QWidget *obstacle)
+{
+    pictureObstacle = obstacle;
+    keepPictureClear();
+}
+
+// The picture's area gives up its side where the obstacle reaches over it, so that no
+// key, however the zoomed picture is scrolled, lies under it.
+void DDevicePage::keepPictureClear()
+{
+    constexpr int kGap = 4;
+    QWidget *area = ui->hidDeviceShowFrame;
+    int reach = 0;
+    if (pictureObstacle && pictureObstacle->isVisible() && area->isVisible()) {
+        const QWidget *top = area->window();
+        const QRect shown(area->mapTo(top, QPoint()), area->size());
+        const QRect obstacle(pictureObstacle->mapTo(top, QPoint()), pictureObstacle->size());
+        if (obstacle.top() <= shown.bottom() && obstacle.bottom() >= shown.top())
+            reach = isRightToLeft() ? shown.right() - obstacle.left() + 1 + kGap
+                                    : obstacle.right() + 1 + kGap - shown.left();
+        reach = qBound(0, reach, shown.width() / 4);
+    }
+    const QMargins clear(isRightToLeft() ? 0 : reach, 0, isRightToLeft() ? reach : 0, 0);
+    if (ui->horizontalLayout_17->contentsMargins() == clear)
+        return;
+    ui->horizontalLayout_17->setContentsMargins(clear);
+    fitKeyboardPicture();
 }
 
 // ---------------------------------------------------------------------------
@@ -707,8 +738,12 @@ bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
         return true;
     if (watched == ui->frame_Operate && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
         fitTabRow();
-    if (watched == ui->hidDeviceShowFrame && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+    if (watched == ui->hidDeviceShowFrame
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Show
+            || event->type() == QEvent::LayoutDirectionChange)) {
+        keepPictureClear();
         fitKeyboardPicture();
+    }
     if (watched == ui->frame_Battery && event->type() == QEvent::LayoutDirectionChange)
         keepBatteryGap();
     const QList<QObject *> buttons

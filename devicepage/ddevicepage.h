@@ -94,6 +94,9 @@ public:
     void stopLightEngine();
     void stopLightEngineOnClose();
     void setHidListVisible(bool visible);
+    // A control of the window that stands over the page's edge (the device list's toggle
+    // tab where the list is closed): the keyboard picture's area keeps clear of it.
+    void keepPictureClearOf(const QWidget *obstacle);
     // Closes every device link and waits for its I/O thread to end, so the process
     // can leave without threads still touching devices.
     void closeAllLinks();
@@ -314,6 +317,7 @@ private:
     void fitTabRow();
     void keepBatteryGap();
     void fitKeyboardPicture();
+    void keepPictureClear();
     void prepareCurrentProfile(DDeviceKeyboardLink *link);
     struct LayerFile
     {
@@ -464,6 +468,7 @@ private:
     // Around the keyboard picture's frame in its view (fitKeyboardPicture); invalid
     // until measured on a new view.
     QSize pictureMargins;
+    QPointer<const QWidget> pictureObstacle;
     // The keyboard being written, as it was when its Download started, and what took it away.
     struct DownloadTarget
     {

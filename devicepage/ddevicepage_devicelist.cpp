@@ -526,6 +526,10 @@ void DDevicePage::stopLightEngineOnClose()
 void DDevicePage::setHidListVisible(bool visible)
 {
     ui->frame_left->setVisible(visible);
+    // Laid out at once, so that the picture's area knows where it now stands.
+    if (layout())
+        layout()->activate();
+    keepPictureClear();
 }
 
 void DDevicePage::shutDownDevices()

@@ -143,9 +143,10 @@ void DPerformancePage::fitPanels()
     // Each panel has the width its texts need in one line where the page holds them
     // all; where it does not, the buttons' texts take two lines first (their column
     // has height to spare), then the options' (standing closer) and the sleep captions'
-    // more lines together, so that neither panel grows much taller, and only then the
-    // buttons' more than two. The page's own width decides, never the panels' texts,
-    // so a fit is made once per size.
+    // up to two lines together, then the captions more than two, then the buttons' more
+    // than two, and only then the options more than two (their panel's height holds no
+    // more). The page's own width decides, never the panels' texts, so a fit is made
+    // once per size.
     QList<QWidget *> panels;
     for (QWidget *panel : {ui->frame_Right, ui->frame_Left, ui->frame_Center}) {
         if (!panel->isHidden())
@@ -163,41 +164,79 @@ void DPerformancePage::fitPanels()
     QVector<int> spare;
     for (int i = 0; i < panels.size(); ++i)
         spare << widths[i] - qMin(panels[i]->minimumSizeHint().width(), widths[i]);
+    // The least width at which a wrapping control's text takes at most `lines` lines.
+    const auto widthForLines = [](const auto *control, int lines) {
+        int narrow = qMin(control->minimumSizeHint().width(), control->sizeHint().width());
+        int wide = control->sizeHint().width();
+        while (narrow < wide) {
+            const int middle = (narrow + wide) / 2;
+            if (control->shownText(middle).count(QLatin1Char('\n')) < lines)
+                wide = middle;
+            else
+                narrow = middle + 1;
+        }
+        return wide;
+    };
     // The buttons first, down to where each takes two lines,
     int oneLineButtons = 0;
     int twoLineButtons = 0;
     for (WrappingPushButton *button : {ui->pushButton_Restore, ui->pushButton_keyboardProperties}) {
         if (button->isHidden())
             continue;
-        int narrow = qMin(button->minimumSizeHint().width(), button->sizeHint().width());
-        int wide = button->sizeHint().width();
-        while (narrow < wide) {
-            const int middle = (narrow + wide) / 2;
-            if (button->shownText(middle).count(QLatin1Char('\n')) <= 1)
-                wide = middle;
-            else
-                narrow = middle + 1;
-        }
         oneLineButtons = qMax(oneLineButtons, button->sizeHint().width());
-        twoLineButtons = qMax(twoLineButtons, wide);
+        twoLineButtons = qMax(twoLineButtons, widthForLines(button, 2));
     }
     const int fromButtons = qBound(0, -room, qMin(spare.value(0), oneLineButtons - twoLineButtons));
     widths[0] -= fromButtons;
     spare[0] -= fromButtons;
     room += fromButtons;
-    // then the others, each by its share of what they can give together,
-    int othersSpare = 0;
-    for (int i = 1; i < panels.size(); ++i)
-        othersSpare += spare[i];
-    const int fromOthers = qBound(0, -room, othersSpare);
-    for (int i = 1, given = 0; i < panels.size(); ++i) {
-        const int share = i + 1 == panels.size() ? fromOthers - given : fromOthers * spare[i] / qMax(1, othersSpare);
-        widths[i] -= share;
-        given += share;
+    // then the others down to where their options and captions take two lines (the
+    // panels are no taller than that holds), each by its share of what they can give,
+    const int leftChrome = ui->frame_Left->sizeHint().width() - ui->frame_4->sizeHint().width();
+    int twoLineOptions = 0;
+    for (WrappingCheckBox *option : {ui->checkBox_disableWindowsKey, ui->checkBox_disableSHIFT_TAB,
+                                     ui->checkBox_disableALT_TAB, ui->checkBox_disableALT_F4})
+        twoLineOptions = qMax(twoLineOptions, widthForLines(option, 2));
+    const QMargins centerMargins = ui->frame_Center->contentsMargins() + ui->verticalLayout_4->contentsMargins();
+    int twoLineCaptions = 0;
+    for (QLabel *caption : {ui->label_2, ui->label_5})
+        twoLineCaptions = qMax(twoLineCaptions,
+                               TextFit::roomForLines(caption->font(), caption->text(), 2, 1,
+                                                     caption->fontMetrics().horizontalAdvance(caption->text()) + 1));
+    QVector<int> beforeLeast = spare;
+    for (int i = 1; i < panels.size(); ++i) {
+        int twoLines = panels[i]->minimumSizeHint().width();
+        if (panels[i] == ui->frame_Left)
+            twoLines = qMax(twoLines, leftChrome + twoLineOptions);
+        else if (panels[i] == ui->frame_Center)
+            twoLines = qMax(twoLines, centerMargins.left() + centerMargins.right() + twoLineCaptions);
+        beforeLeast[i] = qBound(0, widths[i] - twoLines, spare[i]);
     }
-    room += fromOthers;
-    // and last the buttons down to their least.
-    widths[0] -= qBound(0, -room, spare.value(0));
+    const auto fromOthers = [&](const QVector<int> &giving) {
+        int together = 0;
+        for (int i = 1; i < panels.size(); ++i)
+            together += giving[i];
+        const int given = qBound(0, -room, together);
+        for (int i = 1, sum = 0; i < panels.size(); ++i) {
+            const int share = i + 1 == panels.size() ? given - sum : given * giving[i] / qMax(1, together);
+            widths[i] -= share;
+            spare[i] -= share;
+            sum += share;
+        }
+        room += given;
+    };
+    fromOthers(beforeLeast);
+    // then the sleep captions in more lines (their panel has height to spare), then the
+    // buttons down to their least, and last the options in more lines.
+    QVector<int> onlyCenter(panels.size(), 0);
+    const int center = panels.indexOf(ui->frame_Center);
+    if (center > 0)
+        onlyCenter[center] = spare[center];
+    fromOthers(onlyCenter);
+    const int buttonsToLeast = qBound(0, -room, spare.value(0));
+    widths[0] -= buttonsToLeast;
+    room += buttonsToLeast;
+    fromOthers(spare);
     for (int i = 0; i < panels.size(); ++i)
         panels[i]->setMinimumWidth(widths[i]);
     // Options in more lines stand closer together, so that all of them keep inside the panel.

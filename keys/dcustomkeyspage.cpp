@@ -42,15 +42,16 @@ namespace {
 
 using namespace KeyFunctionPages;
 
-// The key column keeps its designed width unless the layer buttons' texts, side by
-// side, need more.
+// The key column keeps its designed width unless the layer buttons, side by side, need
+// more even with their texts in further lines (a long layer name takes two lines
+// rather than push the column out of a small window).
 void fitKeyColumn(QWidget *column, QWidget *layerRow)
 {
     constexpr int kDesignedWidth = 200;
     int needed = 0;
     for (QPushButton *button : layerRow->findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly)) {
         button->ensurePolished();
-        needed += qMax(button->sizeHint().width(), button->fontMetrics().horizontalAdvance(button->text()) + 12);
+        needed += button->minimumSizeHint().width();
     }
     if (QLayout *row = layerRow->layout())
         needed += row->spacing() + row->contentsMargins().left() + row->contentsMargins().right();

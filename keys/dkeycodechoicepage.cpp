@@ -47,6 +47,20 @@ void DKeyCodeChoicePage::retranslateTexts()
     for (int i = 0; i < m_count; ++i)
         if (QAbstractButton *button = m_group->button(m_choices[i].code))
             button->setText(QCoreApplication::translate("QObject", m_choices[i].text));
+    keepChoicesWhole();
+}
+
+void DKeyCodeChoicePage::keepChoicesWhole()
+{
+    // The form gives each choice a least height, which the layout keeps to where the page
+    // is short; a text drawn in a taller fallback font (Chinese, Japanese, Korean) needs
+    // more, or it is cut at the bottom.
+    if (!m_group)
+        return;
+    for (QAbstractButton *button : m_group->buttons()) {
+        button->ensurePolished();
+        button->setMinimumHeight(qMax(button->minimumHeight(), button->sizeHint().height()));
+    }
 }
 
 void DKeyCodeChoicePage::applyTheme()
@@ -62,6 +76,7 @@ void DKeyCodeChoicePage::applyTheme()
             QStringLiteral("QLabel#%1{ color: rgb(%2);}").arg(m_title->objectName(), theme.TextDefaultColor));
         m_title->setFont(themeFont(12));
     }
+    keepChoicesWhole();
 }
 
 void DKeyCodeChoicePage::clearSelection()

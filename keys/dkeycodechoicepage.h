@@ -46,6 +46,7 @@ protected:
 
 private:
     void clearSelection();
+    void keepChoicesWhole();
 
     const int m_operateType;
     QLabel *m_title = nullptr;

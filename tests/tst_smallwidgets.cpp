@@ -8,7 +8,9 @@
 #include "widgets/myslider.h"
 #include "widgets/panelscrollarea.h"
 #include "widgets/slidercustomwidget.h"
+#include "widgets/textfit.h"
 #include "widgets/textmovewidget.h"
+#include "widgets/wrappingbutton.h"
 #include "widgets/wrappingradiobutton.h"
 
 #include <QAccessible>
@@ -27,6 +29,8 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -90,6 +94,8 @@ private Q_SLOTS:
     void flowLayoutWraps();
     void flowLayoutItemsAndSpacers();
     void wrappingChoiceTakesLinesWhereNarrow();
+    void linesBreakWhereTheLanguageLetsThem_data();
+    void linesBreakWhereTheLanguageLetsThem();
     void panelScrollsWhereItsPlaceIsShort();
     void gridColumnsFitTheViewOfAScrollArea();
     void gridRegroupedOutOfSightLiesWholeWhenShown();
@@ -528,6 +534,77 @@ void TestSmallWidgets::wrappingChoiceTakesLinesWhereNarrow()
     QCOMPARE(QAccessible::queryAccessibleInterface(choice)->text(QAccessible::Name), text);
     QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(choice->width() / 2, choice->height() - 3));
     QVERIFY(choice->isChecked());
+}
+
+void TestSmallWidgets::linesBreakWhereTheLanguageLetsThem_data()
+{
+    QTest::addColumn<QString>("text");
+    // A piece the text keeps whole however narrow; empty: none to name.
+    QTest::addColumn<QString>("whole");
+    QTest::addColumn<QString>("neverAlone");
+    QTest::newRow("words") << "Reset current profile"
+                           << "current"
+                           << "";
+    QTest::newRow("slash and brackets") << "Press(Trigger)/Release(Reset)"
+                                        << "(Trigger)/"
+                                        << "";
+    // No spaces: lines break between the characters.
+    QTest::newRow("Japanese") << QStringLiteral("現在のプロファイルをリセット") << ""
+                              << "";
+    QTest::newRow("Chinese") << QStringLiteral("键盘属性") << ""
+                             << "";
+    // A colon set off by a space stays with its word.
+    QTest::newRow("French colon") << QStringLiteral("Quand le verrouillage Win est actif :") << "actif :"
+                                  << ":";
+}
+
+// Buttons, check boxes and radio buttons that take more lines where narrow break them
+// where the language lets a line break, and only there: between the characters of
+// Japanese and Chinese, which have no spaces; never before a colon set off by a space.
+// At their least width every line lies within the room.
+void TestSmallWidgets::linesBreakWhereTheLanguageLetsThem()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, whole);
+    QFETCH(QString, neverAlone);
+    QWidget window;
+    auto *push = new WrappingPushButton(&window);
+    auto *check = new WrappingCheckBox(&window);
+    auto *radio = new WrappingRadioButton(&window);
+    const QList<QAbstractButton *> buttons {push, check, radio};
+    const auto shown = [&](QAbstractButton *button, int width) {
+        if (button == push)
+            return push->shownText(width);
+        return button == check ? check->shownText(width) : radio->shownText(width);
+    };
+    const QFont font = window.font();
+    const QFontMetrics metrics(font);
+    const int least = TextFit::widestUnbrokenPiece(font, text);
+    QVERIFY(least < metrics.horizontalAdvance(text));
+    // Without spaces a line may end after almost any character.
+    if (whole.isEmpty() && neverAlone.isEmpty())
+        QVERIFY2(least <= 2 * metrics.horizontalAdvance(text.left(2)), qPrintable(QString::number(least)));
+    const QStringList lines = TextFit::brokenIntoLines(font, text, least).split(QLatin1Char('\n'));
+    QVERIFY(lines.size() > 1);
+    QString joined;
+    for (const QString &line : lines) {
+        QVERIFY2(metrics.size(0, line).width() <= least, qPrintable(line));
+        QVERIFY2(line != neverAlone, qPrintable(lines.join(QLatin1Char('|'))));
+        joined += line;
+    }
+    QCOMPARE(joined.remove(QLatin1Char(' ')), QString(text).remove(QLatin1Char(' ')));
+    if (!whole.isEmpty())
+        QVERIFY2(std::any_of(lines.cbegin(), lines.cend(), [&](const QString &line) { return line.contains(whole); }),
+                 qPrintable(lines.join(QLatin1Char('|'))));
+    // Each wrapping control asks for no more than that, and draws those lines there.
+    for (QAbstractButton *button : buttons) {
+        button->setText(text);
+        const int beside = button->sizeHint().width() - button->fontMetrics().size(Qt::TextShowMnemonic, text).width();
+        QVERIFY(button->minimumSizeHint().width() <= beside + least);
+        QVERIFY(button->minimumSizeHint().width() < button->sizeHint().width());
+        QCOMPARE(shown(button, beside + least), lines.join(QLatin1Char('\n')));
+        QVERIFY(button->heightForWidth(beside + least) > button->heightForWidth(button->sizeHint().width()));
+    }
 }
 
 void TestSmallWidgets::panelScrollsWhereItsPlaceIsShort()

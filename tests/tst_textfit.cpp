@@ -30,6 +30,7 @@
 #include "support/screenwalk.h"
 #include "support/testmain.h"
 #include "widgets/textfit.h"
+#include "widgets/wrappingbutton.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -214,6 +215,14 @@ QString buttonMisfit(QAbstractButton *button)
     if (auto *tool = qobject_cast<QToolButton *>(button); tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
         return QString();
     const int room = TextFit::textRoom(button);
+    // A button that breaks its text into lines is judged by the lines it draws.
+    if (auto *wrapping = dynamic_cast<WrappingPushButton *>(button)) {
+        shown = wrapping->shownText(button->width());
+        if (wrapping->heightForWidth(button->width()) > button->height())
+            return QStringLiteral("needs %1 px height, has %2")
+                .arg(wrapping->heightForWidth(button->width()))
+                .arg(button->height());
+    }
     int widest = 0;
     for (const QString &line : shown.split(QLatin1Char('\n')))
         widest = qMax(widest, fm.horizontalAdvance(line));

@@ -1877,7 +1877,7 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
     </message>
     <message>
         <source>Remap with key?</source>
-        <translation>Přemapovat na kterou klávesu?</translation>
+        <translation>Na kterou klávesu?</translation>
     </message>
     <message>
         <source>Enter key?</source>

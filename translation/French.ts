@@ -1876,7 +1876,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Remap with key?</source>
-        <translation>Réaffecter à quelle touche ?</translation>
+        <translation>Vers quelle touche ?</translation>
     </message>
     <message>
         <source>Enter key?</source>

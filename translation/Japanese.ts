@@ -1875,7 +1875,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     </message>
     <message>
         <source>Remap with key?</source>
-        <translation>どのキーに割り当てますか？</translation>
+        <translation>どのキーに？</translation>
     </message>
     <message>
         <source>Enter key?</source>

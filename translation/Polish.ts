@@ -1421,7 +1421,7 @@ Gdy wybrano „Kombinacja klawiszy”, trzeba wybrać co najmniej jeden modyfika
     </message>
     <message>
         <source>Remap Key</source>
-        <translation>Zmiana przypisania klawisza</translation>
+        <translation>Przypisz klawisz</translation>
     </message>
     <message>
         <source>Macro</source>
@@ -1877,7 +1877,7 @@ Gdy wybrano „Kombinacja klawiszy”, trzeba wybrać co najmniej jeden modyfika
     </message>
     <message>
         <source>Remap with key?</source>
-        <translation>Przypisać do którego klawisza?</translation>
+        <translation>Do którego klawisza?</translation>
     </message>
     <message>
         <source>Enter key?</source>

@@ -1876,7 +1876,7 @@ Com &quot;Combinação de teclas&quot; selecionada, é preciso escolher pelo men
     </message>
     <message>
         <source>Remap with key?</source>
-        <translation>Remapear para qual tecla?</translation>
+        <translation>Para qual tecla?</translation>
     </message>
     <message>
         <source>Enter key?</source>

@@ -1981,7 +1981,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     </message>
     <message>
         <source>Light into sleep:</source>
-        <translation>Отключение подсветки через:</translation>
+        <translation>Сон подсветки через:</translation>
     </message>
     <message>
         <source>Second</source>

@@ -1876,7 +1876,7 @@ Con &quot;Combinación de teclas&quot; seleccionada, hay que elegir al menos una
     </message>
     <message>
         <source>Remap with key?</source>
-        <translation>¿Reasignar a qué tecla?</translation>
+        <translation>¿A qué tecla?</translation>
     </message>
     <message>
         <source>Enter key?</source>

@@ -9,9 +9,11 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QToolButton>
+#include <QVector>
 #include <QtMath>
 
 namespace TextFit {
@@ -231,25 +233,31 @@ int roomForLines(const QFont &font, const QString &text, int lines, int least, i
 
 namespace {
 
-// The text cut after each place a line may break; a piece keeps its trailing space.
+// The text cut after each place a line may break; a piece keeps its trailing spaces.
+// The places are those the language allows (the Unicode line-breaking rules: between
+// words, between most Chinese and Japanese characters, never before a closing mark or
+// a colon set off by a space), and also after a '/' and before a '(', so
+// "Press(Trigger)/Release(Reset)" breaks too.
 QStringList breakablePieces(const QString &text)
 {
+    QVector<bool> breaksBefore(text.size() + 1, false);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    for (int at = finder.toNextBoundary(); at > 0 && at < text.size(); at = finder.toNextBoundary())
+        breaksBefore[at] = true;
+    for (int i = 1; i < text.size(); ++i) {
+        if (text.at(i - 1) == QLatin1Char('/'))
+            breaksBefore[i] = true;
+        if (text.at(i) == QLatin1Char('(') && !text.left(i).trimmed().isEmpty())
+            breaksBefore[i] = true;
+    }
     QStringList pieces;
-    QString piece;
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('(') && !piece.trimmed().isEmpty()) {
-            pieces << piece;
-            piece.clear();
-        }
-        piece += c;
-        if (c == QLatin1Char(' ') || c == QLatin1Char('/')) {
-            pieces << piece;
-            piece.clear();
+    int start = 0;
+    for (int i = 1; i <= text.size(); ++i) {
+        if (i == text.size() || breaksBefore[i]) {
+            pieces << text.mid(start, i - start);
+            start = i;
         }
     }
-    if (!piece.isEmpty())
-        pieces << piece;
     return pieces;
 }
 
@@ -262,7 +270,7 @@ int shownWidth(const QFontMetrics &metrics, const QString &text)
 
 QString withoutTrailingSpaces(QString text)
 {
-    while (text.endsWith(QLatin1Char(' ')))
+    while (!text.isEmpty() && text.back().isSpace())
         text.chop(1);
     return text;
 }

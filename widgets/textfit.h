@@ -45,8 +45,9 @@ int textRoom(const QWidget *widget);
 int roomForLines(const QFont &font, const QString &text, int lines, int least, int most);
 
 // A one-line text broken into lines of at most `width` pixels in the font, for a check
-// box, button or label that cannot wrap by itself: lines break after a space (which
-// goes), after a '/' and before a '(', so "Press(Trigger)/Release(Reset)" breaks too.
+// box, button or label that cannot wrap by itself: lines break where the language lets
+// them (after a space, which goes; between Chinese or Japanese characters, which have
+// none), after a '/' and before a '(', so "Press(Trigger)/Release(Reset)" breaks too.
 // A piece wider than `width` keeps a line of its own. The text as it was when it fits.
 QString brokenIntoLines(const QFont &font, const QString &text, int width);
 

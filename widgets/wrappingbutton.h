@@ -9,8 +9,9 @@
 
 // A button whose text breaks into further lines where its width is less than the text
 // needs on one line: in a narrow panel a long option or action is read whole rather
-// than cut. It asks for one line where there is room; its least width is that of its
-// widest unbreakable piece (TextFit::brokenIntoLines). The text itself (and what
+// than cut, in Chinese and Japanese too, whose lines break between characters. It asks
+// for one line where there is room; its least width is that of its widest unbreakable
+// piece (TextFit::brokenIntoLines). The text itself (and what
 // screen readers hear) stays one line. `Drawn` is the control the style draws it as.
 template <class Button, QStyle::ControlElement Drawn> class WrappingButton : public Button
 {

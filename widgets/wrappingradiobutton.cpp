@@ -1,8 +1,9 @@
 #include "widgets/wrappingradiobutton.h"
 
+#include "widgets/textfit.h"
+
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QTextLayout>
 
 WrappingRadioButton::WrappingRadioButton(QWidget *parent) : QRadioButton(parent)
 {
@@ -22,31 +23,13 @@ int WrappingRadioButton::besideText() const
 
 QString WrappingRadioButton::shownText(int width) const
 {
-    const QString whole = text();
-    const int room = width - besideText();
-    if (whole.isEmpty() || fontMetrics().horizontalAdvance(whole) <= room)
-        return whole;
-    QTextLayout layout(whole, font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(qMax(1, room));
-        lines << whole.mid(line.textStart(), line.textLength()).trimmed();
-    }
-    layout.endLayout();
-    return lines.join(QLatin1Char('\n'));
+    return TextFit::brokenIntoLines(font(), text(), width - besideText());
 }
 
 QSize WrappingRadioButton::minimumSizeHint() const
 {
-    int widest = 0;
-    for (const QString &word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        widest = qMax(widest, fontMetrics().horizontalAdvance(word));
     const QSize one = QRadioButton::sizeHint();
-    return QSize(qMin(one.width(), besideText() + widest), one.height());
+    return QSize(qMin(one.width(), besideText() + TextFit::widestUnbrokenPiece(font(), text())), one.height());
 }
 
 int WrappingRadioButton::heightForWidth(int width) const

@@ -2,10 +2,10 @@
 
 #include <QRadioButton>
 
-// A radio button whose text breaks into further lines, at the spaces, where its
-// width is less than the text needs on one line: in a narrow panel a long choice is
-// read whole rather than cut. It asks for one line where there is room; its
-// least width is that of its longest word. The text itself (and what screen
+// A radio button whose text breaks into further lines, where the language lets a line
+// break (TextFit::brokenIntoLines), where its width is less than the text needs on one
+// line: in a narrow panel a long choice is read whole rather than cut. It asks for one
+// line where there is room; its least width is that of its widest unbreakable piece. The text itself (and what screen
 // readers hear) stays one line.
 class WrappingRadioButton : public QRadioButton
 {
