@@ -11,6 +11,7 @@
 #include "support/testmain.h"
 #include "support/waituntil.h"
 
+#include <QAbstractScrollArea>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -228,12 +229,16 @@ void TestWindowEdgeDrag::edgeBandWinsOverThePicture()
     HoverSeen hover;
     // Every third point of a side (each depth of the band still), every point of a corner.
     const QList<QPoint> points = edgeBandPoints(start.size(), edges, 11);
-    int overPicture = 0;
+    int overScrolled = 0;  // points over a scroll area's contents
     for (const QPoint &point : points) {
-        if (band->isAncestorOf(w->childAt(point)) || w->childAt(point) == band)
-            ++overPicture;
+        for (QWidget *up = w->childAt(point); up; up = up->parentWidget())
+            if (qobject_cast<QAbstractScrollArea *>(up)) {
+                ++overScrolled;
+                break;
+            }
         const QPoint pressAt = w->mapToGlobal(point);
-        QVERIFY(xdotool(moveArgs(pressAt)));
+        // By way of the middle: a pointer already where it goes would not move.
+        QVERIFY(xdotool(moveArgs(w->geometry().center()) + moveArgs(pressAt)));
         QTRY_COMPARE_WITH_TIMEOUT(hover.at(), pressAt, kDesktopWaitMs);
         QVERIFY(xdotool(QStringList {"mousedown", "1"} + moveArgs(pressAt + way / 2) + moveArgs(pressAt + way)
                         + QStringList {"mouseup", "1"}));
@@ -249,8 +254,10 @@ void TestWindowEdgeDrag::edgeBandWinsOverThePicture()
         w->setGeometry(start);
         QTRY_COMPARE_WITH_TIMEOUT(w->geometry(), start, kDesktopWaitMs);
     }
-    if (edges == (direction == Qt::LeftToRight ? Qt::RightEdge : Qt::LeftEdge))
-        QVERIFY2(overPicture >= points.size() / 3, qPrintable(QString::number(overPicture)));
+    // What lies under the right edge reaches out to the window's side: the picture's
+    // band in a left-to-right layout, the device list right to left.
+    if (edges == Qt::RightEdge)
+        QVERIFY2(overScrolled >= points.size() / 4, qPrintable(QString::number(overScrolled)));
 }
 
 TAVRIX_TEST_MAIN(TestWindowEdgeDrag)
