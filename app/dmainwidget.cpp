@@ -662,26 +662,95 @@ static Qt::Edges edgesOf(DMainWidget::ResizeEdge edge)
     }
 }
 
+bool DMainWidget::beginEdgeDrag(const QPoint &pos, const QPoint &global)
+{
+    // The edge is the one this press is on, not one the pointer passed earlier: a
+    // press that reached the window from a child in its middle (a gap in the key
+    // picture) resizes nothing.
+    const bool normal = !isMaximized() && !isFullScreen();
+    m_resizeEdge = normal ? edgeAt(rect().topLeft(), rect().bottomRight(), pos) : NONE;
+    if (m_resizeEdge == NONE)
+        return false;
+    // The resize starts with the drag (followEdgeDrag), while the button is held: a
+    // window manager handed a resize after the release has already gone would follow
+    // the pointer until the next click.
+    m_pressed = true;
+    m_pressPointer = global;
+    m_pressGeometry = geometry();
+    return true;
+}
+
+void DMainWidget::followEdgeDrag(const QPoint &global)
+{
+    // The edge follows the pointer from the press, as a window manager's own frame
+    // does: the window is the one the press found, changed by the pointer's way
+    // since. The dragged edge stops at the screen's available area.
+    const QRect area = screen() ? screen()->availableGeometry() : QRect();
+    const QPoint to = area.isValid()
+        ? QPoint(qBound(area.left(), global.x(), area.right()), qBound(area.top(), global.y(), area.bottom()))
+        : global;
+    setGeometry(resizedRect(m_pressGeometry, to - m_pressPointer, m_resizeEdge, minimumSize()));
+    // Under X the window keeps the whole drag, up to the release: the press's
+    // implicit grab brings every move here, even outside the window. A window
+    // manager handed the drag would count from the pointer and the size at the hand-
+    // over, and the edge would trail by the moves before it. Where the window cannot
+    // place itself (Wayland), the window system takes the rest of the drag from
+    // the geometry just set.
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        QWindow *native = windowHandle();
+        if (native && native->startSystemResize(edgesOf(m_resizeEdge)))
+            endPress();  // the window system has the drag and its release now
+    }
+}
+
+bool DMainWidget::takeEdgeEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        // A pop-up open over the window closes on this press instead; it gets it.
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton || QApplication::activePopupWidget())
+            return false;
+        endPress();
+        return beginEdgeDrag(mouse->pos(), mouse->globalPos());
+    }
+    case QEvent::MouseMove: {
+        if (m_resizeEdge == NONE)
+            return false;
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        // A release that never came here ends the drag: a move without the button
+        // resizes nothing and goes on to the widget under the pointer.
+        if (!(mouse->buttons() & Qt::LeftButton)) {
+            endPress();
+            return false;
+        }
+        followEdgeDrag(mouse->globalPos());
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (m_resizeEdge == NONE || mouse->button() != Qt::LeftButton)
+            return false;
+        endPress();
+        setCursor(cursorFor(edgeAt(rect().topLeft(), rect().bottomRight(), mouse->pos())));
+        return true;
+    }
+    default: return false;
+    }
+}
+
 void DMainWidget::mousePressEvent(QMouseEvent *event)
 {
     endPress();
     if (event->button() == Qt::LeftButton) {
-        m_pressed = true;
-        const QRect logoStrip(ui->frame_4->mapTo(this, QPoint(0, 0)), ui->frame_4->size());
-        const bool normal = !isMaximized() && !isFullScreen();
-        // The edge is the one this press is on, not one the pointer passed earlier: a
-        // press that reached the window from a child in its middle (a gap in the key
-        // picture) resizes nothing.
-        m_resizeEdge = normal ? edgeAt(rect().topLeft(), rect().bottomRight(), event->pos()) : NONE;
-        if (m_resizeEdge != NONE) {
-            // The resize starts with the drag (mouseMoveEvent), while the button is
-            // held: a window manager handed a resize after the release has already
-            // gone would follow the pointer until the next click.
-            m_pressPointer = event->globalPos();
-            m_pressGeometry = geometry();
+        if (beginEdgeDrag(event->pos(), event->globalPos())) {
             event->accept();
             return;
         }
+        m_pressed = true;
+        const QRect logoStrip(ui->frame_4->mapTo(this, QPoint(0, 0)), ui->frame_4->size());
+        const bool normal = !isMaximized() && !isFullScreen();
         // The window system moves and resizes the window where it can: under Wayland
         // and tiling managers the window's own move() and setGeometry() do nothing.
         // Where it cannot (no such support), the window does it itself.
@@ -720,25 +789,7 @@ void DMainWidget::mouseMoveEvent(QMouseEvent *event)
             event->accept();
         }
     } else if (m_resizeEdge != NONE) {
-        // The edge follows the pointer from the press, as a window manager's own frame
-        // does: the window is the one the press found, changed by the pointer's way
-        // since. The dragged edge stops at the screen's available area.
-        const QRect area = screen() ? screen()->availableGeometry() : QRect();
-        const QPoint to = area.isValid()
-            ? QPoint(qBound(area.left(), p.x(), area.right()), qBound(area.top(), p.y(), area.bottom()))
-            : p;
-        setGeometry(resizedRect(m_pressGeometry, to - m_pressPointer, m_resizeEdge, minimumSize()));
-        // Under X the window keeps the whole drag, up to the release: the press's
-        // implicit grab brings every move here, even outside the window. A window
-        // manager handed the drag would count from the pointer and the size at the hand-
-        // over, and the edge would trail by the moves before it. Where the window cannot
-        // place itself (Wayland), the window system takes the rest of the drag from
-        // the geometry just set.
-        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-            QWindow *native = windowHandle();
-            if (native && native->startSystemResize(edgesOf(m_resizeEdge)))
-                endPress();  // the window system has the drag and its release now
-        }
+        followEdgeDrag(p);
         event->accept();
         return;
     }
@@ -763,6 +814,11 @@ void DMainWidget::endPress()
 
 bool DMainWidget::eventFilter(QObject *watched, QEvent *event)
 {
+    // The window's own pointer events, before any widget of it sees them: a press on
+    // an edge resizes whatever lies under it, a child that takes presses (the key
+    // picture's selection band, a scroll area, a slider) as much as a bare margin.
+    if (watched == windowHandle() && takeEdgeEvent(event))
+        return true;
     if (watched == ui->frame_HidLikeName && event->type() == QEvent::Resize)
         fitDeviceName();
     if (watched == ui->frame_Main && event->type() == QEvent::Leave)
@@ -1032,6 +1088,10 @@ void DMainWidget::onQuitApp()
 void DMainWidget::showEvent(QShowEvent *event)
 {
     m_hiddenToTray = false;
+    // The native window exists from here on (and anew after it was made again); a
+    // second install of the same filter is one.
+    if (QWindow *native = windowHandle())
+        native->installEventFilter(this);
     QWidget::showEvent(event);
 }
 

@@ -223,6 +223,14 @@ private:
     void createDevicePage();
     // Forgets a press: its edge, its move, that it is held.
     void endPress();
+    // A left press at `pos` (window) starts an edge drag where it is on an edge of a
+    // window in its normal state; false elsewhere.
+    bool beginEdgeDrag(const QPoint &pos, const QPoint &global);
+    // The drag's edge to where the pointer is now.
+    void followEdgeDrag(const QPoint &global);
+    // The native window's pointer event, taken when it belongs to an edge drag: the
+    // press that starts it, and its moves and release.
+    bool takeEdgeEvent(QEvent *event);
     void setListToggleStyle(bool listVisible);
     void placeListToggle();
     void handleDeviceChange(const QString &path, bool arrival);

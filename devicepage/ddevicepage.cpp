@@ -27,6 +27,7 @@
 #include "widgets/elidedcombo.h"
 #include "widgets/focusgroup.h"
 #include "widgets/readablecolour.h"
+#include "widgets/sidewayswheel.h"
 #include "widgets/themedcombobox.h"
 
 #include <QAbstractButton>
@@ -172,6 +173,9 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(new Ui::DDeviceP
     pictureScroll->setStyleSheet(
         QStringLiteral("QScrollArea#scrollArea_Picture{background: transparent; border: none;}"));
     pictureScroll->viewport()->setAutoFillBackground(false);
+    // The picture stays as the keyboard is in a right-to-left language: a sideways
+    // wheel turn brings in the part of it the turn points to.
+    followSidewaysWheel(pictureScroll);
     ui->horizontalLayout_17->addWidget(pictureScroll);
 
     auto *tabs = new QButtonGroup(this);

@@ -52,6 +52,8 @@
 #include <QStackedLayout>
 #include <QStackedWidget>
 #include <QStyleOptionButton>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <algorithm>
 
@@ -105,6 +107,8 @@ private Q_SLOTS:
     void keyboardPictureFitsOnTheSmallestScreen();
     void zoomedPictureKeepsEveryKeyInReach_data();
     void zoomedPictureKeepsEveryKeyInReach();
+    void sidewaysWheelFollowsItsTilt_data();
+    void sidewaysWheelFollowsItsTilt();
     void remapKeyboardFitsOnTheSmallestScreen_data();
     void remapKeyboardFitsOnTheSmallestScreen();
     void shownTextsFollowTheLanguage();
@@ -1072,6 +1076,81 @@ void TestLayoutDirection::zoomedPictureKeepsEveryKeyInReach()
     for (int click = 0; click < 12; ++click)
         smaller->click();
     QTRY_VERIFY2(nothingScrolls(), qPrintable(hostAndArea()));
+}
+
+void TestLayoutDirection::sidewaysWheelFollowsItsTilt_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("overBar");  // the turn over the sideways bar, not the picture
+    const QList<QPair<const char *, int>> languages {{"English", QtLinguist::English}, {"Arabic", QtLinguist::Arabic}};
+    for (const auto &language : languages) {
+        QTest::addRow("%s, over the picture", language.first) << language.second << false;
+        QTest::addRow("%s, over the bar", language.first) << language.second << true;
+    }
+}
+
+// Zoomed in, the picture scrolls sideways with a tilted wheel the way the wheel went:
+// to the left, its left part comes in; to the right, its right part. The picture
+// stays as the keyboard is in Arabic, and so does the tilt's way. Five turns towards
+// the part hidden at the start bring it in.
+void TestLayoutDirection::sidewaysWheelFollowsItsTilt()
+{
+    QFETCH(int, language);
+    QFETCH(bool, overBar);
+    QtLinguist linguist(builtTranslations());
+    QVERIFY(switchTo(linguist, language));
+    MainWindowRig rig;
+    QVERIFY(rig.open());
+    DMainWidget *w = rig.window.get();
+    w->onUpdateAllUI();
+    QVERIFY(rig.selectModel(QStringLiteral("QR108")));
+    w->findChild<QAbstractButton *>(QStringLiteral("toolButton_CustomKey"))->click();
+    const QSize small = onSmallestScreen(w);
+    w->resize(small);
+    hidDeviceJoinFrame *picture = rig.page()->keyboardPicture();
+    QVERIFY(picture);
+    QTRY_VERIFY(w->size() == small && picture->scale() < 1.0f);
+    auto *view = w->findChild<QScrollArea *>(QStringLiteral("scrollArea_Picture"));
+    QVERIFY(view);
+    auto *bigger = w->findChild<QAbstractButton *>(QStringLiteral("pushButton_MoreBig"));
+    for (int click = 0; click < 12; ++click)
+        bigger->click();
+    QScrollBar *bar = view->horizontalScrollBar();
+    QTRY_VERIFY(bar->isVisible() && bar->maximum() > 200);
+
+    // Where the picture's left end lies, against the visible area's left side.
+    const QWidget *frame = picture->pictureFrame();
+    const auto leftEnd = [&] { return frame->mapTo(view->viewport(), QPoint()).x(); };
+    const auto rightEnd = [&] { return leftEnd() + frame->width() - view->viewport()->width(); };
+    const QPoint at = overBar ? bar->mapTo(w, bar->rect().center()) : view->viewport()->mapTo(w, QPoint(120, 60));
+    QVERIFY(overBar ? w->childAt(at) == bar : picture->isAncestorOf(w->childAt(at)));
+    const auto turn = [&](int sideways) {
+        QWheelEvent wheel(at, w->mapToGlobal(at), QPoint(), QPoint(sideways, 0), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        // As the window system hands it on: sendEvent would take it for the program's own.
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        qApp->notify(w->windowHandle(), &wheel);
+    };
+    // Qt's sideways turn: a positive angle is a turn to the left.
+    const int toLeft = 120;
+    const bool leftHidden = leftEnd() < 0;
+    QVERIFY2(leftHidden != (rightEnd() > 0), "one end shows at the start");
+    for (int step = 0; step < 5; ++step) {
+        const int hiddenBefore = leftHidden ? -leftEnd() : rightEnd();
+        turn(leftHidden ? toLeft : -toLeft);
+        const int hidden = leftHidden ? -leftEnd() : rightEnd();
+        QVERIFY2(
+            hidden < hiddenBefore || hidden == 0,
+            qPrintable(QStringLiteral("turn %1: %2 px hidden, %3 before").arg(step + 1).arg(hidden).arg(hiddenBefore)));
+    }
+    // From the middle, each way in turn.
+    bar->setValue(bar->maximum() / 2);
+    const int middle = leftEnd();
+    turn(toLeft);
+    QVERIFY2(leftEnd() > middle, qPrintable(QStringLiteral("%1, %2 before").arg(leftEnd()).arg(middle)));
+    bar->setValue(bar->maximum() / 2);
+    turn(-toLeft);
+    QVERIFY2(leftEnd() < middle, qPrintable(QStringLiteral("%1, %2 before").arg(leftEnd()).arg(middle)));
 }
 
 void TestLayoutDirection::remapKeyboardFitsOnTheSmallestScreen_data()

@@ -8,18 +8,22 @@
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
 #include "devicepage/dmessagebar.h"
+#include "keyboardview/dragshowarea.h"
 #include "keyboardview/hiddevicejoinframe.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "macros/dmacropage.h"
 #include "platform/hotplugsource.h"
 #include "platform/xdgautostart.h"
 #include "sdk/devicecatalogue.h"
+#include "support/edgeband.h"
 #include "support/mainwindowrig.h"
 #include "support/storefixture.h"
 #include "support/testmain.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/cbnotice.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -130,6 +134,16 @@ private:
     QPointer<QWidget> m_grabber;
 };
 
+// The pointer as the window system hands it to the native window, at a global point:
+// the window passes it on to the widget under it (or to the one a press went to).
+void windowPointer(QWindow *window, QEvent::Type type, const QPoint &global, Qt::MouseButtons held,
+                   Qt::MouseButton button = Qt::NoButton)
+{
+    qt_handleMouseEvent(window, window->mapFromGlobal(global), global, held, button, type, Qt::NoModifier,
+                        ++QTest::lastMouseTimestamp);
+    QCoreApplication::processEvents();
+}
+
 }  // namespace
 
 class TestMainWidget : public QObject
@@ -159,6 +173,8 @@ private Q_SLOTS:
     void passedEdgeResizesNothing_data();
     void passedEdgeResizesNothing();
     void edgeDragEndsWithItsButton();
+    void edgeBandWinsOverThePicture_data();
+    void edgeBandWinsOverThePicture();
     void deviceListToggleFollowsDeviceNames();
     void themeNameInLogoPicture_data();
     void themeNameInLogoPicture();
@@ -671,6 +687,119 @@ void TestMainWidget::edgeDragEndsWithItsButton()
     pointer.release(w.mapFromGlobal(area.bottomRight() + QPoint(500, 400)));
     QVERIFY2(area.contains(w.geometry()) && w.width() > 460 && w.height() > 300,
              qPrintable(QStringLiteral("%1,%2 %3x%4").arg(w.x()).arg(w.y()).arg(w.width()).arg(w.height())));
+}
+
+void TestMainWidget::edgeBandWinsOverThePicture_data()
+{
+    QTest::addColumn<int>("sides");  // Qt::Edges
+    QTest::addColumn<int>("direction");
+    const struct
+    {
+        const char *name;
+        Qt::Edges sides;
+    } edges[] = {
+        {"right edge", Qt::RightEdge},
+        {"left edge", Qt::LeftEdge},
+        {"top edge", Qt::TopEdge},
+        {"bottom edge", Qt::BottomEdge},
+        {"top-left corner", Qt::TopEdge | Qt::LeftEdge},
+        {"top-right corner", Qt::TopEdge | Qt::RightEdge},
+        {"bottom-left corner", Qt::BottomEdge | Qt::LeftEdge},
+        {"bottom-right corner", Qt::BottomEdge | Qt::RightEdge},
+    };
+    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft})
+        for (const auto &edge : edges)
+            QTest::addRow("%s, %s", edge.name, direction == Qt::LeftToRight ? "left to right" : "right to left")
+                << int(edge.sides) << int(direction);
+}
+
+// Lighting tab, Custom: the key picture's selection band lies over the picture's whole
+// area, out to the window's side. A press anywhere in an edge's band, through the
+// native window as the window system delivers it, drags that edge, whatever lies
+// under it: the band starts no selection and marks no key. A double click there
+// changes nothing.
+void TestMainWidget::edgeBandWinsOverThePicture()
+{
+    QFETCH(int, sides);
+    QFETCH(int, direction);
+    QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+    const auto restoreDirection = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    MainWindowRig rig;
+    QVERIFY(rig.open());
+    DMainWidget *w = rig.window.get();
+    dragShowArea *band = showSelectionBand(rig);
+    QVERIFY(band);
+    hidDeviceJoinFrame *picture = rig.page()->keyboardPicture();
+    QVERIFY(picture);
+
+    w->setMinimumSize(600, 400);
+    const QRect area = w->screen()->availableGeometry();
+    const QRect start = area.adjusted(30, 30, -30, -30);
+    w->setGeometry(start);
+    QTRY_COMPARE(w->geometry(), start);
+    QWindow *native = w->windowHandle();
+    QVERIFY(native);
+    const Qt::Edges edges(sides);
+    const QPoint way = outwardWay(edges, 12);
+    const QRect after = afterEdgeDrag(start, edges, way);
+    QSignalSpy banded(band, &dragShowArea::sigDragArea);
+    QSignalSpy bandPressed(band, &dragShowArea::sigDragAreaMousePressOrRelease);
+
+    int overScrolled = 0;  // points over a scroll area's contents
+    const QList<QPoint> points = edgeBandPoints(start.size(), edges);
+    for (const QPoint &point : points) {
+        QWidget *under = w->childAt(point);
+        for (QWidget *up = under; up; up = up->parentWidget())
+            if (qobject_cast<QAbstractScrollArea *>(up)) {
+                ++overScrolled;
+                break;
+            }
+        const QPoint pressAt = w->mapToGlobal(point);
+        const QString where = QStringLiteral("at %1,%2 over %3")
+                                  .arg(point.x())
+                                  .arg(point.y())
+                                  .arg(w->childAt(point) ? w->childAt(point)->metaObject()->className() : "the window");
+        windowPointer(native, QEvent::MouseMove, pressAt, Qt::NoButton);
+        windowPointer(native, QEvent::MouseButtonPress, pressAt, Qt::LeftButton, Qt::LeftButton);
+        windowPointer(native, QEvent::MouseMove, pressAt + way / 2, Qt::LeftButton);
+        windowPointer(native, QEvent::MouseMove, pressAt + way, Qt::LeftButton);
+        windowPointer(native, QEvent::MouseButtonRelease, pressAt + way, Qt::NoButton, Qt::LeftButton);
+        QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;  // the next press is no double click
+        QVERIFY2(w->geometry() == after,
+                 qPrintable(
+                     where + QStringLiteral(": %1,%2 %3x%4").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())));
+        QVERIFY2(banded.isEmpty() && bandPressed.isEmpty() && !band->isDragging() && picture->selectedKeys().isEmpty(),
+                 qPrintable(where));
+        w->setGeometry(start);
+        QTRY_COMPARE(w->geometry(), start);
+    }
+    // What lies under the right edge reaches out to the window's side: the picture's
+    // band in a left-to-right layout, the device list right to left.
+    if (edges == Qt::RightEdge)
+        QVERIFY2(overScrolled >= points.size() / 4, qPrintable(QString::number(overScrolled)));
+
+    // A double click on the band of an edge: no move, no change, nothing for the band.
+    const QPoint middle = w->mapToGlobal(points.at(points.size() / 2));
+    for (int click = 0; click < 2; ++click) {
+        windowPointer(native, QEvent::MouseButtonPress, middle, Qt::LeftButton, Qt::LeftButton);
+        windowPointer(native, QEvent::MouseButtonRelease, middle, Qt::NoButton, Qt::LeftButton);
+    }
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    QCOMPARE(w->geometry(), start);
+    QVERIFY(banded.isEmpty() && bandPressed.isEmpty() && picture->selectedKeys().isEmpty());
+
+    // Past the edge's band the picture has the press again.
+    if (edges == Qt::RightEdge && direction == Qt::LeftToRight) {
+        const QPoint inside = band->mapTo(w, QPoint(band->width() - 40, band->height() / 3));
+        QVERIFY(band->isAncestorOf(w->childAt(inside)) || w->childAt(inside) == band);
+        const QPoint from = w->mapToGlobal(inside);
+        windowPointer(native, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        windowPointer(native, QEvent::MouseMove, from + QPoint(-30, 20), Qt::LeftButton);
+        windowPointer(native, QEvent::MouseButtonRelease, from + QPoint(-30, 20), Qt::NoButton, Qt::LeftButton);
+        QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+        QCOMPARE(w->geometry(), start);
+        QVERIFY(!banded.isEmpty() || !bandPressed.isEmpty());
+    }
 }
 
 void TestMainWidget::deviceListToggleFollowsDeviceNames()

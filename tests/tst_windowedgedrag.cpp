@@ -3,14 +3,22 @@
 // edge follows the pointer from the press, every move counted, up to the release;
 // the plain offscreen run only skips.
 #include "app/dmainwidget.h"
+#include "devicepage/ddevicepage.h"
+#include "keyboardview/dragshowarea.h"
+#include "keyboardview/hiddevicejoinframe.h"
+#include "support/edgeband.h"
+#include "support/mainwindowrig.h"
 #include "support/testmain.h"
 #include "support/waituntil.h"
 
+#include <QAbstractScrollArea>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QSignalSpy>
 
 namespace {
 
@@ -73,6 +81,8 @@ private Q_SLOTS:
     void cleanup();
     void edgeFollowsThePointerFromThePress_data();
     void edgeFollowsThePointerFromThePress();
+    void edgeBandWinsOverThePicture_data();
+    void edgeBandWinsOverThePicture();
 
 private:
     // Whether the X server's left button is down by this test (a failed row's).
@@ -167,6 +177,87 @@ void TestWindowEdgeDrag::edgeFollowsThePointerFromThePress()
     QVERIFY(xdotool(moveArgs(inside)));
     QTRY_COMPARE_WITH_TIMEOUT(hover.at(), inside, kFollowWaitMs);
     QVERIFY2(w.geometry() == after(way), qPrintable(describe(w.geometry()) + ", not " + describe(after(way))));
+}
+
+void TestWindowEdgeDrag::edgeBandWinsOverThePicture_data()
+{
+    QTest::addColumn<int>("sides");  // Qt::Edges
+    QTest::addColumn<int>("direction");
+    const struct
+    {
+        const char *name;
+        Qt::Edges sides;
+    } edges[] = {
+        {"right edge", Qt::RightEdge},
+        {"left edge", Qt::LeftEdge},
+        {"top edge", Qt::TopEdge},
+        {"bottom edge", Qt::BottomEdge},
+        {"top-left corner", Qt::TopEdge | Qt::LeftEdge},
+        {"top-right corner", Qt::TopEdge | Qt::RightEdge},
+        {"bottom-left corner", Qt::BottomEdge | Qt::LeftEdge},
+        {"bottom-right corner", Qt::BottomEdge | Qt::RightEdge},
+    };
+    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft})
+        for (const auto &edge : edges)
+            QTest::addRow("%s, %s", edge.name, direction == Qt::LeftToRight ? "left to right" : "right to left")
+                << int(edge.sides) << int(direction);
+}
+
+// The Lighting tab's Custom light type lays the key picture's selection band out to the
+// window's side. Pressed through the X server anywhere in an edge's band, the edge
+// follows the pointer, whatever lies under the press; the band starts nothing.
+void TestWindowEdgeDrag::edgeBandWinsOverThePicture()
+{
+    QFETCH(int, sides);
+    QFETCH(int, direction);
+    QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+    const auto restoreDirection = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    MainWindowRig rig;
+    QVERIFY(rig.open());
+    DMainWidget *w = rig.window.get();
+    dragShowArea *band = showSelectionBand(rig);
+    QVERIFY(band);
+    w->setMinimumSize(600, 400);
+    const QRect start = w->screen()->availableGeometry().adjusted(40, 40, -40, -40);
+    w->setGeometry(start);
+    QTRY_COMPARE_WITH_TIMEOUT(w->geometry(), start, kDesktopWaitMs);
+    const Qt::Edges edges(sides);
+    const QPoint way = outwardWay(edges, 16);
+    const QRect after = afterEdgeDrag(start, edges, way);
+    QSignalSpy banded(band, &dragShowArea::sigDragArea);
+    QSignalSpy bandPressed(band, &dragShowArea::sigDragAreaMousePressOrRelease);
+    HoverSeen hover;
+    // Every third point of a side (each depth of the band still), every point of a corner.
+    const QList<QPoint> points = edgeBandPoints(start.size(), edges, 11);
+    int overScrolled = 0;  // points over a scroll area's contents
+    for (const QPoint &point : points) {
+        for (QWidget *up = w->childAt(point); up; up = up->parentWidget())
+            if (qobject_cast<QAbstractScrollArea *>(up)) {
+                ++overScrolled;
+                break;
+            }
+        const QPoint pressAt = w->mapToGlobal(point);
+        // By way of the middle: a pointer already where it goes would not move.
+        QVERIFY(xdotool(moveArgs(w->geometry().center()) + moveArgs(pressAt)));
+        QTRY_COMPARE_WITH_TIMEOUT(hover.at(), pressAt, kDesktopWaitMs);
+        QVERIFY(xdotool(QStringList {"mousedown", "1"} + moveArgs(pressAt + way / 2) + moveArgs(pressAt + way)
+                        + QStringList {"mouseup", "1"}));
+        QTRY_VERIFY2_WITH_TIMEOUT(w->geometry() == after,
+                                  qPrintable(QStringLiteral("pressed at %1,%2: %3, not %4")
+                                                 .arg(point.x())
+                                                 .arg(point.y())
+                                                 .arg(describe(w->geometry()), describe(after))),
+                                  kFollowWaitMs);
+        QVERIFY2(banded.isEmpty() && bandPressed.isEmpty() && !band->isDragging()
+                     && rig.page()->keyboardPicture()->selectedKeys().isEmpty(),
+                 qPrintable(QStringLiteral("pressed at %1,%2").arg(point.x()).arg(point.y())));
+        w->setGeometry(start);
+        QTRY_COMPARE_WITH_TIMEOUT(w->geometry(), start, kDesktopWaitMs);
+    }
+    // What lies under the right edge reaches out to the window's side: the picture's
+    // band in a left-to-right layout, the device list right to left.
+    if (edges == Qt::RightEdge)
+        QVERIFY2(overScrolled >= points.size() / 4, qPrintable(QString::number(overScrolled)));
 }
 
 TAVRIX_TEST_MAIN(TestWindowEdgeDrag)
