@@ -691,26 +691,7 @@ void TestMainWidget::edgeDragEndsWithItsButton()
 
 void TestMainWidget::edgeBandWinsOverThePicture_data()
 {
-    QTest::addColumn<int>("sides");  // Qt::Edges
-    QTest::addColumn<int>("direction");
-    const struct
-    {
-        const char *name;
-        Qt::Edges sides;
-    } edges[] = {
-        {"right edge", Qt::RightEdge},
-        {"left edge", Qt::LeftEdge},
-        {"top edge", Qt::TopEdge},
-        {"bottom edge", Qt::BottomEdge},
-        {"top-left corner", Qt::TopEdge | Qt::LeftEdge},
-        {"top-right corner", Qt::TopEdge | Qt::RightEdge},
-        {"bottom-left corner", Qt::BottomEdge | Qt::LeftEdge},
-        {"bottom-right corner", Qt::BottomEdge | Qt::RightEdge},
-    };
-    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft})
-        for (const auto &edge : edges)
-            QTest::addRow("%s, %s", edge.name, direction == Qt::LeftToRight ? "left to right" : "right to left")
-                << int(edge.sides) << int(direction);
+    addEdgeBandRows();
 }
 
 // Lighting tab, Custom: the key picture's selection band lies over the picture's whole

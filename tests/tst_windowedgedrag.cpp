@@ -181,26 +181,8 @@ void TestWindowEdgeDrag::edgeFollowsThePointerFromThePress()
 
 void TestWindowEdgeDrag::edgeBandWinsOverThePicture_data()
 {
-    QTest::addColumn<int>("sides");  // Qt::Edges
-    QTest::addColumn<int>("direction");
-    const struct
-    {
-        const char *name;
-        Qt::Edges sides;
-    } edges[] = {
-        {"right edge", Qt::RightEdge},
-        {"left edge", Qt::LeftEdge},
-        {"top edge", Qt::TopEdge},
-        {"bottom edge", Qt::BottomEdge},
-        {"top-left corner", Qt::TopEdge | Qt::LeftEdge},
-        {"top-right corner", Qt::TopEdge | Qt::RightEdge},
-        {"bottom-left corner", Qt::BottomEdge | Qt::LeftEdge},
-        {"bottom-right corner", Qt::BottomEdge | Qt::RightEdge},
-    };
-    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft})
-        for (const auto &edge : edges)
-            QTest::addRow("%s, %s", edge.name, direction == Qt::LeftToRight ? "left to right" : "right to left")
-                << int(edge.sides) << int(direction);
+    // Every side, and one corner each way: the in-process test takes every corner.
+    addEdgeBandRows(false);
 }
 
 // The Lighting tab's Custom light type lays the key picture's selection band out to the
@@ -227,8 +209,14 @@ void TestWindowEdgeDrag::edgeBandWinsOverThePicture()
     QSignalSpy banded(band, &dragShowArea::sigDragArea);
     QSignalSpy bandPressed(band, &dragShowArea::sigDragAreaMousePressOrRelease);
     HoverSeen hover;
-    // Every third point of a side (each depth of the band still), every point of a corner.
-    const QList<QPoint> points = edgeBandPoints(start.size(), edges, 11);
+    // Through the X server a sample is enough, as the in-process test takes every point: five
+    // points of a side (each depth of the band once), a corner's diagonal (each depth once).
+    const bool corner = (edges & (Qt::LeftEdge | Qt::RightEdge)) && (edges & (Qt::TopEdge | Qt::BottomEdge));
+    QList<QPoint> points;
+    const QList<QPoint> all = edgeBandPoints(start.size(), edges, 5);
+    for (int i = 0; i < all.size(); ++i)
+        if (!corner || i % 6 == 0)
+            points << all.at(i);
     int overScrolled = 0;  // points over a scroll area's contents
     for (const QPoint &point : points) {
         for (QWidget *up = w->childAt(point); up; up = up->parentWidget())

@@ -62,3 +62,34 @@ dragShowArea *showSelectionBand(MainWindowRig &rig)
         return nullptr;
     return band;
 }
+
+void addEdgeBandRows(bool everyCorner)
+{
+    QTest::addColumn<int>("sides");  // Qt::Edges
+    QTest::addColumn<int>("direction");
+    const struct
+    {
+        const char *name;
+        Qt::Edges sides;
+    } edges[] = {
+        {"right edge", Qt::RightEdge},
+        {"left edge", Qt::LeftEdge},
+        {"top edge", Qt::TopEdge},
+        {"bottom edge", Qt::BottomEdge},
+        {"top-left corner", Qt::TopEdge | Qt::LeftEdge},
+        {"top-right corner", Qt::TopEdge | Qt::RightEdge},
+        {"bottom-left corner", Qt::BottomEdge | Qt::LeftEdge},
+        {"bottom-right corner", Qt::BottomEdge | Qt::RightEdge},
+    };
+    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft})
+        for (const auto &edge : edges) {
+            const bool corner
+                = (edge.sides & (Qt::LeftEdge | Qt::RightEdge)) && (edge.sides & (Qt::TopEdge | Qt::BottomEdge));
+            // The corner nearest the far end of a line: bottom right, or bottom left right to left.
+            const Qt::Edges farCorner = Qt::BottomEdge | (direction == Qt::LeftToRight ? Qt::RightEdge : Qt::LeftEdge);
+            if (corner && !everyCorner && edge.sides != farCorner)
+                continue;
+            QTest::addRow("%s, %s", edge.name, direction == Qt::LeftToRight ? "left to right" : "right to left")
+                << int(edge.sides) << int(direction);
+        }
+}

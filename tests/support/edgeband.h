@@ -12,6 +12,11 @@ class dragShowArea;
 // square to the other, at each depth of the band in turn; every point of a corner.
 QList<QPoint> edgeBandPoints(const QSize &size, Qt::Edges sides, int along = 33);
 
+// A test's rows: every edge and corner, left to right and right to left (columns
+// "sides", a Qt::Edges, and "direction", a Qt::LayoutDirection, both as int). Without
+// `everyCorner` only the bottom corner at the end of a line in that direction.
+void addEdgeBandRows(bool everyCorner = true);
+
 // The way a drag of those sides goes outwards by `by` px, and a window's geometry
 // after that drag.
 QPoint outwardWay(Qt::Edges sides, int by);
