@@ -313,10 +313,11 @@ int DPerformancePage::optionsHeightRoom(int width) const
     const QMargins around = caption->contentsMargins();
     const int captionWidth = width - around.left() - around.right() - 2 * caption->margin();
     const int captionLines
-        = caption->fontMetrics().boundingRect(QRect(0, 0, qMax(1, captionWidth), 100000), Qt::TextWordWrap,
-                                              caption->text()).height();
-    const int captionHeight = qMax(kLeastCaptionHeight, captionLines + around.top() + around.bottom()
-                                                            + 2 * caption->margin());
+        = caption->fontMetrics()
+              .boundingRect(QRect(0, 0, qMax(1, captionWidth), 100000), Qt::TextWordWrap, caption->text())
+              .height();
+    const int captionHeight
+        = qMax(kLeastCaptionHeight, captionLines + around.top() + around.bottom() + 2 * caption->margin());
     // Everything else in the panel at its least: the spacer below the options gives way.
     const int beside = ui->frame_Left->minimumSizeHint().height() - ui->frame_4->minimumSizeHint().height()
         - caption->minimumHeight() + captionHeight;
