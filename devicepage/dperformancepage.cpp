@@ -291,8 +291,8 @@ void DPerformancePage::fitPanels()
     int spacing = optionsInLines ? kOptionSpacingInLines : kOptionSpacing;
     const int heightRoom = optionsHeightRoom(optionRoom);
     if (heightRoom > 0) {
-        const int spare = heightRoom - optionsHeight(optionRoom, 0);
-        spacing = qBound(kLeastOptionSpacing, spare / qMax(1, int(options.size()) - 1), spacing);
+        const int leftOver = heightRoom - optionsHeight(optionRoom, 0);
+        spacing = qBound(kLeastOptionSpacing, leftOver / qMax(1, int(options.size()) - 1), spacing);
     }
     ui->verticalLayout_2->setSpacing(spacing);
 }
