@@ -45,6 +45,9 @@ const char *const kButtonStyle = "QPushButton{border-radius:8px;border:2px solid
                                  "QPushButton:pressed{color:rgb(%6);background-color:rgb(%5);"
                                  "border:2px solid rgb(%6);}";
 
+// The Win-lock caption's designed height.
+constexpr int kLeastCaptionHeight = 24;
+
 QFont sized(QFont font, int pointSize)
 {
     font.setPointSize(pointSize);
@@ -237,17 +240,88 @@ void DPerformancePage::fitPanels()
     widths[0] -= buttonsToLeast;
     room += buttonsToLeast;
     fromOthers(spare);
+    // Options in more lines stand closer together, so that all of them keep inside the
+    // panel's height. They are measured as drawn: a script the font lacks is drawn in a
+    // fallback font whose lines are taller than the font's own. Where even close together
+    // they are taller than the panel, it takes width from what the others can still give,
+    // until fewer of their lines hold them.
+    const int leftIndex = panels.indexOf(ui->frame_Left);
+    const QList<WrappingCheckBox *> options {ui->checkBox_disableWindowsKey, ui->checkBox_disableSHIFT_TAB,
+                                             ui->checkBox_disableALT_TAB, ui->checkBox_disableALT_F4};
+    constexpr int kOptionSpacing = 12;
+    constexpr int kOptionSpacingInLines = 4;
+    constexpr int kLeastOptionSpacing = 1;
+    const auto optionsHeight = [&](int optionRoom, int spacing) {
+        int height = spacing * (options.size() - 1);
+        for (WrappingCheckBox *option : options)
+            height += option->heightForWidth(optionRoom);
+        return height;
+    };
+    const auto optionsFit = [&](int optionRoom) {
+        const int heightRoom = optionsHeightRoom(optionRoom);
+        return heightRoom <= 0 || optionsHeight(optionRoom, kLeastOptionSpacing) <= heightRoom;
+    };
+    if (leftIndex >= 0 && !optionsFit(widths[leftIndex] - leftChrome)) {
+        int giving = 0;
+        for (int i = 0; i < panels.size(); ++i)
+            giving += i == leftIndex ? 0 : qMax(0, spare[i]);
+        int narrow = 0;  // too little
+        int wide = qMin(giving, ui->frame_Left->maximumWidth() - widths[leftIndex]);
+        while (narrow < wide) {
+            const int middle = (narrow + wide) / 2;
+            if (optionsFit(widths[leftIndex] + middle - leftChrome))
+                wide = middle;
+            else
+                narrow = middle + 1;
+        }
+        widths[leftIndex] += wide;
+        for (int i = 0, left = wide; i < panels.size() && left > 0; ++i) {
+            const int given = i == leftIndex ? 0 : qBound(0, left, spare[i]);
+            widths[i] -= given;
+            spare[i] -= given;
+            left -= given;
+        }
+    }
     for (int i = 0; i < panels.size(); ++i)
         panels[i]->setMinimumWidth(widths[i]);
-    // Options in more lines stand closer together, so that all of them keep inside the panel.
-    const int leftIndex = panels.indexOf(ui->frame_Left);
-    const int optionRoom
-        = widths.value(leftIndex) - (ui->frame_Left->sizeHint().width() - ui->frame_4->sizeHint().width());
+    const int optionRoom = widths.value(leftIndex) - leftChrome;
     bool optionsInLines = false;
-    for (QWidget *option : {ui->checkBox_disableWindowsKey, ui->checkBox_disableSHIFT_TAB, ui->checkBox_disableALT_TAB,
-                            ui->checkBox_disableALT_F4})
+    for (QWidget *option : options)
         optionsInLines |= option->sizeHint().width() > optionRoom;
-    ui->verticalLayout_2->setSpacing(optionsInLines ? 4 : 12);
+    int spacing = optionsInLines ? kOptionSpacingInLines : kOptionSpacing;
+    const int heightRoom = optionsHeightRoom(optionRoom);
+    if (heightRoom > 0) {
+        const int leftOver = heightRoom - optionsHeight(optionRoom, 0);
+        spacing = qBound(kLeastOptionSpacing, leftOver / qMax(1, int(options.size()) - 1), spacing);
+    }
+    ui->verticalLayout_2->setSpacing(spacing);
+}
+
+int DPerformancePage::optionsHeightRoom(int width) const
+{
+    // The page's height less what lies above and below the options at that width: the
+    // margins, the frames' borders and the caption above them, in as many lines as it
+    // takes there (measured, not as it stands: it may still have the lines of another
+    // width). 0 before the page has a height.
+    if (height() <= 0)
+        return 0;
+    const QMargins outer = ui->horizontalLayout->contentsMargins();
+    const QMargins inner = ui->horizontalLayout_2->contentsMargins();
+    const int background = ui->frame_Bg03->height() - ui->frame_Bg03->contentsRect().height();
+    const int panel = height() - outer.top() - outer.bottom() - background - inner.top() - inner.bottom();
+    QLabel *caption = ui->label;
+    const QMargins around = caption->contentsMargins();
+    const int captionWidth = width - around.left() - around.right() - 2 * caption->margin();
+    const int captionLines
+        = caption->fontMetrics()
+              .boundingRect(QRect(0, 0, qMax(1, captionWidth), 100000), Qt::TextWordWrap, caption->text())
+              .height();
+    const int captionHeight
+        = qMax(kLeastCaptionHeight, captionLines + around.top() + around.bottom() + 2 * caption->margin());
+    // Everything else in the panel at its least: the spacer below the options gives way.
+    const int beside = ui->frame_Left->minimumSizeHint().height() - ui->frame_4->minimumSizeHint().height()
+        - caption->minimumHeight() + captionHeight;
+    return qMax(0, panel - beside);
 }
 
 void DPerformancePage::saveWinLockSettings()

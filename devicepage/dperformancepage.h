@@ -68,6 +68,8 @@ private:
     void setTexts();
     // Shares the page's width among its panels by what their texts need.
     void fitPanels();
+    // The height the Win-lock options have in their panel at the given width.
+    int optionsHeightRoom(int width) const;
     void saveWinLockSettings();
 
     Ui::DPerformancePage *ui;

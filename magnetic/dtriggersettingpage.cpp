@@ -401,6 +401,9 @@ DTriggerSettingPage::Needs DTriggerSettingPage::columnNeeds() const
         needs.oneLine = qMax(needs.oneLine, width);
         needs.least = qMax(needs.least, width);
     }
+    // The explanations wrap by themselves, but never inside their widest word.
+    for (QLabel *explain : {ui->label_QuickExplain, ui->label_SecondExplain})
+        needs.least = qMax(needs.least, besideWithin(explain, top) + explain->minimumSizeHint().width());
     return needs;
 }
 

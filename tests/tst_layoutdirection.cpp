@@ -815,18 +815,6 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth()
                                         QString::fromLatin1(QTest::currentDataTag()).section(',', 1).trimmed(),
                                         QString::fromLatin1(where)));
             }
-            // Not yet whole: the Win-lock options in Japanese, drawn in a taller fallback
-            // font, are 2 px too low in the performance panel at 800x600; a Korean
-            // trigger option is wider than its scrolled column with quick trigger on; the
-            // French keyboard light choices, once the list was closed and opened again,
-            // are wider than their scrolled page.
-            const bool frenchLights = language == QtLinguist::French && stepIndex == 2 && functions
-                && functions->currentWidget()->objectName() == QLatin1String("page_KeyboardLightAbout");
-            if (size == smallest
-                && ((page == QLatin1String("DPerformancePage") && language == QtLinguist::Japanese)
-                    || (page == QLatin1String("DTriggerSettingPage") && language == QtLinguist::Korean && i > 0)
-                    || frenchLights))
-                QEXPECT_FAIL("", "not yet whole at the smallest size in this language", Abort);
             QTRY_VERIFY2(w->size() == size && shown->isVisible() && deviceList->isVisible() == step.listOpen
                              && problems().isEmpty(),
                          qPrintable(where + ": " + problems().join(QLatin1String("\n  "))));

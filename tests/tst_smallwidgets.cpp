@@ -542,20 +542,26 @@ void TestSmallWidgets::linesBreakWhereTheLanguageLetsThem_data()
     // A piece the text keeps whole however narrow; empty: none to name.
     QTest::addColumn<QString>("whole");
     QTest::addColumn<QString>("neverAlone");
+    // Narrower than its least width the text still breaks into lines that fit: its
+    // widest word is broken between its letters.
+    QTest::addColumn<bool>("breaksNarrower");
     QTest::newRow("words") << "Reset current profile"
                            << "current"
-                           << "";
+                           << "" << false;
     QTest::newRow("slash and brackets") << "Press(Trigger)/Release(Reset)"
                                         << "(Trigger)/"
-                                        << "";
+                                        << "" << false;
     // No spaces: lines break between the characters.
     QTest::newRow("Japanese") << QStringLiteral("現在のプロファイルをリセット") << ""
-                              << "";
+                              << "" << false;
     QTest::newRow("Chinese") << QStringLiteral("键盘属性") << ""
-                             << "";
+                             << "" << false;
     // A colon set off by a space stays with its word.
     QTest::newRow("French colon") << QStringLiteral("Quand le verrouillage Win est actif :") << "actif :"
-                                  << ":";
+                                  << ":" << false;
+    // Korean has spaces between its words and breaks there, inside a word only where
+    // the word alone is wider than the line.
+    QTest::newRow("Korean") << QStringLiteral("래피드 트리거") << QStringLiteral("트리거") << "" << true;
 }
 
 // Buttons, check boxes and radio buttons that take more lines where narrow break them
@@ -567,6 +573,7 @@ void TestSmallWidgets::linesBreakWhereTheLanguageLetsThem()
     QFETCH(QString, text);
     QFETCH(QString, whole);
     QFETCH(QString, neverAlone);
+    QFETCH(bool, breaksNarrower);
     QWidget window;
     auto *push = new WrappingPushButton(&window);
     auto *check = new WrappingCheckBox(&window);
@@ -596,6 +603,13 @@ void TestSmallWidgets::linesBreakWhereTheLanguageLetsThem()
     if (!whole.isEmpty())
         QVERIFY2(std::any_of(lines.cbegin(), lines.cend(), [&](const QString &line) { return line.contains(whole); }),
                  qPrintable(lines.join(QLatin1Char('|'))));
+    if (breaksNarrower) {
+        const int narrower = least - 2;
+        const QStringList narrowLines = TextFit::brokenIntoLines(font, text, narrower).split(QLatin1Char('\n'));
+        for (const QString &line : narrowLines)
+            QVERIFY2(metrics.size(0, line).width() <= narrower, qPrintable(narrowLines.join(QLatin1Char('|'))));
+        QCOMPARE(narrowLines.join(QString()).remove(QLatin1Char(' ')), QString(text).remove(QLatin1Char(' ')));
+    }
     // Each wrapping control asks for no more than that, and draws those lines there.
     for (QAbstractButton *button : buttons) {
         button->setText(text);

@@ -233,17 +233,26 @@ int roomForLines(const QFont &font, const QString &text, int lines, int least, i
 
 namespace {
 
+bool isHangul(QChar letter)
+{
+    const ushort code = letter.unicode();
+    return (code >= 0x1100 && code <= 0x11FF) || (code >= 0x3130 && code <= 0x318F)
+        || (code >= 0xA960 && code <= 0xA97F) || (code >= 0xAC00 && code <= 0xD7AF);
+}
+
 // The text cut after each place a line may break; a piece keeps its trailing spaces.
 // The places are those the language allows (the Unicode line-breaking rules: between
 // words, between most Chinese and Japanese characters, never before a closing mark or
 // a colon set off by a space), and also after a '/' and before a '(', so
-// "Press(Trigger)/Release(Reset)" breaks too.
-QStringList breakablePieces(const QString &text)
+// "Press(Trigger)/Release(Reset)" breaks too. Korean puts spaces between its words and
+// is broken there only: the rules' breaks between two Hangul syllables are kept for a
+// word too wide for a line of its own (insideWords).
+QStringList breakablePieces(const QString &text, bool insideWords = false)
 {
     QVector<bool> breaksBefore(text.size() + 1, false);
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
     for (int at = finder.toNextBoundary(); at > 0 && at < text.size(); at = finder.toNextBoundary())
-        breaksBefore[at] = true;
+        breaksBefore[at] = insideWords || !isHangul(text.at(at - 1)) || !isHangul(text.at(at));
     for (int i = 1; i < text.size(); ++i) {
         if (text.at(i - 1) == QLatin1Char('/'))
             breaksBefore[i] = true;
@@ -282,9 +291,17 @@ QString brokenIntoLines(const QFont &font, const QString &text, int width)
     const QFontMetrics metrics(font);
     if (text.contains(QLatin1Char('\n')) || shownWidth(metrics, text) <= width)
         return text;
+    // A word too wide for a line of its own is broken where the rules let it.
+    QStringList pieces;
+    for (const QString &word : breakablePieces(text)) {
+        if (shownWidth(metrics, withoutTrailingSpaces(word)) > width)
+            pieces << breakablePieces(word, true);
+        else
+            pieces << word;
+    }
     QStringList lines;
     QString line;
-    for (const QString &piece : breakablePieces(text)) {
+    for (const QString &piece : qAsConst(pieces)) {
         const QString longer = line + piece;
         if (line.isEmpty() || shownWidth(metrics, withoutTrailingSpaces(longer)) <= width) {
             line = longer;

@@ -47,8 +47,10 @@ int roomForLines(const QFont &font, const QString &text, int lines, int least, i
 // A one-line text broken into lines of at most `width` pixels in the font, for a check
 // box, button or label that cannot wrap by itself: lines break where the language lets
 // them (after a space, which goes; between Chinese or Japanese characters, which have
-// none), after a '/' and before a '(', so "Press(Trigger)/Release(Reset)" breaks too.
-// A piece wider than `width` keeps a line of its own. The text as it was when it fits.
+// none; Korean only at its spaces), after a '/' and before a '(', so
+// "Press(Trigger)/Release(Reset)" breaks too. A Korean word wider than `width` is broken
+// between its syllables; another piece wider than `width` keeps a line of its own. The
+// text as it was when it fits.
 QString brokenIntoLines(const QFont &font, const QString &text, int width);
 
 // The width of the widest piece brokenIntoLines keeps whole: the least width at which
