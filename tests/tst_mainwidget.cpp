@@ -727,7 +727,8 @@ void TestMainWidget::edgeBandWinsOverThePicture()
     QSignalSpy bandPressed(band, &dragShowArea::sigDragAreaMousePressOrRelease);
 
     int overScrolled = 0;  // points over a scroll area's contents
-    const QList<QPoint> points = edgeBandPoints(start.size(), edges);
+    // Fifteen points a side, each depth of the band three times; every point of a corner.
+    const QList<QPoint> points = edgeBandPoints(start.size(), edges, 15);
     for (const QPoint &point : points) {
         QWidget *under = w->childAt(point);
         for (QWidget *up = under; up; up = up->parentWidget())
