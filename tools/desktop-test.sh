@@ -159,6 +159,15 @@ reddish() {  # X Y
   c="$(pixel "$1" "$2")"
   [ -n "$c" ] && [ $((16#${c:1:2} - 16#${c:3:2})) -ge 60 ]
 }
+# A pixel of the row from X to X+WIDTH at Y is clearly red: a chosen key's frame where
+# the picture, centred in its area, may lie a few pixels either way.
+reddish_along() {  # X Y WIDTH
+  local c
+  while read -r c; do
+    [ $((16#${c:1:2} - 16#${c:3:2})) -ge 60 ] && return 0
+  done < <(import -window root -crop "${3}x1+$1+$2" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-Fa-f]\{6\}')
+  return 1
+}
 # The window manager has taken WINDOW in (placed and shown it in its normal state).
 placed() { [ "$(wm_state "$1")" = Normal ]; }
 # WINDOW is placed and the program drew its own title bar in it: the close button's
@@ -395,7 +404,7 @@ case_key_popup_escape_cancels() {
   # On to the Remap Key type; A, no longer under the pointer, shows its frame of the
   # chosen key.
   xdotool mousemove $((x + 393)) $((y + 533))
-  wait_state "A chosen" 60 reddish $((x + 596)) $((y + 300)) || return
+  wait_state "A chosen" 60 reddish_along $((x + 590)) $((y + 300)) 20 || return
   click $((x + 393)) $((y + 533))  # the Remap Key type
   # The Remap Key page: its field's top edge stands out from the page above it.
   wait_state "the Remap Key page" 60 stands_out $((x + 651)) $((y + 665)) $((x + 651)) $((y + 655)) || return
@@ -850,6 +859,19 @@ main_on_weston() {  # PLATFORM
   read -r x y ww hh <<<"$MAIN_BOX"
   stands_out $((x + 600)) $((y + 290)) $((x + 300)) $((y + 150))  # the keyboard picture is in
 }
+# Saves the screen in IMAGE once two pictures a second apart are the same (at most
+# 20 s; then the last one).
+screen_still() {  # IMAGE
+  import -window root "$1" 2>/dev/null
+  for _ in $(seq 20); do
+    sleep 1
+    import -window root "$U/still.png" 2>/dev/null
+    if [ "$(compare -metric AE "$1" "$U/still.png" null: 2>&1)" = 0 ]; then
+      return 0
+    fi
+    mv "$U/still.png" "$1"
+  done
+}
 # The pop-up opened by the field at X Y (its top edge) lies just above it, over it:
 # what changed above the field since BEFORE is a pop-up's height and ends at the field.
 # Sets POPUP_BOX to that box.
@@ -899,8 +921,11 @@ weston_popup_check() {  # NAME TYPE_X FIELD_X FIELD_Y
   click $((x + $2)) $((y + 533))
   wait_state "the $1 page" 60 stands_out "$fx" "$top" "$fx" $((top - 10)) || return 1
   # The pointer rests on the field in both pictures (weston draws it into the screen).
+  # The picture before is taken once the screen is still: the type button's tip, shown
+  # while the pointer was there, has gone, so that its going is not taken for the
+  # pop-up's.
   xdotool mousemove "$fx" "$fy"
-  import -window root "$U/before.png" 2>/dev/null
+  screen_still "$U/before.png"
   click "$fx" "$fy"
   if ! wait_state "the $1 pop-up at its field" 60 popup_at_field "$U/before.png" "$fx" "$top"; then
     cp "$U/before.png" "$shots/weston_${PLATFORM}_before.png"
@@ -929,7 +954,7 @@ weston_case() {  # PLATFORM
   echo "    main window at $x,$y size ${w}x$h"
   click $((x + 609)) $((y + 300))  # A on the keyboard picture
   xdotool mousemove $((x + 393)) $((y + 533))
-  wait_state "A chosen" 60 reddish $((x + 596)) $((y + 300)) || return
+  wait_state "A chosen" 60 reddish_along $((x + 590)) $((y + 300)) 20 || return
   weston_popup_check "Remap Key" 393 651 679 || return
   weston_popup_check "Key Combination" 423 651 679 || return
   click $((x + w - 133)) $((y + 22))  # the title bar's gear: Settings
