@@ -465,6 +465,8 @@ void TestFirmwareFlashing::everyWaitEnds()
     // Short where nothing arrives; a bootloader that does arrive is handed over 600 ms later.
     bounds.bootloaderArrivalMs = sessions ? 3000 : 400;
     bounds.openPauseMs = 50;
+    // A silent bootloader never says its model: how long it is given is not what this is about.
+    bounds.modelAnswerMs = 300;
     QVERIFY(f.offer(bounds));
     if (fault == QLatin1String("no link"))
         f.keyboard.stop();  // the report cannot be sent; the keyboard never leaves
