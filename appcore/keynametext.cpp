@@ -45,6 +45,59 @@ constexpr SpokenKey kSpokenKeys[] = {
     {802, QT_TRANSLATE_NOOP("KeyName", "Knob turn clockwise"), nullptr},
 };
 
+// Keys printed with an abbreviation or a symbol ("Bksp", "PgUp", "Num*"), or not shown on
+// the pop-up keyboard at all (Mute), named in full by their code: what the key field, the
+// tip and a screen reader say. The cap itself keeps the printed caption. "%1" of a keypad
+// key is what it bears, the same in every language.
+struct NamedKey
+{
+    int code;
+    const char *name;
+    const char *arg;  // null where the name takes none
+};
+constexpr NamedKey kNamedKeys[] = {
+    {40, QT_TRANSLATE_NOOP("KeyName", "Enter"), nullptr},
+    {41, QT_TRANSLATE_NOOP("KeyName", "Escape"), nullptr},
+    {42, QT_TRANSLATE_NOOP("KeyName", "Backspace"), nullptr},
+    {43, QT_TRANSLATE_NOOP("KeyName", "Tab"), nullptr},
+    {44, "Space", nullptr},
+    {57, QT_TRANSLATE_NOOP("KeyName", "Caps Lock"), nullptr},
+    {70, QT_TRANSLATE_NOOP("KeyName", "Print Screen"), nullptr},
+    {71, QT_TRANSLATE_NOOP("KeyName", "Scroll Lock"), nullptr},
+    {72, QT_TRANSLATE_NOOP("KeyName", "Pause"), nullptr},
+    {73, QT_TRANSLATE_NOOP("KeyName", "Insert"), nullptr},
+    {74, QT_TRANSLATE_NOOP("KeyName", "Home"), nullptr},
+    {75, QT_TRANSLATE_NOOP("KeyName", "Page Up"), nullptr},
+    {76, QT_TRANSLATE_NOOP("KeyName", "Delete"), nullptr},
+    {77, QT_TRANSLATE_NOOP("KeyName", "End"), nullptr},
+    {78, QT_TRANSLATE_NOOP("KeyName", "Page Down"), nullptr},
+    {79, "Right", nullptr},
+    {80, "Left", nullptr},
+    {81, "Down", nullptr},
+    {82, "Up", nullptr},
+    {83, QT_TRANSLATE_NOOP("KeyName", "Num Lock"), nullptr},
+    {84, QT_TRANSLATE_NOOP("KeyName", "Keypad %1"), "/"},
+    {85, "Keypad %1", "*"},
+    {86, "Keypad %1", "-"},
+    {87, "Keypad %1", "+"},
+    {88, QT_TRANSLATE_NOOP("KeyName", "Keypad Enter"), nullptr},
+    {89, "Keypad %1", "1"},
+    {90, "Keypad %1", "2"},
+    {91, "Keypad %1", "3"},
+    {92, "Keypad %1", "4"},
+    {93, "Keypad %1", "5"},
+    {94, "Keypad %1", "6"},
+    {95, "Keypad %1", "7"},
+    {96, "Keypad %1", "8"},
+    {97, "Keypad %1", "9"},
+    {98, "Keypad %1", "0"},
+    {99, "Keypad %1", "."},
+    {101, "Menu", nullptr},
+    {127, QT_TRANSLATE_NOOP("KeyName", "Mute"), nullptr},
+    {128, QT_TRANSLATE_NOOP("KeyName", "Volume Up"), nullptr},
+    {129, QT_TRANSLATE_NOOP("KeyName", "Volume Down"), nullptr},
+};
+
 // The modifiers by bit of a combination's mask: bit i is the key with code 224 + i.
 constexpr int kFirstModifierCode = 224;
 const char *const kModifierNames[] = {
@@ -59,12 +112,36 @@ constexpr int kModifierCount = int(sizeof(kModifierNames) / sizeof(kModifierName
 
 QString KeyNameText::readableKey(int keyCode, const QString &caption)
 {
+    for (const NamedKey &known : kNamedKeys) {
+        if (known.code != keyCode)
+            continue;
+        const QString name = QCoreApplication::translate("KeyName", known.name);
+        return known.arg ? name.arg(QLatin1String(known.arg)) : name;
+    }
+    return capCaption(keyCode, caption);
+}
+
+QString KeyNameText::capCaption(int keyCode, const QString &caption)
+{
     for (const SpokenKey &known : kSpokenKeys) {
         if (known.code == keyCode)
             return QCoreApplication::translate("KeyName", known.name);
     }
     const QString modifierName = modifier(keyCode - kFirstModifierCode);
     return modifierName.isEmpty() ? key(caption) : modifierName;
+}
+
+bool KeyNameText::isNamed(int keyCode)
+{
+    for (const NamedKey &known : kNamedKeys) {
+        if (known.code == keyCode)
+            return true;
+    }
+    for (const SpokenKey &known : kSpokenKeys) {
+        if (known.code == keyCode)
+            return true;
+    }
+    return !modifier(keyCode - kFirstModifierCode).isEmpty();
 }
 
 QString KeyNameText::keyLegend(int keyCode)
@@ -91,8 +168,9 @@ QString KeyNameText::combination(int mask, int keyCode, const QMap<int, QString>
                 parts << modifier(bit);
         }
     }
-    if (captions.contains(keyCode))
-        parts << readableKey(keyCode, captions.value(keyCode));
+    const QString name = readableKey(keyCode, captions);
+    if (!name.isEmpty())
+        parts << name;
     return parts.join(QLatin1Char('+'));
 }
 
@@ -104,7 +182,9 @@ QString KeyNameText::noKey()
 QString KeyNameText::readableKey(int keyCode, const QMap<int, QString> &captions)
 {
     const auto caption = captions.constFind(keyCode);
-    return caption == captions.cend() ? QString() : readableKey(keyCode, *caption);
+    if (caption != captions.cend())
+        return readableKey(keyCode, *caption);
+    return isNamed(keyCode) ? readableKey(keyCode, QString()) : QString();
 }
 
 QString KeyNameText::key(const QString &name)

@@ -15,13 +15,23 @@ QString key(const QString &name);
 
 // A key's name for a person, in the interface's language: what a key field, the Key
 // label, the key's tip, a key of the pop-up keyboard and a screen reader all call it.
-// The caption printed on the key, except where that is a position number (K14 ...), a
-// layout's internal name (the knob's press and turns) or the same on both sides (the
-// modifiers: "Left Shift", "Right Shift"). The caption itself stays what is stored and
-// compared.
+// The key's full name where its caption is an abbreviation or a symbol ("Backspace",
+// "Page Up", "Keypad *"), a position number (K14 ...), a layout's internal name (the
+// knob's press and turns) or the same on both sides (the modifiers: "Left Shift",
+// "Right Shift"); else the caption printed on the key. The caption itself stays what is
+// stored and compared.
 QString readableKey(int keyCode, const QString &caption);
-// The same for a code whose caption a table holds; empty where the table has none.
+// The same for a code whose caption a table holds, or that is named by its code alone
+// (Mute, Right Win: keys a layout may show no cap for); empty for any other code.
 QString readableKey(int keyCode, const QMap<int, QString> &captions);
+// Whether a code is named whatever its caption (a modifier, a key of a position number,
+// a key whose caption is an abbreviation).
+bool isNamed(int keyCode);
+
+// What a key's cap shows: its printed caption ("Bksp", "PgUp", "Num*"), except where
+// that is a position number, a layout's internal name or the same on both sides (see
+// readableKey), which show the readable name.
+QString capCaption(int keyCode, const QString &caption);
 
 // What a key named by its code bears printed on it (the yen sign, the kana of a
 // Japanese key), for a cap too small for the key's name; empty for any other key.

@@ -46,6 +46,20 @@ QString layout91Caption(int keyDec)
     }
 }
 
+// Keys a keyboard has that a layout may show no cap for, which the hook still reports
+// and a macro or remap must still take: the layouts draw one Win key, the left one, where
+// many keyboards have a right one too. Each is added with the caption its left twin is
+// stored with, as the other modifiers are (both Ctrl keys are "Ctrl").
+struct UncappedKey
+{
+    int vk;
+    int keyDec;
+    const char *caption;
+};
+constexpr UncappedKey kUncappedKeys[] = {
+    {0x5C, 231, "Win"},  // right Win
+};
+
 }  // namespace
 
 DSoftKeyboardPage::DSoftKeyboardPage(QWidget *parent) : QWidget(parent), ui(new Ui::DSoftKeyboardPage)
@@ -113,6 +127,7 @@ bool DSoftKeyboardPage::loadLayout(int layoutCode)
     m_keys.clear();
     m_layoutPlaces.clear();
     m_captions.clear();
+    m_vkToKey.clear();
     m_highlighted.clear();
     m_modifierCount = 0;
     m_layoutCode = layoutCode;
@@ -180,6 +195,12 @@ bool DSoftKeyboardPage::parseKeyboardInfo(const QByteArray &text)
             key->show();
             ++place;
         }
+    }
+    for (const UncappedKey &uncapped : kUncappedKeys) {
+        if (m_vkToKey.contains(uncapped.vk) || m_captions.contains(uncapped.keyDec))
+            continue;
+        m_vkToKey.insert(uncapped.vk, uncapped.keyDec);
+        m_captions.insert(uncapped.keyDec, QString::fromLatin1(uncapped.caption));
     }
     m_captions.insert(-10, QStringLiteral("Fn"));
     for (SoftKeyboardButCustom *key : qAsConst(m_keys))

@@ -159,8 +159,8 @@ SoftKeyboardButCustom::SoftKeyboardButCustom(int kind, QWidget *parent)
 
 QString SoftKeyboardButCustom::shownText(int keyDec, const QString &keyCharacter)
 {
-    // The key's readable name ("7&" stays "7&": a single & would mark a mnemonic).
-    return KeyNameText::readableKey(keyDec, keyCharacter).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    // What the cap shows ("7&" stays "7&": a single & would mark a mnemonic).
+    return KeyNameText::capCaption(keyDec, keyCharacter).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 QString SoftKeyboardButCustom::fittedText(const QString &text, const QFontMetrics &metrics, int width, int height)
@@ -196,7 +196,11 @@ void SoftKeyboardButCustom::setKeyInfo(int keyDec, const QString &keyCharacter)
 {
     m_keyDec = keyDec;
     m_caption = keyCharacter;
-    setAccessibleName(KeyNameText::readableKey(keyDec, keyCharacter));
+    // The cap may show an abbreviation or a symbol; a screen reader and the tip say
+    // the key's full name, in the user's language.
+    const QString name = KeyNameText::readableKey(keyDec, keyCharacter);
+    setAccessibleName(name);
+    setToolTip(name);
     showCaption();
 }
 
@@ -216,12 +220,13 @@ void SoftKeyboardButCustom::showCaption()
         setText(text);
         return;
     }
-    // At the caption's own size where it fits (on two lines if need be), else a little
-    // smaller; a word that fits at none of these sizes is broken within, at the largest
-    // size that lets it fit; a name of several words is wrapped on more lines where the
-    // key is high enough. A name too long for a small key gives way to what the key
-    // bears printed (its yen sign, its kana), where it has that. What fits nowhere shows
-    // as it always did.
+    // At the largest size, from the caption's own down, at which the name fits on one
+    // line or two broken at a space, '/' or '.'; where the name needs a smaller size than
+    // what the key bears printed (the kana of a Japanese key, the yen sign) that legend
+    // shows, at its larger size: a printed legend reads better than a name squeezed
+    // small. Only where neither fits so is a name broken within a word, or a name of
+    // several words wrapped on more lines where the key is high enough, at the largest
+    // size that lets it fit. What fits nowhere shows as it always did.
     QFont captionFont = font();
     qreal points = kCaptionPoints;
     QString shown;
@@ -230,25 +235,32 @@ void SoftKeyboardButCustom::showCaption()
     const QString legend = KeyNameText::keyLegend(m_keyDec);
     if (!legend.isEmpty())
         texts << legend;
-    for (const QString &tried : qAsConst(texts)) {
-        for (int pass = 0; pass < 3 && !fits; ++pass) {
-            for (qreal size = kCaptionPoints; size > kSmallestCaptionPoints - kCaptionPointStep / 2;
-                 size -= kCaptionPointStep) {
-                captionFont.setPointSizeF(size);
-                const QFontMetrics metrics(captionFont);
-                const QString candidate = pass == 0 ? fittedText(tried, metrics, room, height())
-                    : pass == 1                     ? brokenWithinWord(tried, metrics, room, height())
-                                                    : wrappedOnLines(tried, metrics, room, height());
-                fits = fitsWhole(candidate, metrics, room, height());
-                if (fits) {
-                    shown = candidate;
-                    points = size;
-                    break;
-                }
-            }
+    const auto fitAtSize = [&](const QString &tried, int pass, qreal size) {
+        captionFont.setPointSizeF(size);
+        const QFontMetrics metrics(captionFont);
+        const QString candidate = pass == 0 ? fittedText(tried, metrics, room, height())
+            : pass == 1                     ? brokenWithinWord(tried, metrics, room, height())
+                                            : wrappedOnLines(tried, metrics, room, height());
+        if (!fitsWhole(candidate, metrics, room, height()))
+            return false;
+        shown = candidate;
+        points = size;
+        return true;
+    };
+    for (qreal size = kCaptionPoints; !fits && size > kSmallestCaptionPoints - kCaptionPointStep / 2;
+         size -= kCaptionPointStep) {
+        for (const QString &tried : qAsConst(texts)) {
+            fits = fitAtSize(tried, 0, size);
+            if (fits)
+                break;
         }
-        if (fits)
-            break;
+    }
+    for (int i = 0; i < texts.size() && !fits; ++i) {
+        for (int pass = 1; pass < 3 && !fits; ++pass) {
+            for (qreal size = kCaptionPoints; !fits && size > kSmallestCaptionPoints - kCaptionPointStep / 2;
+                 size -= kCaptionPointStep)
+                fits = fitAtSize(texts.at(i), pass, size);
+        }
     }
     if (!fits) {
         captionFont.setPointSizeF(kCaptionPoints);

@@ -218,6 +218,13 @@ void DMacroPage::onKeyboardReceiveStream(int keyCode, int scCode, int flag, int 
     }
     const int code = vkToKeyCodeMap.value(key.virtualKey, -1);
     const QString caption = keyCaptionMap.value(code);
+    // A key the layout gives no code is no event the keyboard could play: it is left
+    // out, and said so at its press, rather than stored as an empty one.
+    if (code == -1) {
+        if (key.press && (m_isRecording || m_captureField))
+            showFailure(QObject::tr("This key cannot be used in a macro: the keyboard has no code for it"));
+        return;
+    }
 
     if (m_isRecording) {
         if (key.press) {

@@ -166,7 +166,10 @@ constexpr QtRow kQtRows[] = {
     {Qt::Key_Delete, 111},
     {Qt::Key_VolumeMute, 113}, {Qt::Key_VolumeDown, 114}, {Qt::Key_VolumeUp, 115}, {Qt::Key_Pause, 119},
     {Qt::Key_Hangul, 122}, {Qt::Key_Hangul_Hanja, 123}, {Qt::Key_yen, 124},
-    {Qt::Key_Super_L, 125}, {Qt::Key_Meta, 125}, {Qt::Key_Super_R, 126}, {Qt::Key_Menu, 127},
+    // A server may give the Win keys Super, Hyper or Meta keysyms; Qt has one Meta key
+    // for both sides, taken as the left one.
+    {Qt::Key_Super_L, 125}, {Qt::Key_Hyper_L, 125}, {Qt::Key_Meta, 125}, {Qt::Key_Super_R, 126},
+    {Qt::Key_Hyper_R, 126}, {Qt::Key_Menu, 127},
     {Qt::Key_Stop, 128}, {Qt::Key_Calculator, 140}, {Qt::Key_Sleep, 142}, {Qt::Key_LaunchMail, 155},
     {Qt::Key_Favorites, 156}, {Qt::Key_Back, 158}, {Qt::Key_Forward, 159},
     {Qt::Key_MediaNext, 163}, {Qt::Key_MediaPlay, 164}, {Qt::Key_MediaTogglePlayPause, 164},
