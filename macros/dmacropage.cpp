@@ -67,8 +67,7 @@ QString playedCaption(const QString &type, int keyCode, const QMap<int, QString>
     }
     if (type != QLatin1String("key") || keyCaptions.isEmpty())
         return storedCaption;
-    // A key the layout shows no cap for keeps the caption it was stored with.
-    return keyCaptions.value(keyCode, storedCaption);
+    return keyCaptions.value(keyCode);
 }
 
 constexpr int kDialogWidth = 1050;

@@ -220,7 +220,7 @@ void DMacroPage::onKeyboardReceiveStream(int keyCode, int scCode, int flag, int 
     const QString caption = keyCaptionMap.value(code);
     // A key the layout gives no code is no event the keyboard could play: it is left
     // out, and said so at its press, rather than stored as an empty one.
-    if (code == -1) {
+    if (code == -1 && key.virtualKey != kVkEscape) {
         if (key.press && (m_isRecording || m_captureField))
             showFailure(QObject::tr("This key cannot be used in a macro: the keyboard has no code for it"));
         return;

@@ -7,6 +7,7 @@
 #include "advancedkeys/dseniorkeyeventlistitem.h"
 #include "advancedkeys/dseniorkeyspage.h"
 #include "appcore/ddatamanager.h"
+#include "appcore/keynametext.h"
 #include "appcore/qtlinguist.h"
 #include "keyboardview/dsoftkeyboardpage.h"
 #include "keyboardview/dvirtualkeyboardtool.h"
@@ -893,12 +894,19 @@ void TestKeyAssignment::everyKeyOfEveryLayoutNamedReadably()
         const QString cap = soft->text();
         check(where + "cap", cap);
         check(where + "accessible name", soft->accessibleName());
-        // The cap shows the name a screen reader hears, broken on lines where it must be.
+        // The cap shows what the key bears (its printed caption, or the legend of a key too
+        // small for its name), broken on lines where it must be; a screen reader hears the
+        // key's full name, and the tip says the same.
         auto letters = [](QString text) {
             return text.replace(QStringLiteral("&&"), QStringLiteral("&")).remove(QRegularExpression("[\\s-]"));
         };
-        if (letters(cap) != letters(soft->accessibleName()))
-            unreadable << where + QStringLiteral("cap \"%1\" is not \"%2\"").arg(cap, soft->accessibleName());
+        const QString printed = KeyNameText::capCaption(soft->keyDec(), soft->keyCharacter());
+        const QString legend = KeyNameText::keyLegend(soft->keyDec());
+        if (letters(cap) != letters(printed) && (legend.isEmpty() || letters(cap) != letters(legend)))
+            unreadable << where + QStringLiteral("cap \"%1\" is not \"%2\"").arg(cap, printed);
+        if (soft->accessibleName() != KeyNameText::readableKey(soft->keyDec(), soft->keyCharacter())
+            || soft->toolTip() != soft->accessibleName())
+            unreadable << where + QStringLiteral("named \"%1\", tip \"%2\"").arg(soft->accessibleName(), soft->toolTip());
         const QFontMetrics metrics(soft->font());
         const QStringList lines = QString(cap).replace(QStringLiteral("&&"), QStringLiteral("&")).split('\n');
         bool fits = lines.size() * metrics.height() <= soft->height();

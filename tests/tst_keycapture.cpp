@@ -4,6 +4,7 @@
 
 #include "appcore/ddatamanager.h"
 #include "appcore/windowshookinterface.h"
+#include "keyboardview/dsoftkeyboardpage.h"
 #include "keyboardview/dvirtualkeyboardtool.h"
 #include "keyboardview/keyboardbutcustom.h"
 #include "keyboardview/keyselectframe.h"
@@ -15,6 +16,7 @@
 #include "keys/keyfunctionpagetable.h"
 #include "model/keyoperateinfo.h"
 #include "platform/injecthookbackend.h"
+#include "platform/virtualkeytable.h"
 #include "sdk/tavrixinteractive.h"
 #include "sdk/tavrixxml.h"
 #include "support/layoutfixture.h"
@@ -88,6 +90,9 @@ private Q_SLOTS:
     void macroRecordResult();
     void modesExcludeEachOther();
     void reservedKeyNotTaken();
+    void remapTakesEachModifierBySide_data();
+    void remapTakesEachModifierBySide();
+    void remapToAKeyWithoutCapShownByName();
     void escapeCancelsThePick_data();
     void escapeCancelsThePick();
 
@@ -296,6 +301,58 @@ void TestKeyCapture::reservedKeyNotTaken()
     DDataManager::getInstance()->getKeyButtonMap().value(4)->click();
     QCOMPARE(intoTab.count(), 1);
     QCOMPARE(DDataManager::getInstance()->getClickedKeyCode(), 4);
+}
+
+void TestKeyCapture::remapTakesEachModifierBySide_data()
+{
+    QTest::addColumn<int>("evdev");  // the key as the X11 and in-app hooks read it
+    QTest::addColumn<int>("keyCode");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("left Ctrl") << 29 << 224 << "Left Ctrl";
+    QTest::newRow("left Shift") << 42 << 225 << "Left Shift";
+    QTest::newRow("left Alt") << 56 << 226 << "Left Alt";
+    QTest::newRow("left Win") << 125 << 227 << "Left Win";
+    QTest::newRow("right Ctrl") << 97 << 228 << "Right Ctrl";
+    QTest::newRow("right Shift") << 54 << 229 << "Right Shift";
+    QTest::newRow("right Alt") << 100 << 230 << "Right Alt";
+    QTest::newRow("right Win, on no cap of the pop-up") << 126 << 231 << "Right Win";
+}
+
+// A modifier typed while the Remap Key pop-up captures, through the hook and the pop-up's
+// own layout: each side's code is stored and named.
+void TestKeyCapture::remapTakesEachModifierBySide()
+{
+    QFETCH(int, evdev);
+    QFETCH(int, keyCode);
+    QFETCH(QString, name);
+    DSoftKeyboardPage layout;
+    QVERIFY(layout.loadLayout(DSoftKeyboardPage::kUsLayoutCode));
+    DKeyPickerPage *remap = openPopup(RemapKey);
+    QVERIFY(remap);
+    QCOMPARE(m_page->hookMode(), int(DCustomKeysPage::HookMode_RemapCapture));
+    const VirtualKey key = VirtualKeyTable::fromEvdev(evdev, true);
+    m_backend->injectKey(key.vk, key.scan, key.extended ? kExtended : 0);
+    m_backend->injectKey(key.vk, key.scan, (key.extended ? kExtended : 0) | kUp);
+    QCOMPARE(storedItem(), "0:" + QByteArray::number(keyCode));
+    QCOMPARE(remap->pickEdit()->text(), name);
+}
+
+// A remap to a key the pop-up has no cap for (Mute, from a profile file) is shown by the
+// key's name in the field and in the key's tip, as any other remap.
+void TestKeyCapture::remapToAKeyWithoutCapShownByName()
+{
+    DSoftKeyboardPage layout;
+    QVERIFY(layout.loadLayout(DSoftKeyboardPage::kUsLayoutCode));
+    QVERIFY(!DDataManager::getInstance()->getKeyCharMap().contains(127));
+    DDataManager *dm = DDataManager::getInstance();
+    QVERIFY(CTavrixXML_AddProFileMacroWithKeyInfoItem(dm->getCurProfilePath(), "1",
+                                                      QByteArray::number(kSelectedKey), "B", "0", "1", "1", "127"));
+    openPicker(RemapKey);
+    auto *remap = qobject_cast<DKeyPickerPage *>(m_page->functionPage(RemapKey));
+    QCOMPARE(remap->pickEdit()->text(), QString("Mute"));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(dm->getKeyButtonMap().value(kSelectedKey), &enter);
+    QCOMPARE(m_picture->tipPopup()->content().functionDetail, QString("Mute"));
 }
 
 void TestKeyCapture::escapeCancelsThePick_data()

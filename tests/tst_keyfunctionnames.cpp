@@ -89,7 +89,10 @@ void TestKeyFunctionNames::namesAndDetails_data()
         QTest::newRow(tag) << QByteArray(type) << QByteArray(param2) << QByteArray(value) << QString(name) << detail;
     };
     row("remap with caption", "0", "1", "5", "Remap Key", "B");
-    row("remap without caption", "0", "1", "77", "Remap Key", "");
+    row("remap without caption", "0", "1", "300", "Remap Key", "");
+    // Keys named by their code need no caption: Mute is on no layout's pop-up.
+    row("remap to Mute, no caption", "0", "1", "127", "Remap Key", "Mute");
+    row("remap to right Win, no caption", "0", "1", "231", "Remap Key", "Right Win");
     row("combination 5,4", "2", "1", "5,4", "Key Combination", "Left Ctrl+Left Alt+A");
     row("combination 0,4", "2", "1", "0,4", "Key Combination", "A");
     row("combination 3,999 no caption", "2", "1", "3,999", "Key Combination", "Left Ctrl+Left Shift");

@@ -7,12 +7,14 @@
 #include "appcore/ddatamanager.h"
 #include "appcore/qtlinguist.h"
 #include "appcore/windowshookinterface.h"
+#include "keyboardview/dsoftkeyboardpage.h"
 #include "macros/dmacroeventview.h"
 #include "macros/dmacrolistview.h"
 #include "macros/dmacropage.h"
 #include "macros/macroeventmodel.h"
 #include "macros/macroeventtext.h"
 #include "platform/injecthookbackend.h"
+#include "platform/virtualkeytable.h"
 #include "sdk/tavrixxml.h"
 #include "sdk/xmlstore/storefiles.h"
 #include "support/fullvolume.h"
@@ -227,6 +229,8 @@ private Q_SLOTS:
     void recordsKeysAndMouseWithMarksAndDelays();
     void recordingLimits();
     void recordsThroughTheHook();
+    void recordsEachModifierByItsSide_data();
+    void recordsEachModifierByItsSide();
     void delayModes_data();
     void delayModes();
     void keyEntryFillsKeyField();
@@ -462,6 +466,89 @@ void TestMacroPage::recordsThroughTheHook()
     QCOMPARE(MacroEventText::read(stored("1").at(2)).codeName, QString("Right Click"));
 }
 
+void TestMacroPage::recordsEachModifierByItsSide_data()
+{
+    QTest::addColumn<int>("evdev");  // the key as the X11 and in-app hooks read it
+    QTest::addColumn<int>("code");   // -1: refused, nothing stored
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("left Ctrl") << 29 << 224 << "Ctrl"
+                               << "Left Ctrl";
+    QTest::newRow("left Shift") << 42 << 225 << "Shift"
+                                << "Left Shift";
+    QTest::newRow("left Alt") << 56 << 226 << "Alt"
+                              << "Left Alt";
+    QTest::newRow("left Win") << 125 << 227 << "Win"
+                              << "Left Win";
+    QTest::newRow("right Ctrl") << 97 << 228 << "Ctrl"
+                                << "Right Ctrl";
+    QTest::newRow("right Shift") << 54 << 229 << "Shift"
+                                 << "Right Shift";
+    QTest::newRow("right Alt") << 100 << 230 << "Alt"
+                               << "Right Alt";
+    QTest::newRow("right Win, on no cap of the layout") << 126 << 231 << "Win"
+                                                        << "Right Win";
+    QTest::newRow("Mute, which the layout gives no code") << 113 << -1 << ""
+                                                          << "";
+}
+
+// Each modifier, typed on the keyboard while recording, through the hook and the soft
+// keyboard's own layout: stored by its side's code with the caption the layout gives
+// both sides, shown by its side's name. A key the layout gives no code is refused with
+// a notice, never stored as an event the keyboard cannot play.
+void TestMacroPage::recordsEachModifierByItsSide()
+{
+    QFETCH(int, evdev);
+    QFETCH(int, code);
+    QFETCH(QString, caption);
+    QFETCH(QString, name);
+    DDataManager *data = DDataManager::getInstance();
+    const QMap<int, int> testVks = data->getVkToHidMap();
+    const QMap<int, QString> testCaptions = data->getKeyCharMap();
+    const auto restoreMaps = qScopeGuard([&] {
+        data->setVkToHidMap(testVks);
+        data->setKeyCharMap(testCaptions);
+    });
+    DSoftKeyboardPage layout;
+    QVERIFY(layout.loadLayout(DSoftKeyboardPage::kUsLayoutCode));
+    auto backend = std::make_unique<InjectHookBackend>();
+    InjectHookBackend *inject = backend.get();
+    WindowsHookInterface::setBackend(std::move(backend));
+    WindowsHookInterface hook;
+    m_hook = &hook;
+    const auto forgetHook = qScopeGuard([this] { m_hook = nullptr; });
+    addMacro("1", "Macro1");
+    QScopedPointer<DMacroPage> page(openPage());
+
+    releaseOnRecord(page.data());
+    QVERIFY(inject->keyboardInstalled());
+    page->notice()->showMessage("");
+    const VirtualKey key = VirtualKeyTable::fromEvdev(evdev, true);
+    QVERIFY(key.isValid());
+    const quint32 flags = key.extended ? 1 : 0;
+    inject->injectKey(key.vk, key.scan, flags);
+    inject->injectKey(key.vk, key.scan, flags | 0x80);
+    if (code == -1)
+        QCOMPARE(page->notice()->text(),
+                 QObject::tr("This key cannot be used in a macro: the keyboard has no code for it"));
+    QCOMPARE(page->eventCount(), code == -1 ? 0 : 2);
+    releaseOnRecord(page.data());
+
+    const QList<MacroEventItem> events = stored("1");
+    if (code == -1) {
+        QVERIFY(events.isEmpty());
+        return;
+    }
+    const QString codeText = QString::number(code);
+    QCOMPARE(summary(events), (QStringList {"1:down:" + codeText, "1:up:" + codeText}));
+    for (const MacroEventItem &event : events)
+        QCOMPARE(MacroEventText::read(event).codeName, caption);
+    const MacroEventModel *shown = page->eventList()->eventModel();
+    QCOMPARE(shown->rowCount(), 2);
+    for (int row = 0; row < 2; ++row)
+        QCOMPARE(shown->index(row, 0).data(Qt::DisplayRole).toString(), name);
+}
+
 void TestMacroPage::delayModes_data()
 {
     QTest::addColumn<int>("mode");
@@ -527,7 +614,7 @@ void TestMacroPage::keyEntryFillsKeyField()
     relay(36, 0x47, false);
     QCOMPARE(ui->lineEdit_EnterKey->text(), QString("Enter"));
     relay(36, 0x47, true);  // keypad Home
-    QCOMPARE(ui->lineEdit_EnterKey->text(), QString("Num 7"));
+    QCOMPARE(ui->lineEdit_EnterKey->text(), QString("Keypad 7"));
     QVERIFY(ui->lineEdit_PressKey->text().isEmpty());
     QVERIFY(page->eventCount() == 0);
 
@@ -541,7 +628,7 @@ void TestMacroPage::keyEntryFillsKeyField()
     QVERIFY(m_hookOn);
     key('Q', true);
     QCOMPARE(ui->lineEdit_PressKey->text(), QString("Q"));
-    QCOMPARE(ui->lineEdit_EnterKey->text(), QString("Num 7"));
+    QCOMPARE(ui->lineEdit_EnterKey->text(), QString("Keypad 7"));
 }
 
 void TestMacroPage::keyFieldLetsKeysPassUntilAsked_data()

@@ -1231,6 +1231,86 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Backslash (ISO)</source>
         <translation>شرطة عكسية (ISO)</translation>
     </message>
+    <message>
+        <source>Enter</source>
+        <translation>إدخال</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>الهروب</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>مسح للخلف</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>جدولة</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>قفل الأحرف الكبيرة</translation>
+    </message>
+    <message>
+        <source>Print Screen</source>
+        <translation>طباعة الشاشة</translation>
+    </message>
+    <message>
+        <source>Scroll Lock</source>
+        <translation>قفل التمرير</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>إدراج</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>البداية</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>الصفحة السابقة</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>النهاية</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>الصفحة التالية</translation>
+    </message>
+    <message>
+        <source>Num Lock</source>
+        <translation>قفل الأرقام</translation>
+    </message>
+    <message>
+        <source>Keypad %1</source>
+        <translation>لوحة الأرقام %1</translation>
+    </message>
+    <message>
+        <source>Keypad Enter</source>
+        <translation>إدخال لوحة الأرقام</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>كتم الصوت</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>رفع الصوت</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>خفض الصوت</translation>
+    </message>
 </context>
 <context>
     <name>KeyTipPopup</name>
@@ -2824,6 +2904,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Waiting for the keyboard…</source>
         <translation>في انتظار لوحة المفاتيح…</translation>
+    </message>
+    <message>
+        <source>This key cannot be used in a macro: the keyboard has no code for it</source>
+        <translation>لا يمكن استخدام هذا المفتاح في ماكرو: ليس للوحة المفاتيح رمز له</translation>
     </message>
 </context>
 <context>

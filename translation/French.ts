@@ -1231,6 +1231,86 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
         <source>Backslash (ISO)</source>
         <translation>Barre inverse (ISO)</translation>
     </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Retour arrière</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulation</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>Verrouillage majuscules</translation>
+    </message>
+    <message>
+        <source>Print Screen</source>
+        <translation>Impression écran</translation>
+    </message>
+    <message>
+        <source>Scroll Lock</source>
+        <translation>Arrêt défilement</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insertion</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Suppression</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>Num Lock</source>
+        <translation>Verrouillage numérique</translation>
+    </message>
+    <message>
+        <source>Keypad %1</source>
+        <translation>Pavé numérique %1</translation>
+    </message>
+    <message>
+        <source>Keypad Enter</source>
+        <translation>Entrée du pavé numérique</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Muet</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Volume plus</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Volume moins</translation>
+    </message>
 </context>
 <context>
     <name>KeyTipPopup</name>
@@ -1876,7 +1956,7 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     </message>
     <message>
         <source>Remap with key?</source>
-        <translation>Vers quelle touche ?</translation>
+        <translation>Vers quelle touche&#xa0;?</translation>
     </message>
     <message>
         <source>Enter key?</source>
@@ -2796,6 +2876,10 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
     <message>
         <source>Waiting for the keyboard…</source>
         <translation>En attente du clavier…</translation>
+    </message>
+    <message>
+        <source>This key cannot be used in a macro: the keyboard has no code for it</source>
+        <translation>Cette touche ne peut pas être utilisée dans une macro : le clavier n’a pas de code pour elle</translation>
     </message>
 </context>
 <context>

@@ -1231,6 +1231,86 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Backslash (ISO)</source>
         <translation>バックスラッシュ (ISO)</translation>
     </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter キー</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc キー</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>バックスペース</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>タブ</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>Caps Lock キー</translation>
+    </message>
+    <message>
+        <source>Print Screen</source>
+        <translation>Print Screen キー</translation>
+    </message>
+    <message>
+        <source>Scroll Lock</source>
+        <translation>Scroll Lock キー</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause キー</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insert キー</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home キー</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page Up キー</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete キー</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End キー</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page Down キー</translation>
+    </message>
+    <message>
+        <source>Num Lock</source>
+        <translation>Num Lock キー</translation>
+    </message>
+    <message>
+        <source>Keypad %1</source>
+        <translation>テンキー %1</translation>
+    </message>
+    <message>
+        <source>Keypad Enter</source>
+        <translation>テンキー Enter</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>ミュート</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>音量を上げる</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>音量を下げる</translation>
+    </message>
 </context>
 <context>
     <name>KeyTipPopup</name>
@@ -2789,6 +2869,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Waiting for the keyboard…</source>
         <translation>キーボードを待っています…</translation>
+    </message>
+    <message>
+        <source>This key cannot be used in a macro: the keyboard has no code for it</source>
+        <translation>このキーはマクロに使えません：キーボードにこのキーのコードがありません</translation>
     </message>
 </context>
 <context>

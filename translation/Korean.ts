@@ -1231,6 +1231,86 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Backslash (ISO)</source>
         <translation>백슬래시 (ISO)</translation>
     </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter 키</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc 키</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>백스페이스</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>탭</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>Caps Lock 키</translation>
+    </message>
+    <message>
+        <source>Print Screen</source>
+        <translation>Print Screen 키</translation>
+    </message>
+    <message>
+        <source>Scroll Lock</source>
+        <translation>Scroll Lock 키</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause 키</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insert 키</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home 키</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page Up 키</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete 키</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End 키</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page Down 키</translation>
+    </message>
+    <message>
+        <source>Num Lock</source>
+        <translation>Num Lock 키</translation>
+    </message>
+    <message>
+        <source>Keypad %1</source>
+        <translation>숫자 키패드 %1</translation>
+    </message>
+    <message>
+        <source>Keypad Enter</source>
+        <translation>숫자 키패드 Enter</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>음소거</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>볼륨 높이기</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>볼륨 낮추기</translation>
+    </message>
 </context>
 <context>
     <name>KeyTipPopup</name>
@@ -2789,6 +2869,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Waiting for the keyboard…</source>
         <translation>키보드를 기다리는 중…</translation>
+    </message>
+    <message>
+        <source>This key cannot be used in a macro: the keyboard has no code for it</source>
+        <translation>이 키는 매크로에 사용할 수 없습니다: 키보드에 이 키의 코드가 없습니다</translation>
     </message>
 </context>
 <context>

@@ -1231,6 +1231,86 @@ Con &quot;Combinación de teclas&quot; seleccionada, hay que elegir al menos una
         <source>Backslash (ISO)</source>
         <translation>Barra invertida (ISO)</translation>
     </message>
+    <message>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Escape</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Retroceso</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulador</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>Bloq Mayús</translation>
+    </message>
+    <message>
+        <source>Print Screen</source>
+        <translation>Imprimir pantalla</translation>
+    </message>
+    <message>
+        <source>Scroll Lock</source>
+        <translation>Bloq Despl</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Re Pág</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supr</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Av Pág</translation>
+    </message>
+    <message>
+        <source>Num Lock</source>
+        <translation>Bloq Num</translation>
+    </message>
+    <message>
+        <source>Keypad %1</source>
+        <translation>Teclado numérico %1</translation>
+    </message>
+    <message>
+        <source>Keypad Enter</source>
+        <translation>Intro del teclado numérico</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Silenciar</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Subir volumen</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Bajar volumen</translation>
+    </message>
 </context>
 <context>
     <name>KeyTipPopup</name>
@@ -2796,6 +2876,10 @@ Con &quot;Combinación de teclas&quot; seleccionada, hay que elegir al menos una
     <message>
         <source>Waiting for the keyboard…</source>
         <translation>Esperando al teclado…</translation>
+    </message>
+    <message>
+        <source>This key cannot be used in a macro: the keyboard has no code for it</source>
+        <translation>Esta tecla no se puede usar en una macro: el teclado no tiene código para ella</translation>
     </message>
 </context>
 <context>

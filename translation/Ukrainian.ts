@@ -1231,6 +1231,86 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Backslash (ISO)</source>
         <translation>Зворотний слеш (ISO)</translation>
     </message>
+    <message>
+        <source>Enter</source>
+        <translation>Введення</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Escape</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Табуляція</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>Caps Lock</translation>
+    </message>
+    <message>
+        <source>Print Screen</source>
+        <translation>Print Screen</translation>
+    </message>
+    <message>
+        <source>Scroll Lock</source>
+        <translation>Scroll Lock</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>Num Lock</source>
+        <translation>Num Lock</translation>
+    </message>
+    <message>
+        <source>Keypad %1</source>
+        <translation>Цифрова клавіатура %1</translation>
+    </message>
+    <message>
+        <source>Keypad Enter</source>
+        <translation>Введення цифрової клавіатури</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Вимкнути звук</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Гучніше</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Тихіше</translation>
+    </message>
 </context>
 <context>
     <name>KeyTipPopup</name>
@@ -2803,6 +2883,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Waiting for the keyboard…</source>
         <translation>Очікування клавіатури…</translation>
+    </message>
+    <message>
+        <source>This key cannot be used in a macro: the keyboard has no code for it</source>
+        <translation>Цю клавішу не можна використати в макросі: клавіатура не має для неї коду</translation>
     </message>
 </context>
 <context>

@@ -1231,6 +1231,86 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Backslash (ISO)</source>
         <translation>反斜杠 (ISO)</translation>
     </message>
+    <message>
+        <source>Enter</source>
+        <translation>回车键</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>退出键</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>退格键</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>制表键</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>大写锁定键</translation>
+    </message>
+    <message>
+        <source>Print Screen</source>
+        <translation>截屏键</translation>
+    </message>
+    <message>
+        <source>Scroll Lock</source>
+        <translation>滚动锁定键</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停键</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>插入键</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home 键</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>上翻页键</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除键</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End 键</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>下翻页键</translation>
+    </message>
+    <message>
+        <source>Num Lock</source>
+        <translation>数字锁定键</translation>
+    </message>
+    <message>
+        <source>Keypad %1</source>
+        <translation>小键盘 %1</translation>
+    </message>
+    <message>
+        <source>Keypad Enter</source>
+        <translation>小键盘回车键</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>音量增大</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>音量减小</translation>
+    </message>
 </context>
 <context>
     <name>KeyTipPopup</name>
@@ -2789,6 +2869,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Waiting for the keyboard…</source>
         <translation>正在等待键盘…</translation>
+    </message>
+    <message>
+        <source>This key cannot be used in a macro: the keyboard has no code for it</source>
+        <translation>此键无法用于宏：键盘没有它的键码</translation>
     </message>
 </context>
 <context>

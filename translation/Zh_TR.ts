@@ -1231,6 +1231,86 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Backslash (ISO)</source>
         <translation>反斜線 (ISO)</translation>
     </message>
+    <message>
+        <source>Enter</source>
+        <translation>輸入鍵</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>退出鍵</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>退格鍵</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>定位鍵</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>大寫鎖定鍵</translation>
+    </message>
+    <message>
+        <source>Print Screen</source>
+        <translation>列印螢幕鍵</translation>
+    </message>
+    <message>
+        <source>Scroll Lock</source>
+        <translation>捲動鎖定鍵</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暫停鍵</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>插入鍵</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home 鍵</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>上一頁鍵</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除鍵</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End 鍵</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>下一頁鍵</translation>
+    </message>
+    <message>
+        <source>Num Lock</source>
+        <translation>數字鎖定鍵</translation>
+    </message>
+    <message>
+        <source>Keypad %1</source>
+        <translation>數字鍵台 %1</translation>
+    </message>
+    <message>
+        <source>Keypad Enter</source>
+        <translation>數字鍵台輸入鍵</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>靜音</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>音量增大</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>音量減小</translation>
+    </message>
 </context>
 <context>
     <name>KeyTipPopup</name>
@@ -2789,6 +2869,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Waiting for the keyboard…</source>
         <translation>正在等待鍵盤…</translation>
+    </message>
+    <message>
+        <source>This key cannot be used in a macro: the keyboard has no code for it</source>
+        <translation>此按鍵無法用於巨集：鍵盤沒有它的按鍵代碼</translation>
     </message>
 </context>
 <context>
