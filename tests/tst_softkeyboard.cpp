@@ -1,5 +1,7 @@
 #include "advancedkeys/dallkeysitemkey.h"
 #include "appcore/ddatamanager.h"
+#include "appcore/qtlinguist.h"
+#include "appcore/keynametext.h"
 #include "keyboardview/dsoftkeyboardpage.h"
 #include "keyboardview/dvirtualkeyboardtool.h"
 #include "keyboardview/keyboardbutcustom.h"
@@ -7,6 +9,9 @@
 #include "support/testmain.h"
 
 #include <QAccessible>
+#include <QScopeGuard>
+#include <QRegularExpression>
+#include <QMetaEnum>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -61,6 +66,10 @@ private Q_SLOTS:
     void virtualKeyMap();
     void captions_data();
     void captions();
+    void popupKeysNamedInTheLanguage_data();
+    void popupKeysNamedInTheLanguage();
+    void longNamesReadableOnTheirCaps_data();
+    void longNamesReadableOnTheirCaps();
     void layout91();
     void brokenLayoutsLeaveTablesAlone();
     void highlightRules();
@@ -286,6 +295,112 @@ void TestSoftKeyboard::captions()
     page.loadKeyboardInfo("QR108");
     QCOMPARE(DDataManager::getInstance()->getKeyCharMap().value(code), caption);
     QCOMPARE(page.keyCaptions().value(code), caption);
+}
+
+void TestSoftKeyboard::popupKeysNamedInTheLanguage_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("printed");
+    QTest::addColumn<QString>("name");  // in German
+    QTest::newRow("Bksp") << 42 << "Bksp" << QString::fromUtf8("R\u00fccktaste");
+    QTest::newRow("PgUp") << 75 << "PgUp"
+                          << "Bild auf";
+    QTest::newRow("PrtSc") << 70 << "PrtSc"
+                           << "Drucktaste";
+    QTest::newRow("Num*") << 85 << "Num*"
+                          << "Ziffernblock *";
+    QTest::newRow("N.Enter") << 88 << "N.Enter"
+                             << "Eingabetaste des Ziffernblocks";
+    QTest::newRow("Esc") << 41 << "Esc"
+                         << "Escape-Taste";
+    QTest::newRow("letter") << 4 << "A"
+                            << "A";
+}
+
+// A screen reader and the tip call each key of the pop-up by its full name in the
+// user's language, whatever abbreviation the cap prints; the cap keeps the print.
+void TestSoftKeyboard::popupKeysNamedInTheLanguage()
+{
+    QFETCH(int, code);
+    QFETCH(QString, printed);
+    QFETCH(QString, name);
+    QtLinguist linguist(QString::fromLocal8Bit(qgetenv("TAVRIX_BIN_DIR")) + "/translation");
+    QVERIFY(linguist.loadLanguage(QtLinguist::German));
+    const auto english = qScopeGuard([&linguist] { linguist.loadLanguage(QtLinguist::English); });
+    DSoftKeyboardPage page;
+    QVERIFY(page.loadLayout(DSoftKeyboardPage::kUsLayoutCode));
+    SoftKeyboardButCustom *key = page.keyButtons().value(code);
+    QVERIFY(key);
+    QCOMPARE(key->text(), printed);
+    QCOMPARE(QAccessible::queryAccessibleInterface(key)->text(QAccessible::Name), name);
+    QCOMPARE(key->toolTip(), name);
+
+    // No key at all is heard by an English abbreviation: every name differs from the
+    // printed caption where that is one, and the tip says the same name.
+    static const QRegularExpression abbreviation(
+        QStringLiteral("^(Esc|Bksp|Caps|Ins|Del|PrtSc|ScrLk|PgUp|PgDn|NumLk|N\\.Enter|Num.)$"));
+    int abbreviated = 0;
+    for (SoftKeyboardButCustom *each : page.keyButtons()) {
+        const QString heard = QAccessible::queryAccessibleInterface(each)->text(QAccessible::Name);
+        QCOMPARE(each->toolTip(), heard);
+        if (!abbreviation.match(each->keyCharacter()).hasMatch())
+            continue;
+        ++abbreviated;
+        QVERIFY2(heard != each->keyCharacter() && !heard.isEmpty(), qPrintable(each->keyCharacter()));
+    }
+    QCOMPARE(page.keyButtons().size(), 112);
+    QCOMPARE(abbreviated, 26);
+}
+
+void TestSoftKeyboard::longNamesReadableOnTheirCaps_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<qreal>("scale");
+    for (int language : {int(QtLinguist::English), int(QtLinguist::German), int(QtLinguist::Japanese)}) {
+        const char *languageName = QMetaEnum::fromType<QtLinguist::Language>().valueToKey(language);
+        QTest::addRow("%s full size", languageName) << language << 1.0;
+        // The pop-up on an 800x600 screen.
+        QTest::addRow("%s 800x600", languageName) << language << 0.75;
+    }
+}
+
+// The keys whose names are too long for their caps (No conversion, Backslash (ISO),
+// Katakana/Hiragana, Conversion) show their caption at the size of the other caps where
+// the keyboard has its own size, and never a word broken with a hyphen: what the key
+// bears printed where the name does not fit.
+void TestSoftKeyboard::longNamesReadableOnTheirCaps()
+{
+    QFETCH(int, language);
+    QFETCH(qreal, scale);
+    QtLinguist linguist(QString::fromLocal8Bit(qgetenv("TAVRIX_BIN_DIR")) + "/translation");
+    QVERIFY(linguist.loadLanguage(language));
+    const auto english = qScopeGuard([&linguist] { linguist.loadLanguage(QtLinguist::English); });
+    DSoftKeyboardPage page;
+    QVERIFY(page.loadLayout(DSoftKeyboardPage::kUsLayoutCode));
+    page.setScale(scale);
+    const qreal plainPoints = page.keyButtons().value(kKeyA)->font().pointSizeF();
+    QCOMPARE(plainPoints, 7.0);
+    for (int code : {139, 138, 136, 100}) {
+        SoftKeyboardButCustom *key = page.keyButtons().value(code);
+        QVERIFY(key);
+        const QString cap = key->text();
+        const QFont font = key->font();
+        if (scale == 1.0)
+            QCOMPARE(font.pointSizeF(), plainPoints);
+        else
+            QVERIFY2(font.pointSizeF() >= 6.0, qPrintable(cap));
+        // Its letters stand at least as high as a capital of the smallest size allowed.
+        QFont smallest = font;
+        smallest.setPointSizeF(6.0);
+        QVERIFY(QFontMetrics(font).ascent() >= QFontMetrics(smallest).ascent());
+        QVERIFY2(!cap.contains(QStringLiteral("-\n")), qPrintable(cap));
+        const QFontMetrics metrics(font);
+        const QStringList lines = cap.split('\n');
+        QVERIFY2(lines.size() * metrics.height() <= key->height(), qPrintable(cap));
+        for (const QString &line : lines)
+            QVERIFY2(metrics.horizontalAdvance(line) <= key->width(), qPrintable(cap));
+        QCOMPARE(key->accessibleName(), KeyNameText::readableKey(code, key->keyCharacter()));
+    }
 }
 
 void TestSoftKeyboard::layout91()
