@@ -906,7 +906,8 @@ void TestKeyAssignment::everyKeyOfEveryLayoutNamedReadably()
             unreadable << where + QStringLiteral("cap \"%1\" is not \"%2\"").arg(cap, printed);
         if (soft->accessibleName() != KeyNameText::readableKey(soft->keyDec(), soft->keyCharacter())
             || soft->toolTip() != soft->accessibleName())
-            unreadable << where + QStringLiteral("named \"%1\", tip \"%2\"").arg(soft->accessibleName(), soft->toolTip());
+            unreadable << where
+                    + QStringLiteral("named \"%1\", tip \"%2\"").arg(soft->accessibleName(), soft->toolTip());
         const QFontMetrics metrics(soft->font());
         const QStringList lines = QString(cap).replace(QStringLiteral("&&"), QStringLiteral("&")).split('\n');
         bool fits = lines.size() * metrics.height() <= soft->height();

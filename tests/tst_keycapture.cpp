@@ -93,6 +93,8 @@ private Q_SLOTS:
     void remapTakesEachModifierBySide_data();
     void remapTakesEachModifierBySide();
     void remapToAKeyWithoutCapShownByName();
+    void winKeyTypedIntoThePopup_data();
+    void winKeyTypedIntoThePopup();
     void escapeCancelsThePick_data();
     void escapeCancelsThePick();
 
@@ -345,14 +347,44 @@ void TestKeyCapture::remapToAKeyWithoutCapShownByName()
     QVERIFY(layout.loadLayout(DSoftKeyboardPage::kUsLayoutCode));
     QVERIFY(!DDataManager::getInstance()->getKeyCharMap().contains(127));
     DDataManager *dm = DDataManager::getInstance();
-    QVERIFY(CTavrixXML_AddProFileMacroWithKeyInfoItem(dm->getCurProfilePath(), "1",
-                                                      QByteArray::number(kSelectedKey), "B", "0", "1", "1", "127"));
+    QVERIFY(CTavrixXML_AddProFileMacroWithKeyInfoItem(dm->getCurProfilePath(), "1", QByteArray::number(kSelectedKey),
+                                                      "B", "0", "1", "1", "127"));
     openPicker(RemapKey);
     auto *remap = qobject_cast<DKeyPickerPage *>(m_page->functionPage(RemapKey));
     QCOMPARE(remap->pickEdit()->text(), QString("Mute"));
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(dm->getKeyButtonMap().value(kSelectedKey), &enter);
     QCOMPARE(m_picture->tipPopup()->content().functionDetail, QString("Mute"));
+}
+
+void TestKeyCapture::winKeyTypedIntoThePopup_data()
+{
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<int>("keyCode");
+    // A server gives the Win keys Super or Hyper keysyms; without the key's own code
+    // the side comes from the keysym.
+    QTest::newRow("Super_L") << int(Qt::Key_Super_L) << 227;
+    QTest::newRow("Super_R") << int(Qt::Key_Super_R) << 231;
+    QTest::newRow("Hyper_L") << int(Qt::Key_Hyper_L) << 227;
+    QTest::newRow("Hyper_R") << int(Qt::Key_Hyper_R) << 231;
+}
+
+// A Win key typed into the Remap Key pop-up opened from the keyboard is taken by its side.
+void TestKeyCapture::winKeyTypedIntoThePopup()
+{
+    QFETCH(int, qtKey);
+    QFETCH(int, keyCode);
+    DSoftKeyboardPage layout;
+    QVERIFY(layout.loadLayout(DSoftKeyboardPage::kUsLayoutCode));
+    DDataManager::getInstance()->setClickedKey(kSelectedKey, "B");
+    m_page->onCurIndexChanged_Key(RemapKey);
+    auto *remap = qobject_cast<DKeyPickerPage *>(m_page->functionPage(RemapKey));
+    QTest::keyClick(remap->pickEdit(), Qt::Key_Space);
+    QVERIFY(remap->popup()->isPopupShown());
+    QWidget *focused = remap->popup()->focusWidget();
+    QVERIFY(focused);
+    QTest::keyClick(focused, Qt::Key(qtKey));
+    QCOMPARE(storedItem(), "0:" + QByteArray::number(keyCode));
 }
 
 void TestKeyCapture::escapeCancelsThePick_data()

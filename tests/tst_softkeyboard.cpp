@@ -1,7 +1,7 @@
 #include "advancedkeys/dallkeysitemkey.h"
 #include "appcore/ddatamanager.h"
-#include "appcore/qtlinguist.h"
 #include "appcore/keynametext.h"
+#include "appcore/qtlinguist.h"
 #include "keyboardview/dsoftkeyboardpage.h"
 #include "keyboardview/dvirtualkeyboardtool.h"
 #include "keyboardview/keyboardbutcustom.h"
@@ -9,12 +9,12 @@
 #include "support/testmain.h"
 
 #include <QAccessible>
-#include <QScopeGuard>
-#include <QRegularExpression>
-#include <QMetaEnum>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMetaEnum>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTranslator>
