@@ -731,21 +731,19 @@ bool DMainWidget::takeEdgeEvent(QEvent *event)
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() != Qt::LeftButton)
             return false;
-        // Qt hands a press that closed its pop-up on to the window again: still that press.
-        if (m_spentPress && mouse->globalPos() == m_pressPointer && (mouse->buttons() & Qt::LeftButton))
-            return true;
+        // Qt's own pop-up open over the window takes every press while it shows and
+        // closes on this one; it gets it.
+        if (QApplication::activePopupWidget())
+            return false;
         endPress();
         if (edgeUnder(mouse->pos()) == NONE)
             return false;
-        // A press outside a pop-up closes it and does nothing more: only a later press
-        // drags the edge. Qt's own pop-up takes every press while it shows and closes
-        // on this one; the pop-up windows that take input close here, as no widget
-        // sees this press that would close them.
-        const bool qtPopup = QApplication::activePopupWidget() != nullptr;
-        if (qtPopup || ArrowWidget::closeOpenPopups()) {
+        // A press outside a pop-up window that takes input closes it and does nothing
+        // more: only a later press drags the edge. No widget sees this press, so it is
+        // closed here.
+        if (ArrowWidget::closeOpenPopups()) {
             m_spentPress = true;
-            m_pressPointer = mouse->globalPos();
-            return !qtPopup;
+            return true;
         }
         return beginEdgeDrag(mouse->pos(), mouse->globalPos());
     }

@@ -33,6 +33,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -181,6 +182,7 @@ private Q_SLOTS:
     void edgeBandWinsOverThePicture();
     void pressOnEdgeClosesKeyPopupFirst_data();
     void pressOnEdgeClosesKeyPopupFirst();
+    void pressOnEdgeClosesQtPopupFirst();
     void resizeCursorOnlyWhereEdgesResize_data();
     void resizeCursorOnlyWhereEdgesResize();
     void deviceListToggleFollowsDeviceNames();
@@ -870,6 +872,38 @@ void TestMainWidget::pressOnEdgeClosesKeyPopupFirst()
         w->setGeometry(start);
         QTRY_COMPARE(w->geometry(), start);
     }
+}
+
+// A menu (a Qt::Popup, as a key pop-up is on Wayland) takes every press while it
+// shows: one on an edge of the window closes it and drags nothing; the next one drags.
+void TestMainWidget::pressOnEdgeClosesQtPopupFirst()
+{
+    DMainWidget w;
+    w.setMinimumSize(300, 200);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QRect start(w.screen()->availableGeometry().topLeft() + QPoint(100, 100), QSize(400, 300));
+    w.setGeometry(start);
+    QTRY_COMPARE(w.geometry(), start);
+    QWindow *native = w.windowHandle();
+    const QPoint at = w.mapToGlobal(QPoint(398, 150));
+    const QPoint way(30, 0);
+    const auto drag = [&] {
+        windowPointer(native, QEvent::MouseMove, at, Qt::NoButton);
+        windowPointer(native, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        windowPointer(native, QEvent::MouseMove, at + way, Qt::LeftButton);
+        windowPointer(native, QEvent::MouseButtonRelease, at + way, Qt::NoButton, Qt::LeftButton);
+        QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    };
+    QMenu menu(&w);
+    menu.addAction(QStringLiteral("Profile 1"));
+    menu.popup(w.mapToGlobal(QPoint(50, 50)));
+    QTRY_COMPARE(QApplication::activePopupWidget(), &menu);
+    drag();
+    QTRY_VERIFY(!menu.isVisible());
+    QCOMPARE(w.geometry(), start);
+    drag();
+    QCOMPARE(w.geometry(), start.adjusted(0, 0, way.x(), 0));
 }
 
 void TestMainWidget::resizeCursorOnlyWhereEdgesResize_data()
