@@ -261,11 +261,11 @@ private:
     bool m_pressed = false;
     // The edge a press held now is on; NONE when no press is held.
     ResizeEdge m_resizeEdge = NONE;
-    // The press held now is one on an edge that closed a pop-up: its moves and release go nowhere.
-    bool m_spentPress = false;
     // Where that press was (global) and the window's geometry then: the drag counts from there.
     QPoint m_pressPointer;
     QRect m_pressGeometry;
+    // The press held now is one on an edge that closed a pop-up: its moves and release go nowhere.
+    bool m_spentPress = false;
     QSystemTrayIcon *m_trayIcon = nullptr;
     QTimer *m_trayCheck = nullptr;
     bool m_hiddenToTray = false;
