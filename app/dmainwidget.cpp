@@ -15,6 +15,7 @@
 #include "platform/xdgautostart.h"
 #include "ui_dmainwidget.h"
 #include "widgets/accessiblecontrols.h"
+#include "widgets/arrowwidget.h"
 #include "widgets/chosenmark.h"
 #include "widgets/dialogoverwindow.h"
 #include "widgets/disabledlook.h"
@@ -642,9 +643,29 @@ void DMainWidget::checkResizeEdge(const QPoint &global, Qt::MouseButtons buttons
     // press whose release never came here does not freeze it.
     if (m_pressed && (buttons & Qt::LeftButton))
         return;
-    const QPoint tl = mapToGlobal(rect().topLeft());
-    const QPoint br = mapToGlobal(rect().bottomRight());
-    setCursor(cursorFor(edgeAt(tl, br, global)));
+    showEdgeCursor(mapFromGlobal(global));
+}
+
+DMainWidget::ResizeEdge DMainWidget::edgeUnder(const QPoint &pos) const
+{
+    // Maximised or full screen the window has no edge to drag.
+    if (isMaximized() || isFullScreen())
+        return NONE;
+    return edgeAt(rect().topLeft(), rect().bottomRight(), pos);
+}
+
+bool DMainWidget::popupOpen()
+{
+    // Qt's own pop-ups (menus, a drop-down's list) and the pop-up windows that take
+    // input (the key pickers, the profile menu), which are no Qt::Popup under X.
+    return QApplication::activePopupWidget() || ArrowWidget::anyPopupOpen();
+}
+
+void DMainWidget::showEdgeCursor(const QPoint &pos)
+{
+    // The cursor says what a press there does: where it resizes nothing (maximised, or
+    // a pop-up open that the press closes) it is no resize cursor.
+    setCursor(cursorFor(popupOpen() ? NONE : edgeUnder(pos)));
 }
 
 static Qt::Edges edgesOf(DMainWidget::ResizeEdge edge)
@@ -667,8 +688,7 @@ bool DMainWidget::beginEdgeDrag(const QPoint &pos, const QPoint &global)
     // The edge is the one this press is on, not one the pointer passed earlier: a
     // press that reached the window from a child in its middle (a gap in the key
     // picture) resizes nothing.
-    const bool normal = !isMaximized() && !isFullScreen();
-    m_resizeEdge = normal ? edgeAt(rect().topLeft(), rect().bottomRight(), pos) : NONE;
+    m_resizeEdge = edgeUnder(pos);
     if (m_resizeEdge == NONE)
         return false;
     // The resize starts with the drag (followEdgeDrag), while the button is held: a
@@ -708,15 +728,27 @@ bool DMainWidget::takeEdgeEvent(QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
-        // A pop-up open over the window closes on this press instead; it gets it.
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() != Qt::LeftButton || QApplication::activePopupWidget())
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        // Qt's own pop-up open over the window takes every press while it shows and
+        // closes on this one; it gets it.
+        if (QApplication::activePopupWidget())
             return false;
         endPress();
+        if (edgeUnder(mouse->pos()) == NONE)
+            return false;
+        // A press outside a pop-up window that takes input closes it and does nothing
+        // more: only a later press drags the edge. No widget sees this press, so it is
+        // closed here.
+        if (ArrowWidget::closeOpenPopups()) {
+            m_spentPress = true;
+            return true;
+        }
         return beginEdgeDrag(mouse->pos(), mouse->globalPos());
     }
     case QEvent::MouseMove: {
-        if (m_resizeEdge == NONE)
+        if (m_resizeEdge == NONE && !m_spentPress)
             return false;
         const auto *mouse = static_cast<QMouseEvent *>(event);
         // A release that never came here ends the drag: a move without the button
@@ -725,15 +757,17 @@ bool DMainWidget::takeEdgeEvent(QEvent *event)
             endPress();
             return false;
         }
-        followEdgeDrag(mouse->globalPos());
+        // The rest of a press that closed a pop-up goes nowhere.
+        if (m_resizeEdge != NONE)
+            followEdgeDrag(mouse->globalPos());
         return true;
     }
     case QEvent::MouseButtonRelease: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (m_resizeEdge == NONE || mouse->button() != Qt::LeftButton)
+        if ((m_resizeEdge == NONE && !m_spentPress) || mouse->button() != Qt::LeftButton)
             return false;
         endPress();
-        setCursor(cursorFor(edgeAt(rect().topLeft(), rect().bottomRight(), mouse->pos())));
+        showEdgeCursor(mouse->pos());
         return true;
     }
     default: return false;
@@ -779,10 +813,8 @@ void DMainWidget::mouseMoveEvent(QMouseEvent *event)
     if (m_pressed && !(event->buttons() & Qt::LeftButton))
         endPress();
     const QPoint p = event->globalPos();
-    const QPoint tl = mapToGlobal(rect().topLeft());
-    const QPoint br = mapToGlobal(rect().bottomRight());
     if (!m_pressed) {
-        setCursor(cursorFor(edgeAt(tl, br, p)));
+        showEdgeCursor(event->pos());
     } else if (m_moving || isMaximized() || isFullScreen()) {
         if (m_moving && !isMaximized() && !isFullScreen()) {
             move(p - m_dragOffset);
@@ -800,7 +832,7 @@ void DMainWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
         endPress();
-        setCursor(cursorFor(edgeAt(rect().topLeft(), rect().bottomRight(), event->pos())));
+        showEdgeCursor(event->pos());
     }
     QWidget::mouseReleaseEvent(event);
 }
@@ -810,6 +842,7 @@ void DMainWidget::endPress()
     m_pressed = false;
     m_moving = false;
     m_resizeEdge = NONE;
+    m_spentPress = false;
 }
 
 bool DMainWidget::eventFilter(QObject *watched, QEvent *event)
@@ -874,6 +907,10 @@ void DMainWidget::changeEvent(QEvent *event)
     }
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         QTimer::singleShot(0, this, &DMainWidget::passActivationToModal);
+    // Maximised by whatever means (the window manager, the tray's menu) with the
+    // pointer on an edge: that edge resizes nothing now.
+    if (event->type() == QEvent::WindowStateChange && (isMaximized() || isFullScreen()))
+        setCursor(Qt::ArrowCursor);
 }
 
 void DMainWidget::passActivationToModal()

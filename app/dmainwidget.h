@@ -229,8 +229,15 @@ private:
     // The drag's edge to where the pointer is now.
     void followEdgeDrag(const QPoint &global);
     // The native window's pointer event, taken when it belongs to an edge drag: the
-    // press that starts it, and its moves and release.
+    // press that starts it, and its moves and release; or to a press on an edge that
+    // closed a pop-up instead.
     bool takeEdgeEvent(QEvent *event);
+    // The edge at `pos` (window) that a press drags: none maximised or full screen.
+    ResizeEdge edgeUnder(const QPoint &pos) const;
+    // Whether a pop-up is open that a press outside it closes.
+    static bool popupOpen();
+    // The cursor for the pointer at `pos` (window): a resize cursor where a press resizes.
+    void showEdgeCursor(const QPoint &pos);
     void setListToggleStyle(bool listVisible);
     void placeListToggle();
     void handleDeviceChange(const QString &path, bool arrival);
@@ -257,6 +264,8 @@ private:
     // Where that press was (global) and the window's geometry then: the drag counts from there.
     QPoint m_pressPointer;
     QRect m_pressGeometry;
+    // The press held now is one on an edge that closed a pop-up: its moves and release go nowhere.
+    bool m_spentPress = false;
     QSystemTrayIcon *m_trayIcon = nullptr;
     QTimer *m_trayCheck = nullptr;
     bool m_hiddenToTray = false;

@@ -11,6 +11,9 @@
 #include "keyboardview/dragshowarea.h"
 #include "keyboardview/hiddevicejoinframe.h"
 #include "keyboardview/keyboardbutcustom.h"
+#include "keys/dcustomkeyspage.h"
+#include "keys/dkeypickerpage.h"
+#include "keys/keyfunctionpagetable.h"
 #include "macros/dmacropage.h"
 #include "platform/hotplugsource.h"
 #include "platform/xdgautostart.h"
@@ -29,6 +32,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -175,6 +180,11 @@ private Q_SLOTS:
     void edgeDragEndsWithItsButton();
     void edgeBandWinsOverThePicture_data();
     void edgeBandWinsOverThePicture();
+    void pressOnEdgeClosesKeyPopupFirst_data();
+    void pressOnEdgeClosesKeyPopupFirst();
+    void pressOnEdgeClosesQtPopupFirst();
+    void resizeCursorOnlyWhereEdgesResize_data();
+    void resizeCursorOnlyWhereEdgesResize();
     void deviceListToggleFollowsDeviceNames();
     void themeNameInLogoPicture_data();
     void themeNameInLogoPicture();
@@ -782,6 +792,180 @@ void TestMainWidget::edgeBandWinsOverThePicture()
         QCOMPARE(w->geometry(), start);
         QVERIFY(!banded.isEmpty() || !bandPressed.isEmpty());
     }
+}
+
+void TestMainWidget::pressOnEdgeClosesKeyPopupFirst_data()
+{
+    QTest::addColumn<int>("function");
+    QTest::addColumn<bool>("drag");
+    for (const auto &picker : {std::make_pair("Remap Key", KeyFunctionPages::RemapKey),
+                               std::make_pair("Key Combination", KeyFunctionPages::KeyCombination)})
+        for (const bool drag : {false, true})
+            QTest::addRow("%s, %s", picker.first, drag ? "press and drag" : "plain press")
+                << int(picker.second) << drag;
+}
+
+// A key pop-up is open (a window of its own, no Qt::Popup under X): a press on an edge
+// or a corner of the window, as the window system delivers it, closes the pop-up and
+// does nothing more, dragged or not; while the pop-up shows, the edges show no resize
+// cursor. Once it is closed, the next press there drags the edge.
+void TestMainWidget::pressOnEdgeClosesKeyPopupFirst()
+{
+    QFETCH(int, function);
+    QFETCH(bool, drag);
+    MainWindowRig rig;
+    QVERIFY(rig.open());
+    QVERIFY(rig.selectModel(QStringLiteral("QR108")));
+    DMainWidget *w = rig.window.get();
+    w->findChild<QAbstractButton *>(QStringLiteral("toolButton_CustomKey"))->click();
+    DCustomKeysPage *keys = rig.page()->customKeysTab();
+    QTRY_VERIFY(keys->isVisible());
+    DDataManager::getInstance()->setClickedKey(22, QStringLiteral("S"));
+    keys->onCurIndexChanged_Key(function);
+    auto *picker = qobject_cast<DKeyPickerPage *>(keys->functionPage(function));
+    QVERIFY(picker);
+    QTRY_VERIFY(picker->pickEdit()->isVisible());
+    ArrowWidget *popup = picker->popup();
+
+    w->setMinimumSize(600, 400);
+    const QRect start = w->screen()->availableGeometry().adjusted(30, 30, -30, -30);
+    w->setGeometry(start);
+    QTRY_COMPARE(w->geometry(), start);
+    QWindow *native = w->windowHandle();
+    QVERIFY(native);
+    for (const Qt::Edges edges : {Qt::Edges(Qt::RightEdge), Qt::BottomEdge | Qt::LeftEdge}) {
+        // Beside the pop-up, which spans a small screen's width below the title bar.
+        const QPoint at
+            = w->mapToGlobal(edges == Qt::RightEdge ? QPoint(start.width() - 2, 40) : QPoint(1, start.height() - 2));
+        const QString where = edges == Qt::RightEdge ? QStringLiteral("right edge") : QStringLiteral("corner");
+        const QPoint way = outwardWay(edges, 12);
+        const auto pressAndRelease = [&](const QPoint &to) {
+            windowPointer(native, QEvent::MouseMove, at, Qt::NoButton);
+            w->checkResizeEdge(at, Qt::NoButton);  // as the application does for every move
+            windowPointer(native, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+            if (to != at) {
+                windowPointer(native, QEvent::MouseMove, at + (to - at) / 2, Qt::LeftButton);
+                windowPointer(native, QEvent::MouseMove, to, Qt::LeftButton);
+            }
+            windowPointer(native, QEvent::MouseButtonRelease, to, Qt::NoButton, Qt::LeftButton);
+            QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;  // the next press is no double click
+        };
+
+        QTest::mouseClick(picker->pickEdit(), Qt::LeftButton);
+        QTRY_VERIFY2(popup->isVisible() && popup->isPopupWindow(), qPrintable(where));
+        QVERIFY(!popup->frameGeometry().contains(at));
+        QSignalSpy closed(popup, &ArrowWidget::sigArrowWidgetHide);
+        windowPointer(native, QEvent::MouseMove, at, Qt::NoButton);
+        w->checkResizeEdge(at, Qt::NoButton);
+        QVERIFY2(w->cursor().shape() == Qt::ArrowCursor, qPrintable(where));
+        pressAndRelease(drag ? at + way : at);
+        QVERIFY2(!popup->isVisible() && closed.size() == 1, qPrintable(where));
+        QVERIFY2(w->geometry() == start,
+                 qPrintable(
+                     where + QStringLiteral(": %1,%2 %3x%4").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())));
+
+        // The pop-up gone, the edge is the window's again.
+        w->checkResizeEdge(at, Qt::NoButton);
+        QVERIFY2(w->cursor().shape() != Qt::ArrowCursor, qPrintable(where));
+        pressAndRelease(at + way);
+        QCOMPARE(w->geometry(), afterEdgeDrag(start, edges, way));
+        w->setGeometry(start);
+        QTRY_COMPARE(w->geometry(), start);
+    }
+}
+
+// A menu (a Qt::Popup, as a key pop-up is on Wayland) takes every press while it
+// shows: one on an edge of the window closes it and drags nothing; the next one drags.
+void TestMainWidget::pressOnEdgeClosesQtPopupFirst()
+{
+    DMainWidget w;
+    w.setMinimumSize(300, 200);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QRect start(w.screen()->availableGeometry().topLeft() + QPoint(100, 100), QSize(400, 300));
+    w.setGeometry(start);
+    QTRY_COMPARE(w.geometry(), start);
+    QWindow *native = w.windowHandle();
+    const QPoint at = w.mapToGlobal(QPoint(398, 150));
+    const QPoint way(30, 0);
+    const auto drag = [&] {
+        windowPointer(native, QEvent::MouseMove, at, Qt::NoButton);
+        windowPointer(native, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        windowPointer(native, QEvent::MouseMove, at + way, Qt::LeftButton);
+        windowPointer(native, QEvent::MouseButtonRelease, at + way, Qt::NoButton, Qt::LeftButton);
+        QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    };
+    QMenu menu(&w);
+    menu.addAction(QStringLiteral("Profile 1"));
+    menu.popup(w.mapToGlobal(QPoint(50, 50)));
+    QTRY_COMPARE(QApplication::activePopupWidget(), &menu);
+    drag();
+    QTRY_VERIFY(!menu.isVisible());
+    QCOMPARE(w.geometry(), start);
+    drag();
+    QCOMPARE(w.geometry(), start.adjusted(0, 0, way.x(), 0));
+}
+
+void TestMainWidget::resizeCursorOnlyWhereEdgesResize_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("resizes");
+    QTest::newRow("normal") << "normal" << true;
+    QTest::newRow("maximised") << "maximised" << false;
+    QTest::newRow("full screen") << "full screen" << false;
+    QTest::newRow("restored") << "restored" << true;
+}
+
+// The pointer on an edge or a corner shows a resize cursor only where a press there
+// resizes: not maximised nor full screen, and a resize cursor showing as the window
+// becomes one goes at once. Restored, the edges resize again and say so.
+void TestMainWidget::resizeCursorOnlyWhereEdgesResize()
+{
+    QFETCH(QString, state);
+    QFETCH(bool, resizes);
+    DMainWidget w;
+    w.setMinimumSize(300, 200);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QRect start(w.screen()->availableGeometry().topLeft() + QPoint(100, 100), QSize(400, 300));
+    w.setGeometry(start);
+    QTRY_COMPARE(w.geometry(), start);
+    const auto rightEdge = [&w] { return w.mapToGlobal(QPoint(w.width() - 2, w.height() / 2)); };
+    w.checkResizeEdge(rightEdge(), Qt::NoButton);
+    QCOMPARE(w.cursor().shape(), Qt::SizeHorCursor);
+
+    if (state == "maximised" || state == "restored")
+        w.showMaximized();
+    if (state == "full screen")
+        w.showFullScreen();
+    if (state == "restored") {
+        QTRY_VERIFY(w.isMaximized());
+        w.showNormal();
+    }
+    QTRY_VERIFY(state == "normal" || state == "restored" ? w.windowState() == Qt::WindowNoState
+                                                         : w.windowState() != Qt::WindowNoState);
+    if (!resizes)
+        QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
+    const struct
+    {
+        QPoint at;
+        Qt::CursorShape shape;
+    } points[] = {{QPoint(w.width() - 2, w.height() / 2), Qt::SizeHorCursor},
+                  {QPoint(w.width() / 2, 1), Qt::SizeVerCursor},
+                  {QPoint(1, 1), Qt::SizeFDiagCursor},
+                  {QPoint(w.width() - 1, w.height() - 1), Qt::SizeFDiagCursor},
+                  {QPoint(1, w.height() - 2), Qt::SizeBDiagCursor}};
+    for (const auto &point : points) {
+        w.checkResizeEdge(w.mapToGlobal(point.at), Qt::NoButton);
+        QCOMPARE(w.cursor().shape(), resizes ? point.shape : Qt::ArrowCursor);
+    }
+    // What the cursor says holds: a drag on the right edge resizes where it shows.
+    const QRect before = w.geometry();
+    Pointer pointer(&w);
+    pointer.press(QPoint(w.width() - 2, w.height() / 2));
+    pointer.move(QPoint(w.width() - 42, w.height() / 2), Qt::LeftButton);
+    pointer.release(QPoint(w.width() - 42, w.height() / 2));
+    QCOMPARE(w.width() != before.width(), resizes);
 }
 
 void TestMainWidget::deviceListToggleFollowsDeviceNames()

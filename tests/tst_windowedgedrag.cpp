@@ -3,17 +3,23 @@
 // edge follows the pointer from the press, every move counted, up to the release;
 // the plain offscreen run only skips.
 #include "app/dmainwidget.h"
+#include "appcore/ddatamanager.h"
 #include "devicepage/ddevicepage.h"
 #include "keyboardview/dragshowarea.h"
 #include "keyboardview/hiddevicejoinframe.h"
+#include "keys/dcustomkeyspage.h"
+#include "keys/dkeypickerpage.h"
+#include "keys/keyfunctionpagetable.h"
 #include "support/edgeband.h"
 #include "support/mainwindowrig.h"
 #include "support/testmain.h"
 #include "support/waituntil.h"
+#include "widgets/arrowwidget.h"
 
 #include <QAbstractScrollArea>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QScopeGuard>
@@ -83,6 +89,7 @@ private Q_SLOTS:
     void edgeFollowsThePointerFromThePress();
     void edgeBandWinsOverThePicture_data();
     void edgeBandWinsOverThePicture();
+    void keyPopupClosesBeforeTheEdgeResizes();
 
 private:
     // Whether the X server's left button is down by this test (a failed row's).
@@ -246,6 +253,59 @@ void TestWindowEdgeDrag::edgeBandWinsOverThePicture()
     // band in a left-to-right layout, the device list right to left.
     if (edges == Qt::RightEdge)
         QVERIFY2(overScrolled >= points.size() / 4, qPrintable(QString::number(overScrolled)));
+}
+
+// The Remap Key pop-up, opened by a click on its field through the X server, is a
+// window of its own that openbox leaves alone. A drag from the window's right edge
+// closes it and resizes nothing; the next drag there resizes.
+void TestWindowEdgeDrag::keyPopupClosesBeforeTheEdgeResizes()
+{
+    MainWindowRig rig;
+    QVERIFY(rig.open());
+    QVERIFY(rig.selectModel(QStringLiteral("QR108")));
+    DMainWidget *w = rig.window.get();
+    w->setMinimumSize(600, 400);
+    const QRect start = w->screen()->availableGeometry().adjusted(40, 40, -40, -40);
+    w->setGeometry(start);
+    QTRY_COMPARE_WITH_TIMEOUT(w->geometry(), start, kDesktopWaitMs);
+    w->findChild<QAbstractButton *>(QStringLiteral("toolButton_CustomKey"))->click();
+    DCustomKeysPage *keys = rig.page()->customKeysTab();
+    QTRY_VERIFY_WITH_TIMEOUT(keys->isVisible(), kDesktopWaitMs);
+    DDataManager::getInstance()->setClickedKey(22, QStringLiteral("S"));
+    keys->onCurIndexChanged_Key(KeyFunctionPages::RemapKey);
+    auto *picker = qobject_cast<DKeyPickerPage *>(keys->functionPage(KeyFunctionPages::RemapKey));
+    QVERIFY(picker);
+    QTRY_VERIFY_WITH_TIMEOUT(picker->pickEdit()->isVisible(), kDesktopWaitMs);
+    ArrowWidget *popup = picker->popup();
+    HoverSeen hover;
+    const QPoint field = picker->pickEdit()->mapToGlobal(picker->pickEdit()->rect().center());
+    QVERIFY(xdotool(moveArgs(field)));
+    QTRY_COMPARE_WITH_TIMEOUT(hover.at(), field, kDesktopWaitMs);
+    QVERIFY(xdotool({"click", "1"}));
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible() && QGuiApplication::focusWindow() == popup->windowHandle(),
+                             kDesktopWaitMs);
+    QSignalSpy closed(popup, &ArrowWidget::sigArrowWidgetHide);
+
+    // The right edge beside the pop-up: by the title bar.
+    const QPoint pressAt = w->mapToGlobal(QPoint(start.width() - 2, 40));
+    QVERIFY(!popup->frameGeometry().contains(pressAt));
+    const QPoint way = outwardWay(Qt::RightEdge, 16);
+    const auto drag = [&] {
+        return xdotool(moveArgs(w->geometry().center()) + moveArgs(pressAt) + QStringList {"mousedown", "1"}
+                       + moveArgs(pressAt + way / 2) + moveArgs(pressAt + way) + QStringList {"mouseup", "1"});
+    };
+    QVERIFY(drag());
+    QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible() && closed.size() == 1, kDesktopWaitMs);
+    // The drag's release is seen, and the pointer back in the window: nothing resized.
+    const QPoint inside = start.center();
+    QVERIFY(xdotool(moveArgs(inside)));
+    QTRY_COMPARE_WITH_TIMEOUT(hover.at(), inside, kDesktopWaitMs);
+    QVERIFY2(w->geometry() == start, qPrintable(describe(w->geometry())));
+    QVERIFY(!popup->isVisible());
+
+    QVERIFY(drag());
+    QTRY_VERIFY2_WITH_TIMEOUT(w->geometry() == afterEdgeDrag(start, Qt::RightEdge, way),
+                              qPrintable(describe(w->geometry())), kFollowWaitMs);
 }
 
 TAVRIX_TEST_MAIN(TestWindowEdgeDrag)

@@ -10,12 +10,16 @@
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +30,13 @@ constexpr int kTopArrowBand = 25;
 constexpr int kArrowWidth = 15;
 constexpr int kArrowTip = 7;  // tip x relative to the arrow's left foot
 constexpr qreal kBodyRadius = 5.0;
+
+// The pop-up windows (popUpAt) shown and not hidden since, in the order they showed.
+QList<ArrowWidget *> &shownPopups()
+{
+    static QList<ArrowWidget *> popups;
+    return popups;
+}
 
 }  // namespace
 
@@ -48,6 +59,11 @@ ArrowWidget::ArrowWidget(int arrowMode, QWidget *parent) : QDialog(parent)
     m_arrowMode = arrowMode;
     WindowShape::follow(this, [this](const QSize &size) { return outline(m_arrowMode, size, drawnArrowX()); });
     m_backgroundColor = colorFromThemeText(DDataManager::getInstance()->getThemeColorInfo().AllBgColor);
+}
+
+ArrowWidget::~ArrowWidget()
+{
+    shownPopups().removeAll(this);
 }
 
 QColor ArrowWidget::colorFromThemeText(const QString &text)
@@ -173,6 +189,33 @@ void ArrowWidget::moveOnScreen(const QPoint &globalTopLeft)
     }
 }
 
+bool ArrowWidget::anyPopupOpen()
+{
+    const QList<ArrowWidget *> &popups = shownPopups();
+    return std::any_of(popups.begin(), popups.end(),
+                       [](const ArrowWidget *popup) { return popup->isVisible() && popup->isPopupWindow(); });
+}
+
+bool ArrowWidget::closeOpenPopups()
+{
+    bool closed = false;
+    // The last opened first: closing one may hide others (what it opened).
+    const QList<QPointer<ArrowWidget>> popups = [] {
+        QList<QPointer<ArrowWidget>> list;
+        for (ArrowWidget *popup : shownPopups())
+            list.prepend(popup);
+        return list;
+    }();
+    for (const QPointer<ArrowWidget> &popup : popups) {
+        if (!popup || !popup->isVisible() || !popup->isPopupWindow())
+            continue;
+        popup->m_pressedOutside = true;
+        popup->closeAsDeactivated();
+        closed = true;
+    }
+    return closed;
+}
+
 bool ArrowWidget::compositorPlacesPopups()
 {
     return WindowPlace::onWaylandPlatform();
@@ -241,6 +284,15 @@ void ArrowWidget::showEvent(QShowEvent *event)
     keepTextsReadable();
     QDialog::showEvent(event);
     WindowShape::update(this);  // the arrow may have moved to keep the pop-up on screen
+    if (m_takesInput && !shownPopups().contains(this))
+        shownPopups().append(this);
+}
+
+void ArrowWidget::hideEvent(QHideEvent *event)
+{
+    if (!event->spontaneous())
+        shownPopups().removeAll(this);
+    QDialog::hideEvent(event);
 }
 
 namespace {

@@ -28,6 +28,7 @@ public:
     };  // any other value: no arrow
 
     ArrowWidget(int arrowMode, QWidget *parent = nullptr);
+    ~ArrowWidget() override;
 
     void setArrowPosX(int x) { m_arrowX = x; }
     int arrowPosX() const { return m_arrowX; }
@@ -47,6 +48,13 @@ public:
     // tip already shown (on to the next key) calls this rather than move().
     void moveOnScreen(const QPoint &globalTopLeft);
     bool isPopupWindow() const { return m_takesInput; }
+    // Whether a pop-up window opened with popUpAt() shows now.
+    static bool anyPopupOpen();
+    // Closes every pop-up window that shows, as a click outside it does (each owner
+    // hears sigArrowWidgetHide); false when none showed. A window that takes a press
+    // before its widgets see it (the main window's edges) closes them with this: the
+    // clicks outside the pop-up that it sees are those that reach a widget.
+    static bool closeOpenPopups();
     // Whether popUpAt() opens a Qt::Popup that the compositor places (Wayland) rather
     // than a tool window that places itself.
     static bool compositorPlacesPopups();
@@ -87,6 +95,7 @@ protected:
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 public Q_SLOTS:
     void reject() override;
