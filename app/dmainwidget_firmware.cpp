@@ -466,7 +466,7 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
         // and nothing is kept; the row stays as it was and the notice says why.
         // A keyboard waiting in its update mode meanwhile is told of too, as it holds.
         if (m_pUpdateFirmwareDia) {
-            m_pUpdateFirmwareDia->startRefused(FirmwareUpdate::keyboardGoneText());
+            m_pUpdateFirmwareDia->startRefused(FirmwareUpdate::keyboardGoneText(), true);
             if (!updateModeReason().isEmpty())
                 m_pUpdateFirmwareDia->showUpdateModeReason(updateModeReason());
         }
@@ -672,7 +672,9 @@ void DMainWidget::onKeyboardReturnTick()
             m_firmwareUpdate->dropRecordsOf(QStringList {updatedPath});
             m_firmwareUpdate->dropRecordsOf(QList<hidStructInfoAll> {*found});
         }
-        m_pUpdateFirmwareDia->showKeyboardReturned(version, true);
+        m_pUpdateFirmwareDia->showKeyboardReturned(version, true, devicePathOf(*found));
+        // The row follows its keyboard from here (its new link among the rest).
+        followUpgradeRows();
         return;
     }
     if (m_keyboardReturnClock.elapsed() >= m_firmwareUpdate->bounds().keyboardReturnMs) {
