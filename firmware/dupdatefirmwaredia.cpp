@@ -649,6 +649,18 @@ void DUpdateFirmwareDia::showRunningUpgrade(const QString &hidPath, int percent)
         m_activeRow->showWaitingForKeyboard();
 }
 
+void DUpdateFirmwareDia::showWrittenUpgrade(const QString &hidPath)
+{
+    for (UpdateFirmwareInfoItem *row : qAsConst(m_rows)) {
+        if (row->getHidPath() == hidPath)
+            m_activeRow = row;
+    }
+    if (!m_activeRow)
+        return;
+    m_activeRow->showUpdateWritten();
+    followUpdateMode();
+}
+
 void DUpdateFirmwareDia::showWaitingInUpdateMode(const QString &hidPath)
 {
     for (UpdateFirmwareInfoItem *row : qAsConst(m_rows)) {

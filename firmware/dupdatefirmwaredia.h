@@ -82,6 +82,10 @@ public:
     // GUI thread: an update started from an earlier dialog still runs for the keyboard
     // at this path; its row becomes the active one, busy at this percentage.
     void showRunningUpgrade(const QString &hidPath, int percent);
+    // GUI thread: an update started from an earlier dialog has written the keyboard at
+    // this path, which is not back yet; its row waits for it, and no Update takes a
+    // press until it is back or not back in time.
+    void showWrittenUpgrade(const QString &hidPath);
 
     // GUI thread: the keyboard of the row at this path waits in its update mode for an
     // update left unfinished; its Update finishes it.

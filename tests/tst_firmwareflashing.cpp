@@ -36,7 +36,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QThread>
@@ -1779,8 +1778,9 @@ void TestFirmwareFlashing::rowStatesOverEveryKind_data()
     };
     for (const auto &kind : kinds) {
         for (const char *transition :
-             {"click between written and back", "alike keyboard between written and back", "unplug after Complete",
-              "refused, then back", "replug during the model wait", "replug elsewhere during the model wait"}) {
+             {"click between written and back", "alike keyboard between written and back",
+              "dialog closed and opened between written and back", "unplug after Complete", "refused, then back",
+              "replug during the model wait", "replug elsewhere during the model wait"}) {
             // A chip keyboard has no bootloader that is asked for its model.
             if (QByteArray(kind.model) == "QB84" && QByteArray(transition).startsWith("replug"))
                 continue;
@@ -1809,14 +1809,18 @@ void TestFirmwareFlashing::rowStatesOverEveryKind()
     UpdateFirmwareInfoItem *row = f.dialog()->rows().first();
     const QString firstPath = row->getHidPath();
     QCOMPARE(row->getHidUsbOrDongle() != 0, receiver);
-    QSignalSpy starts(f.dialog(), &DUpdateFirmwareDia::sigStartHidUpgrade);
+    // Updates started by a click, in this dialog and any opened after it.
+    int started = 0;
+    const auto countStarts
+        = [&] { connect(f.dialog(), &DUpdateFirmwareDia::sigStartHidUpgrade, this, [&started] { ++started; }); };
+    countStarts();
     const QString reconnect = QObject::tr("Reconnect the keyboard");
 
     if (transition == QLatin1String("refused, then back")) {
         f.keyboard->vanish();
         // Pressed before the program saw it go: refused, nothing kept.
         updateButton(row)->click();
-        QCOMPARE(starts.count(), 1);
+        QCOMPARE(started, 1);
         QVERIFY(!f.window->isUpgradeRunning());
         QCOMPARE(f.band()->text(), FirmwareUpdate::keyboardGoneText());
         QVERIFY(!QFile::exists(recordFile()));
@@ -1845,7 +1849,7 @@ void TestFirmwareFlashing::rowStatesOverEveryKind()
         bootloader->setModelAnswerDelay(kLongerThanTheTest);
     QVERIFY(row->takesUpdate());
     updateButton(row)->click();
-    QCOMPARE(starts.count(), 1);
+    QCOMPARE(started, 1);
     if (replugs) {
         // Asked for its model, it is unplugged and comes back (under a new path) before
         // it answered; the one that came back answers at once.
@@ -1880,8 +1884,25 @@ void TestFirmwareFlashing::rowStatesOverEveryKind()
         // A click that reached the row all the same starts nothing either.
         QMetaObject::invokeMethod(row, "on_pushButton_Update_clicked");
         QCoreApplication::processEvents();
-        QCOMPARE(starts.count(), 1);
+        QCOMPARE(started, 1);
         QCOMPARE(toldBy(row), QStringLiteral("100%"));
+    } else if (transition == QLatin1String("dialog closed and opened between written and back")) {
+        // A dialog opened again shows where the update stands: written, waiting for its
+        // keyboard, and no Update takes a click.
+        look.stop();
+        f.dialog()->close();
+        QVERIFY(serveUntil([&] { return !f.window->updateFirmwareDialog(); }, 10000));
+        QVERIFY(f.window->checkUpgradeableDevices(true));
+        countStarts();
+        QCOMPARE(f.dialog()->rows().size(), 1);
+        row = f.dialog()->rows().first();
+        QCOMPARE(row->getHidPath(), firstPath);
+        QCOMPARE(toldBy(row), QStringLiteral("100%"));
+        QVERIFY(row->isAwaitingReturn());
+        QVERIFY(!row->takesUpdate());
+        QMetaObject::invokeMethod(row, "on_pushButton_Update_clicked");
+        QCOMPARE(started, 1);
+        look.start(2);
     } else if (transition == QLatin1String("alike keyboard between written and back")) {
         f.second = std::make_unique<EmuDevice>(f.emu.path(), EmuModels::find(model), QStringLiteral("b"), receiver);
         QVERIFY(f.second->start());
@@ -1903,7 +1924,7 @@ void TestFirmwareFlashing::rowStatesOverEveryKind()
     QCOMPARE(row->getHidPath(), f.keyboard->socketPath());
     QVERIFY(!row->takesUpdate());
     QVERIFY(!QFile::exists(recordFile()));
-    QCOMPARE(starts.count(), 1);
+    QCOMPARE(started, 1);
     // Told in order: ready, waiting for the keyboard, percentages (never a bare 0 %),
     // written, complete; nothing failed, nothing to reconnect.
     look.stop();
