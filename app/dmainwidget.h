@@ -341,6 +341,8 @@ private:
     QElapsedTimer m_keyboardReturnClock;
     bool m_keyboardSeenGone = false;
     QString m_upgradeOldVersion;
+    // The serial number of the written keyboard, where its row knew it.
+    QString m_upgradeSerial;
     bool m_imageRefused = false;  // the last check refused an image
 
     void onUpgradeFinished(bool succeeded, const QString &reason);

@@ -286,8 +286,10 @@ bool DMainWidget::findUpgradeableDevices(bool manual)
         insertByPath(m_upgradeHidList, record.device);
     }
     // The keyboard of an update under way is in its bootloader, not in the list; its
-    // row is shown all the same, so a new check shows where the update stands.
-    if (isUpgradeRunning() && !containsDevice(m_upgradeHidList, m_firmwareUpdate->keyboardPath()))
+    // row is shown all the same, so a new check shows where the update stands (written
+    // and on its way back, too).
+    const bool written = m_keyboardReturnTimer && m_keyboardReturnTimer->isActive();
+    if ((isUpgradeRunning() || written) && !containsDevice(m_upgradeHidList, m_firmwareUpdate->keyboardPath()))
         insertByPath(m_upgradeHidList, m_firmwareUpdate->device());
     return !m_upgradeHidList.isEmpty();
 }
@@ -403,6 +405,8 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
         connect(m_devicePage, &DDevicePage::sigKeyboardsChanged, dialog, [this] { followUpgradeRows(); });
     if (isUpgradeRunning())
         dialog->showRunningUpgrade(m_firmwareUpdate->keyboardPath(), m_firmwareUpdate->percent());
+    else if (m_keyboardReturnTimer && m_keyboardReturnTimer->isActive())
+        dialog->showWrittenUpgrade(m_firmwareUpdate->keyboardPath());
     showDialogOverWindow(dialog, this);
 }
 
@@ -413,9 +417,8 @@ void DMainWidget::onUpdateFirmwareWindowClose()
     m_pUpdateFirmwareDia = nullptr;
     // An update under way runs to its end without the dialog: a keyboard left in its
     // bootloader could not be finished from anywhere else. The main window tells its
-    // outcome.
-    if (m_keyboardReturnTimer)
-        m_keyboardReturnTimer->stop();
+    // outcome. A written keyboard's return is still watched: its record ends then, and
+    // a dialog opened meanwhile shows its row waiting for it.
 }
 
 void DMainWidget::onAboutToRequestUpdateMode(QString strHidPath)
@@ -466,7 +469,7 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
         // and nothing is kept; the row stays as it was and the notice says why.
         // A keyboard waiting in its update mode meanwhile is told of too, as it holds.
         if (m_pUpdateFirmwareDia) {
-            m_pUpdateFirmwareDia->startRefused(FirmwareUpdate::keyboardGoneText());
+            m_pUpdateFirmwareDia->startRefused(FirmwareUpdate::keyboardGoneText(), true);
             if (!updateModeReason().isEmpty())
                 m_pUpdateFirmwareDia->showUpdateModeReason(updateModeReason());
         }
@@ -621,8 +624,11 @@ void DMainWidget::watchKeyboardReturn()
         connect(m_keyboardReturnTimer, &QTimer::timeout, this, &DMainWidget::onKeyboardReturnTick);
     }
     m_upgradeOldVersion.clear();
-    if (m_pUpdateFirmwareDia && m_pUpdateFirmwareDia->activeRow())
+    m_upgradeSerial.clear();
+    if (m_pUpdateFirmwareDia && m_pUpdateFirmwareDia->activeRow()) {
         m_upgradeOldVersion = m_pUpdateFirmwareDia->activeRow()->currentVersion();
+        m_upgradeSerial = m_pUpdateFirmwareDia->activeRow()->getHidSn();
+    }
     m_keyboardSeenGone = false;
     m_keyboardReturnClock.start();
     m_keyboardReturnTimer->start();
@@ -631,7 +637,7 @@ void DMainWidget::watchKeyboardReturn()
 
 void DMainWidget::onKeyboardReturnTick()
 {
-    if (!m_pUpdateFirmwareDia || !m_devicePage) {
+    if (!m_devicePage) {
         m_keyboardReturnTimer->stop();
         return;
     }
@@ -642,8 +648,7 @@ void DMainWidget::onKeyboardReturnTick()
     const QString updatedModel = m_firmwareUpdate->modelName();
     const int updatedConnection = m_firmwareUpdate->connection();
     const QString updatedPort = m_firmwareUpdate->port();
-    const UpdateFirmwareInfoItem *row = m_pUpdateFirmwareDia->activeRow();
-    const QString updatedSerial = row ? row->getHidSn() : QString();
+    const QString updatedSerial = m_upgradeSerial;
     const QMap<QString, DDeviceKeyboardLink *> links = m_devicePage->getKeyboardLinkMap();
     const QList<hidStructInfoAll> devices = m_devicePage->getHidDeviceList();
     const hidStructInfoAll *found = nullptr;
@@ -672,7 +677,11 @@ void DMainWidget::onKeyboardReturnTick()
             m_firmwareUpdate->dropRecordsOf(QStringList {updatedPath});
             m_firmwareUpdate->dropRecordsOf(QList<hidStructInfoAll> {*found});
         }
-        m_pUpdateFirmwareDia->showKeyboardReturned(version, true);
+        if (m_pUpdateFirmwareDia) {
+            m_pUpdateFirmwareDia->showKeyboardReturned(version, true, devicePathOf(*found));
+            // The row follows its keyboard from here (its new link among the rest).
+            followUpgradeRows();
+        }
         return;
     }
     if (m_keyboardReturnClock.elapsed() >= m_firmwareUpdate->bounds().keyboardReturnMs) {
@@ -680,6 +689,10 @@ void DMainWidget::onKeyboardReturnTick()
         qCDebug(lcFirmware) << "Firmware update: the keyboard did not come back";
         const QString keyboard
             = updatedModel + (updatedConnection == 0 ? QStringLiteral(" (USB)") : QStringLiteral(" (2.4G)"));
+        if (!m_pUpdateFirmwareDia) {
+            tellUpgradeOutcome(FirmwareUpdate::chipKeyboardNotBackText(keyboard), true);
+            return;
+        }
         m_pUpdateFirmwareDia->showKeyboardNotReturned(FirmwareUpdate::chipKeyboardNotBackText(keyboard));
         // The row then says where that keyboard is now: waiting in its update mode,
         // with its update offered again, or gone. Left to the next plug's follow-up,

@@ -5,6 +5,7 @@
 #include "firmware/firmwareimagecheck.h"
 #include "firmware/firmwareupdate.h"
 #include "firmware/updatefirmwareinfoitem.h"
+#include "sdk/deviceport.h"
 #include "ui_dupdatefirmwaredia.h"
 #include "widgets/accessiblecontrols.h"
 #include "widgets/cbnotice.h"
@@ -472,18 +473,27 @@ void DUpdateFirmwareDia::followKeyboards(const QList<hidStructInfoAll> &present,
     QSet<QString> rowPaths;
     for (UpdateFirmwareInfoItem *row : qAsConst(m_rows))
         rowPaths.insert(row->getHidPath());
+    // The same model on the same connection, in the row's port where both name one.
+    const auto mayBeRowsKeyboard
+        = [](const UpdateFirmwareInfoItem *row, const QString &path, const hidStructInfoAll &device) {
+              const QString port = DevicePort::of(path);
+              return QString::fromLatin1(device.hidName) == row->getHidName()
+                  && (device.connectType == 0) == (row->getHidUsbOrDongle() == 0)
+                  && (row->port().isEmpty() || port.isEmpty() || port == row->port());
+          };
     for (UpdateFirmwareInfoItem *row : qAsConst(m_rows)) {
         // A row under way has its keyboard away in its update mode on purpose: it
-        // stays as the update leaves it.
-        if (row->isBusy())
+        // stays as the update leaves it, until the update's last word (its keyboard
+        // back, or not back in time). Another keyboard of its model plugged in
+        // meanwhile is not it.
+        if (row->isBusy() || row->isAwaitingReturn())
             continue;
         auto found = byPath.constFind(row->getHidPath());
         if (found == byPath.cend()) {
             // A keyboard that enumerates anew comes back under another path: the same
             // model on the same connection, at a path no row has.
             for (auto it = byPath.cbegin(); it != byPath.cend(); ++it) {
-                if (!rowPaths.contains(it.key()) && QString::fromLatin1(it->hidName) == row->getHidName()
-                    && (it->connectType == 0) == (row->getHidUsbOrDongle() == 0)) {
+                if (!rowPaths.contains(it.key()) && mayBeRowsKeyboard(row, it.key(), *it)) {
                     found = it;
                     break;
                 }
@@ -502,10 +512,16 @@ void DUpdateFirmwareDia::followKeyboards(const QList<hidStructInfoAll> &present,
     }
     // A keyboard plugged in while the dialog is open, with a newer image at hand, gets
     // a row of its own, under the others: no row moves for it.
+    // One back at the port of a row that waits for its keyboard's return is that
+    // row's keyboard.
     bool added = false;
     for (const hidStructInfoAll &device : present) {
         const QString path = recordPath(device);
         if (!offersKnown || rowPaths.contains(path) || device.newFirmwareVersion[0] == '\0')
+            continue;
+        if (std::any_of(m_rows.cbegin(), m_rows.cend(), [&](const UpdateFirmwareInfoItem *row) {
+                return row->isAwaitingReturn() && !row->port().isEmpty() && mayBeRowsKeyboard(row, path, device);
+            }))
             continue;
         addRow(device, links.value(path, nullptr), numbers.value(path, 0));
         rowPaths.insert(path);
@@ -513,6 +529,11 @@ void DUpdateFirmwareDia::followKeyboards(const QList<hidStructInfoAll> &present,
     }
     // A failed keyboard back as a keyboard no longer waits in its update mode.
     followUpdateMode();
+    // Its keyboard back and its Update live, a refusal for its absence is over.
+    if (m_refusedAway && m_refusedAway->takesUpdate() && m_unreadResult == m_refusedAwayText) {
+        m_unreadResult.clear();
+        tellBand();
+    }
     if (added)
         fitToRows();
 }
@@ -523,7 +544,7 @@ void DUpdateFirmwareDia::followUpdateMode()
     // another row's update could meet unawares: its row stays ready unless an update runs.
     // The row whose keyboard updates takes no press meanwhile either.
     const bool held = othersHeld();
-    const bool running = m_activeRow && m_activeRow->isBusy();
+    const bool running = m_activeRow && (m_activeRow->isBusy() || m_activeRow->isAwaitingReturn());
     for (UpdateFirmwareInfoItem *row : qAsConst(m_rows)) {
         const bool mayPress = row == m_activeRow || !held || (!running && row->isWaitingInUpdateMode());
         row->setUpdateButtonEnabled(mayPress && !row->isBusy());
@@ -549,7 +570,8 @@ void DUpdateFirmwareDia::followWaitingKeyboards(const QList<hidStructInfoAll> &r
         }
     }
     for (UpdateFirmwareInfoItem *row : qAsConst(m_rows)) {
-        if (row->isBusy())
+        // A keyboard written and on its way back may still be seen in its update mode.
+        if (row->isBusy() || row->isAwaitingReturn())
             continue;
         const auto found = waiting.constFind(row->getHidPath());
         if (found != waiting.cend())
@@ -576,7 +598,8 @@ bool DUpdateFirmwareDia::othersHeld() const
     // it. A failed keyboard unplugged waits nowhere and holds nothing.
     if (!m_activeRow)
         return false;
-    return m_activeRow->isBusy() || (m_activeRow->hasFailed() && m_keyboardsInUpdateMode());
+    return m_activeRow->isBusy() || m_activeRow->isAwaitingReturn()
+        || (m_activeRow->hasFailed() && m_keyboardsInUpdateMode());
 }
 
 void DUpdateFirmwareDia::clearDeviceList()
@@ -626,6 +649,18 @@ void DUpdateFirmwareDia::showRunningUpgrade(const QString &hidPath, int percent)
         m_activeRow->showWaitingForKeyboard();
 }
 
+void DUpdateFirmwareDia::showWrittenUpgrade(const QString &hidPath)
+{
+    for (UpdateFirmwareInfoItem *row : qAsConst(m_rows)) {
+        if (row->getHidPath() == hidPath)
+            m_activeRow = row;
+    }
+    if (!m_activeRow)
+        return;
+    m_activeRow->showUpdateWritten();
+    followUpdateMode();
+}
+
 void DUpdateFirmwareDia::showWaitingInUpdateMode(const QString &hidPath)
 {
     for (UpdateFirmwareInfoItem *row : qAsConst(m_rows)) {
@@ -653,10 +688,12 @@ void DUpdateFirmwareDia::upgradeSucceeded()
 
 void DUpdateFirmwareDia::upgradeWritten()
 {
+    // The update is not over until its keyboard is back: no Update takes a press
+    // before its row's last word, its own neither (showKeyboardReturned and
+    // showKeyboardNotReturned free them).
     if (m_activeRow)
         m_activeRow->showUpdateWritten();
-    for (UpdateFirmwareInfoItem *row : qAsConst(m_rows))
-        row->setUpdateButtonEnabled(true);
+    followUpdateMode();
     showNotice(QObject::tr("Update successful"));
 }
 
@@ -722,8 +759,10 @@ void DUpdateFirmwareDia::refusedForUpdateMode(const QString &reason)
     showUpdateModeReason(reason);
 }
 
-void DUpdateFirmwareDia::startRefused(const QString &reason)
+void DUpdateFirmwareDia::startRefused(const QString &reason, bool untilBack)
 {
+    m_refusedAway = untilBack ? m_activeRow : nullptr;
+    m_refusedAwayText = untilBack ? reason : QString();
     undoRefusedStart();
     showLastingNotice(reason);
 }
@@ -743,13 +782,14 @@ void DUpdateFirmwareDia::upgradeRefused(const QString &reason, const QString &ro
     showLastingNotice(reason);
 }
 
-void DUpdateFirmwareDia::showKeyboardReturned(const QString &version, bool complete)
+void DUpdateFirmwareDia::showKeyboardReturned(const QString &version, bool complete, const QString &path)
 {
     if (!m_activeRow)
         return;
     if (complete)
         m_activeRow->showUpdateSucceeded();
-    m_activeRow->showKeyboardReturned(version);
+    m_activeRow->showKeyboardReturned(version, path);
+    followUpdateMode();
 }
 
 void DUpdateFirmwareDia::showKeyboardNotReturned(const QString &reason)
@@ -757,6 +797,7 @@ void DUpdateFirmwareDia::showKeyboardNotReturned(const QString &reason)
     if (!m_activeRow)
         return;
     m_activeRow->showKeyboardNotReturned();
+    followUpdateMode();
     // What happened instead is longer than the row's column: the notice above the rows
     // tells it, until read.
     if (!reason.isEmpty())

@@ -71,14 +71,21 @@ public:
     void refusedForUpdateMode(const QString &reason);
     // GUI thread: Update was refused for another reason before anything was tried: the
     // row is left as it was, and the reason (what the user can do) stays until read.
-    void startRefused(const QString &reason);
-    // complete: the row says "Complete" only now (after upgradeWritten).
-    void showKeyboardReturned(const QString &version, bool complete = false);
+    // untilBack: the reason is that its keyboard is not there, and it goes once that
+    // keyboard is back and its Update can be pressed.
+    void startRefused(const QString &reason, bool untilBack = false);
+    // complete: the row says "Complete" only now (after upgradeWritten); path: where
+    // its keyboard came back (empty: where it was).
+    void showKeyboardReturned(const QString &version, bool complete = false, const QString &path = QString());
     // reason: what happened, told as a notice beside the row's "Reconnect the keyboard".
     void showKeyboardNotReturned(const QString &reason = QString());
     // GUI thread: an update started from an earlier dialog still runs for the keyboard
     // at this path; its row becomes the active one, busy at this percentage.
     void showRunningUpgrade(const QString &hidPath, int percent);
+    // GUI thread: an update started from an earlier dialog has written the keyboard at
+    // this path, which is not back yet; its row waits for it, and no Update takes a
+    // press until it is back or not back in time.
+    void showWrittenUpgrade(const QString &hidPath);
 
     // GUI thread: the keyboard of the row at this path waits in its update mode for an
     // update left unfinished; its Update finishes it.
@@ -149,6 +156,9 @@ private:
     QPointer<UpdateFirmwareInfoItem> m_activeRow;
     // The active row before the last Update was pressed.
     QPointer<UpdateFirmwareInfoItem> m_activeBeforeStart;
+    // The row refused because its keyboard was not there, and what the band told.
+    QPointer<UpdateFirmwareInfoItem> m_refusedAway;
+    QString m_refusedAwayText;
     QList<UpdateFirmwareInfoItem *> m_rows;
     CbNotice *m_notice = nullptr;
     // Where the notice lies, under the rows.

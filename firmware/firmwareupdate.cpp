@@ -315,6 +315,7 @@ FirmwareUpdate::Start FirmwareUpdate::start(const hidStructInfoAll &device, cons
     m_searches = 0;
     m_percent = 0;
     m_seenBootloader.clear();
+    m_bootloaderLost = false;
 
     if (kind == FirmwareImageCheck::ImageKind::ChipVendor) {
         if (!m_chip.isLoaded() || m_image.isEmpty())
@@ -523,8 +524,44 @@ bool FirmwareUpdate::takeRequestedBootloader()
     case BootloaderMatch::One: break;
     }
     m_bootloaderPath = path;
+    // Back at another port, the keyboard comes back where its bootloader is now.
+    if (m_bootloaderLost && !DevicePort::of(path).isEmpty())
+        m_port = DevicePort::of(path);
+    m_bootloaderLost = false;
     keepRecord();
     return true;
+}
+
+bool FirmwareUpdate::bootloaderLeft()
+{
+    if (m_bootloaderPath.isEmpty() || bootloaderPaths().contains(m_bootloaderPath))
+        return false;
+    qCDebug(lcFirmware) << "Firmware update: the bootloader left; its return is waited for";
+    m_bootloaderPath.clear();
+    m_seenBootloader.clear();
+    m_bootloaderLost = true;
+    return true;
+}
+
+void FirmwareUpdate::lookForBootloaderAgain()
+{
+    // A bootloader unplugged and plugged in again (into the same port or another)
+    // comes back under a new path: the attempt that met it gone does not fail at that
+    // path; the one that comes after it, alone, is this update's, as after the
+    // update-mode report. A bootloader that keeps leaving uses up the searches.
+    if (m_searches >= kMaxRetries) {
+        finish(false);
+        return;
+    }
+    ++m_searches;
+    if (takeRequestedBootloader()) {
+        startBootloaderAttempt();
+        return;
+    }
+    if (m_stage == Stage::Idle)
+        return;  // refused: the update is over
+    m_stage = Stage::WaitingForBootloader;
+    waitTimer()->start(m_bounds.bootloaderArrivalMs);
 }
 
 void FirmwareUpdate::startBootloaderAttempt()
@@ -539,6 +576,10 @@ void FirmwareUpdate::openBootloader()
 {
     // Only this keyboard's bootloader is ever opened; until it is known it is
     // looked for again.
+    if (bootloaderLeft()) {
+        lookForBootloaderAgain();
+        return;
+    }
     int handle = 0;
     if (takeRequestedBootloader())
         handle = CTavrixHid_OpenPath(m_bootloaderPath.toStdString().c_str());
@@ -615,6 +656,12 @@ void FirmwareUpdate::onBootloaderAttemptEnded(int result, const QString &servedM
         return;
     if (result == TavrixFirmwareOk) {
         finish(true);
+        return;
+    }
+    // Gone during the attempt (while it was asked for its model, say): a replug, not
+    // a failure of the flashing.
+    if (result != kAttemptOtherModel && bootloaderLeft()) {
+        lookForBootloaderAgain();
         return;
     }
     if (result == kAttemptOtherModel) {

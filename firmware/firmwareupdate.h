@@ -201,6 +201,11 @@ private:
     void onWaitOver();
     BootloaderMatch findRequestedBootloader(QString *path) const;
     bool takeRequestedBootloader();
+    // Whether the bootloader this update talks to is gone (unplugged, maybe on its way
+    // back under a new path); it is then no longer this update's.
+    bool bootloaderLeft();
+    // Looks for this update's bootloader anew, as after the update-mode report.
+    void lookForBootloaderAgain();
     void startBootloaderAttempt();
     void openBootloader();
     void onBootloaderAttemptEnded(int result, const QString &servedModel);
@@ -266,6 +271,8 @@ private:
     QString m_requestedKeyboardPath;
     QString m_seenBootloader;
     QString m_bootloaderPath;
+    // The bootloader left during an attempt: the one that comes back is looked for.
+    bool m_bootloaderLost = false;
 
     QAtomicInt m_attemptRunning {0};
     // The latest progress of the flashing thread, and whether a call to pass it on waits.

@@ -5,6 +5,7 @@
 #include "devicelink/ddevicekeyboardlink.h"
 #include "devicelink/hidreport.h"
 #include "platform/udevrule.h"
+#include "sdk/deviceport.h"
 #include "ui_updatefirmwareinfoitem.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/readablecolour.h"
@@ -364,7 +365,18 @@ DDeviceKeyboardLink *UpdateFirmwareInfoItem::getDeviceLink() const
 
 void UpdateFirmwareInfoItem::setUpdateButtonEnabled(bool enabled)
 {
-    setUpdateEnabled(enabled && m_present && m_offered);
+    setUpdateEnabled(enabled && m_present && m_offered && !m_awaitingReturn);
+}
+
+bool UpdateFirmwareInfoItem::takesUpdate() const
+{
+    return ui->stackedWidget->currentWidget() == ui->page_1 && ui->pushButton_Update->isEnabled() && !m_busy
+        && !m_awaitingReturn;
+}
+
+QString UpdateFirmwareInfoItem::port() const
+{
+    return DevicePort::of(m_hidPath);
 }
 
 void UpdateFirmwareInfoItem::setProgress(int percent)
@@ -377,6 +389,7 @@ void UpdateFirmwareInfoItem::setProgress(int percent)
 void UpdateFirmwareInfoItem::showUpdateRunning(int percent)
 {
     m_busy = true;
+    m_awaitingReturn = false;
     m_waiting = false;
     ui->stackedWidget->setCurrentWidget(ui->page_1);
     setProgress(percent);
@@ -398,7 +411,8 @@ void UpdateFirmwareInfoItem::showWaitingForKeyboard()
 void UpdateFirmwareInfoItem::showFlashing(int percent)
 {
     setProgress(percent);
-    if (m_busy && m_stateLabel->text() == waitingForKeyboardText()) {
+    // A library that reports 0 % as it starts has written nothing yet.
+    if (m_busy && percent > 0 && m_stateLabel->text() == waitingForKeyboardText()) {
         m_stateLabel->clear();
         m_stateLabel->hide();
     }
@@ -411,6 +425,7 @@ void UpdateFirmwareInfoItem::showUpdateSucceeded()
     m_stateLabel->clear();
     m_stateLabel->hide();
     m_busy = false;
+    m_awaitingReturn = false;
     m_failed = false;
     m_waiting = false;
 }
@@ -424,6 +439,11 @@ void UpdateFirmwareInfoItem::showUpdateWritten()
     m_busy = false;
     m_failed = false;
     m_waiting = false;
+    // Whose keyboard took the image is known once it is back: until then a press
+    // would send a keyboard on its way back (or another) into its update mode again,
+    // and the update that succeeded would read as a failure.
+    m_awaitingReturn = true;
+    setUpdateEnabled(false);
 }
 
 void UpdateFirmwareInfoItem::showUpdateFailed()
@@ -439,6 +459,7 @@ void UpdateFirmwareInfoItem::showUpdateFailed(const QString &reason)
     m_stateLabel->setText(reason);
     m_stateLabel->show();
     m_busy = false;
+    m_awaitingReturn = false;
     m_failed = true;
     m_waiting = false;
 }
@@ -454,15 +475,27 @@ void UpdateFirmwareInfoItem::showWaitingInUpdateMode(bool canFinish)
     setUpdateEnabled(canFinish);
 }
 
-void UpdateFirmwareInfoItem::showKeyboardReturned(const QString &version)
+void UpdateFirmwareInfoItem::showKeyboardReturned(const QString &version, const QString &path)
 {
     ui->label_OldVer->setText(version);
     m_stateLabel->clear();
     m_stateLabel->hide();
+    m_awaitingReturn = false;
+    // Its keyboard came back under a new path: the row follows that keyboard, not
+    // another of its model that took the old path's place.
+    if (!path.isEmpty())
+        m_hidPath = path;
+    if (ui->stackedWidget->currentWidget() == ui->page_2) {
+        // It has just taken the image offered: nothing newer until a check says so.
+        m_present = true;
+        m_offered = false;
+        setUpdateEnabled(false);
+    }
 }
 
 void UpdateFirmwareInfoItem::showKeyboardNotReturned()
 {
+    m_awaitingReturn = false;
     m_stateLabel->setText(reconnectText());
     m_stateLabel->show();
 }
@@ -472,6 +505,13 @@ void UpdateFirmwareInfoItem::showKeyboardGone()
     m_present = false;
     m_waiting = false;
     setUpdateEnabled(false);
+    // A completed update stays told as complete: its keyboard unplugged afterwards
+    // has nothing to be reconnected for.
+    if (ui->stackedWidget->currentWidget() == ui->page_2) {
+        m_stateLabel->clear();
+        m_stateLabel->hide();
+        return;
+    }
     showKeyboardNotReturned();
 }
 
@@ -523,7 +563,7 @@ QString UpdateFirmwareInfoItem::stateText() const
 
 void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
 {
-    if (m_busy)
+    if (m_busy || m_awaitingReturn)
         return;
     if (m_link && m_link->isOpenDenied()) {
         // Nothing can reach the keyboard: no update mode, no flashing, the reason at

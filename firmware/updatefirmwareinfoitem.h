@@ -36,6 +36,13 @@ public:
     int getHidUsbOrDongle() const { return m_usbOrDongle; }
     QString getNewVersion() const { return m_newVersion; }
     bool isBusy() const { return m_busy; }
+    // Written, and its keyboard not back yet: the update has not said its last word
+    // (Complete, or that the keyboard did not come back), and Update takes no press.
+    bool isAwaitingReturn() const { return m_awaitingReturn; }
+    // Whether its Update takes a press now.
+    bool takesUpdate() const;
+    // The USB port of its keyboard (empty where its path names none).
+    QString port() const;
 
     // Enabled only while the row's keyboard is there and an image newer than its
     // firmware is at hand.
@@ -58,8 +65,9 @@ public:
     // finishes it (canFinish false: not while others wait there too).
     void showWaitingInUpdateMode(bool canFinish = true);
     bool isWaitingInUpdateMode() const { return m_waiting; }
-    // After a success: the keyboard is back with this version, or did not come back.
-    void showKeyboardReturned(const QString &version);
+    // After a success: the keyboard is back with this version (at this path, when
+    // given), or did not come back.
+    void showKeyboardReturned(const QString &version, const QString &path = QString());
     void showKeyboardNotReturned();
     // The row follows its keyboard: gone, or back as this record (its current
     // version; with offerKnown the newer image's version, empty when none is newer)
@@ -130,6 +138,7 @@ private:
     int m_usbOrDongle = 0;
     QString m_newVersion;
     bool m_busy = false;
+    bool m_awaitingReturn = false;
     bool m_failed = false;
     bool m_waiting = false;
     bool m_present = true;

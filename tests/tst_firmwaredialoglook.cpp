@@ -982,7 +982,8 @@ void TestFirmwareDialogLook::nothingMovesThroughEveryRowState()
              QTRY_COMPARE(row->findChild<QProgressBar *>()->value(), 40);
          },
          false},
-        {"written", [&] { dialog->upgradeWritten(); }, true},
+        // Written, the keyboard not back yet: the update has not ended.
+        {"written", [&] { dialog->upgradeWritten(); }, false},
         {"done", [&] { dialog->showKeyboardReturned(version, true); }, false},
         {"back", [&] { dialog->followKeyboards(all, {}); }, true},
         {"failed",

@@ -16,7 +16,9 @@ keyboardPluggedInWhileOpenGetsARow"
   # The record of a cut update, and what comes back after it.
   records "cutUpdateIsFinishedWhereItsBootloaderComesBack recordIsKeptBeforeTheKeyboardLeaves \
 recordOutlivesTwoBootloadersAtOnce updateWithoutItsRecordDoesNotStart \
-declinedBootloaderKeepsTheRecordAndIsAskedAgain refusedModelIsNotTakenForTheRecord")
+declinedBootloaderKeepsTheRecordAndIsAskedAgain refusedModelIsNotTakenForTheRecord"
+  # A row's states and the moves between them, over every kind of keyboard.
+  states "rowStatesOverEveryKind")
 
 # A test function in no group would never run: every one declared must be in one.
 file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/tst_firmwareflashing.cpp firmwareflashing_declared
@@ -51,3 +53,9 @@ foreach(line IN LISTS firmwareflashing_declared)
     message(FATAL_ERROR "tests/tst_firmwareflashing.cmake: test function ${function} is in no group")
   endif()
 endforeach()
+# The chip keyboard of the states' table is flashed through the stand-in library.
+if(TARGET tst_firmwareflashing)
+  add_dependencies(tst_firmwareflashing quorin_chipupgrade_stub)
+  set_property(TEST tst_firmwareflashing_states APPEND PROPERTY ENVIRONMENT
+    "TAVRIX_CHIPSTUB=$<TARGET_FILE:quorin_chipupgrade_stub>")
+endif()

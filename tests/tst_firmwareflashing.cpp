@@ -255,6 +255,84 @@ struct UpdateFixture
     }
 };
 
+// Longer than any test runs: a wait that only the test's own step ends.
+constexpr int kLongerThanTheTest = 24 * 3600 * 1000;
+
+// One keyboard of any kind that can be updated (a chip keyboard through the stand-in of
+// the vendor's library) whose return from its update mode after a flashing waits until
+// the test lets it go, and a main window that offered it an update.
+struct KindFixture
+{
+    KindFixture(const QString &model, bool receiver) : model(model), receiver(receiver)
+    {
+        qputenv("TAVRIX_EMU_DIR", emu.path().toLocal8Bit());
+        QFile::remove(recordFile());
+        keyboard = std::make_unique<EmuDevice>(emu.path(), EmuModels::find(model), QStringLiteral("a"), receiver);
+        cycle = std::make_unique<EmuFirmwareCycle>(keyboard.get());
+        cycle->setReturnDelayMs(kLongerThanTheTest);
+    }
+    ~KindFixture()
+    {
+        if (window) {
+            window->devicePage()->closeAllLinks();
+            window.reset();
+        }
+        second.reset();
+        cycle.reset();
+        keyboard.reset();
+        qunsetenv("TAVRIX_EMU_DIR");
+    }
+    bool isChip() const { return model == QLatin1String("QB84"); }
+    bool offer()
+    {
+        if (!EmuFirmwareImages::write(emu.path(), *keyboard) || !keyboard->start())
+            return false;
+        window = std::make_unique<DMainWidget>();
+        if (isChip() && !window->loadChipUpgradeLibrary(qEnvironmentVariable("TAVRIX_CHIPSTUB")))
+            return false;
+        DMainWidget::FirmwareUpgradeBounds bounds;
+        bounds.openPauseMs = 50;
+        // The keyboard's return and the bootloader's model are waited for as long as
+        // the test needs: what ends those waits is the test's step.
+        bounds.keyboardReturnMs = kLongerThanTheTest;
+        bounds.modelAnswerMs = 60000;
+        // The chip keyboard is looked for from the update-mode report on until it is there.
+        bounds.chipScanDelayMs = 0;
+        bounds.chipRescanMs = 20;
+        bounds.chipModeLateMs = kLongerThanTheTest;
+        window->setFirmwareUpgradeBounds(bounds);
+        if (!QObject::disconnect(window->devicePage(), SIGNAL(sigHaveCheckUpgradeFirmwareNUC()), window.get(),
+                                 SLOT(onHaveCheckUpgradeFirmwareNUC())))
+            return false;
+        window->show();
+        if (!QTest::qWaitFor([&] { return window->devicePage()->getHidDeviceList().size() == 1; }, 10000))
+            return false;
+        return window->checkUpgradeableDevices(true) && dialog() && dialog()->rows().size() == 1
+            && QTest::qWaitFor([this] { return dialog()->rows().first()->getDeviceLink() != nullptr; }, 5000);
+    }
+    DUpdateFirmwareDia *dialog() const { return window->updateFirmwareDialog(); }
+    CbNotice *band() const { return dialog()->findChild<CbNotice *>(); }
+    int keyboards() const { return window->devicePage()->getHidDeviceList().size(); }
+    QString newVersion() const { return isChip() ? QStringLiteral("V1.1") : QStringLiteral("V1.01"); }
+
+    QTemporaryDir emu {QDir::tempPath() + QStringLiteral("/kinds-XXXXXX")};
+    QString model;
+    bool receiver = false;
+    std::unique_ptr<EmuDevice> keyboard;
+    std::unique_ptr<EmuFirmwareCycle> cycle;
+    std::unique_ptr<EmuDevice> second;
+    std::unique_ptr<DMainWidget> window;
+};
+
+// What a row tells: its percentage and the word under it, or that it is complete.
+QString toldBy(UpdateFirmwareInfoItem *row)
+{
+    if (shownPage(row) == QLatin1String("page_2"))
+        return row->stateText().isEmpty() ? QStringLiteral("Complete") : QStringLiteral("Complete ") + row->stateText();
+    const QString percent = QString::number(row->findChild<QProgressBar *>()->value()) + QLatin1Char('%');
+    return row->stateText().isEmpty() ? percent : percent + QLatin1Char(' ') + row->stateText();
+}
+
 }  // namespace
 
 class TestFirmwareFlashing : public QObject
@@ -303,6 +381,8 @@ private Q_SLOTS:
     void keyboardGoneAtTheClickIsRefused();
     void lateModelAnswerIsWaitedFor();
     void keyboardPluggedInWhileOpenGetsARow();
+    void rowStatesOverEveryKind_data();
+    void rowStatesOverEveryKind();
 };
 
 void TestFirmwareFlashing::protocolWritesTheWholeImage()
@@ -507,8 +587,9 @@ void TestFirmwareFlashing::bootloaderAlreadyPresentIsFlashed()
     QCOMPARE(f.cycle.bootloader()->sessionsFlashed(), 1);
     QCOMPARE(f.cycle.bootloader()->flashedImage(), EmuFirmwareImages::bootloaderImage(f.keyboard));
     QCOMPARE(f.otherCycle.bootloader()->sessionsStarted(), 0);
-    QVERIFY(updateButton(f.otherRow())->isEnabled());
+    // The other row is free once the update ended: its keyboard back.
     QVERIFY(serveUntil([&] { return f.row()->currentVersion() == QLatin1String("V1.01"); }, 10000));
+    QVERIFY(updateButton(f.otherRow())->isEnabled());
 }
 
 void TestFirmwareFlashing::failedUpdateHoldsOthersOnlyWhileAKeyboardWaits_data()
@@ -653,8 +734,12 @@ void TestFirmwareFlashing::rowFollowsItsKeyboard()
     // "Complete" once the keyboard is back.
     QVERIFY(serveUntil([&] { return page() == QLatin1String("page_2"); }, 10000));
 
+    // Unplugged then, it stays told as complete, with nothing to reconnect it for.
     f.other.vanish();
-    QVERIFY(serveUntil([&] { return row->stateText() == QLatin1String("Reconnect the keyboard"); }, 10000));
+    QVERIFY(serveUntil([&] { return f.window->devicePage()->getHidDeviceList().size() == 1; }, 10000));
+    QCoreApplication::processEvents();
+    QCOMPARE(page(), QStringLiteral("page_2"));
+    QVERIFY(row->stateText().isEmpty());
     QVERIFY(!updateButton(row)->isEnabled());
     QVERIFY(updateButton(f.row())->isEnabled());
 
@@ -783,7 +868,9 @@ void TestFirmwareFlashing::newCheckShowsTheRunningUpdate()
     QCOMPARE(f.notice(), QStringLiteral("Update successful"));
     QCOMPARE(bootloader.sessionsFlashed(), 1);
     QCOMPARE(f.otherCycle.bootloader()->sessionsStarted(), 0);
-    QVERIFY(updateButton(f.otherRow())->isEnabled());
+    // The other keyboard's turn comes once this one is back.
+    QVERIFY(serveUntil([&] { return updateButton(f.otherRow())->isEnabled(); }, 10000));
+    QCOMPARE(shownPage(running), QStringLiteral("page_2"));
 }
 
 // A quit of any kind while an update runs hides the window at once and ends the
@@ -1671,6 +1758,210 @@ void TestFirmwareFlashing::keyboardPluggedInWhileOpenGetsARow()
     QCOMPARE(f.notice(), QStringLiteral("Update successful"));
     QCOMPARE(f.otherCycle.bootloader()->flashedImage(), EmuFirmwareImages::bootloaderImage(f.other));
     QCOMPARE(f.cycle.bootloader()->sessionsStarted(), 0);
+}
+
+void TestFirmwareFlashing::rowStatesOverEveryKind_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("receiver");
+    QTest::addColumn<QString>("transition");
+    const struct
+    {
+        const char *name;
+        const char *model;
+        bool receiver;
+    } kinds[] = {
+        {"QR108 by cable", "QR108", false},
+        {"QR108 by receiver", "QR108", true},
+        {"QM68", "QM68", false},
+        {"QB84", "QB84", false},
+    };
+    for (const auto &kind : kinds) {
+        for (const char *transition :
+             {"click between written and back", "alike keyboard between written and back",
+              "dialog closed and opened between written and back", "unplug after Complete", "refused, then back",
+              "replug during the model wait", "replug elsewhere during the model wait"}) {
+            // A chip keyboard has no bootloader that is asked for its model.
+            if (QByteArray(kind.model) == "QB84" && QByteArray(transition).startsWith("replug"))
+                continue;
+            QTest::addRow("%s: %s", kind.name, transition) << kind.model << kind.receiver << transition;
+        }
+    }
+}
+
+// A row's states and the moves between them, for every kind of keyboard: a click on
+// Update after the write and before the keyboard was back turned a finished update
+// into "Update failed"; another keyboard of the model plugged in then took the row; a
+// completed row whose keyboard left said "Complete" and "Reconnect the keyboard"; the
+// notice that a keyboard is not connected stayed after it was back; a chip keyboard's
+// row showed a bare 0 %; a bootloader replugged while it was asked for its model failed
+// the update. Each row tells its own keyboard's story, its Update takes a click only
+// while one can start an update, and the record on disk lasts as long as the update.
+void TestFirmwareFlashing::rowStatesOverEveryKind()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, receiver);
+    QFETCH(QString, transition);
+    if (model == QLatin1String("QB84") && qEnvironmentVariableIsEmpty("TAVRIX_CHIPSTUB"))
+        QSKIP("the stand-in of the chip vendor's library is not named (TAVRIX_CHIPSTUB)");
+    KindFixture f(model, receiver);
+    QVERIFY(f.offer());
+    UpdateFirmwareInfoItem *row = f.dialog()->rows().first();
+    const QString firstPath = row->getHidPath();
+    QCOMPARE(row->getHidUsbOrDongle() != 0, receiver);
+    // Updates started by a click, in this dialog and any opened after it.
+    int started = 0;
+    const auto countStarts
+        = [&] { connect(f.dialog(), &DUpdateFirmwareDia::sigStartHidUpgrade, this, [&started] { ++started; }); };
+    countStarts();
+    const QString reconnect = QObject::tr("Reconnect the keyboard");
+
+    if (transition == QLatin1String("refused, then back")) {
+        f.keyboard->vanish();
+        // Pressed before the program saw it go: refused, nothing kept.
+        updateButton(row)->click();
+        QCOMPARE(started, 1);
+        QVERIFY(!f.window->isUpgradeRunning());
+        QCOMPARE(f.band()->text(), FirmwareUpdate::keyboardGoneText());
+        QVERIFY(!QFile::exists(recordFile()));
+        QVERIFY(serveUntil([&] { return toldBy(row) == "0% " + reconnect; }, 10000));
+        QVERIFY(f.band()->isVisible());
+        // Back, its Update live: what the notice asked for is done, and it goes.
+        QVERIFY(f.keyboard->start());
+        QVERIFY(serveUntil([&] { return row->takesUpdate(); }, 10000));
+        QCOMPARE(toldBy(row), QStringLiteral("0%"));
+        QVERIFY(!f.band()->isVisible());
+        QVERIFY(!QFile::exists(recordFile()));
+        return;
+    }
+
+    // The words the row tells, in order.
+    QStringList told {toldBy(row)};
+    QTimer look;
+    connect(&look, &QTimer::timeout, this, [&] {
+        if (told.last() != toldBy(row))
+            told << toldBy(row);
+    });
+    look.start(2);
+    const bool replugs = transition.startsWith(QLatin1String("replug"));
+    EmuBootloader *bootloader = f.cycle->bootloader();
+    if (replugs)
+        bootloader->setModelAnswerDelay(kLongerThanTheTest);
+    QVERIFY(row->takesUpdate());
+    updateButton(row)->click();
+    QCOMPARE(started, 1);
+    if (replugs) {
+        // Asked for its model, it is unplugged and comes back (under a new path) before
+        // it answered; the one that came back answers at once.
+        QVERIFY(serveUntil([&] { return bootloader->modelQueries() == 1; }, 30000));
+        bootloader->setModelAnswerDelay(0);
+        QVERIFY(
+            replug(bootloader,
+                   transition.contains(QLatin1String("elsewhere")) ? QStringLiteral("moved") : QStringLiteral("a")));
+    }
+    QVERIFY(serveUpdateUntil(
+        f.window->firmwareUpdate(), [&] { return row->isAwaitingReturn() || row->hasFailed(); }, 30000));
+    QVERIFY2(row->isAwaitingReturn(), qPrintable(told.join(" / ")));
+    if (replugs) {
+        QCOMPARE(bootloader->modelQueries(), 2);
+        QCOMPARE(bootloader->sessionsFlashed(), 1);
+        QCOMPARE(bootloader->flashedImage(), EmuFirmwareImages::bootloaderImage(*f.keyboard));
+    }
+    // Written, its keyboard not back: the update has not ended. No Update takes a
+    // click, the record is on disk.
+    QCOMPARE(toldBy(row), QStringLiteral("100%"));
+    QVERIFY(!row->takesUpdate());
+    QVERIFY(!updateButton(row)->isEnabled());
+    const QList<FirmwareUpdateRecord> kept = FirmwareUpdateRecords::load(recordFile());
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(kept.first().keyboardPath(), firstPath);
+    if (replugs)
+        QCOMPARE(kept.first().bootloaderPath, bootloader->socketPath());
+
+    UpdateFirmwareInfoItem *other = nullptr;
+    if (transition == QLatin1String("click between written and back")) {
+        QTest::mouseClick(updateButton(row), Qt::LeftButton);
+        // A click that reached the row all the same starts nothing either.
+        QMetaObject::invokeMethod(row, "on_pushButton_Update_clicked");
+        QCoreApplication::processEvents();
+        QCOMPARE(started, 1);
+        QCOMPARE(toldBy(row), QStringLiteral("100%"));
+    } else if (transition == QLatin1String("dialog closed and opened between written and back")) {
+        // A dialog opened again shows where the update stands: written, waiting for its
+        // keyboard, and no Update takes a click.
+        look.stop();
+        f.dialog()->close();
+        QVERIFY(serveUntil([&] { return !f.window->updateFirmwareDialog(); }, 10000));
+        QVERIFY(f.window->checkUpgradeableDevices(true));
+        countStarts();
+        QCOMPARE(f.dialog()->rows().size(), 1);
+        row = f.dialog()->rows().first();
+        QCOMPARE(row->getHidPath(), firstPath);
+        QCOMPARE(toldBy(row), QStringLiteral("100%"));
+        QVERIFY(row->isAwaitingReturn());
+        QVERIFY(!row->takesUpdate());
+        QMetaObject::invokeMethod(row, "on_pushButton_Update_clicked");
+        QCOMPARE(started, 1);
+        look.start(2);
+    } else if (transition == QLatin1String("alike keyboard between written and back")) {
+        f.second = std::make_unique<EmuDevice>(f.emu.path(), EmuModels::find(model), QStringLiteral("b"), receiver);
+        QVERIFY(f.second->start());
+        QVERIFY(serveUntil([&] { return f.dialog()->rows().size() == 2; }, 10000));
+        other = f.dialog()->rows().last();
+        QCOMPARE(other->getHidPath(), f.second->socketPath());
+        QCOMPARE(row->getHidPath(), firstPath);
+        QCOMPARE(toldBy(row), QStringLiteral("100%"));
+        QCOMPARE(toldBy(other), QStringLiteral("0%"));
+        // Its turn comes once this update has ended.
+        QVERIFY(!other->takesUpdate());
+        QVERIFY(row->isAwaitingReturn());
+    }
+
+    f.cycle->returnNow();
+    QVERIFY(serveUntil([&] { return shownPage(row) == QLatin1String("page_2"); }, 10000));
+    QCOMPARE(toldBy(row), QStringLiteral("Complete"));
+    QCOMPARE(row->currentVersion(), f.newVersion());
+    QCOMPARE(row->getHidPath(), f.keyboard->socketPath());
+    QVERIFY(!row->takesUpdate());
+    QVERIFY(!QFile::exists(recordFile()));
+    QCOMPARE(started, 1);
+    // Told in order: ready, waiting for the keyboard, percentages (never a bare 0 %),
+    // written, complete; nothing failed, nothing to reconnect.
+    look.stop();
+    if (told.last() != toldBy(row))
+        told << toldBy(row);
+    const QString story = told.join(QStringLiteral(" / "));
+    QVERIFY2(told.size() >= 4 && told.first() == QLatin1String("0%")
+                 && told.at(1) == "0% " + QObject::tr("Waiting for the keyboard…")
+                 && told.last() == QLatin1String("Complete") && told.at(told.size() - 2) == QLatin1String("100%"),
+             qPrintable(story));
+    int lastPercent = 0;
+    const QRegularExpression percentOnly(QStringLiteral("^(\\d+)%$"));
+    for (int i = 2; i < told.size() - 1; ++i) {
+        const QRegularExpressionMatch match = percentOnly.match(told.at(i));
+        QVERIFY2(match.hasMatch() && match.captured(1).toInt() > lastPercent, qPrintable(story));
+        lastPercent = match.captured(1).toInt();
+    }
+
+    if (other) {
+        QVERIFY(serveUntil([&] { return other->takesUpdate(); }, 10000));
+        f.second->stop();
+        QVERIFY(serveUntil([&] { return toldBy(other) == "0% " + reconnect; }, 10000));
+        QCOMPARE(toldBy(row), QStringLiteral("Complete"));
+        QVERIFY(!other->takesUpdate());
+    } else if (transition == QLatin1String("unplug after Complete")) {
+        f.keyboard->stop();
+        QVERIFY(serveUntil([&] { return f.keyboards() == 0; }, 10000));
+        QCoreApplication::processEvents();
+        QCOMPARE(toldBy(row), QStringLiteral("Complete"));
+        QVERIFY(!row->takesUpdate());
+        // Back, it is still the keyboard whose update is complete.
+        QVERIFY(f.keyboard->start());
+        QVERIFY(serveUntil([&] { return row->getHidPath() == f.keyboard->socketPath(); }, 10000));
+        QCOMPARE(toldBy(row), QStringLiteral("Complete"));
+        QVERIFY(!row->takesUpdate());
+    }
+    QVERIFY(!QFile::exists(recordFile()));
 }
 
 TAVRIX_TEST_MAIN(TestFirmwareFlashing)

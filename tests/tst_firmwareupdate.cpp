@@ -562,12 +562,14 @@ void TestFirmwareUpdate::rowStateFollowsItsKeyboard_data()
                           << ""
                           << "page_1"
                           << "V1.00" << reconnect << false << "/kb/a" << true;
+    // Complete stays told alone: nothing is to be reconnected for an update that ended.
     QTest::newRow("flashed, gone") << "succeeded"
                                    << ""
                                    << ""
                                    << ""
                                    << "page_2"
-                                   << "V1.00" << reconnect << false << "/kb/a" << true;
+                                   << "V1.00"
+                                   << "" << false << "/kb/a" << true;
     QTest::newRow("flashed, back with the old firmware") << "succeeded"
                                                          << "/kb/a"
                                                          << "V1.00"

@@ -48,6 +48,9 @@ public:
     // Pauses between the report and the switch, and between flashing and return.
     void setLeaveDelayMs(int ms) { m_leaveDelayMs = ms; }
     void setReturnDelayMs(int ms) { m_returnDelayMs = ms; }
+    // Brings the keyboard back from its update mode now: a test that holds its return
+    // (a return delay longer than the test) lets it go when it chooses.
+    void returnNow() { returnFromBootloader(); }
     // Misbehaviour: the keyboard ignores the update-mode report.
     void setIgnoreUpdateRequest(bool ignore) { m_ignore = ignore; }
 
