@@ -631,6 +631,12 @@ void TestAppProcess::startAfterHardKillComesUp()
     // The dead instance's lock and socket are still there; nobody answers on them.
     QVERIFY(QFile::exists(home.runDir() + "/quorin-driver"));
     QVERIFY(home.instanceLockHeld());
+    // So is what it kept in the temporary folder (the themed icons), named with its number.
+    const auto runFolders
+        = [&home] { return QDir(home.path()).entryList({"quorin-driver-*"}, QDir::Dirs | QDir::NoDotAndDotDot); };
+    QVERIFY(!runFolders().isEmpty());
+    for (const QString &name : runFolders())
+        QVERIFY2(name.startsWith(QString("quorin-driver-%1-").arg(deadPid)), qPrintable(name));
     // What a kill leaves: a settings save cut short at its rename, a temporary folder of
     // the dead run. Next to them what is not the dead run's: a copy the user made, the
     // folder of a live process, another program's.
@@ -655,6 +661,11 @@ void TestAppProcess::startAfterHardKillComesUp()
         QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
     for (const QString &path : kept)
         QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+    // None of the dead run's own folders is left: only the new run's and the one kept.
+    for (const QString &name : runFolders())
+        QVERIFY2(name.startsWith(QString("quorin-driver-%1-").arg(next.pid()))
+                     || name == QString("quorin-driver-%1-AbC1x9").arg(QCoreApplication::applicationPid()),
+                 qPrintable(name));
 
     // And it holds the key again: a further start is turned away.
     App third(home, m_x.display());
