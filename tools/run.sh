@@ -4,8 +4,9 @@
 # one emulated keyboard (a QR108 served by tools/kbemu) beside it. The emulator stops when the
 # application ends. Starting build/bin/quorin-driver directly uses real keyboards only.
 # A failed build stops here with the compiler's report; nothing is started. Without a
-# desktop session (DISPLAY or WAYLAND_DISPLAY), or while the program already runs for
-# this user, it says so and exits 1 before building. On a Wayland desktop without X11
+# desktop session (DISPLAY or WAYLAND_DISPLAY; with QT_QPA_PLATFORM set, a platform it
+# names that opens here), or while the program already runs for this user, it says so and
+# exits 1 before building. On a Wayland desktop without X11
 # the program runs on Qt's Wayland platform.
 #
 # The demo keeps its settings, profiles, crash reports and auto-start entry in the
