@@ -15,6 +15,7 @@
 #include "sdk/xmlstore/savefile.h"
 #include "widgets/mirrorsafestyle.h"
 #include "widgets/storefilequestion.h"
+#include "widgets/windowactivation.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -460,7 +461,7 @@ void DApplication::onLoginFinished(bool ok)
     fade->start(QAbstractAnimation::DeleteWhenStopped);
 
     m_mainWidget = new DMainWidget();
-    m_mainWidget->activateWindow();
+    WindowActivation::activate(m_mainWidget);
     m_mainWidget->show();
     m_activationWindow = m_mainWidget;
 
@@ -495,7 +496,8 @@ void DApplication::newLocalConnection()
     if (!m_activationWindow || (m_mainWidget && m_mainWidget->isQuitting()))
         return;
     m_activationWindow->raise();
-    m_activationWindow->activateWindow();
-    m_activationWindow->setWindowState((m_activationWindow->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    WindowActivation::activate(m_activationWindow);
+    const Qt::WindowStates active = WindowActivation::isRequestable() ? Qt::WindowActive : Qt::WindowNoState;
+    m_activationWindow->setWindowState((m_activationWindow->windowState() & ~Qt::WindowMinimized) | active);
     m_activationWindow->show();
 }

@@ -25,6 +25,7 @@
 #include "widgets/themeddialog.h"
 #include "widgets/themeicons.h"
 #include "widgets/truewindowplace.h"
+#include "widgets/windowactivation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -382,7 +383,7 @@ void DMainWidget::onTrayCheck()
         m_hiddenToTray = false;
         showNormal();
         raise();
-        activateWindow();
+        WindowActivation::activate(this);
     }
 }
 
@@ -929,7 +930,7 @@ void DMainWidget::passActivationToModal()
     for (QWidget *up = modal->parentWidget(); up && !blocksThis; up = up->parentWidget())
         blocksThis = up == this;
     if (blocksThis)
-        modal->activateWindow();
+        WindowActivation::activate(modal);
 }
 
 void DMainWidget::resizeEvent(QResizeEvent *event)

@@ -14,6 +14,7 @@
 #include "ui_ddevicepage.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/cbnotice.h"
+#include "widgets/windowactivation.h"
 
 void DDevicePage::initProfileController()
 {
@@ -102,7 +103,7 @@ void DDevicePage::on_pushButton_ProfileOperate_clicked()
     QPushButton *button = ui->pushButton_ProfileOperate;
     // Escape goes back to the button that opened the menu.
     connect(popup, &ArrowWidget::sigArrowWidgetEscape, this, [this] {
-        window()->activateWindow();
+        WindowActivation::activate(window());
         ui->pushButton_ProfileOperate->setFocus(Qt::OtherFocusReason);
     });
     popup->popUpAt(button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6)) - QPoint(127, 200));
@@ -113,7 +114,7 @@ void DDevicePage::onCloseMenuWidow()
     // The keyboard goes on from the button that opened the menu, unless the action
     // chosen gives the focus elsewhere. Asked for while the menu still has it: a window
     // manager hands the activation on from the active window.
-    window()->activateWindow();
+    WindowActivation::activate(window());
     ui->pushButton_ProfileOperate->setFocus(Qt::OtherFocusReason);
     if (arrowPopup)
         arrowPopup->hide();

@@ -62,12 +62,6 @@ DPerformancePage::DPerformancePage(QWidget *parent) : QWidget(parent), ui(new Ui
     setTexts();
     ui->lineEdit_LightSleep->setValidator(new QIntValidator(0, kLightSleepMax, this));
     ui->lineEdit_KeyboardSleep->setValidator(new QIntValidator(kKeyboardSleepMin, kKeyboardSleepMax, this));
-    // Where the panels are narrow (a small screen, the device list open) the captions
-    // take more lines, as the options and the buttons do, rather than being cut.
-    for (QLabel *caption : {ui->label, ui->label_2, ui->label_5}) {
-        caption->setWordWrap(true);
-        TextFit::keepWrappedLinesVisible(caption);
-    }
 }
 
 DPerformancePage::~DPerformancePage()
@@ -93,6 +87,11 @@ void DPerformancePage::setTexts()
     ui->pushButton_Restore->setText(QObject::tr("Reset current profile"));
     ui->pushButton_keyboardProperties->setText(QObject::tr("Keyboard properties"));
     ui->checkBox_ProhibitSleep->setText(QObject::tr("Prohibit Sleep"));
+    // Where the panels are narrow (a small screen, the device list open) the captions
+    // take more lines, as the options and the buttons do, rather than being cut; their
+    // letters keep clear of their sides in each language's text.
+    for (QLabel *caption : {ui->label, ui->label_2, ui->label_5})
+        TextFit::keepWrappedLinesVisible(caption);
 }
 
 void DPerformancePage::retranslateTexts()
@@ -202,10 +201,14 @@ void DPerformancePage::fitPanels()
         twoLineOptions = qMax(twoLineOptions, widthForLines(option, 2));
     const QMargins centerMargins = ui->frame_Center->contentsMargins() + ui->verticalLayout_4->contentsMargins();
     int twoLineCaptions = 0;
-    for (QLabel *caption : {ui->label_2, ui->label_5})
-        twoLineCaptions = qMax(twoLineCaptions,
-                               TextFit::roomForLines(caption->font(), caption->text(), 2, 1,
-                                                     caption->fontMetrics().horizontalAdvance(caption->text()) + 1));
+    for (QLabel *caption : {ui->label_2, ui->label_5}) {
+        const QMargins sides = caption->contentsMargins();
+        twoLineCaptions
+            = qMax(twoLineCaptions,
+                   sides.left() + sides.right()
+                       + TextFit::roomForLines(caption->font(), caption->text(), 2, 1,
+                                               caption->fontMetrics().horizontalAdvance(caption->text()) + 1));
+    }
     QVector<int> beforeLeast = spare;
     for (int i = 1; i < panels.size(); ++i) {
         int twoLines = panels[i]->minimumSizeHint().width();

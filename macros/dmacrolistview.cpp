@@ -11,6 +11,7 @@
 #include "widgets/arrowwidget.h"
 #include "widgets/textfit.h"
 #include "widgets/themeicons.h"
+#include "widgets/windowactivation.h"
 
 #include <QHBoxLayout>
 #include <QHelpEvent>
@@ -360,7 +361,7 @@ void DMacroListView::openMenu(int row)
         // The keyboard goes on from the macro's row, unless the action chosen gives the
         // focus elsewhere. Asked for while the menu still has it: a window manager hands
         // the activation on from the active window.
-        window()->activateWindow();
+        WindowActivation::activate(window());
         setFocus(Qt::OtherFocusReason);
         if (m_popup)
             m_popup->hide();
@@ -382,7 +383,7 @@ void DMacroListView::openMenu(int row)
     m_popup->setCenterWidget(menu);
     // Escape goes back to the macro's row.
     connect(m_popup, &ArrowWidget::sigArrowWidgetEscape, this, [this] {
-        window()->activateWindow();
+        WindowActivation::activate(window());
         setFocus(Qt::OtherFocusReason);
     });
     const QRect button = menuButtonRect(row);

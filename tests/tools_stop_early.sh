@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # tools/run.sh stops before it builds, saying why, where it could not start the
-# program: without a desktop session, and while a copy runs for the user already
+# program: without a desktop session or one of the platforms QT_QPA_PLATFORM names
+# (and goes on where Qt would open one), and while a copy runs for the user already
 # (which only a lock left by a copy that died does not count as), its lock found
-# where the program keeps it, with XDG_RUNTIME_DIR (of the right mode or not) or
-# without. The layer check, run alone as ARCHITECTURE.md shows, names the include
+# where the program keeps it, with XDG_RUNTIME_DIR (of the right mode or not, or a
+# link to the user's folder) or without. The layer check, run alone as ARCHITECTURE.md shows, names the include
 # that breaks the rule.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
@@ -44,6 +45,14 @@ grep -qF "already runs for you (process $holder: $work/bin/quorin-driver)" <<<"$
   || fail "running copy: not named: $out"
 grep -qF "kill $holder" <<<"$out" || fail "running copy: no way to quit it: $out"
 [ ! -e "$work/build" ] || fail "running copy: the build folder was made"
+# XDG_RUNTIME_DIR a link to that folder: the program takes the folder it names, and so
+# does the script.
+ln -s "$work/runtime" "$work/runtime-link"
+run DISPLAY=:0 XDG_RUNTIME_DIR="$work/runtime-link" BUILD_DIR="$work/build"
+[ "$status" -eq 1 ] || fail "running copy, runtime folder through a link: exit $status, not 1: $out"
+grep -qF "already runs for you (process $holder: $work/bin/quorin-driver)" <<<"$out" \
+  || fail "running copy, runtime folder through a link: not named: $out"
+[ ! -e "$work/build" ] || fail "running copy, runtime folder through a link: the build folder was made"
 
 # Once it has died, its lock stops nothing: the script goes on to configure (here a
 # folder that cannot be made, so that it stops there).
@@ -53,6 +62,36 @@ holder=
 run DISPLAY=:0 XDG_RUNTIME_DIR="$work/runtime" BUILD_DIR=/dev/null/build
 grep -q 'already runs' <<<"$out" && fail "a dead copy's lock counted: $out"
 grep -q 'configuring /dev/null/build failed' <<<"$out" || fail "dead copy: did not go on: $out"
+
+# QT_QPA_PLATFORM as Qt takes it: a list falls through to the first platform that
+# opens; Wayland without WAYLAND_DISPLAY opens the runtime folder's socket wayland-0;
+# a platform that needs no desktop is the user's choice. Each row: whether the script
+# goes on (to configure) or stops, QT_QPA_PLATFORM, DISPLAY (- unset), and whether the
+# runtime folder holds wayland-0.
+mkdir -m 700 "$work/wayland-runtime"
+python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$work/wayland-runtime/wayland-0"
+while read -r outcome platform display socket; do
+  vars=(QT_QPA_PLATFORM="$platform" BUILD_DIR=/dev/null/build)
+  if [ "$display" = - ]; then vars=(-u DISPLAY "${vars[@]}"); else vars+=(DISPLAY="$display"); fi
+  if [ "$socket" = socket ]; then vars+=(XDG_RUNTIME_DIR="$work/wayland-runtime"); else vars+=(XDG_RUNTIME_DIR="$work/runtime"); fi
+  run "${vars[@]}"
+  case "$outcome" in
+    goes)
+      grep -q 'configuring /dev/null/build failed' <<<"$out" \
+        || fail "QT_QPA_PLATFORM=$platform, DISPLAY $display, $socket: did not go on: $out" ;;
+    stops)
+      [ "$status" -eq 1 ] && grep -qF "QT_QPA_PLATFORM=$platform names no platform" <<<"$out" \
+        || fail "QT_QPA_PLATFORM=$platform, DISPLAY $display, $socket: not stopped (exit $status): $out" ;;
+  esac
+done <<'CASES'
+goes  wayland;xcb  :0  none
+goes  wayland      -   socket
+goes  xcb;wayland  -   socket
+goes  offscreen    -   none
+stops wayland;xcb  -   none
+stops wayland      :0  none
+stops xcb          -   socket
+CASES
 
 # Without XDG_RUNTIME_DIR the lock is in ~/.cache/quorin-driver-run of the home the
 # user database names (a stand-in getent here), wherever HOME and XDG_CACHE_HOME point.

@@ -520,7 +520,7 @@ void TestAppProcess::instanceLockNeverInAnotherUsersFolder()
 // Some systems give the runtime folder, which holds the Wayland display's socket, mode
 // 0755. The instance folder Qt is shown in its place while it starts must not hide that
 // socket: the program starts on the Wayland platform, with no runtime folder of Qt's
-// made in TMPDIR.
+// made in TMPDIR. Nor does it ask the Wayland platform to activate its window.
 void TestAppProcess::waylandStartWithRuntimeFolderOthersMayEnter()
 {
     const QString weston = QStandardPaths::findExecutable("weston");
@@ -553,18 +553,28 @@ void TestAppProcess::waylandStartWithRuntimeFolderOthersMayEnter()
                                       {"WAYLAND_DISPLAY", "wayland-test"},
                                       {"XDG_RUNTIME_DIR", runtime},
                                       {"DISPLAY", QString()},
-                                      {"TMPDIR", tmp}};
+                                      {"TMPDIR", tmp},
+                                      {"TAVRIX_TEST_PEER_TIMEOUT_MS", "200"}};
     App app(home, m_x.display(), {}, env, true);
     // The instance socket is made once the window system has started.
     const QString socket = home.path() + "/.cache/quorin-driver-run/quorin-driver";
     QVERIFY2(waitUntil([&] { return QFileInfo::exists(socket) || app.process().state() != QProcess::Running; }, 60000),
              qPrintable(app.log()));
     QVERIFY2(app.process().state() == QProcess::Running, qPrintable(app.log()));
+    // A later start asks for the window once the program is past its start (its first
+    // start writes the auto-start entry): on Wayland no activation is asked of the
+    // platform, which refuses it with a warning. The program drops the later start's
+    // socket once it has done what it asked.
+    QVERIFY(waitUntil([&] { return QFile::exists(home.autostartFile()); }, 60000));
     QLocalSocket peer;
     peer.connectToServer(socket);
     QVERIFY(peer.waitForConnected(10000));
+    QVERIFY(peer.state() == QLocalSocket::UnconnectedState || peer.waitForDisconnected(30000));
+    // What it printed while it did is in the pipe by now.
+    app.process().waitForReadyRead(100);
     const QString log = app.log();
     QVERIFY2(!log.contains("wl_display") && !log.contains("runtime directory"), qPrintable(log));
+    QVERIFY2(!log.contains("requestActivate"), qPrintable(log));
     const QString user = QString::fromLocal8Bit(getpwuid(geteuid())->pw_name);
     QVERIFY(!QFileInfo::exists(tmp + "/runtime-" + user));
 }
@@ -631,6 +641,12 @@ void TestAppProcess::startAfterHardKillComesUp()
     // The dead instance's lock and socket are still there; nobody answers on them.
     QVERIFY(QFile::exists(home.runDir() + "/quorin-driver"));
     QVERIFY(home.instanceLockHeld());
+    // So is what it kept in the temporary folder (the themed icons), named with its number.
+    const auto runFolders
+        = [&home] { return QDir(home.path()).entryList({"quorin-driver-*"}, QDir::Dirs | QDir::NoDotAndDotDot); };
+    QVERIFY(!runFolders().isEmpty());
+    for (const QString &name : runFolders())
+        QVERIFY2(name.startsWith(QString("quorin-driver-%1-").arg(deadPid)), qPrintable(name));
     // What a kill leaves: a settings save cut short at its rename, a temporary folder of
     // the dead run. Next to them what is not the dead run's: a copy the user made, the
     // folder of a live process, another program's.
@@ -655,6 +671,11 @@ void TestAppProcess::startAfterHardKillComesUp()
         QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
     for (const QString &path : kept)
         QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+    // None of the dead run's own folders is left: only the new run's and the one kept.
+    for (const QString &name : runFolders())
+        QVERIFY2(name.startsWith(QString("quorin-driver-%1-").arg(next.pid()))
+                     || name == QString("quorin-driver-%1-AbC1x9").arg(QCoreApplication::applicationPid()),
+                 qPrintable(name));
 
     // And it holds the key again: a further start is turned away.
     App third(home, m_x.display());

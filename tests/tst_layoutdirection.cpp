@@ -4,6 +4,7 @@
 
 #include "advancedkeys/dallkeysitemkey.h"
 #include "advancedkeys/dseniorkeyspage.h"
+#include "app/dapplication.h"
 #include "app/dmainwidget.h"
 #include "app/dsettingsdia.h"
 #include "appcore/ddatamanager.h"
@@ -33,6 +34,7 @@
 #include "widgets/slidercustomwidget.h"
 #include "widgets/textfit.h"
 #include "widgets/wrappingbutton.h"
+#include "widgets/wrappingradiobutton.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -635,17 +637,86 @@ QString pushButtonCut(QPushButton *button)
     return QString();
 }
 
+// A word-wrapped label whose letters reach past its sides, where its edge cuts them
+// off: a letter drawn beyond its advance (in Arabic a line's last letter, drawn in a
+// fallback font, may reach left past it) at the end of a line as wide as the label.
+// Drawn as the label draws its text, on a picture wider than the label.
+QString inkPastItsSides(QLabel *label)
+{
+    if (!label->wordWrap() || label->text().trimmed().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull()
+        || label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+        return QString();
+    const int beside = label->fontMetrics().height();
+    QImage picture(label->width() + 2 * beside, label->height(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setLayoutDirection(label->layoutDirection());
+    painter.setFont(label->font());
+    painter.setPen(Qt::black);
+    const int margin = label->margin();
+    painter.drawText(label->contentsRect().adjusted(margin, margin, -margin, -margin).translated(beside, 0),
+                     int(QStyle::visualAlignment(label->layoutDirection(), label->alignment())) | Qt::TextWordWrap,
+                     label->text());
+    painter.end();
+    int left = picture.width();
+    int right = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(row[x]) > 0) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+    }
+    if (right < 0 || (left >= beside && right < beside + label->width()))
+        return QString();
+    return describe(label)
+        + QStringLiteral(" cuts its letters: they reach from x %1 to %2").arg(left - beside).arg(right - beside);
+}
+
+// A button that breaks its text into lines and puts a line of no letter (a lone "+")
+// on its own.
+QString loneSign(QWidget *w)
+{
+    QString shown;
+    if (auto *push = dynamic_cast<WrappingPushButton *>(w))
+        shown = push->shownText(w->width());
+    else if (auto *check = dynamic_cast<WrappingCheckBox *>(w))
+        shown = check->shownText(w->width());
+    else if (auto *radio = qobject_cast<WrappingRadioButton *>(w))
+        shown = radio->shownText(w->width());
+    if (!shown.contains(QLatin1Char('\n')))
+        return QString();
+    for (const QString &line : shown.split(QLatin1Char('\n'))) {
+        if (std::none_of(line.cbegin(), line.cend(), [](QChar c) { return c.isLetter(); }))
+            return describe(w) + " puts \"" + line + "\" on a line alone: \"" + shown + "\"";
+    }
+    return QString();
+}
+
 // Shown texts that do not fit their widget: a single-line label, radio button or
 // check box narrower or lower than its text (one whose text wraps: narrower than its
 // longest word, or lower than its lines at its width), a push button narrower than
-// its text, a text shown shortened with an ellipsis; a scroll area whose content is
-// wider than its view, so that part of it lies out of sight to the side.
+// its text, a text shown shortened with an ellipsis, a wrapped label whose letters
+// reach past its sides, a sign or number a wrapping button puts on a line alone; a
+// scroll area whose content is wider than its view, so that part of it lies out of
+// sight to the side.
 QStringList cutTexts(QWidget *window)
 {
     QStringList found;
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (!w->isVisible())
             continue;
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            const QString cut = inkPastItsSides(label);
+            if (!cut.isEmpty())
+                found << cut;
+        }
+        const QString alone = loneSign(w);
+        if (!alone.isEmpty())
+            found << alone;
         if (auto *button = qobject_cast<QPushButton *>(w)) {
             const QString cut = pushButtonCut(button);
             if (!cut.isEmpty())
@@ -729,6 +800,10 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth()
     QFETCH(QString, model);
     QFETCH(QString, tab);
     QFETCH(QString, page);
+    // Measured in the font the program lays its windows out in.
+    const QFont before = QApplication::font();
+    DApplication::setInterfaceFont();
+    const auto restoreFont = qScopeGuard([&before] { QApplication::setFont(before); });
     QtLinguist linguist(builtTranslations());
     QVERIFY(switchTo(linguist, language));
     MainWindowRig rig;

@@ -559,6 +559,13 @@ void TestSmallWidgets::linesBreakWhereTheLanguageLetsThem_data()
     // A colon set off by a space stays with its word.
     QTest::newRow("French colon") << QStringLiteral("Quand le verrouillage Win est actif :") << "actif :"
                                   << ":" << false;
+    // A sign or a number after a space stays with its word.
+    QTest::newRow("sign") << "Side light brightness +"
+                          << "brightness +"
+                          << "+" << false;
+    QTest::newRow("signed number") << "Light effect direction +1"
+                                   << "direction +1"
+                                   << "+1" << false;
     // Korean has spaces between its words and breaks there, inside a word only where
     // the word alone is wider than the line.
     QTest::newRow("Korean") << QStringLiteral("래피드 트리거") << QStringLiteral("트리거") << "" << true;
@@ -566,7 +573,8 @@ void TestSmallWidgets::linesBreakWhereTheLanguageLetsThem_data()
 
 // Buttons, check boxes and radio buttons that take more lines where narrow break them
 // where the language lets a line break, and only there: between the characters of
-// Japanese and Chinese, which have no spaces; never before a colon set off by a space.
+// Japanese and Chinese, which have no spaces; never before a colon set off by a space, nor
+// before a sign or number after its word.
 // At their least width every line lies within the room.
 void TestSmallWidgets::linesBreakWhereTheLanguageLetsThem()
 {

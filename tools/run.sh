@@ -4,8 +4,9 @@
 # one emulated keyboard (a QR108 served by tools/kbemu) beside it. The emulator stops when the
 # application ends. Starting build/bin/quorin-driver directly uses real keyboards only.
 # A failed build stops here with the compiler's report; nothing is started. Without a
-# desktop session (DISPLAY or WAYLAND_DISPLAY), or while the program already runs for
-# this user, it says so and exits 1 before building. On a Wayland desktop without X11
+# desktop session (DISPLAY or WAYLAND_DISPLAY; with QT_QPA_PLATFORM set, a platform it
+# names that opens here), or while the program already runs for this user, it says so and
+# exits 1 before building. On a Wayland desktop without X11
 # the program runs on Qt's Wayland platform.
 #
 # The demo keeps its settings, profiles, crash reports and auto-start entry in the
@@ -20,18 +21,13 @@ build="${BUILD_DIR:-$top/build}"
 demo_home="$build/demo-home"
 
 # The program opens a window: without a desktop session Qt would abort it at its
-# start, after the whole build. (A platform of Qt's that needs no display, such as
-# QT_QPA_PLATFORM=offscreen, is the user's own choice.)
-case "${QT_QPA_PLATFORM:-}" in
-  "" | xcb* | wayland*)
-    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-      echo "run: the program opens a window and needs a desktop session, but neither DISPLAY (X11)" >&2
-      echo "     nor WAYLAND_DISPLAY (Wayland) is set. Run tools/run.sh in a terminal of your desktop" >&2
-      echo "     (over ssh: ssh -X). Nothing was built or started." >&2
-      exit 1
-    fi
-    ;;
-esac
+# start, after the whole build. (A platform QT_QPA_PLATFORM names is checked below.)
+if [ -z "${QT_QPA_PLATFORM:-}" ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "run: the program opens a window and needs a desktop session, but neither DISPLAY (X11)" >&2
+  echo "     nor WAYLAND_DISPLAY (Wayland) is set. Run tools/run.sh in a terminal of your desktop" >&2
+  echo "     (over ssh: ssh -X). Nothing was built or started." >&2
+  exit 1
+fi
 # A Wayland desktop without X11 (WAYLAND_DISPLAY alone, no Xwayland): Qt 5 takes its X11
 # platform unless the session or QT_QPA_PLATFORM names Wayland, and would abort there.
 # The program runs on Qt's Wayland platform then (qtwayland5, which the package step
@@ -40,32 +36,41 @@ if [ -z "${QT_QPA_PLATFORM:-}" ] && [ -z "${DISPLAY:-}" ] && [ -n "${WAYLAND_DIS
   echo "run: a Wayland desktop without X11 (no DISPLAY): the program runs on Qt's Wayland platform" >&2
   export QT_QPA_PLATFORM=wayland
 fi
-case "${QT_QPA_PLATFORM:-}" in
-  xcb*)
-    if [ -z "${DISPLAY:-}" ]; then
-      echo "run: QT_QPA_PLATFORM=$QT_QPA_PLATFORM asks for X11, but DISPLAY is not set (a Wayland desktop" >&2
-      echo "     without Xwayland?). Unset QT_QPA_PLATFORM or set it to wayland. Nothing was built or started." >&2
-      exit 1
-    fi
-    ;;
-  wayland*)
-    # Without WAYLAND_DISPLAY Qt looks for wayland-0 in the runtime folder.
-    if [ -z "${WAYLAND_DISPLAY:-}" ] && ! [ -S "${XDG_RUNTIME_DIR:-/nonexistent}/wayland-0" ]; then
-      echo "run: QT_QPA_PLATFORM=$QT_QPA_PLATFORM asks for Wayland, but WAYLAND_DISPLAY is not set (an X11" >&2
-      echo "     desktop?). Unset QT_QPA_PLATFORM or set it to xcb. Nothing was built or started." >&2
-      exit 1
-    fi
-    ;;
-esac
+# Whether Qt opens the platform named (as "name" or "name:options"): X11 with DISPLAY;
+# Wayland with WAYLAND_DISPLAY, or without it with the default socket, wayland-0 in the
+# runtime folder; another platform (offscreen, vnc, ...) is the user's own choice.
+platform_opens() {
+  case "${1%%:*}" in
+    xcb) [ -n "${DISPLAY:-}" ] ;;
+    wayland*) [ -n "${WAYLAND_DISPLAY:-}" ] || [ -S "${XDG_RUNTIME_DIR:-/nonexistent}/wayland-0" ] ;;
+    *) return 0 ;;
+  esac
+}
+# A list ("wayland;xcb") is tried in its order, each platform that does not open giving
+# way to the next: one that opens is enough.
+if [ -n "${QT_QPA_PLATFORM:-}" ]; then
+  IFS=';' read -r -a platforms <<<"$QT_QPA_PLATFORM"
+  opens=no
+  for platform in "${platforms[@]}"; do
+    [ -z "$platform" ] || ! platform_opens "$platform" || opens=yes
+  done
+  if [ "$opens" = no ]; then
+    echo "run: QT_QPA_PLATFORM=$QT_QPA_PLATFORM names no platform this session offers: X11 (xcb) needs" >&2
+    echo "     DISPLAY, Wayland needs WAYLAND_DISPLAY or the socket wayland-0 in XDG_RUNTIME_DIR. Unset" >&2
+    echo "     QT_QPA_PLATFORM or name the desktop's (xcb or wayland). Nothing was built or started." >&2
+    exit 1
+  fi
+fi
 
 # One copy of the program runs per user: a second start only brings the running
 # copy's window to the front and exits 1. The demo keeps to that rule (its program
 # would drive the same real keyboards as an installed copy), so a running copy is
 # named here, before anything is built. Its lock is where the program looks:
 # XDG_RUNTIME_DIR when it is set and yours (an absolute path of a folder you own, of
-# mode 0700 exactly, as the program checks it), else ~/.cache/quorin-driver-run in the
-# home the user database names (not HOME or XDG_CACHE_HOME, which the demo changes), or,
-# where that home cannot hold it, /tmp/quorin-driver-<your uid>. A live lock in any of
+# mode 0700 exactly, as the program checks it, through a link too), else
+# ~/.cache/quorin-driver-run in the home the user database names (not HOME or
+# XDG_CACHE_HOME, which the demo changes), or, where that home cannot hold it,
+# /tmp/quorin-driver-<your uid> (these two never through a link). A live lock in any of
 # them is a running copy.
 private_runtime_folder() {
   local mode
@@ -79,14 +84,16 @@ user_database_home() {
 running_copy() {
   local folders=() home folder pid exe
   if private_runtime_folder "${XDG_RUNTIME_DIR:-}"; then
-    folders+=("$XDG_RUNTIME_DIR")
+    # The program takes the folder a link names as it takes the folder itself.
+    folders+=("$(readlink -f "$XDG_RUNTIME_DIR")")
   else
     home="$(user_database_home)"
     [ -z "$home" ] || folders+=("$home/.cache/quorin-driver-run")
     folders+=("/tmp/quorin-driver-$(id -u)")
   fi
   for folder in "${folders[@]}"; do
-    # Only a real folder of yours: another user's, or a link, holds no lock of the program's.
+    # Only a real folder of yours: another user's, or a link in the home or /tmp, holds
+    # no lock of the program's.
     [ -d "$folder" ] && [ ! -L "$folder" ] && [ -O "$folder" ] || continue
     pid="$(head -n 1 "$folder/quorin-driver.lock" 2>/dev/null)" || continue
     [[ "$pid" =~ ^[0-9]+$ ]] || continue

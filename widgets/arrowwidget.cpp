@@ -3,6 +3,7 @@
 #include "appcore/ddatamanager.h"
 #include "platform/windowplace.h"
 #include "widgets/readablecolour.h"
+#include "widgets/windowactivation.h"
 #include "widgets/windowshape.h"
 
 #include <QApplication>
@@ -253,7 +254,7 @@ void ArrowWidget::popUpAt(const QPoint &globalTopLeft)
     m_arrowShift = 0;
     move(globalTopLeft);
     show();
-    activateWindow();
+    WindowActivation::activate(this);
 }
 
 void ArrowWidget::setVisible(bool visible)
@@ -265,7 +266,7 @@ void ArrowWidget::setVisible(bool visible)
         && QGuiApplication::focusWindow() == windowHandle();
     QDialog::setVisible(visible);
     if (handBack && opener->isVisible())
-        opener->activateWindow();
+        WindowActivation::activate(opener);
 }
 
 void ArrowWidget::showEvent(QShowEvent *event)
@@ -459,7 +460,7 @@ bool ArrowWidget::staysOnDeactivation()
         if (focus != internalWinId() && m_handBacks < kMaxHandBacks) {
             ++m_handBacks;
             if (!WindowPlace::giveInputFocus(internalWinId()))
-                activateWindow();
+                WindowActivation::activate(this);
         }
         return true;
     case FocusHolder::Unknown: break;
@@ -467,7 +468,7 @@ bool ArrowWidget::staysOnDeactivation()
     // Without a server to ask: a hand-back without a click is undone once per showing.
     if (now && now != this && !m_keptOpen) {
         m_keptOpen = true;
-        activateWindow();
+        WindowActivation::activate(this);
         return true;
     }
     return false;

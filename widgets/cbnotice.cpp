@@ -1,6 +1,7 @@
 #include "widgets/cbnotice.h"
 #include "widgets/accessiblecontrols.h"
 #include "widgets/readablecolour.h"
+#include "widgets/windowactivation.h"
 
 #include <QEasingCurve>
 #include <QFontMetrics>
@@ -231,7 +232,7 @@ void CbNotice::startShowAnimation()
     m_opacityAnimation->stop();
     show();
     raise();
-    activateWindow();
+    WindowActivation::activate(this);
     AccessibleControls::announce(this, m_text);  // screen readers read the message when it shows
     m_opacityEffect->setOpacity(1.0);
     if (m_lasting) {

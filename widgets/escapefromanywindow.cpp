@@ -1,5 +1,7 @@
 #include "widgets/escapefromanywindow.h"
 
+#include "widgets/windowactivation.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -90,7 +92,7 @@ public:
         if (watched == m_dialog && event->type() == QEvent::Show) {
             shownDialogs().removeAll(m_dialog);
             shownDialogs().append(m_dialog);
-            m_dialog->activateWindow();
+            WindowActivation::activate(m_dialog);
         } else if (watched == m_dialog && event->type() == QEvent::Hide) {
             shownDialogs().removeAll(m_dialog);
         }

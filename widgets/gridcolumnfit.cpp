@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGridLayout>
+#include <QLayout>
 #include <QScrollArea>
 #include <QWidget>
 
@@ -109,8 +110,13 @@ int GridColumnFit::neededWidth(int columns) const
         int &width = widths[cellOf(i, columns).x()];
         width = qMax(width, widthOf(m_widgets.at(i)));
     }
-    const QMargins margins = m_grid->contentsMargins();
-    int needed = margins.left() + margins.right();
+    // The grid's margins, and those of the layouts it stands in inside its holder.
+    QWidget *holder = m_grid->parentWidget();
+    int needed = holder->width() - holder->contentsRect().width();
+    for (QObject *layout = m_grid; qobject_cast<QLayout *>(layout); layout = layout->parent()) {
+        const QMargins margins = static_cast<QLayout *>(layout)->contentsMargins();
+        needed += margins.left() + margins.right();
+    }
     int used = 0;
     for (int width : widths) {
         if (width > 0) {

@@ -3,9 +3,11 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QEvent>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -16,6 +18,8 @@
 #include <QVector>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace TextFit {
 namespace {
 
@@ -23,6 +27,7 @@ const char *const kFullText = "textFitFullText";
 const char *const kOwnTip = "textFitOwnTip";
 const char *const kOwnName = "textFitOwnName";
 const char *const kWrapped = "textFitWrapped";
+const char *const kDesignedSides = "textFitDesignedSides";
 
 // Redoes the cut of the widgets it watches when their room or font changes.
 class Refitter : public QObject
@@ -61,6 +66,13 @@ void Refitter::refit(QWidget *widget)
 {
     if (widget->property(kWrapped).toBool()) {
         auto *label = static_cast<QLabel *>(widget);
+        // Room on either side for letters that reach past their advances, which the
+        // label's edge would cut off where they end a line.
+        const QPoint designed = label->property(kDesignedSides).toPoint();
+        const int reach = letterOverhang(label->font(), label->text());
+        const QMargins sides = label->contentsMargins();
+        if (sides.left() != designed.x() + reach || sides.right() != designed.y() + reach)
+            label->setContentsMargins(designed.x() + reach, sides.top(), designed.y() + reach, sides.bottom());
         // QLabel never answers less than its minimum height: measured without it, or
         // a label once narrow would keep the height of its narrow lines when it widens.
         const int kept = label->minimumHeight();
@@ -160,11 +172,15 @@ void setText(QAbstractButton *button, const QString &text)
 
 void keepWrappedLinesVisible(QLabel *label)
 {
-    if (!label || label->property(kWrapped).toBool())
+    if (!label)
         return;
-    label->setWordWrap(true);
-    label->setProperty(kWrapped, true);
-    label->installEventFilter(Refitter::instance());
+    if (!label->property(kWrapped).toBool()) {
+        label->setWordWrap(true);
+        label->setProperty(kWrapped, true);
+        const QMargins sides = label->contentsMargins();
+        label->setProperty(kDesignedSides, QPoint(sides.left(), sides.right()));
+        label->installEventFilter(Refitter::instance());
+    }
     Refitter::refit(label);
 }
 
@@ -240,13 +256,21 @@ bool isHangul(QChar letter)
         || (code >= 0xA960 && code <= 0xA97F) || (code >= 0xAC00 && code <= 0xD7AF);
 }
 
+bool hasLetter(const QString &piece)
+{
+    return std::any_of(piece.cbegin(), piece.cend(), [](QChar c) { return c.isLetter(); });
+}
+
 // The text cut after each place a line may break; a piece keeps its trailing spaces.
 // The places are those the language allows (the Unicode line-breaking rules: between
 // words, between most Chinese and Japanese characters, never before a closing mark or
 // a colon set off by a space), and also after a '/' and before a '(', so
 // "Press(Trigger)/Release(Reset)" breaks too. Korean puts spaces between its words and
 // is broken there only: the rules' breaks between two Hangul syllables are kept for a
-// word too wide for a line of its own (insideWords).
+// word too wide for a line of its own (insideWords). A piece without a letter (a sign
+// or a number: the "+" of "Brightness +", the "+1" of "Direction +1") never stands on
+// a line alone, which the rules allow after a space: it stays with the piece before
+// it, or, leading the text, with the one after.
 QStringList breakablePieces(const QString &text, bool insideWords = false)
 {
     QVector<bool> breaksBefore(text.size() + 1, false);
@@ -263,7 +287,13 @@ QStringList breakablePieces(const QString &text, bool insideWords = false)
     int start = 0;
     for (int i = 1; i <= text.size(); ++i) {
         if (i == text.size() || breaksBefore[i]) {
-            pieces << text.mid(start, i - start);
+            const QString piece = text.mid(start, i - start);
+            // Only the first piece can be without a letter once joined: every later one
+            // without is joined to the one before it.
+            if (!pieces.isEmpty() && (!hasLetter(piece) || !hasLetter(pieces.last())))
+                pieces.last() += piece;
+            else
+                pieces << piece;
             start = i;
         }
     }
@@ -322,6 +352,30 @@ int widestUnbrokenPiece(const QFont &font, const QString &text)
     for (const QString &piece : breakablePieces(text))
         widest = qMax(widest, shownWidth(metrics, withoutTrailingSpaces(piece)));
     return widest;
+}
+
+int letterOverhang(const QFont &font, const QString &text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid())
+        line.setLineWidth(1e6);
+    layout.endLayout();
+    // Each letter as drawn, in the font that draws it (a fallback font for a script
+    // the font lacks): its ink against its advance.
+    qreal reach = 0;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const QVector<quint32> glyphs = run.glyphIndexes();
+        const QVector<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
+        for (int i = 0; i < glyphs.size() && i < advances.size(); ++i) {
+            const QRectF ink = font.boundingRect(glyphs.at(i));
+            if (!ink.isEmpty())
+                reach = qMax(reach, qMax(-ink.left(), ink.right() - advances.at(i).x()));
+        }
+    }
+    return qCeil(reach);
 }
 
 int drawnLinesHeight(const QFont &font, const QString &text)

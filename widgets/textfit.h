@@ -18,8 +18,15 @@ void setText(QLabel *label, const QString &text);
 void setText(QAbstractButton *button, const QString &text);
 
 // A word-wrapped label that must show all its lines: its minimum height follows the
-// height its text needs at its current width, so the layout makes room for it.
+// height its text needs at its current width, so the layout makes room for it; and
+// its letters whole: its text keeps as much room from its sides as its letters reach
+// past their advances (letterOverhang). Called again after the label's text changes.
 void keepWrappedLinesVisible(QLabel *label);
+
+// How far, in pixels, the text's letters reach past their advances, as drawn (a script
+// the font lacks in its fallback font): a letter that ends a line as wide as its widget
+// is cut off there by that much. Arabic's final letters reach left past theirs.
+int letterOverhang(const QFont &font, const QString &text);
 
 // Texts from a keyboard, a bootloader or a file (model names, serials, profile,
 // macro and key names, paths) are shown as they are, never as markup: every label
@@ -48,9 +55,10 @@ int roomForLines(const QFont &font, const QString &text, int lines, int least, i
 // box, button or label that cannot wrap by itself: lines break where the language lets
 // them (after a space, which goes; between Chinese or Japanese characters, which have
 // none; Korean only at its spaces), after a '/' and before a '(', so
-// "Press(Trigger)/Release(Reset)" breaks too. A Korean word wider than `width` is broken
-// between its syllables; another piece wider than `width` keeps a line of its own. The
-// text as it was when it fits.
+// "Press(Trigger)/Release(Reset)" breaks too; a sign or number stays with its word
+// ("Brightness +", "Direction +1"). A Korean word wider than `width` is broken between
+// its syllables; another piece wider than `width` keeps a line of its own. The text as it
+// was when it fits.
 QString brokenIntoLines(const QFont &font, const QString &text, int width);
 
 // The width of the widest piece brokenIntoLines keeps whole: the least width at which

@@ -1,6 +1,7 @@
 #include "widgets/themeicons.h"
 
 #include "appcore/themecolorinfo.h"
+#include "platform/runtempdir.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/readablecolour.h"
 
@@ -46,7 +47,8 @@ public:
         bool single = false;
     };
     QHash<QString, Copy> files;
-    QTemporaryDir dir;
+    // Named with the run's number: what a killed run leaves, the next start removes.
+    QTemporaryDir dir {RunTempDir::templatePath()};
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
