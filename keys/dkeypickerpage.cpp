@@ -9,6 +9,7 @@
 #include "widgets/arrowwidget.h"
 #include "widgets/radiostyle.h"
 #include "widgets/readablecolour.h"
+#include "widgets/windowactivation.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -283,7 +284,7 @@ void DKeyPickerPage::leavePopup(int step)
         m_popup->hide();
         onArrowWidgetHide();
     }
-    window()->activateWindow();
+    WindowActivation::activate(window());
     m_edit->setFocus(Qt::OtherFocusReason);
     if (step != 0)
         focusNextPrevChild(step > 0);
