@@ -172,7 +172,7 @@ QByteArray imageKey(const QImage &image)
 // their colour for the measure, whatever the colour.
 bool hairlineCaption(QWidget *w)
 {
-    static const QSet<QString> captions {"' \"", ";:", "`~", "-_"};
+    static const QSet<QString> captions {"' \"", ";:", "`~", "-_", "\\"};
     return w->inherits("SoftKeyboardButCustom") && captions.contains(w->property("text").toString());
 }
 
