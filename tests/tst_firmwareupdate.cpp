@@ -286,7 +286,7 @@ void TestFirmwareUpdate::mainWindowOpensDialogAfterCheck()
     w.show();
     QVERIFY(QTest::qWaitFor([&w] { return w.devicePage()->getHidDeviceList().size() == 2; }, 10000));
 
-    // Manual check: the emulator's image is newer than the keyboard's V1.00; no dimming.
+    // Manual check: the emulator's image is newer than the keyboard's V1.00.
     QVERIFY(w.checkUpgradeableDevices(true));
     QCOMPARE(w.upgradeHidList().size(), 1);
     QCOMPARE(QByteArray(w.upgradeHidList().first().newFirmwareVersion), QByteArray("V1.01"));
@@ -295,7 +295,8 @@ void TestFirmwareUpdate::mainWindowOpensDialogAfterCheck()
     QCOMPARE(dialog->windowModality(), Qt::WindowModal);
     QCOMPARE(dialog->rows().size(), 1);
     QCOMPARE(dialog->rows().first()->getHidPath(), keyboard.socketPath());
-    QVERIFY(w.upgradeMask() && !w.upgradeMask()->isVisible());
+    // One layer dims the window under every dialog, asked for or not.
+    QVERIFY(w.dimmingLayer() && w.dimmingLayer()->isVisible());
 
     // A second check while it is open opens no second dialog.
     QVERIFY(w.checkUpgradeableDevices(true));
@@ -309,10 +310,10 @@ void TestFirmwareUpdate::mainWindowOpensDialogAfterCheck()
     QVERIFY(w.checkUpgradeableDevices(false));
     QVERIFY(!w.updateFirmwareDialog());
     QTRY_VERIFY_WITH_TIMEOUT(w.updateFirmwareDialog(), 3000);
-    QVERIFY(w.upgradeMask()->isVisible());
-    QCOMPARE(w.upgradeMask()->size(), w.size());
+    QVERIFY(w.dimmingLayer()->isVisible());
+    QCOMPARE(w.dimmingLayer()->size(), w.size());
     w.updateFirmwareDialog()->findChild<QPushButton *>("pushButton_Close")->click();
-    QVERIFY(!w.upgradeMask()->isVisible());
+    QVERIFY(!w.dimmingLayer()->isVisible());
 
     // Nothing newer: the settings dialog says so.
     w.setFirmwareImageFolder(emu.path() + QStringLiteral("/none/"));
@@ -438,7 +439,7 @@ void TestFirmwareUpdate::unaskedOfferIsWhatIsThereWhenItOpens()
             rows << row->getHidPath();
         rows.sort();
         QCOMPARE(rows, presentPaths(offered));
-        QVERIFY(w.upgradeMask()->isVisible());
+        QVERIFY(w.dimmingLayer()->isVisible());
         dialog->close();
     }
     w.devicePage()->closeAllLinks();
@@ -472,7 +473,7 @@ void TestFirmwareUpdate::everyCloseUndims()
     QVERIFY(w.checkUpgradeableDevices(false));
     QTRY_VERIFY_WITH_TIMEOUT(w.updateFirmwareDialog(), 3000);
     QPointer<DUpdateFirmwareDia> dialog = w.updateFirmwareDialog();
-    QVERIFY(w.upgradeMask()->isVisible());
+    QVERIFY(w.dimmingLayer()->isVisible());
     QSignalSpy closed(dialog.data(), &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose);
     if (how == QLatin1String("button"))
         dialog->findChild<QPushButton *>("pushButton_Close")->click();
@@ -481,7 +482,7 @@ void TestFirmwareUpdate::everyCloseUndims()
     else
         dialog->close();  // what a window manager's close comes to
     QCOMPARE(closed.count(), 1);
-    QVERIFY(!w.upgradeMask()->isVisible());
+    QVERIFY(!w.dimmingLayer()->isVisible());
     QVERIFY(!w.updateFirmwareDialog());
     QTRY_VERIFY(!dialog);
 

@@ -859,7 +859,7 @@ void TestMainWidget::dialogsShowOverDimmingLayer()
     QTRY_VERIFY(!w.devicePage()->findChildren<DDeviceListItem *>().isEmpty());
 
     w.findChild<QPushButton *>("pushButton_Setting")->click();
-    auto *layer = w.findChild<QWidget *>("widget", Qt::FindDirectChildrenOnly);
+    auto *layer = w.findChild<QWidget *>("widget_Dimming", Qt::FindDirectChildrenOnly);
     QVERIFY(layer && layer->isVisible());
     QCOMPARE(layer->size(), w.size());
     auto *settings = w.findChild<DSettingsDia *>();
@@ -883,7 +883,7 @@ void TestMainWidget::dialogsShowOverDimmingLayer()
     QCOMPARE(relayed.count(), 1);
     macros->close();
     QVERIFY(!layer->isVisible());
-    QCOMPARE(w.findChildren<QWidget *>("widget", Qt::FindDirectChildrenOnly).size(), 1);
+    QCOMPARE(w.findChildren<QWidget *>("widget_Dimming", Qt::FindDirectChildrenOnly).size(), 1);
 }
 
 void TestMainWidget::supportedDeviceFilter_data()
