@@ -1,11 +1,13 @@
 #include "widgets/dialogoverwindow.h"
 
+#include "model/logcategories.h"
 #include "platform/windowplace.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QStringList>
 #include <QWidget>
 
 namespace {
@@ -143,6 +145,7 @@ void DialogsOverWindow::take(QWidget *dialog, bool inside)
         dialog->setWindowModality(Qt::WindowModal);
         dialog->show();
         restack();
+        tell();
         return;
     }
     dialog->setParent(m_window, Qt::Widget);
@@ -155,6 +158,7 @@ void DialogsOverWindow::take(QWidget *dialog, bool inside)
         m_focusWatch = new FocusWatch(this);
     dialog->show();
     restack();
+    tell();
     endOfChain(dialog, false)->setFocus(Qt::TabFocusReason);
 }
 
@@ -174,6 +178,7 @@ void DialogsOverWindow::drop(QWidget *dialog)
     if (m_dragged == dialog)
         m_dragged = nullptr;
     restack();
+    tell();
     if (m_entries.isEmpty()) {
         delete m_focusWatch;
         if (m_focusBefore && m_focusBefore->isVisible() && dialog && dialog->isAncestorOf(QApplication::focusWidget()))
@@ -187,6 +192,18 @@ void DialogsOverWindow::drop(QWidget *dialog)
         (focus && top->isAncestorOf(focus) && focus->isVisible() ? focus : endOfChain(top, false))
             ->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void DialogsOverWindow::tell() const
+{
+    QStringList names;
+    for (const Entry &entry : m_entries) {
+        if (entry.dialog)
+            names << QString::fromLatin1(entry.dialog->metaObject()->className())
+                    + (entry.inside ? QStringLiteral("(inside)") : QString());
+    }
+    qCDebug(lcApp).noquote() << "Dialogs over the window:"
+                             << (names.isEmpty() ? QStringLiteral("none") : names.join(' '));
 }
 
 void DialogsOverWindow::restack()

@@ -51,6 +51,8 @@ private:
     void take(QWidget *dialog, bool inside);
     void drop(QWidget *dialog);
     void restack();
+    // The dialogs shown now, in the debug log (the desktop tests read it).
+    void tell() const;
     void fitInside(QWidget *dialog);
     QWidget *topmostInside() const;
     void keepFocusIn(QWidget *target, QEvent *event);
