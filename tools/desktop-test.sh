@@ -916,7 +916,7 @@ settings_gone() { ! settings_over_main; }
 # One key pop-up: its type's button at TYPE_X, then its field at FIELD_X FIELD_Y
 # (points on the main window). It opens above its field and a click beside it, on the
 # device list, closes it.
-weston_popup_check() {  # NAME TYPE_X FIELD_X FIELD_Y
+weston_popup_check() {  # NAME TYPE_X FIELD_X FIELD_Y [edge: closed by a press in the window's edge band]
   local x y w h fx fy top
   read -r x y w h <<<"$MAIN_BOX"
   fx=$((x + $3))
@@ -937,7 +937,11 @@ weston_popup_check() {  # NAME TYPE_X FIELD_X FIELD_Y
     return 1
   fi
   import -window root "$shots/weston_${PLATFORM}_${1// /_}.png" 2>/dev/null
-  click $((x + 118)) $((y + 450))  # the device list, beside the pop-up
+  if [ "${5:-}" = edge ]; then
+    edge_drag $((x + w - 2)) $((y + h / 2)) -60 0  # the right edge, dragged inwards
+  else
+    click $((x + 118)) $((y + 450))  # the device list, beside the pop-up
+  fi
   xdotool mousemove "$fx" "$fy"
   if ! wait_state "the $1 pop-up closed by a click outside" 60 popup_gone "$U/before.png"; then
     cp "$U/before.png" "$shots/weston_${PLATFORM}_before.png"
@@ -979,6 +983,64 @@ case_wayland_popups_and_dialog() {
 case_xwayland_popups_and_dialog() {
   local -x DISPLAY="$DISPLAY"
   weston_case xcb
+}
+
+# ---- a press in the edge band with a key pop-up open -------------------------------
+# The press closes the pop-up, as a press anywhere outside it does, and resizes nothing,
+# even when the pointer then drags: only a later press may resize. On X11 and on weston
+# both ways (the session's environment changes nothing for pop-ups).
+edge_drag() {  # X Y DX DY: a press in the band at X Y, dragged by DX DY in two steps
+  xdotool mousemove "$1" "$2" sleep 0.2 mousedown 1 sleep 0.2 mousemove $(($1 + $3 / 2)) $(($2 + $4 / 2)) \
+    sleep 0.2 mousemove $(($1 + $3)) $(($2 + $4)) sleep 0.3 mouseup 1
+}
+case_edge_press_closes_popup_x11() {
+  new_user edgepopup
+  start_emu --model QB84 --tag a || { fail "no keyboard"; return; }
+  start_app
+  wait_main_viewable || { fail "no main window"; return; }
+  wait_state "the window placed by the window manager" 60 placed "$MAIN" || return
+  wait_state "the keyboard picture" 60 keyboard_picture_shown || return
+  local x y w h
+  read -r x y w h <<<"$(geometry "$MAIN")"
+  click $((x + 609)) $((y + 300))  # A on the keyboard picture
+  xdotool mousemove $((x + 393)) $((y + 533))
+  wait_state "A chosen" 60 reddish_along $((x + 590)) $((y + 300)) 20 || return
+  click $((x + 393)) $((y + 533))  # the Remap Key type
+  wait_state "the Remap Key page" 60 stands_out $((x + 651)) $((y + 665)) $((x + 651)) $((y + 655)) || return
+  click $((x + 651)) $((y + 679))  # into the field: the pop-up opens
+  wait_state "the key pop-up open and taking keys" 60 key_popup_ready || return
+  edge_drag $((x + w - 2)) $((y + h / 2)) -60 0
+  wait_for 10 key_popup_closed || fail "the press in the edge band left the pop-up open"
+  check "the window's size unchanged ($(geometry "$MAIN"))" test "$(geometry "$MAIN")" = "$x $y $w $h"
+  kill -TERM "$APP_PID"
+  ends_cleanly "ended"
+}
+weston_edge_case() {  # PLATFORM
+  PLATFORM="$1"
+  new_user "weston-edge-$1"
+  start_weston || return
+  start_emu --model QB84 --tag a || { fail "no keyboard"; return; }
+  start_app_on_weston "$1"
+  xdotool mousemove 5 5
+  wait_state "the main window on weston" 90 main_on_weston "$1" || return
+  local x y w h before="$MAIN_BOX"
+  read -r x y w h <<<"$MAIN_BOX"
+  click $((x + 609)) $((y + 300))  # A on the keyboard picture
+  xdotool mousemove $((x + 393)) $((y + 533))
+  wait_state "A chosen" 60 reddish_along $((x + 590)) $((y + 300)) 20 || return
+  weston_popup_check "Remap Key" 393 651 679 edge || return
+  wait_state "the main window again" 30 main_on_weston "$1" || return
+  check "the window's size unchanged ($MAIN_BOX)" test "$MAIN_BOX" = "$before"
+  kill -TERM "$APP_PID"
+  ends_cleanly "ended"
+}
+case_edge_press_closes_popup_xwayland() {
+  local -x DISPLAY="$DISPLAY"
+  weston_edge_case xcb
+}
+case_edge_press_closes_popup_wayland() {
+  local -x DISPLAY="$DISPLAY"
+  weston_edge_case wayland
 }
 
 # ---- dialogs over the window, on four desktops -----------------------------------
@@ -1140,7 +1202,7 @@ for name in popups_with_real_pointer popups_drawn_whole_with_compositor key_popu
   tray_gone_window_back crash_told_once firmware_goes_into_chosen_keyboard firmware_update_outlives_its_dialog \
   quit_waits_for_firmware_update quit_waits_for_download firmware_second_row_usable firmware_dialog_escape_closes \
   wayland_popups_and_dialog xwayland_popups_and_dialog dialogs_x11 dialogs_x11_wayland_env dialogs_xwayland \
-  dialogs_wayland; do
+  dialogs_wayland edge_press_closes_popup_x11 edge_press_closes_popup_xwayland edge_press_closes_popup_wayland; do
   run_case "$name"
 done
 
