@@ -853,9 +853,9 @@ void TestMainWidget::dialogsShowOverDimmingLayer()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     // The device list's first enumeration (a moment after start) gives every model
-    // without a keyboard an offline card, whose dimming overlay has the layer's
-    // object name too: wait for it, so the checks below see the same tree however
-    // fast the test runs, and look for the layer among the window's own children.
+    // without a keyboard an offline card with a dimming overlay of its own: wait for
+    // it, so the checks below see the same tree however fast the test runs, and look
+    // for the window's layer among its own children.
     QTRY_VERIFY(!w.devicePage()->findChildren<DDeviceListItem *>().isEmpty());
 
     w.findChild<QPushButton *>("pushButton_Setting")->click();

@@ -114,7 +114,8 @@ main_window() {
 window_named() { xdotool search --all --pid "$APP_PID" --name "$1" 2>/dev/null | head -n1; }
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }
-geometry() {  # prints "x y w h"
+geometry() {  # prints "x y w h"; nothing for no window (xwininfo would wait for a click)
+  [ -n "$1" ] || return 1
   xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
 }
 alive() { kill -0 "$1" 2>/dev/null; }
@@ -774,6 +775,7 @@ case_firmware_dialog_escape_closes() {
   wait_state "the offer taking keys" 60 focused "$FW_DIALOG" || return
   xdotool key Escape
   wait_for 60 fw_dialog_closed || { fail "Escape did not close the first offer"; return; }
+  wait_state "the main window" 60 has_main || return
   MAIN="$(main_window)"
   open_firmware_check || return
   local round settings x y w h
