@@ -1162,39 +1162,16 @@ void DMainWidget::closeEvent(QCloseEvent *event)
 }
 
 // ---------------------------------------------------------------------------
-// Dialogs over the dimming layer
+// Dialogs over the window
 
-QWidget *DMainWidget::showDimmingLayer()
+QWidget *DMainWidget::dimmingLayer() const
 {
-    // One layer is reused: only one dialog is open at a time.
-    if (!m_dimmingLayer) {
-        m_dimmingLayer = new QWidget(this, Qt::FramelessWindowHint);
-        m_dimmingLayer->setObjectName(QStringLiteral("widget"));
-        m_dimmingLayer->setAttribute(Qt::WA_StyledBackground);
-        // A click on the dimmed window does nothing while its dialog shows (where the
-        // dialog lies inside the window, nothing else blocks it).
-        m_dimmingLayer->setAttribute(Qt::WA_NoMousePropagation);
-        m_dimmingLayer->setStyleSheet(
-            QStringLiteral("#widget {background-color:rgba(10, 10, 10, 100); border-radius:0px;}"));
-    }
-    m_dimmingLayer->setGeometry(rect());
-    m_dimmingLayer->raise();
-    m_dimmingLayer->show();
-    return m_dimmingLayer;
-}
-
-void DMainWidget::centreOverWindow(QWidget *dialog)
-{
-    dialog->move(x() + (width() - dialog->width()) / 2, y() + (height() - dialog->height()) / 2);
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->show();
+    return DialogsOverWindow::of(const_cast<DMainWidget *>(this))->dimmingLayer();
 }
 
 void DMainWidget::on_pushButton_Setting_clicked()
 {
-    showDimmingLayer();
     auto *dialog = new DSettingsDia(this);
-    connect(dialog, SIGNAL(sigSettingsWindowClose()), this, SLOT(onSettingsWindowClose()));
     connect(dialog, SIGNAL(sigUpdateAllUI()), this, SLOT(onUpdateAllUI()));
     connect(dialog, SIGNAL(sigUpdateApp()), this, SLOT(onUpdateApp()));
     connect(dialog, SIGNAL(sigChangeAppTheme(int)), this, SLOT(onChangeAppTheme(int)));
@@ -1202,41 +1179,19 @@ void DMainWidget::on_pushButton_Setting_clicked()
     showDialogOverWindow(dialog, this);
 }
 
+// The editors are windows of their own on every desktop; the window waits dimmed.
 void DMainWidget::onShowMacroPage()
 {
-    showDimmingLayer();
     auto *dialog = new DMacroPage(this);
-    connect(dialog, SIGNAL(sigMacroPageClose()), this, SLOT(onMacroPageClose()));
     connect(dialog, SIGNAL(sigMacroListHaveChanged(QString, QString)), m_devicePage,
             SIGNAL(sigMacroListHaveChangedSendToDevice(QString, QString)));
     dialog->setMacroXmlPath(m_macroXmlPath);
-    centreOverWindow(dialog);
+    DialogsOverWindow::of(this)->showAsWindow(dialog);
 }
 
 void DMainWidget::onShowSeniorKeysPage()
 {
-    showDimmingLayer();
-    auto *dialog = new DSeniorKeysPage(this);
-    connect(dialog, SIGNAL(sigSeniorKeysPageClose()), this, SLOT(onSeniorKeysPageClose()));
-    centreOverWindow(dialog);
-}
-
-void DMainWidget::onSettingsWindowClose()
-{
-    if (m_dimmingLayer)
-        m_dimmingLayer->hide();
-}
-
-void DMainWidget::onMacroPageClose()
-{
-    if (m_dimmingLayer)
-        m_dimmingLayer->hide();
-}
-
-void DMainWidget::onSeniorKeysPageClose()
-{
-    if (m_dimmingLayer)
-        m_dimmingLayer->hide();
+    DialogsOverWindow::of(this)->showAsWindow(new DSeniorKeysPage(this));
 }
 
 void DMainWidget::onUpdateApp()

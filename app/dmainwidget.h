@@ -122,7 +122,8 @@ public:
     void dropStaleUpdateModeNotice();
     QList<hidStructInfoAll> upgradeHidList() const { return m_upgradeHidList; }
     DUpdateFirmwareDia *updateFirmwareDialog() const;
-    QWidget *upgradeMask() const { return m_pUpgradeMask; }
+    // The one dimming layer over the window while any dialog shows over it.
+    QWidget *dimmingLayer() const;
     // An unasked offer found newer firmware and waits for the pop-ups and editors open
     // over the window to close: it never comes up in the middle of their use.
     bool isFirmwareOfferWaiting() const { return m_unaskedOfferWaiting; }
@@ -153,12 +154,9 @@ public Q_SLOTS:
     void onMinApp();
     void onQuitApp();
     void onShowMacroPage();
-    void onMacroPageClose();
     void onShowSeniorKeysPage();
-    void onSeniorKeysPageClose();
     // "HID" and "RGB" stand for no keyboard: they decide the list, never show.
     void onReturnHidLikeName(QString productName, QString likeName);
-    void onSettingsWindowClose();
     void onUpdateAllUI();
     void onUpdateApp();
     void onChangeAppTheme(int index);
@@ -243,8 +241,6 @@ private:
     void handleDeviceChange(const QString &path, bool arrival);
     // Records of updates whose keyboard is back as a keyboard are over.
     void followRecordedKeyboards();
-    QWidget *showDimmingLayer();
-    void centreOverWindow(QWidget *dialog);
 
     static DMainWidget *s_mainWindow;
 
@@ -278,7 +274,6 @@ private:
     QAction *m_actionRevert = nullptr;
     QAction *m_actionQuit = nullptr;
     DDevicePage *m_devicePage = nullptr;
-    QPointer<QWidget> m_dimmingLayer;
     QString m_title;
     QByteArray m_macroXmlPath;
     QByteArray m_seniorKeyXmlPath;
@@ -324,7 +319,6 @@ private:
     QTimer *m_unaskedOfferTimer = nullptr;
     int m_unaskedOfferDelayMs = 1000;
     QPointer<DUpdateFirmwareDia> m_pUpdateFirmwareDia;
-    QPointer<QWidget> m_pUpgradeMask;
     QString m_firmwareImageFolder;
     // The update itself: its stages, waits, retries and the record that lets an
     // update left unfinished be finished later.

@@ -323,7 +323,7 @@ bool DMainWidget::somethingOpenOverWindow() const
 {
     if (QApplication::activePopupWidget() || QApplication::activeModalWidget())
         return true;
-    if (m_dimmingLayer && m_dimmingLayer->isVisible())
+    if (!DialogsOverWindow::of(const_cast<DMainWidget *>(this))->dialogs().isEmpty())
         return true;
     // Editors, dialogs and pop-ups that take input (the virtual keyboard among them) are
     // windows of their own, made by this window's pages; tips and notices, which take
@@ -375,19 +375,6 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
     // This dialog is the offer: one still waiting would come after it with an older list.
     cancelUnaskedOffer();
 
-    // One dimming layer at a time: the one of an earlier opening goes.
-    if (m_pUpgradeMask)
-        m_pUpgradeMask->deleteLater();
-    auto *mask = new QWidget(this, Qt::FramelessWindowHint);
-    mask->resize(size());
-    mask->setObjectName(QStringLiteral("widget"));
-    mask->setStyleSheet(QStringLiteral("#widget {background-color:rgba(10, 10, 10, 100);}"));
-    m_pUpgradeMask = mask;
-    if (!m_bManualUpgradeCheck)
-        mask->show();
-    else
-        mask->hide();
-
     auto *dialog = new DUpdateFirmwareDia(this);
     m_pUpdateFirmwareDia = dialog;
     dialog->setDeviceList(m_upgradeHidList,
@@ -412,8 +399,6 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
 
 void DMainWidget::onUpdateFirmwareWindowClose()
 {
-    if (m_pUpgradeMask)
-        m_pUpgradeMask->hide();
     m_pUpdateFirmwareDia = nullptr;
     // An update under way runs to its end without the dialog: a keyboard left in its
     // bootloader could not be finished from anywhere else. The main window tells its

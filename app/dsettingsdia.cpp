@@ -493,7 +493,7 @@ bool DSettingsDia::eventFilter(QObject *watched, QEvent *event)
 
 void DSettingsDia::signalClose()
 {
-    // Whichever way the dialog goes, the window behind it must lose its dimming once.
+    // Whichever way the dialog goes, its close is told once.
     if (m_closeSignalled)
         return;
     m_closeSignalled = true;

@@ -1046,7 +1046,7 @@ void TestFirmwareFlashing::escapeClosesTheDialogFromAnyWindow()
     QVERIFY(f.window->windowHandle());
     QTest::keyClick(f.window->windowHandle(), Qt::Key_Escape);
     QVERIFY(serveUntil([&] { return !f.window->updateFirmwareDialog(); }, 5000));
-    QVERIFY(!f.window->upgradeMask() || !f.window->upgradeMask()->isVisible());
+    QVERIFY(!f.window->dimmingLayer() || !f.window->dimmingLayer()->isVisible());
 }
 
 // A cut update's bootloader comes back under a new path, as every replug gives a

@@ -17,7 +17,9 @@
 #include "support/testmain.h"
 #include "support/xserverkeys.h"
 #include "widgets/cbnotice.h"
+#include "widgets/dialogoverwindow.h"
 
+#include <QComboBox>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -73,6 +75,7 @@ private Q_SLOTS:
     void unaskedOfferIsWhatIsThereWhenItOpens();
     void everyCloseUndims_data();
     void everyCloseUndims();
+    void dialogFromDialogDrawnInside();
     void everyKeyboardGetsAUsableRow_data();
     void everyKeyboardGetsAUsableRow();
     void rowStateFollowsItsKeyboard_data();
@@ -286,7 +289,7 @@ void TestFirmwareUpdate::mainWindowOpensDialogAfterCheck()
     w.show();
     QVERIFY(QTest::qWaitFor([&w] { return w.devicePage()->getHidDeviceList().size() == 2; }, 10000));
 
-    // Manual check: the emulator's image is newer than the keyboard's V1.00; no dimming.
+    // Manual check: the emulator's image is newer than the keyboard's V1.00.
     QVERIFY(w.checkUpgradeableDevices(true));
     QCOMPARE(w.upgradeHidList().size(), 1);
     QCOMPARE(QByteArray(w.upgradeHidList().first().newFirmwareVersion), QByteArray("V1.01"));
@@ -295,7 +298,8 @@ void TestFirmwareUpdate::mainWindowOpensDialogAfterCheck()
     QCOMPARE(dialog->windowModality(), Qt::WindowModal);
     QCOMPARE(dialog->rows().size(), 1);
     QCOMPARE(dialog->rows().first()->getHidPath(), keyboard.socketPath());
-    QVERIFY(w.upgradeMask() && !w.upgradeMask()->isVisible());
+    // One layer dims the window under every dialog, asked for or not.
+    QVERIFY(w.dimmingLayer() && w.dimmingLayer()->isVisible());
 
     // A second check while it is open opens no second dialog.
     QVERIFY(w.checkUpgradeableDevices(true));
@@ -309,10 +313,10 @@ void TestFirmwareUpdate::mainWindowOpensDialogAfterCheck()
     QVERIFY(w.checkUpgradeableDevices(false));
     QVERIFY(!w.updateFirmwareDialog());
     QTRY_VERIFY_WITH_TIMEOUT(w.updateFirmwareDialog(), 3000);
-    QVERIFY(w.upgradeMask()->isVisible());
-    QCOMPARE(w.upgradeMask()->size(), w.size());
+    QVERIFY(w.dimmingLayer()->isVisible());
+    QCOMPARE(w.dimmingLayer()->size(), w.size());
     w.updateFirmwareDialog()->findChild<QPushButton *>("pushButton_Close")->click();
-    QVERIFY(!w.upgradeMask()->isVisible());
+    QVERIFY(!w.dimmingLayer()->isVisible());
 
     // Nothing newer: the settings dialog says so.
     w.setFirmwareImageFolder(emu.path() + QStringLiteral("/none/"));
@@ -438,7 +442,7 @@ void TestFirmwareUpdate::unaskedOfferIsWhatIsThereWhenItOpens()
             rows << row->getHidPath();
         rows.sort();
         QCOMPARE(rows, presentPaths(offered));
-        QVERIFY(w.upgradeMask()->isVisible());
+        QVERIFY(w.dimmingLayer()->isVisible());
         dialog->close();
     }
     w.devicePage()->closeAllLinks();
@@ -472,7 +476,7 @@ void TestFirmwareUpdate::everyCloseUndims()
     QVERIFY(w.checkUpgradeableDevices(false));
     QTRY_VERIFY_WITH_TIMEOUT(w.updateFirmwareDialog(), 3000);
     QPointer<DUpdateFirmwareDia> dialog = w.updateFirmwareDialog();
-    QVERIFY(w.upgradeMask()->isVisible());
+    QVERIFY(w.dimmingLayer()->isVisible());
     QSignalSpy closed(dialog.data(), &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose);
     if (how == QLatin1String("button"))
         dialog->findChild<QPushButton *>("pushButton_Close")->click();
@@ -481,7 +485,7 @@ void TestFirmwareUpdate::everyCloseUndims()
     else
         dialog->close();  // what a window manager's close comes to
     QCOMPARE(closed.count(), 1);
-    QVERIFY(!w.upgradeMask()->isVisible());
+    QVERIFY(!w.dimmingLayer()->isVisible());
     QVERIFY(!w.updateFirmwareDialog());
     QTRY_VERIFY(!dialog);
 
@@ -489,6 +493,56 @@ void TestFirmwareUpdate::everyCloseUndims()
     QVERIFY(w.checkUpgradeableDevices(true));
     QVERIFY(w.updateFirmwareDialog());
     w.updateFirmwareDialog()->close();
+    w.devicePage()->closeAllLinks();
+    qunsetenv("TAVRIX_EMU_DIR");
+}
+
+// On a Wayland desktop, and wherever the session says it is one (an X server nested in
+// it), the dialogs are drawn inside the window. Settings, then its firmware check: the
+// firmware dialog lies over Settings, which waits dimmed under the one dimming layer;
+// the firmware dialog keeps the keyboard; the layer covers the window as it grows;
+// Escape closes the firmware dialog, then Settings.
+void TestFirmwareUpdate::dialogFromDialogDrawnInside()
+{
+    const QByteArray session = qgetenv("XDG_SESSION_TYPE");
+    qputenv("XDG_SESSION_TYPE", "wayland");
+    auto restore = qScopeGuard([&session] { qputenv("XDG_SESSION_TYPE", session); });
+    QTemporaryDir emu;
+    qputenv("TAVRIX_EMU_DIR", emu.path().toLocal8Bit());
+    EmuDevice keyboard(emu.path(), EmuModels::find(QStringLiteral("QR108")), QStringLiteral("a"), false);
+    QVERIFY(EmuFirmwareImages::write(emu.path(), keyboard));
+    QVERIFY(keyboard.start());
+    DMainWidget w;
+    w.resize(1000, 700);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(QTest::qWaitFor([&w] { return w.devicePage()->getHidDeviceList().size() == 1; }, 10000));
+
+    w.findChild<QPushButton *>("pushButton_Setting")->click();
+    QPointer<DSettingsDia> settings = w.findChild<DSettingsDia *>();
+    QVERIFY(settings && settings->isVisible() && !settings->isWindow());
+    settings->findChild<QPushButton *>("pushButton_UpgradeCheck")->click();
+    QPointer<DUpdateFirmwareDia> dialog = w.updateFirmwareDialog();
+    QVERIFY(dialog && dialog->isVisible() && !dialog->isWindow());
+    QCOMPARE(DialogsOverWindow::of(&w)->dialogs(), (QList<QWidget *> {settings, dialog}));
+    QWidget *layer = w.dimmingLayer();
+    const QObjectList order = w.children();
+    QVERIFY(order.indexOf(settings) < order.indexOf(layer) && order.indexOf(layer) < order.indexOf(dialog));
+    QVERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
+    settings->findChild<QComboBox *>("comboBox_Language")->setFocus(Qt::MouseFocusReason);
+    QVERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
+
+    w.resize(1300, 760);
+    QCOMPARE(layer->geometry(), w.rect());
+    QVERIFY(w.rect().contains(dialog->geometry()) && w.rect().contains(settings->geometry()));
+
+    QTest::keyClick(w.windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!dialog);
+    QVERIFY(settings && settings->isVisible() && layer->isVisible());
+    QVERIFY(settings->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(w.windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!settings);
+    QVERIFY(!layer->isVisible());
     w.devicePage()->closeAllLinks();
     qunsetenv("TAVRIX_EMU_DIR");
 }

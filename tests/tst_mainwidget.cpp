@@ -1037,13 +1037,13 @@ void TestMainWidget::dialogsShowOverDimmingLayer()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     // The device list's first enumeration (a moment after start) gives every model
-    // without a keyboard an offline card, whose dimming overlay has the layer's
-    // object name too: wait for it, so the checks below see the same tree however
-    // fast the test runs, and look for the layer among the window's own children.
+    // without a keyboard an offline card with a dimming overlay of its own: wait for
+    // it, so the checks below see the same tree however fast the test runs, and look
+    // for the window's layer among its own children.
     QTRY_VERIFY(!w.devicePage()->findChildren<DDeviceListItem *>().isEmpty());
 
     w.findChild<QPushButton *>("pushButton_Setting")->click();
-    auto *layer = w.findChild<QWidget *>("widget", Qt::FindDirectChildrenOnly);
+    auto *layer = w.findChild<QWidget *>("widget_Dimming", Qt::FindDirectChildrenOnly);
     QVERIFY(layer && layer->isVisible());
     QCOMPARE(layer->size(), w.size());
     auto *settings = w.findChild<DSettingsDia *>();
@@ -1067,7 +1067,7 @@ void TestMainWidget::dialogsShowOverDimmingLayer()
     QCOMPARE(relayed.count(), 1);
     macros->close();
     QVERIFY(!layer->isVisible());
-    QCOMPARE(w.findChildren<QWidget *>("widget", Qt::FindDirectChildrenOnly).size(), 1);
+    QCOMPARE(w.findChildren<QWidget *>("widget_Dimming", Qt::FindDirectChildrenOnly).size(), 1);
 }
 
 void TestMainWidget::supportedDeviceFilter_data()

@@ -114,7 +114,8 @@ main_window() {
 window_named() { xdotool search --all --pid "$APP_PID" --name "$1" 2>/dev/null | head -n1; }
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }
-geometry() {  # prints "x y w h"
+geometry() {  # prints "x y w h"; nothing for no window (xwininfo would wait for a click)
+  [ -n "$1" ] || return 1
   xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
 }
 alive() { kill -0 "$1" 2>/dev/null; }
@@ -774,6 +775,7 @@ case_firmware_dialog_escape_closes() {
   wait_state "the offer taking keys" 60 focused "$FW_DIALOG" || return
   xdotool key Escape
   wait_for 60 fw_dialog_closed || { fail "Escape did not close the first offer"; return; }
+  wait_state "the main window" 60 has_main || return
   MAIN="$(main_window)"
   open_firmware_check || return
   local round settings x y w h
@@ -801,31 +803,35 @@ case_firmware_dialog_escape_closes() {
 # read back.) Xwayland beside it serves X11 programs; XWAYLAND is its display. The
 # case's DISPLAY (for xdotool and import) is weston's server.
 weston_background='#204060'
-weston_ready() {
+# The compositor's socket, in the case's own XDG_RUNTIME_DIR.
+wayland_socket="${TAVRIX_WAYLAND_SOCKET:-wayland-test}"
+weston_ready() {  # WIDTH HEIGHT
   local w
-  [ -S "$U/run/wayland-test" ] && grep -q 'xserver listening on display' "$U/weston.log" 2>/dev/null || return 1
+  [ -S "$U/run/$wayland_socket" ] && grep -q 'xserver listening on display' "$U/weston.log" 2>/dev/null || return 1
   w="$(xwininfo -root -children 2>/dev/null | awk '/"Weston Compositor/ {print $1; exit}')"
-  [ -n "$w" ] && viewable "$w" && [ "$(geometry "$w")" = "0 0 1366 768" ]
+  [ -n "$w" ] && viewable "$w" && [ "$(geometry "$w")" = "0 0 $1 $2" ]
 }
-start_weston() {
+start_weston() {  # [WIDTH HEIGHT of its screen, 1366 768 unless given]
+  local width="${1:-1366}" height="${2:-768}"
   command -v weston >/dev/null || { fail "weston is missing (tools/install-deps.sh)"; return 1; }
-  Xvfb -displayfd 9 -screen 0 1366x768x24 -nolisten tcp -noreset 9>"$U/display" >"$U/xvfb.log" 2>&1 &
+  Xvfb -displayfd 9 -screen 0 "${width}x${height}x24" -nolisten tcp -noreset 9>"$U/display" >"$U/xvfb.log" 2>&1 &
   pids+=($!)
   wait_state "weston's X server" 60 test -s "$U/display" || return 1
   DISPLAY=":$(head -n1 "$U/display")"
   printf '[core]\nidle-time=0\n[shell]\npanel-position=none\nbackground-color=0xff204060\nlocking=false\n%s\n' \
     'animation=none' >"$U/weston.ini"
-  env $(user_env) weston --backend=x11-backend.so --use-pixman --width=1366 --height=768 --config="$U/weston.ini" \
-    --socket=wayland-test --xwayland >"$U/weston.log" 2>&1 &
+  env $(user_env) weston --backend=x11-backend.so --use-pixman --width="$width" --height="$height" \
+    --config="$U/weston.ini" --socket="$wayland_socket" --xwayland >"$U/weston.log" 2>&1 &
   pids+=($!)
-  wait_state "weston and its Xwayland" 90 weston_ready || return 1
+  wait_state "weston and its Xwayland" 90 weston_ready "$width" "$height" || return 1
   XWAYLAND="$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$U/weston.log" | head -n1)"
 }
 # The program on weston, on Qt's PLATFORM (wayland, or xcb through Xwayland), in the
 # environment a Wayland session gives every program.
-start_app_on_weston() {  # PLATFORM
-  env $(user_env) QT_QPA_PLATFORM="$1" WAYLAND_DISPLAY=wayland-test XDG_SESSION_TYPE=wayland DISPLAY="$XWAYLAND" \
-    "$bin/quorin-driver" >"$U/app.log" 2>&1 &
+start_app_on_weston() {  # PLATFORM [more environment]
+  local platform="$1"; shift
+  env $(user_env) QT_QPA_PLATFORM="$platform" WAYLAND_DISPLAY="$wayland_socket" XDG_SESSION_TYPE=wayland \
+    DISPLAY="$XWAYLAND" "$@" "$bin/quorin-driver" >"$U/app.log" 2>&1 &
   APP_PID=$!
   pids+=($APP_PID)
 }
@@ -912,7 +918,7 @@ settings_gone() { ! settings_over_main; }
 # One key pop-up: its type's button at TYPE_X, then its field at FIELD_X FIELD_Y
 # (points on the main window). It opens above its field and a click beside it, on the
 # device list, closes it.
-weston_popup_check() {  # NAME TYPE_X FIELD_X FIELD_Y
+weston_popup_check() {  # NAME TYPE_X FIELD_X FIELD_Y [edge: closed by a press in the window's edge band]
   local x y w h fx fy top
   read -r x y w h <<<"$MAIN_BOX"
   fx=$((x + $3))
@@ -933,7 +939,11 @@ weston_popup_check() {  # NAME TYPE_X FIELD_X FIELD_Y
     return 1
   fi
   import -window root "$shots/weston_${PLATFORM}_${1// /_}.png" 2>/dev/null
-  click $((x + 118)) $((y + 450))  # the device list, beside the pop-up
+  if [ "${5:-}" = edge ]; then
+    edge_drag $((x + w - 2)) $((y + h / 2)) -60 0  # the right edge, dragged inwards
+  else
+    click $((x + 118)) $((y + 450))  # the device list, beside the pop-up
+  fi
   xdotool mousemove "$fx" "$fy"
   if ! wait_state "the $1 pop-up closed by a click outside" 60 popup_gone "$U/before.png"; then
     cp "$U/before.png" "$shots/weston_${PLATFORM}_before.png"
@@ -977,12 +987,224 @@ case_xwayland_popups_and_dialog() {
   weston_case xcb
 }
 
+# ---- a press in the edge band with a key pop-up open -------------------------------
+# The press closes the pop-up, as a press anywhere outside it does, and resizes nothing,
+# even when the pointer then drags: only a later press may resize. On X11 and on weston
+# both ways (the session's environment changes nothing for pop-ups).
+edge_drag() {  # X Y DX DY: a press in the band at X Y, dragged by DX DY in two steps
+  xdotool mousemove "$1" "$2" sleep 0.2 mousedown 1 sleep 0.2 mousemove $(($1 + $3 / 2)) $(($2 + $4 / 2)) \
+    sleep 0.2 mousemove $(($1 + $3)) $(($2 + $4)) sleep 0.3 mouseup 1
+}
+case_edge_press_closes_popup_x11() {
+  new_user edgepopup
+  start_emu --model QB84 --tag a || { fail "no keyboard"; return; }
+  start_app
+  wait_main_viewable || { fail "no main window"; return; }
+  wait_state "the window placed by the window manager" 60 placed "$MAIN" || return
+  wait_state "the keyboard picture" 60 keyboard_picture_shown || return
+  local x y w h
+  read -r x y w h <<<"$(geometry "$MAIN")"
+  click $((x + 609)) $((y + 300))  # A on the keyboard picture
+  xdotool mousemove $((x + 393)) $((y + 533))
+  wait_state "A chosen" 60 reddish_along $((x + 590)) $((y + 300)) 20 || return
+  click $((x + 393)) $((y + 533))  # the Remap Key type
+  wait_state "the Remap Key page" 60 stands_out $((x + 651)) $((y + 665)) $((x + 651)) $((y + 655)) || return
+  click $((x + 651)) $((y + 679))  # into the field: the pop-up opens
+  wait_state "the key pop-up open and taking keys" 60 key_popup_ready || return
+  edge_drag $((x + w - 2)) $((y + h / 2)) -60 0
+  wait_for 10 key_popup_closed || fail "the press in the edge band left the pop-up open"
+  check "the window's size unchanged ($(geometry "$MAIN"))" test "$(geometry "$MAIN")" = "$x $y $w $h"
+  kill -TERM "$APP_PID"
+  ends_cleanly "ended"
+}
+weston_edge_case() {  # PLATFORM
+  PLATFORM="$1"
+  new_user "weston-edge-$1"
+  start_weston || return
+  start_emu --model QB84 --tag a || { fail "no keyboard"; return; }
+  start_app_on_weston "$1"
+  xdotool mousemove 5 5
+  wait_state "the main window on weston" 90 main_on_weston "$1" || return
+  local x y w h before="$MAIN_BOX"
+  read -r x y w h <<<"$MAIN_BOX"
+  click $((x + 609)) $((y + 300))  # A on the keyboard picture
+  xdotool mousemove $((x + 393)) $((y + 533))
+  wait_state "A chosen" 60 reddish_along $((x + 590)) $((y + 300)) 20 || return
+  weston_popup_check "Remap Key" 393 651 679 edge || return
+  wait_state "the main window again" 30 main_on_weston "$1" || return
+  check "the window's size unchanged ($MAIN_BOX)" test "$MAIN_BOX" = "$before"
+  kill -TERM "$APP_PID"
+  ends_cleanly "ended"
+}
+case_edge_press_closes_popup_xwayland() {
+  local -x DISPLAY="$DISPLAY"
+  weston_edge_case xcb
+}
+case_edge_press_closes_popup_wayland() {
+  local -x DISPLAY="$DISPLAY"
+  weston_edge_case wayland
+}
+
+# ---- dialogs over the window, on four desktops -----------------------------------
+# The same cases on each: one dialog (the first-start firmware offer) and Escape;
+# Settings, then its firmware check, a dialog from a dialog; the window maximised under
+# them, grown from a smaller size, where a click on its Download, in the strip it grew
+# by, reaches nothing; Escape closing the topmost first. The program tells the dialogs
+# over its window in its debug log, which the cases read; the screens show the rest.
+#   x11              openbox on X11: dialogs are window-modal windows of their own
+#   x11_wayland_env  the same X server in a Wayland session's environment (an X server
+#                    nested in it): dialogs are drawn inside the window
+#   xwayland, wayland  weston, the program through Xwayland or on Qt's Wayland platform
+dialogs_now() { grep 'Dialogs over the window:' "$U/app.log" 2>/dev/null | tail -n1 | sed 's/.*Dialogs over the window: //'; }
+dialogs_are() { [ "$(dialogs_now)" = "$1" ]; }
+# Asks the window manager to maximise WINDOW (_NET_WM_STATE, as a title bar's button does).
+maximise_x11() {  # WINDOW
+  /usr/bin/python3 - "$1" <<'PY'
+import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XDefaultRootWindow.restype = ctypes.c_ulong
+x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x.XFlush.argtypes = [ctypes.c_void_p]
+d = x.XOpenDisplay(None)
+atom = lambda name: x.XInternAtom(d, name, 0)
+e = ClientMessage(type=33, send_event=1, display=d, window=int(sys.argv[1], 0), message_type=atom(b"_NET_WM_STATE"),
+                  format=32)
+e.data[:] = [1, atom(b"_NET_WM_STATE_MAXIMIZED_VERT"), atom(b"_NET_WM_STATE_MAXIMIZED_HORZ"), 1, 0]
+x.XSendEvent(d, x.XDefaultRootWindow(d), 0, (1 << 19) | (1 << 20), ctypes.byref(e))
+x.XFlush(d)
+PY
+}
+# Sets MAIN_BOX to the main window's "x y w h" as SETUP shows it.
+main_box_now() {  # SETUP
+  case "$1" in
+  x11*) MAIN="$(main_window)"; [ -n "$MAIN" ] && placed "$MAIN" && MAIN_BOX="$(geometry "$MAIN")" ;;
+  *) main_on_weston "$PLATFORM" ;;
+  esac
+}
+# The main window's "x y w h" is X Y W H (as drawn, within 2 px), whatever lies over it.
+main_box_is() {  # SETUP X Y W H
+  local setup="$1" box w bx by bw bh
+  shift
+  case "$setup" in
+  x11*) box="$(geometry "$MAIN")" ;;
+  xwayland)
+    # weston sizes an X window it maximises but leaves it where it was: its size alone.
+    w="$(DISPLAY="$XWAYLAND" xdotool search --all --pid "$APP_PID" --name '^Quorin$' 2>/dev/null | head -n1)"
+    [ -n "$w" ] && read -r bx by bw bh <<<"$(DISPLAY="$XWAYLAND" geometry "$w")" && box="$1 $2 $bw $bh"
+    ;;
+  *) import -window root "$U/now.png" 2>/dev/null && box="$(drawn_box "$U/now.png")" ;;
+  esac
+  read -r bx by bw bh <<<"$box"
+  [ -n "$bh" ] && [ $((bx - $1)) -ge -2 ] && [ $((bx - $1)) -le 2 ] && [ $((by - $2)) -ge -2 ] \
+    && [ $((by - $2)) -le 2 ] && [ $((bw - $3)) -ge -2 ] && [ $((bw - $3)) -le 2 ] && [ $((bh - $4)) -ge -2 ] \
+    && [ $((bh - $4)) -le 2 ]
+}
+dialogs_table() {  # SETUP
+  local setup="$1" in="(inside)" screen_w=1600 screen_h=900 logging=QT_LOGGING_RULES=quorin.app.debug=true
+  new_user "dialogs-$setup"
+  case "$setup" in
+  x11 | x11_wayland_env)
+    screen_w=1366 screen_h=768
+    start_emu --model QR108 --tag a || { fail "no keyboard"; return; }
+    if [ "$setup" = x11 ]; then
+      in=""
+      env $(user_env) "$logging" "$bin/quorin-driver" >"$U/app.log" 2>&1 &
+    else
+      env $(user_env) "$logging" XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-0 XDG_CURRENT_DESKTOP=GNOME \
+        "$bin/quorin-driver" >"$U/app.log" 2>&1 &
+    fi
+    APP_PID=$!
+    pids+=($APP_PID)
+    ;;
+  *)
+    PLATFORM=wayland
+    [ "$setup" = xwayland ] && PLATFORM=xcb
+    # A screen larger than the window's first size, so that maximising grows it.
+    start_weston "$screen_w" "$screen_h" || return
+    start_emu --model QR108 --tag a || { fail "no keyboard"; return; }
+    start_app_on_weston "$PLATFORM" "$logging"
+    xdotool mousemove 5 5
+    ;;
+  esac
+  # One dialog: the offer of the keyboard's newer firmware, a moment after the start.
+  wait_state "the firmware offer over the window" 90 dialogs_are "DUpdateFirmwareDia$in" || return
+  wait_state "the main window" 60 main_box_now "$setup" || return
+  [ "$setup" = x11 ] && { fw_dialog_viewable && wait_state "the offer taking keys" 60 focused "$FW_DIALOG" || return; }
+  xdotool key Escape
+  wait_state "the offer closed by Escape" 30 dialogs_are none || return
+  if [[ "$setup" == x11* ]]; then
+    # Smaller than the screen, so that maximising grows it (the smallest it may be here).
+    xdotool windowsize "$MAIN" 1280 715
+    wait_state "the window made smaller" 30 bash -c "[ \"\$(xwininfo -id $MAIN | awk '/Width:/{print \$2}')\" = 1280 ]" || return
+    main_box_now "$setup"
+  fi
+  local x y w h
+  read -r x y w h <<<"$MAIN_BOX"
+  echo "    $setup: main window at $x,$y size ${w}x$h"
+  # A dialog from a dialog: Settings, then its firmware check.
+  click $((x + w - 133)) $((y + 22))
+  wait_state "Settings over the window" 30 dialogs_are "DSettingsDia$in" || return
+  wait_state "Settings over the middle of the main window" 30 settings_over_main || return
+  click $((x + (w - 700) / 2 + 281)) $((y + (h - 500) / 2 + 263))
+  wait_state "the firmware dialog over Settings" 30 dialogs_are "DSettingsDia$in DUpdateFirmwareDia$in" || return
+  check "alive with a dialog over a dialog" alive "$APP_PID"
+  import -window root "$shots/dialogs_${setup}_dialog_from_dialog.png" 2>/dev/null
+  # The window maximised under them: it grows to the screen.
+  if [[ "$setup" == x11* ]]; then
+    maximise_x11 "$MAIN"
+  else
+    xdotool key super+shift+m
+  fi
+  wait_state "the window maximised" 30 main_box_is "$setup" 0 0 "$screen_w" "$screen_h" \
+    || { import -window root "$shots/dialogs_${setup}_failed.png" 2>/dev/null; return; }
+  # Its Download, in the strip the window grew by, takes no click (through Xwayland, where
+  # the window reaches past the screen, a point of that strip on the screen).
+  local from=$(($(wc -l <"$U/kbemu.log") + 1))
+  x=0 y=0
+  [ "$setup" = xwayland ] && read -r x y w h <<<"$(DISPLAY="$XWAYLAND" geometry "$(DISPLAY="$XWAYLAND" xdotool search \
+    --all --pid "$APP_PID" --name '^Quorin$' | head -n1)")"
+  click $((x + screen_w - 309 < screen_w - 5 ? x + screen_w - 309 : screen_w - 5)) \
+    $((y + screen_h - 32 < screen_h - 5 ? y + screen_h - 32 : screen_h - 5))
+  import -window root "$shots/dialogs_${setup}_maximised.png" 2>/dev/null
+  # A second for a download that should not start; nothing shows that none will.
+  sleep 1
+  check "a click on the dimmed Download sent nothing" test -z "$(download_reports "$from")"
+  check "both dialogs still shown" dialogs_are "DSettingsDia$in DUpdateFirmwareDia$in"
+  # Escape closes the topmost first.
+  xdotool key Escape
+  wait_state "the firmware dialog closed by Escape, Settings left" 30 dialogs_are "DSettingsDia$in" || return
+  xdotool key Escape
+  wait_state "Settings closed by Escape" 30 dialogs_are none || return
+  kill -TERM "$APP_PID"
+  ends_cleanly "ended"
+}
+case_dialogs_x11() { dialogs_table x11; }
+case_dialogs_x11_wayland_env() { dialogs_table x11_wayland_env; }
+case_dialogs_xwayland() {
+  local -x DISPLAY="$DISPLAY"
+  dialogs_table xwayland
+}
+case_dialogs_wayland() {
+  local -x DISPLAY="$DISPLAY"
+  dialogs_table wayland
+}
+
 for name in popups_with_real_pointer popups_drawn_whole_with_compositor key_popup_escape_cancels window_moves \
   window_resizes window_fits_small_screen close_without_tray_quits autoup_without_tray_minimised \
   tray_close_hides_and_quit_ends wm_close_ends_with_tray dialog_closed_while_hidden \
   tray_gone_window_back crash_told_once firmware_goes_into_chosen_keyboard firmware_update_outlives_its_dialog \
   quit_waits_for_firmware_update quit_waits_for_download firmware_second_row_usable firmware_dialog_escape_closes \
-  wayland_popups_and_dialog xwayland_popups_and_dialog; do
+  wayland_popups_and_dialog xwayland_popups_and_dialog dialogs_x11 dialogs_x11_wayland_env dialogs_xwayland \
+  dialogs_wayland edge_press_closes_popup_x11 edge_press_closes_popup_xwayland edge_press_closes_popup_wayland; do
   run_case "$name"
 done
 
