@@ -524,6 +524,11 @@ void DUpdateFirmwareDia::followUpdateMode()
     // The row whose keyboard updates takes no press meanwhile either.
     const bool held = othersHeld();
     const bool running = m_activeRow && m_activeRow->isBusy();
+    // A refusal for a keyboard in update mode goes with the last one there.
+    if (!m_keyboardsInUpdateMode()) {
+        for (UpdateFirmwareInfoItem *row : qAsConst(m_rows))
+            row->dropRefusal();
+    }
     for (UpdateFirmwareInfoItem *row : qAsConst(m_rows)) {
         const bool mayPress = row == m_activeRow || !held || (!running && row->isWaitingInUpdateMode());
         row->setUpdateButtonEnabled(mayPress && !row->isBusy());
@@ -716,9 +721,15 @@ void DUpdateFirmwareDia::undoRefusedStart()
     followUpdateMode();
 }
 
-void DUpdateFirmwareDia::refusedForUpdateMode(const QString &reason)
+void DUpdateFirmwareDia::refusedForUpdateMode(const QString &reason, const QString &rowText)
 {
+    const QPointer<UpdateFirmwareInfoItem> pressed
+        = m_activeRow && m_activeRow->isBusy() ? m_activeRow : QPointer<UpdateFirmwareInfoItem>();
     undoRefusedStart();
+    // The click is answered where it was made: the band speaks of the keyboards that
+    // wait, which may be told there since before the click.
+    if (pressed && !rowText.isEmpty())
+        pressed->showRefused(rowText);
     showUpdateModeReason(reason);
 }
 
