@@ -2825,6 +2825,11 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Waiting for the keyboard…</source>
         <translation>في انتظار لوحة المفاتيح…</translation>
     </message>
+    <message>
+        <source>Not started: another %1 in update mode could take the image. Unplug it first.</source>
+        <extracomment>The line under the Update button of the keyboard whose update did not start. %1 is the keyboard&apos;s model.</extracomment>
+        <translation>لم يبدأ: قد تُكتب البرامج الثابتة إلى لوحة مفاتيح %1 أخرى في وضع التحديث. افصلها أولاً.</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2797,6 +2797,11 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Waiting for the keyboard…</source>
         <translation>Waiting for the keyboard…</translation>
     </message>
+    <message>
+        <source>Not started: another %1 in update mode could take the image. Unplug it first.</source>
+        <extracomment>The line under the Update button of the keyboard whose update did not start. %1 is the keyboard&apos;s model.</extracomment>
+        <translation>Not started: another %1 in update mode could take the image. Unplug it first.</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2790,6 +2790,11 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Waiting for the keyboard…</source>
         <translation>キーボードを待っています…</translation>
     </message>
+    <message>
+        <source>Not started: another %1 in update mode could take the image. Unplug it first.</source>
+        <extracomment>The line under the Update button of the keyboard whose update did not start. %1 is the keyboard&apos;s model.</extracomment>
+        <translation>開始していません：アップデートモードの別の %1 にファームウェアが書き込まれるおそれがあります。先にそれを取り外してください。</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

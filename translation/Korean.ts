@@ -2790,6 +2790,11 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Waiting for the keyboard…</source>
         <translation>키보드를 기다리는 중…</translation>
     </message>
+    <message>
+        <source>Not started: another %1 in update mode could take the image. Unplug it first.</source>
+        <extracomment>The line under the Update button of the keyboard whose update did not start. %1 is the keyboard&apos;s model.</extracomment>
+        <translation>시작되지 않음: 업데이트 모드인 다른 %1 키보드에 펌웨어가 기록될 수 있습니다. 먼저 그 키보드를 분리하세요.</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2790,6 +2790,11 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Waiting for the keyboard…</source>
         <translation>正在等待键盘…</translation>
     </message>
+    <message>
+        <source>Not started: another %1 in update mode could take the image. Unplug it first.</source>
+        <extracomment>The line under the Update button of the keyboard whose update did not start. %1 is the keyboard&apos;s model.</extracomment>
+        <translation>未开始：另一个处于升级模式的 %1 键盘可能会被写入此固件。请先拔下它。</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>
