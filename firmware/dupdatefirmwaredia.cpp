@@ -9,6 +9,7 @@
 #include "widgets/accessiblecontrols.h"
 #include "widgets/cbnotice.h"
 #include "widgets/escapefromanywindow.h"
+#include "widgets/focusring.h"
 #include "widgets/readablecolour.h"
 #include "widgets/windowshape.h"
 
@@ -121,13 +122,18 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent) : QDialog(parent), ui(ne
     // mouse stays under the pointer, or the release would miss it.
     // A focus that moved on because the control that had it was disabled or hidden (an
     // Update greyed while its keyboard updates or when it has nothing more to offer)
-    // was not moved by the user: the list stays where the user left it.
+    // was not moved by the user: the list stays where the user left it. A row that took
+    // the focus from its greyed Update while the keys are used shows its focus mark
+    // round the whole row, and is seen whole where the list has room for it.
     m_focusFollow = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *before, QWidget *now) {
         // A row itself takes the focus only so (Tab never stops on it).
-        const bool movedByItself
-            = (before && (!before->isEnabled() || !before->isVisible())) || qobject_cast<UpdateFirmwareInfoItem *>(now);
-        if (now && !movedByItself && ui->scrollAreaWidgetContents_2->isAncestorOf(now)
-            && QGuiApplication::mouseButtons() == Qt::NoButton)
+        const bool row = qobject_cast<UpdateFirmwareInfoItem *>(now);
+        const bool movedByItself = (before && (!before->isEnabled() || !before->isVisible())) || row;
+        if (!now || !ui->scrollAreaWidgetContents_2->isAncestorOf(now)
+            || QGuiApplication::mouseButtons() != Qt::NoButton)
+            return;
+        const FocusRing *mark = FocusRing::of(now);
+        if (!movedByItself || (row && mark && mark->isVisible()))
             scrollIntoView(now);
     });
     // Rows scrolled under a resting pointer are told whether they are under it.

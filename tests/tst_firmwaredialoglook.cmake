@@ -27,7 +27,7 @@ if(TAVRIX_XVFB_RUN AND TARGET tst_firmwaredialoglook)
     COMMAND ${TAVRIX_XVFB_RUN} -a -s "-screen 0 800x600x24 -noreset" $<TARGET_FILE:tst_firmwaredialoglook>
       columnsShowTheirTextsWhole heightFollowsTheRows reasonsToldOnceOnScreen focusedControlIsScrolledIntoView
       rowsStayUnderThePointerWhileTheBandChanges hoverGoesWithRowsScrolledAway keysBringEveryRowIntoViewWhenNoUpdateCan
-      restsWhenNothingChanges nothingMovesThroughEveryRowState)
+      restsWhenNothingChanges nothingMovesThroughEveryRowState focusIsSeenAndReadThroughEveryRowState)
   set_tests_properties(tst_firmwaredialoglook_xvfb800 PROPERTIES
     TIMEOUT 300
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;TAVRIX_SOURCE_DIR=${CMAKE_SOURCE_DIR};TAVRIX_BIN_DIR=${TAVRIX_OUTPUT_DIR};TAVRIX_TEST_TMPFS=${TAVRIX_TEST_TMPFS}")

@@ -9,6 +9,7 @@
 #include "support/testmain.h"
 #include "widgets/accessiblecontrols.h"
 #include "widgets/cbnotice.h"
+#include "widgets/focusring.h"
 #include "widgets/readablecolour.h"
 #include "widgets/textfit.h"
 #include "widgets/textmovewidget.h"
@@ -136,6 +137,8 @@ private Q_SLOTS:
     void nothingMovesThroughEveryRowState_data();
     void nothingMovesThroughEveryRowState();
     void listReadsAsAListAndEndReachesItsEnd();
+    void focusIsSeenAndReadThroughEveryRowState_data();
+    void focusIsSeenAndReadThroughEveryRowState();
     void cleanupTestCase();
 
 private:
@@ -1072,6 +1075,97 @@ void TestFirmwareDialogLook::listReadsAsAListAndEndReachesItsEnd()
     QCOMPARE(bar->value(), bar->maximum());
     QTest::keyClick(area, Qt::Key_Home);
     QCOMPARE(bar->value(), 0);
+}
+
+void TestFirmwareDialogLook::focusIsSeenAndReadThroughEveryRowState_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << int(QtLinguist::English);
+    QTest::newRow("German") << int(QtLinguist::German);
+    QTest::newRow("Russian") << int(QtLinguist::Russian);
+    QTest::newRow("Japanese") << int(QtLinguist::Japanese);
+}
+
+// By keys alone, once a row's Update greyed the focus stayed on the row, but nothing
+// on screen marked it and a screen reader read an unnamed panel. Through every state
+// of the row the control that holds the focus is marked, the mark is in view, and the
+// row is read by its keyboard and the words it shows.
+void TestFirmwareDialogLook::focusIsSeenAndReadThroughEveryRowState()
+{
+    QFETCH(int, language);
+    QVERIFY(m_linguist.loadLanguage(language));
+    DDataManager::getInstance()->setTheme(0);
+    FocusRing::installEverywhere();
+    std::unique_ptr<DUpdateFirmwareDia> dialog = centredDialog(4);
+    QVERIFY(dialog);
+    dialog->activateWindow();
+    QTRY_VERIFY(dialog->isActiveWindow());
+    auto *area = dialog->findChild<QScrollArea *>("scrollArea_2");
+    UpdateFirmwareInfoItem *row = dialog->rows().last();
+    QPushButton *update = updateButton(row);
+    bool refuse = false;
+    connect(dialog.get(), &DUpdateFirmwareDia::sigStartHidUpgrade, dialog.get(), [&dialog, &refuse] {
+        if (refuse)
+            dialog->startRefused(FirmwareUpdate::keyboardGoneText());
+    });
+    // Tab reaches the row's Update (as from the control before it), Space presses it.
+    const auto press = [&](bool refused) {
+        refuse = refused;
+        if (QApplication::focusWidget() != update) {
+            QVERIFY(update->isEnabled());
+            update->setFocus(Qt::TabFocusReason);
+        }
+        QTest::keyClick(update, Qt::Key_Space);
+    };
+    QList<hidStructInfoAll> all = devices(4);
+    const QString keyboard = row->findChild<QLabel *>(QStringLiteral("label_HidLikeName"))->text();
+    const struct
+    {
+        const char *state;
+        std::function<void()> act;
+        QString words;  // what the row says, after its keyboard
+    } steps[] = {
+        {"started", [&] { press(false); }, QObject::tr("Waiting for the keyboard…")},
+        {"progress", [&] { dialog->setUpgradeProgress(100, 40); }, QStringLiteral("40%")},
+        {"written", [&] { dialog->upgradeWritten(); }, QStringLiteral("100%")},
+        {"done", [&] { dialog->showKeyboardReturned(QStringLiteral("V1.01"), true); }, QObject::tr("Complete")},
+        {"back", [&] { dialog->followKeyboards(all, {}); }, QString()},
+        {"gone", [&] { dialog->followKeyboards(all.mid(0, 3), {}); }, QObject::tr("Reconnect the keyboard")},
+        {"back again", [&] { dialog->followKeyboards(all, {}); }, QString()},
+        {"started again", [&] { press(false); }, QObject::tr("Waiting for the keyboard…")},
+        {"failed", [&] { dialog->upgradeFailed(); }, QObject::tr("Update failed")},
+        {"refused", [&] { press(true); }, QObject::tr("Update failed")},
+    };
+    for (const auto &step : steps) {
+        step.act();
+        QCoreApplication::processEvents();
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY2(focused == row || focused == update,
+                 qPrintable(QStringLiteral("%1: %2").arg(step.state, focused ? focused->objectName() : "none")));
+        FocusRing *mark = FocusRing::of(focused);
+        QVERIFY2(mark && mark->isVisible(), step.state);
+        // The mark is in the list's view: the row that holds it is seen whole.
+        const QRect view(area->viewport()->mapToGlobal(QPoint(0, 0)), area->viewport()->size());
+        QVERIFY2(view.contains(QRect(mark->mapToGlobal(QPoint(0, 0)), mark->size())), step.state);
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(row);
+        const QString name = read->text(QAccessible::Name);
+        QVERIFY2(name.startsWith(keyboard), qPrintable(QStringLiteral("%1: %2").arg(step.state, name)));
+        QVERIFY2(name.endsWith(step.words), qPrintable(QStringLiteral("%1: %2").arg(step.state, name)));
+        QVERIFY2(step.words.isEmpty() || name.contains(row->stateText()) || row->stateText().isEmpty(),
+                 qPrintable(name));
+        QVERIFY(read->text(QAccessible::Description).contains(row->currentVersion()));
+        if (focused == row) {
+            // A reader on the row: it hears the row, not an unnamed panel.
+            QAccessibleInterface *focus = QAccessible::queryAccessibleInterface(focused);
+            QCOMPARE(focus->text(QAccessible::Name), name);
+        }
+    }
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    dialog->grab().save(QStringLiteral("%1/firmware_focus_%2x%3_%4.png")
+                            .arg(screenshotDir())
+                            .arg(screen.width())
+                            .arg(screen.height())
+                            .arg(QString::fromLatin1(QTest::currentDataTag())));
 }
 
 void TestFirmwareDialogLook::cleanupTestCase()
