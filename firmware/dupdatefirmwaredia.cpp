@@ -253,13 +253,16 @@ void DUpdateFirmwareDia::fitToRows()
             columnWidths[i] = qMax(columnWidths.at(i), needed.at(i));
     }
     const QMargins list = ui->verticalLayout_17->contentsMargins();
-    const int listChrome = list.left() + list.right() + 2;  // 2: the dialog's border
+    const int listChrome = 2 * kListMargin + 2;  // 2: the dialog's border
     const int scrollBar = ui->scrollArea_2->verticalScrollBar()->sizeHint().width();
     const QScreen *shownOn = parentWidget() ? parentWidget()->screen() : screen();
     const QSize room
         = shownOn ? shownOn->availableGeometry().size() - QSize(20, 20) : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    // Only a list that scrolls has a scroll bar: one that comes and goes while a row
-    // grows would take width from the rows and make them taller still.
+    // Only a list that scrolls has a scroll bar, but the list keeps its width whether
+    // it scrolls or not: a bar that came with a fifth keyboard, or as a row grew, took
+    // width from the rows (making them taller still), widened the dialog and moved
+    // every Update sideways. While the list does not scroll, the bar's width is room
+    // beside the rows.
     bool scrolls = m_rows.size() > kVisibleRows;
     const auto widestRow = [this, &columnWidths](bool stacked) {
         int widest = 0;
@@ -287,13 +290,13 @@ void DUpdateFirmwareDia::fitToRows()
     }
     if (stacked)
         scrolls = true;
-    int width = qMax(kMinWidth, rowsWidth + listChrome + (scrolls ? scrollBar : 0));
+    int width = qMax(kMinWidth, rowsWidth + listChrome + scrollBar);
     // Rows wider than the screen scroll sideways rather than lose their Update button.
     const bool narrow = width > room.width();
     width = qMin(width, room.width());
     ui->scrollArea_2->setHorizontalScrollBarPolicy(narrow ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     const int sideBar = narrow ? ui->scrollArea_2->horizontalScrollBar()->sizeHint().height() : 0;
-    const int rowWidth = qMax(rowsWidth, width - listChrome - (scrolls ? scrollBar : 0));
+    const int rowWidth = qMax(rowsWidth, width - listChrome - scrollBar);
     int rowsHeight = 0;
     for (int i = 0; i < m_rows.size() && i < kVisibleRows; ++i)
         rowsHeight += rowHeight(m_rows.at(i), rowWidth);
@@ -312,10 +315,14 @@ void DUpdateFirmwareDia::fitToRows()
     }
     ui->scrollArea_2->setFixedHeight(listHeight);
     // The room is as high as the results and refusals an Update can bring need in this
-    // language, at this width, before the first of them comes.
+    // language, at this width, before the first of them comes: a keyboard gone (with one
+    // in update mode meanwhile), keyboards in update mode in the way.
     int noticeRoom = m_noticeRoom->minimumHeight();
-    for (const QString &text : {QObject::tr("Update successful"), QObject::tr("Update failed"),
-                                FirmwareUpdate::keyboardGoneText(), FirmwareUpdate::otherKeyboardInUpdateModeText()})
+    const QString gone = FirmwareUpdate::keyboardGoneText();
+    const QString other = FirmwareUpdate::otherKeyboardInUpdateModeText();
+    for (const QString &text :
+         {QObject::tr("Update successful"), QObject::tr("Update failed"), gone, other, gone + QLatin1Char('\n') + other,
+          FirmwareUpdate::unknownBootloaderText(), FirmwareUpdate::severalChipKeyboardsText()})
         noticeRoom = qMax(noticeRoom, m_notice->failureBoxHeight(text, width));
     if (noticeRoom != m_noticeRoom->minimumHeight())
         m_noticeRoom->setFixedHeight(noticeRoom);
@@ -325,13 +332,18 @@ void DUpdateFirmwareDia::fitToRows()
         listHeight = qMax(kRowHeight, listHeight - (height - roomHeight));
         ui->scrollArea_2->setFixedHeight(listHeight);
         height = qMin(measuredHeight(), room.height());
-        if (!scrolls)
-            width = qMin(width + scrollBar, room.width());
         scrolls = true;
     }
     // A list that may scroll keeps its bar's place: a bar that came when the band took
     // height from the list would narrow the rows, and they would move.
     ui->scrollArea_2->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    // Without the bar, its width lies beside the rows where the bar would be.
+    const int barRoom = scrolls ? 0 : scrollBar;
+    const bool barLeft = ui->scrollArea_2->isRightToLeft();
+    const QMargins listMargins(kListMargin + (barLeft ? barRoom : 0), list.top(), kListMargin + (barLeft ? 0 : barRoom),
+                               list.bottom());
+    if (ui->verticalLayout_17->contentsMargins() != listMargins)
+        ui->verticalLayout_17->setContentsMargins(listMargins);
     if (isVisible()) {
         // Open, the dialog never shrinks: a smaller dialog would take its rows and
         // buttons from under the pointer (its warning line up, or, at the screen's

@@ -139,6 +139,8 @@ private Q_SLOTS:
     void listReadsAsAListAndEndReachesItsEnd();
     void focusIsSeenAndReadThroughEveryRowState_data();
     void focusIsSeenAndReadThroughEveryRowState();
+    void sizeHoldsForAFirstRefusalAndANewRow_data();
+    void sizeHoldsForAFirstRefusalAndANewRow();
     void cleanupTestCase();
 
 private:
@@ -1166,6 +1168,89 @@ void TestFirmwareDialogLook::focusIsSeenAndReadThroughEveryRowState()
                             .arg(screen.width())
                             .arg(screen.height())
                             .arg(QString::fromLatin1(QTest::currentDataTag())));
+}
+
+void TestFirmwareDialogLook::sizeHoldsForAFirstRefusalAndANewRow_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("change");
+    const struct
+    {
+        const char *tag;
+        QtLinguist::Language language;
+    } languages[] = {{"English", QtLinguist::English},
+                     {"German", QtLinguist::German},
+                     {"Russian", QtLinguist::Russian},
+                     {"Japanese", QtLinguist::Japanese},
+                     {"Arabic", QtLinguist::Arabic}};
+    const char *changes[] = {"keyboard gone", "keyboard gone, one in update mode", "unknown in update mode",
+                             "several chip keyboards", "new row"};
+    for (const auto &language : languages) {
+        for (int rows : {2, 4}) {
+            for (const char *change : changes)
+                QTest::addRow("%s, %d rows, %s", language.tag, rows, change)
+                    << int(language.language) << rows << QString::fromLatin1(change);
+        }
+    }
+}
+
+// The first refusal grew the dialog by a line (its notice's room was not sized for
+// it), and a keyboard plugged in while the dialog was open widened it and moved every
+// Update sideways. Neither changes the dialog's size or moves a row's Update.
+void TestFirmwareDialogLook::sizeHoldsForAFirstRefusalAndANewRow()
+{
+    QFETCH(int, language);
+    QFETCH(int, rows);
+    QFETCH(QString, change);
+    QVERIFY(m_linguist.loadLanguage(language));
+    DDataManager::getInstance()->setTheme(0);
+    std::unique_ptr<DUpdateFirmwareDia> dialog = centredDialog(rows);
+    QVERIFY(dialog);
+    QCoreApplication::processEvents();
+    const auto updates = [&dialog] {
+        QStringList shown;
+        for (UpdateFirmwareInfoItem *row : dialog->rows()) {
+            QPushButton *button = updateButton(row);
+            shown << placeText(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
+        }
+        return shown;
+    };
+    const QSize size = dialog->size();
+    const QStringList before = updates();
+    UpdateFirmwareInfoItem *row = dialog->rows().last();
+    connect(dialog.get(), &DUpdateFirmwareDia::sigStartHidUpgrade, dialog.get(), [&] {
+        if (change == QLatin1String("keyboard gone")) {
+            dialog->startRefused(FirmwareUpdate::keyboardGoneText());
+        } else if (change == QLatin1String("keyboard gone, one in update mode")) {
+            dialog->startRefused(FirmwareUpdate::keyboardGoneText());
+            dialog->showUpdateModeReason(FirmwareUpdate::otherKeyboardInUpdateModeText());
+        } else if (change == QLatin1String("unknown in update mode")) {
+            dialog->refusedForUpdateMode(FirmwareUpdate::unknownBootloaderText());
+        } else {
+            dialog->refusedForUpdateMode(FirmwareUpdate::severalChipKeyboardsText(),
+                                         FirmwareUpdate::chipKeyboardsMixableText(QStringLiteral("QB84")));
+        }
+    });
+    if (change == QLatin1String("new row")) {
+        QList<hidStructInfoAll> more = devices(rows + 1);
+        qstrcpy(more.last().likeName, "QB84 Wireless 84");
+        more.last().connectType = 1;
+        dialog->followKeyboards(more, {});
+        QCOMPARE(dialog->rows().size(), rows + 1);
+    } else {
+        updateButton(row)->click();
+        auto *band = dialog->findChild<CbNotice *>();
+        QTRY_VERIFY(band->isVisible());
+    }
+    QCoreApplication::processEvents();
+    // A new row may make the dialog taller, below the rows there, where fewer than a
+    // list's worth are shown; never wider.
+    if (change == QLatin1String("new row"))
+        QCOMPARE(dialog->width(), size.width());
+    else
+        QCOMPARE(dialog->size(), size);
+    QCOMPARE(updates().mid(0, rows), before);
 }
 
 void TestFirmwareDialogLook::cleanupTestCase()
