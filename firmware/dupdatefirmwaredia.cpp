@@ -77,6 +77,9 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent) : QDialog(parent), ui(ne
     ui->widget_Tip->setForeground(ReadableColour::on(themeColor(theme.UpgradeBgColor, 255), QColor(255, 50, 0),
                                                      ReadableColour::kDrawnTextContrast));
     ui->widget_Tip->setText(QObject::tr("If the firmware is being updated, do not unplug the device!"));
+    // Read whole where it fits: a warning moving to and fro kept the open dialog
+    // painting 50 times a second with nothing happening.
+    ui->widget_Tip->setMovesOnlyWhenCut(true);
 
     m_notice = new CbNotice(this);
     m_notice->setTextPixelSize(16);

@@ -849,14 +849,17 @@ void TestFirmwareDialogLook::restsWhenNothingChanges()
         dialog->showUpdateModeReason(FirmwareUpdate::unknownBootloaderText());
     auto *notice = dialog->findChild<CbNotice *>();
     QTRY_COMPARE(notice->isVisible(), band);
-    // The warning line is a marquee: it moves its text every 20 ms for as long as the
-    // dialog is open, which is the one motion meant to go on. Held still here, so that
-    // rounds of the event loop slowed past its interval (a busy machine, the
-    // sanitizers) count only what nothing asked for.
+    // The warning line is a marquee, which moved its text every 20 ms for as long as
+    // the dialog was open: a text it holds whole now stands still. One too wide for it
+    // still moves, and is held still here, so that rounds of the event loop slowed past
+    // its interval (a busy machine, the sanitizers) count only what nothing asked for.
     auto *warning = dialog->findChild<TextMoveWidget *>();
     QVERIFY(warning);
-    for (QTimer *timer : warning->findChildren<QTimer *>())
+    const bool whole = warning->findChild<QLabel *>()->width() <= warning->width();
+    for (QTimer *timer : warning->findChildren<QTimer *>()) {
+        QVERIFY(!whole || !timer->isActive());
         timer->stop();
+    }
 
     // Layout requests and paints of the dialog and everything in it, by widget, over
     // rounds of the event loop that hand out every event posted in the round before.
