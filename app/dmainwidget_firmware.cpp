@@ -463,7 +463,7 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
         // Refused for keyboards in update mode: told while they are there, not after.
         if (m_pUpdateFirmwareDia
             && (!FirmwareUpdate::bootloaderPaths().isEmpty() || !FirmwareUpdate::chipModePaths().isEmpty()))
-            m_pUpdateFirmwareDia->refusedForUpdateMode(reason);
+            m_pUpdateFirmwareDia->refusedForUpdateMode(reason, m_firmwareUpdate->refusedRowText());
         else if (m_pUpdateFirmwareDia)
             m_pUpdateFirmwareDia->startRefused(reason);
         // With others in the chip's update mode the row waits, held, until they go.

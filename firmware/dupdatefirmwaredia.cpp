@@ -10,6 +10,7 @@
 #include "widgets/accessiblecontrols.h"
 #include "widgets/cbnotice.h"
 #include "widgets/escapefromanywindow.h"
+#include "widgets/focusring.h"
 #include "widgets/readablecolour.h"
 #include "widgets/windowshape.h"
 
@@ -77,6 +78,9 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent) : QDialog(parent), ui(ne
     ui->widget_Tip->setForeground(ReadableColour::on(themeColor(theme.UpgradeBgColor, 255), QColor(255, 50, 0),
                                                      ReadableColour::kDrawnTextContrast));
     ui->widget_Tip->setText(QObject::tr("If the firmware is being updated, do not unplug the device!"));
+    // Read whole where it fits: a warning moving to and fro kept the open dialog
+    // painting 50 times a second with nothing happening.
+    ui->widget_Tip->setMovesOnlyWhenCut(true);
 
     m_notice = new CbNotice(this);
     m_notice->setTextPixelSize(16);
@@ -122,13 +126,18 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent) : QDialog(parent), ui(ne
     // mouse stays under the pointer, or the release would miss it.
     // A focus that moved on because the control that had it was disabled or hidden (an
     // Update greyed while its keyboard updates or when it has nothing more to offer)
-    // was not moved by the user: the list stays where the user left it.
+    // was not moved by the user: the list stays where the user left it. A row that took
+    // the focus from its greyed Update while the keys are used shows its focus mark
+    // round the whole row, and is seen whole where the list has room for it.
     m_focusFollow = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *before, QWidget *now) {
         // A row itself takes the focus only so (Tab never stops on it).
-        const bool movedByItself
-            = (before && (!before->isEnabled() || !before->isVisible())) || qobject_cast<UpdateFirmwareInfoItem *>(now);
-        if (now && !movedByItself && ui->scrollAreaWidgetContents_2->isAncestorOf(now)
-            && QGuiApplication::mouseButtons() == Qt::NoButton)
+        const bool row = qobject_cast<UpdateFirmwareInfoItem *>(now);
+        const bool movedByItself = (before && (!before->isEnabled() || !before->isVisible())) || row;
+        if (!now || !ui->scrollAreaWidgetContents_2->isAncestorOf(now)
+            || QGuiApplication::mouseButtons() != Qt::NoButton)
+            return;
+        const FocusRing *mark = FocusRing::of(now);
+        if (!movedByItself || (row && mark && mark->isVisible()))
             scrollIntoView(now);
     });
     // Rows scrolled under a resting pointer are told whether they are under it.
@@ -248,13 +257,16 @@ void DUpdateFirmwareDia::fitToRows()
             columnWidths[i] = qMax(columnWidths.at(i), needed.at(i));
     }
     const QMargins list = ui->verticalLayout_17->contentsMargins();
-    const int listChrome = list.left() + list.right() + 2;  // 2: the dialog's border
+    const int listChrome = 2 * kListMargin + 2;  // 2: the dialog's border
     const int scrollBar = ui->scrollArea_2->verticalScrollBar()->sizeHint().width();
     const QScreen *shownOn = parentWidget() ? parentWidget()->screen() : screen();
     const QSize room
         = shownOn ? shownOn->availableGeometry().size() - QSize(20, 20) : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    // Only a list that scrolls has a scroll bar: one that comes and goes while a row
-    // grows would take width from the rows and make them taller still.
+    // Only a list that scrolls has a scroll bar, but the list keeps its width whether
+    // it scrolls or not: a bar that came with a fifth keyboard, or as a row grew, took
+    // width from the rows (making them taller still), widened the dialog and moved
+    // every Update sideways. While the list does not scroll, the bar's width is room
+    // beside the rows.
     bool scrolls = m_rows.size() > kVisibleRows;
     const auto widestRow = [this, &columnWidths](bool stacked) {
         int widest = 0;
@@ -282,13 +294,13 @@ void DUpdateFirmwareDia::fitToRows()
     }
     if (stacked)
         scrolls = true;
-    int width = qMax(kMinWidth, rowsWidth + listChrome + (scrolls ? scrollBar : 0));
+    int width = qMax(kMinWidth, rowsWidth + listChrome + scrollBar);
     // Rows wider than the screen scroll sideways rather than lose their Update button.
     const bool narrow = width > room.width();
     width = qMin(width, room.width());
     ui->scrollArea_2->setHorizontalScrollBarPolicy(narrow ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     const int sideBar = narrow ? ui->scrollArea_2->horizontalScrollBar()->sizeHint().height() : 0;
-    const int rowWidth = qMax(rowsWidth, width - listChrome - (scrolls ? scrollBar : 0));
+    const int rowWidth = qMax(rowsWidth, width - listChrome - scrollBar);
     int rowsHeight = 0;
     for (int i = 0; i < m_rows.size() && i < kVisibleRows; ++i)
         rowsHeight += rowHeight(m_rows.at(i), rowWidth);
@@ -307,10 +319,14 @@ void DUpdateFirmwareDia::fitToRows()
     }
     ui->scrollArea_2->setFixedHeight(listHeight);
     // The room is as high as the results and refusals an Update can bring need in this
-    // language, at this width, before the first of them comes.
+    // language, at this width, before the first of them comes: a keyboard gone (with one
+    // in update mode meanwhile), keyboards in update mode in the way.
     int noticeRoom = m_noticeRoom->minimumHeight();
-    for (const QString &text : {QObject::tr("Update successful"), QObject::tr("Update failed"),
-                                FirmwareUpdate::keyboardGoneText(), FirmwareUpdate::otherKeyboardInUpdateModeText()})
+    const QString gone = FirmwareUpdate::keyboardGoneText();
+    const QString other = FirmwareUpdate::otherKeyboardInUpdateModeText();
+    for (const QString &text :
+         {QObject::tr("Update successful"), QObject::tr("Update failed"), gone, other, gone + QLatin1Char('\n') + other,
+          FirmwareUpdate::unknownBootloaderText(), FirmwareUpdate::severalChipKeyboardsText()})
         noticeRoom = qMax(noticeRoom, m_notice->failureBoxHeight(text, width));
     if (noticeRoom != m_noticeRoom->minimumHeight())
         m_noticeRoom->setFixedHeight(noticeRoom);
@@ -320,13 +336,18 @@ void DUpdateFirmwareDia::fitToRows()
         listHeight = qMax(kRowHeight, listHeight - (height - roomHeight));
         ui->scrollArea_2->setFixedHeight(listHeight);
         height = qMin(measuredHeight(), room.height());
-        if (!scrolls)
-            width = qMin(width + scrollBar, room.width());
         scrolls = true;
     }
     // A list that may scroll keeps its bar's place: a bar that came when the band took
     // height from the list would narrow the rows, and they would move.
     ui->scrollArea_2->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    // Without the bar, its width lies beside the rows where the bar would be.
+    const int barRoom = scrolls ? 0 : scrollBar;
+    const bool barLeft = ui->scrollArea_2->isRightToLeft();
+    const QMargins listMargins(kListMargin + (barLeft ? barRoom : 0), list.top(), kListMargin + (barLeft ? 0 : barRoom),
+                               list.bottom());
+    if (ui->verticalLayout_17->contentsMargins() != listMargins)
+        ui->verticalLayout_17->setContentsMargins(listMargins);
     if (isVisible()) {
         // Open, the dialog never shrinks: a smaller dialog would take its rows and
         // buttons from under the pointer (its warning line up, or, at the screen's
@@ -545,6 +566,11 @@ void DUpdateFirmwareDia::followUpdateMode()
     // The row whose keyboard updates takes no press meanwhile either.
     const bool held = othersHeld();
     const bool running = m_activeRow && (m_activeRow->isBusy() || m_activeRow->isAwaitingReturn());
+    // A refusal for a keyboard in update mode goes with the last one there.
+    if (!m_keyboardsInUpdateMode()) {
+        for (UpdateFirmwareInfoItem *row : qAsConst(m_rows))
+            row->dropRefusal();
+    }
     for (UpdateFirmwareInfoItem *row : qAsConst(m_rows)) {
         const bool mayPress = row == m_activeRow || !held || (!running && row->isWaitingInUpdateMode());
         row->setUpdateButtonEnabled(mayPress && !row->isBusy());
@@ -753,9 +779,15 @@ void DUpdateFirmwareDia::undoRefusedStart()
     followUpdateMode();
 }
 
-void DUpdateFirmwareDia::refusedForUpdateMode(const QString &reason)
+void DUpdateFirmwareDia::refusedForUpdateMode(const QString &reason, const QString &rowText)
 {
+    const QPointer<UpdateFirmwareInfoItem> pressed
+        = m_activeRow && m_activeRow->isBusy() ? m_activeRow : QPointer<UpdateFirmwareInfoItem>();
     undoRefusedStart();
+    // The click is answered where it was made: the band speaks of the keyboards that
+    // wait, which may be told there since before the click.
+    if (pressed && !rowText.isEmpty())
+        pressed->showRefused(rowText);
     showUpdateModeReason(reason);
 }
 

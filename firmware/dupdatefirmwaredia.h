@@ -67,8 +67,10 @@ public:
     // empty: nothing holds.
     void showUpdateModeReason(const QString &reason);
     // GUI thread: Update was refused for such a reason before anything was tried: the
-    // row is left as it was before it was pressed, and the reason is told as above.
-    void refusedForUpdateMode(const QString &reason);
+    // row is left as it was before it was pressed, and the reason is told as above;
+    // rowText, when given, is what the pressed row says of it, until it is pressed
+    // again or no keyboard waits in update mode.
+    void refusedForUpdateMode(const QString &reason, const QString &rowText = QString());
     // GUI thread: Update was refused for another reason before anything was tried: the
     // row is left as it was, and the reason (what the user can do) stays until read.
     // untilBack: the reason is that its keyboard is not there, and it goes once that

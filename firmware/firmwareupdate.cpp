@@ -232,6 +232,12 @@ QString FirmwareUpdate::chipKeyboardNotBackText(const QString &keyboard)
         .arg(keyboard);
 }
 
+QString FirmwareUpdate::chipKeyboardsMixableText(const QString &model)
+{
+    //: The line under the Update button of the keyboard whose update did not start. %1 is the keyboard's model.
+    return QObject::tr("Not started: another %1 in update mode could take the image. Unplug it first.").arg(model);
+}
+
 QString FirmwareUpdate::keyboardGoneText()
 {
     return QObject::tr("The keyboard is not connected, so nothing was sent to it. Connect it again, then press "
@@ -286,6 +292,7 @@ FirmwareUpdate::Start FirmwareUpdate::start(const hidStructInfoAll &device, cons
 {
     if (reason)
         reason->clear();
+    m_refusedRowText.clear();
     // One update at a time (one may still flash for a dialog closed earlier).
     if (m_stage != Stage::Idle)
         return Start::Busy;
@@ -328,6 +335,9 @@ FirmwareUpdate::Start FirmwareUpdate::start(const hidStructInfoAll &device, cons
         if (waiting.size() > 1 || (present && !waiting.isEmpty())) {
             if (reason)
                 *reason = waiting.size() > 1 ? severalChipKeyboardsText() : inTheWayText(waiting);
+            // The reason speaks of the keyboards that wait; the row pressed says why
+            // its own keyboard was not sent, and what to do.
+            m_refusedRowText = chipKeyboardsMixableText(model);
             return Start::Refused;
         }
         if (!present && !waiting.isEmpty()) {

@@ -121,6 +121,9 @@ public:
 
     bool isRunning() const { return m_stage != Stage::Idle; }
     bool isAttemptRunning() const { return m_attemptRunning.loadAcquire() != 0; }
+    // The words for the row whose Update the last start refused (empty: the reason
+    // above the rows says it all).
+    QString refusedRowText() const { return m_refusedRowText; }
     QString keyboardPath() const { return m_keyboardPath; }
     QString modelName() const { return m_modelName; }
     int connection() const { return m_connection; }
@@ -174,6 +177,9 @@ public:
     static QString recordNotWrittenText(const QString &failure);
     static QString severalChipKeyboardsText();
     static QString chipKeyboardNotBackText(const QString &keyboard);
+    // What the row whose Update was refused says when another keyboard of this chip
+    // model (%1) waits in the chip's update mode: the library could write either.
+    static QString chipKeyboardsMixableText(const QString &model);
     static QString keyboardGoneText();
 
 Q_SIGNALS:
@@ -296,4 +302,5 @@ private:
     // The bootloader the user allowed to be written though it cannot say its model.
     QString m_modelConfirmedFor;
     bool m_asking = false;
+    QString m_refusedRowText;
 };

@@ -4,10 +4,13 @@
 #include "appcore/ddatamanager.h"
 #include "devicelink/ddevicekeyboardlink.h"
 #include "devicelink/hidreport.h"
+#include "firmware/firmwareimagecheck.h"
+#include "firmware/firmwareupdate.h"
 #include "platform/udevrule.h"
 #include "sdk/deviceport.h"
 #include "ui_updatefirmwareinfoitem.h"
 #include "widgets/arrowwidget.h"
+#include "widgets/focusring.h"
 #include "widgets/readablecolour.h"
 #include "widgets/textfit.h"
 
@@ -124,8 +127,12 @@ UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent) : QWidget(parent
     // Names and versions come from the keyboard or its bootloader, reasons may name a
     // model: every text of the row is shown as it is, never as markup.
     TextFit::showPlainly(this);
+    // The row takes the focus from its Update when that greys (keepFocusOffUpdate): it
+    // is marked as any focused control is, and read by its keyboard and state.
+    FocusRing::attach(this, 1);
     applyTheme();
     fitColumns();
+    tellState();
 }
 
 UpdateFirmwareInfoItem::~UpdateFirmwareInfoItem()
@@ -184,6 +191,7 @@ void UpdateFirmwareInfoItem::setDeviceInfo(hidStructInfoAll info, DDeviceKeyboar
     ui->label_OldVer->setText(recordText(info.firmwareVersion));
     ui->label_NewVer->setText(m_newVersion);
     fitColumns();
+    tellState();
 }
 
 void UpdateFirmwareInfoItem::fitColumns()
@@ -214,8 +222,11 @@ void UpdateFirmwareInfoItem::fitColumns()
     // Its states fit in one line each, up to a width that still leaves room for the
     // other columns on a small screen; a longer one takes two.
     constexpr int kMaxStateWidth = 200;
-    const QStringList states
+    QStringList states
         = {failedText(), reconnectText(), waitingText(), waitingForKeyboardText(), ui->label_SuccessfulTip->text()};
+    // A chip keyboard's Update may be refused at its row, with the reason and what to do.
+    if (FirmwareImageCheck::imageKindOf(m_hidName) == FirmwareImageCheck::ImageKind::ChipVendor)
+        states << FirmwareUpdate::chipKeyboardsMixableText(m_hidName);
     const QFontMetrics metrics = m_stateLabel->fontMetrics();
     for (const QString &text : states)
         right = qMax(right, qMin(kMaxStateWidth, metrics.horizontalAdvance(text) + 4));
@@ -358,6 +369,29 @@ void UpdateFirmwareInfoItem::setUpdateEnabled(bool enabled)
     ui->pushButton_Update->setEnabled(enabled);
 }
 
+void UpdateFirmwareInfoItem::tellState()
+{
+    // A screen reader reads the row (which holds the focus while its Update is greyed)
+    // by what it shows: its keyboard, then its state, the result or how far it is
+    // written and the line under its Update; its versions are the description. Told
+    // anew at every change, so that a reader on the row hears the change.
+    QStringList state;
+    if (ui->stackedWidget->currentWidget() == ui->page_2)
+        state << ui->label_SuccessfulTip->text();
+    else if (ui->progressBar->value() > 0 || (m_busy && stateText().isEmpty()))
+        state << TextFit::fullText(ui->label_3) + QLatin1Char(' ') + ui->label_ProgressNum->text();
+    if (!stateText().isEmpty())
+        state << stateText();
+    state.prepend(TextFit::fullText(ui->label_HidLikeName));
+    const QString name = state.join(QStringLiteral(", "));
+    if (accessibleName() != name)
+        setAccessibleName(name);
+    const QString versions = ui->label_2->text() + QLatin1Char(' ') + ui->label_OldVer->text() + QStringLiteral(", ")
+        + TextFit::fullText(ui->label_5) + QLatin1Char(' ') + ui->label_NewVer->text();
+    if (accessibleDescription() != versions)
+        setAccessibleDescription(versions);
+}
+
 DDeviceKeyboardLink *UpdateFirmwareInfoItem::getDeviceLink() const
 {
     return m_link;
@@ -384,6 +418,7 @@ void UpdateFirmwareInfoItem::setProgress(int percent)
     ui->progressBar->setValue(percent);
     ui->progressBar->update();
     ui->label_ProgressNum->setText(QString::number(percent) + QLatin1Char('%'));
+    tellState();
 }
 
 void UpdateFirmwareInfoItem::showUpdateRunning(int percent)
@@ -395,6 +430,7 @@ void UpdateFirmwareInfoItem::showUpdateRunning(int percent)
     setProgress(percent);
     m_stateLabel->clear();
     m_stateLabel->hide();
+    tellState();
 }
 
 void UpdateFirmwareInfoItem::showWaitingForKeyboard()
@@ -406,6 +442,7 @@ void UpdateFirmwareInfoItem::showWaitingForKeyboard()
         return;
     m_stateLabel->setText(waitingForKeyboardText());
     m_stateLabel->show();
+    tellState();
 }
 
 void UpdateFirmwareInfoItem::showFlashing(int percent)
@@ -416,6 +453,7 @@ void UpdateFirmwareInfoItem::showFlashing(int percent)
         m_stateLabel->clear();
         m_stateLabel->hide();
     }
+    tellState();
 }
 
 void UpdateFirmwareInfoItem::showUpdateSucceeded()
@@ -428,6 +466,7 @@ void UpdateFirmwareInfoItem::showUpdateSucceeded()
     m_awaitingReturn = false;
     m_failed = false;
     m_waiting = false;
+    tellState();
 }
 
 void UpdateFirmwareInfoItem::showUpdateWritten()
@@ -444,6 +483,7 @@ void UpdateFirmwareInfoItem::showUpdateWritten()
     // and the update that succeeded would read as a failure.
     m_awaitingReturn = true;
     setUpdateEnabled(false);
+    tellState();
 }
 
 void UpdateFirmwareInfoItem::showUpdateFailed()
@@ -462,6 +502,7 @@ void UpdateFirmwareInfoItem::showUpdateFailed(const QString &reason)
     m_awaitingReturn = false;
     m_failed = true;
     m_waiting = false;
+    tellState();
 }
 
 void UpdateFirmwareInfoItem::showWaitingInUpdateMode(bool canFinish)
@@ -491,6 +532,7 @@ void UpdateFirmwareInfoItem::showKeyboardReturned(const QString &version, const 
         m_offered = false;
         setUpdateEnabled(false);
     }
+    tellState();
 }
 
 void UpdateFirmwareInfoItem::showKeyboardNotReturned()
@@ -498,6 +540,7 @@ void UpdateFirmwareInfoItem::showKeyboardNotReturned()
     m_awaitingReturn = false;
     m_stateLabel->setText(reconnectText());
     m_stateLabel->show();
+    tellState();
 }
 
 void UpdateFirmwareInfoItem::showKeyboardGone()
@@ -530,6 +573,13 @@ void UpdateFirmwareInfoItem::showKeyboardBack(const hidStructInfoAll &info, DDev
     ui->label_OldVer->setText(recordText(info.firmwareVersion));
     m_stateLabel->clear();
     m_stateLabel->hide();
+    // A refusal for another keyboard in update mode holds while that one waits there
+    // (dropRefusal), whatever this keyboard does meanwhile.
+    m_underRefusal.clear();
+    if (!m_refusal.isEmpty()) {
+        m_stateLabel->setText(m_refusal);
+        m_stateLabel->show();
+    }
     if (offerKnown && m_offered) {
         // What the row showed of an earlier update is over: this keyboard can be
         // updated (again) from the start.
@@ -539,6 +589,7 @@ void UpdateFirmwareInfoItem::showKeyboardBack(const hidStructInfoAll &info, DDev
         setProgress(0);
     }
     fitColumns();
+    tellState();
 }
 
 void UpdateFirmwareInfoItem::showNotStarted()
@@ -549,6 +600,30 @@ void UpdateFirmwareInfoItem::showNotStarted()
     setProgress(m_beforeStart.percent);
     m_stateLabel->setText(m_beforeStart.state);
     m_stateLabel->setVisible(!m_beforeStart.state.isEmpty());
+    tellState();
+}
+
+void UpdateFirmwareInfoItem::showRefused(const QString &text)
+{
+    if (m_refusal.isEmpty() || stateText() != m_refusal)
+        m_underRefusal = stateText();
+    m_refusal = text;
+    m_stateLabel->setText(text);
+    m_stateLabel->show();
+    tellState();
+}
+
+void UpdateFirmwareInfoItem::dropRefusal()
+{
+    if (m_refusal.isEmpty())
+        return;
+    if (stateText() == m_refusal) {
+        m_stateLabel->setText(m_underRefusal);
+        m_stateLabel->setVisible(!m_underRefusal.isEmpty());
+    }
+    m_refusal.clear();
+    m_underRefusal.clear();
+    tellState();
 }
 
 QString UpdateFirmwareInfoItem::currentVersion() const
@@ -572,7 +647,11 @@ void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
         Q_EMIT sigRefused(openDeniedText());
         return;
     }
-    m_beforeStart = {m_failed, m_waiting, ui->progressBar->value(), stateText()};
+    // A refusal shown before is answered by this press: what it covered is the state.
+    const bool refusalShown = !m_refusal.isEmpty() && stateText() == m_refusal;
+    m_beforeStart = {m_failed, m_waiting, ui->progressBar->value(), refusalShown ? m_underRefusal : stateText()};
+    m_refusal.clear();
+    m_underRefusal.clear();
     m_busy = true;
     m_failed = false;
     m_waiting = false;

@@ -78,6 +78,11 @@ public:
     // Update was refused before anything was tried: the row is as it was before it
     // was pressed (a refusal is no failed update).
     void showNotStarted();
+    // Update was refused because another keyboard in update mode could be written
+    // instead: the row is as before, and says so under its Update until it is pressed
+    // again or that no longer holds (dropRefusal).
+    void showRefused(const QString &text);
+    void dropRefusal();
     // The last update of this row failed; its keyboard may wait in its update mode.
     bool hasFailed() const { return m_failed; }
     QString currentVersion() const;
@@ -117,6 +122,8 @@ private:
     void fitColumns();
     void setUpdateEnabled(bool enabled);
     void keepFocusOffUpdate();
+    // The row's accessible name and description follow what it shows.
+    void tellState();
     // The row's one height for every state it can show.
     void fitHeight();
     int rightColumnHeight() const;
@@ -152,6 +159,9 @@ private:
         QString state;
     } m_beforeStart;
     QLabel *m_stateLabel = nullptr;
+    // The refusal the row shows (empty: none), and the state it covers.
+    QString m_refusal;
+    QString m_underRefusal;
     // The name and version over the progress and new version, when stacked.
     QVBoxLayout *m_infoColumn = nullptr;
     bool m_stacked = false;

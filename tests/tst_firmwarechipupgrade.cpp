@@ -216,6 +216,8 @@ private Q_SLOTS:
     void keyboardGoneAtTheClickIsRefused_data();
     void keyboardGoneAtTheClickIsRefused();
     void lateUpdateModeIsWaitedFor();
+    void anotherChipKeyboardAtTheClick_data();
+    void anotherChipKeyboardAtTheClick();
 
 private:
     Stub m_stub;
@@ -855,8 +857,9 @@ void TestFirmwareChipUpgrade::checkFromOpenSettingsFollowsUpdateMode()
 // A QB84 in the chip's update mode that no update left there refuses Update on
 // another QB84; once it was unplugged the refusal still stood 1, 3 and 10 s later. It
 // goes with that keyboard. The refusal said "Update failed" on a row nothing was tried
-// on, and advised finishing a keyboard that cannot be finished: the row stays as it
-// was, and the band keeps the reason that fits the keyboard that waits.
+// on, and advised finishing a keyboard that cannot be finished: the row keeps its state
+// and says why nothing started, and the band keeps the reason that fits the keyboard
+// that waits.
 void TestFirmwareChipUpgrade::refusalGoesWithTheKeyboardInUpdateMode()
 {
     ChipFixture f;
@@ -876,7 +879,8 @@ void TestFirmwareChipUpgrade::refusalGoesWithTheKeyboardInUpdateMode()
     QVERIFY(!f.window->isUpgradeRunning());
     QCOMPARE(band->text(), FirmwareUpdate::unknownBootloaderText());
     QVERIFY(band->isVisible());
-    QCOMPARE(f.row()->stateText(), QString());
+    // The pressed row answers the click with why nothing started and what to do.
+    QCOMPARE(f.row()->stateText(), FirmwareUpdate::chipKeyboardsMixableText(QStringLiteral("QB84")));
     QVERIFY(!f.row()->hasFailed() && !f.row()->isBusy());
     QCOMPARE(f.row()->currentVersion(), version);
     QCOMPARE(shownPage(f.row()), QStringLiteral("page_1"));
@@ -886,6 +890,7 @@ void TestFirmwareChipUpgrade::refusalGoesWithTheKeyboardInUpdateMode()
     f.cycle.bootloader()->stop();
     QTRY_VERIFY_WITH_TIMEOUT(!band->isVisible(), 5000);
     QTRY_VERIFY(canUpdate(f.row()));
+    QCOMPARE(f.row()->stateText(), QString());
 }
 
 void TestFirmwareChipUpgrade::keyboardGoneAtTheClickIsRefused_data()
@@ -958,6 +963,88 @@ void TestFirmwareChipUpgrade::lateUpdateModeIsWaitedFor()
     QCOMPARE(m_stub.get("upgrades"), 1);
     QVERIFY2(!states.contains(QStringLiteral("Update failed")), qPrintable(states.join(" / ")));
     QTRY_COMPARE_WITH_TIMEOUT(f.row()->currentVersion(), QStringLiteral("V1.1"), 30000);
+}
+
+// Update on a QB84 while another QB84 is or was in the chip's update mode answered
+// nothing: no update mode, no word at the clicked row, a notice that spoke only of the
+// other keyboard. Where the vendor's library could write either of the two, the
+// clicked row says that nothing was started, why, and what to do; where nothing can
+// be mixed up (the other's cut update has its keyboard away, not in update mode), it
+// updates.
+void TestFirmwareChipUpgrade::anotherChipKeyboardAtTheClick_data()
+{
+    QTest::addColumn<bool>("otherRecorded");
+    QTest::addColumn<bool>("otherWaits");
+    QTest::newRow("another QB84 in update mode, from outside") << false << true;
+    QTest::newRow("a cut update's QB84 in update mode") << true << true;
+    QTest::newRow("a cut update's QB84 away") << true << false;
+}
+
+void TestFirmwareChipUpgrade::anotherChipKeyboardAtTheClick()
+{
+    QFETCH(bool, otherRecorded);
+    QFETCH(bool, otherWaits);
+    ChipFixture f;
+    EmuDevice receiver {f.emu.path(), EmuModels::find(QStringLiteral("QB84")), QStringLiteral("d"), true};
+    EmuFirmwareCycle receiverCycle {&receiver};
+    QVERIFY(EmuFirmwareImages::write(f.emu.path(), f.keyboard));
+    QVERIFY(EmuFirmwareImages::write(f.emu.path(), receiver));
+    QVERIFY(receiver.start());
+    QVERIFY(f.start(true, 2));
+    QVERIFY(f.window->checkUpgradeableDevices(true));
+    QTRY_COMPARE(f.dialog()->rows().size(), 2);
+    UpdateFirmwareInfoItem *cable = rowOf(f.dialog(), 0);
+    UpdateFirmwareInfoItem *clicked = rowOf(f.dialog(), 1);
+    QTRY_VERIFY(cable->getDeviceLink() && clicked->getDeviceLink());
+    if (otherRecorded) {
+        // The cable QB84's update is cut: unplugged in its update mode while written.
+        m_stub.set("hold", 1);
+        QSignalSpy switched(&f.cycle, &EmuFirmwareCycle::sigEnteredBootloader);
+        cable->findChild<QPushButton *>("pushButton_Update")->click();
+        QVERIFY(switched.wait(30000));
+        QVERIFY(f.scanNow());
+        QTRY_COMPARE(m_stub.get("flashing"), 1);
+        f.cycle.bootloader()->stop();
+        QTRY_COMPARE(FirmwareUpdate::chipModePaths().size(), 0);
+        m_stub.set("hold", 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!cable->isBusy(), 30000);
+        QVERIFY(!f.window->isUpgradeRunning());
+        QCOMPARE(f.records().size(), 1);
+        if (otherWaits)
+            QVERIFY(f.cycle.bootloader()->start());
+    } else {
+        QVERIFY(f.cycle.startInBootloader());
+    }
+    if (otherWaits)
+        QTRY_COMPARE(FirmwareUpdate::chipModePaths().size(), 1);
+    const int upgradesBefore = m_stub.get("upgrades");
+    auto *update = clicked->findChild<QPushButton *>("pushButton_Update");
+    QTRY_VERIFY(update->isEnabled());
+    QSignalSpy switched(&receiverCycle, &EmuFirmwareCycle::sigEnteredBootloader);
+    update->click();
+    if (otherWaits) {
+        const QString refused = FirmwareUpdate::chipKeyboardsMixableText(QStringLiteral("QB84"));
+        QVERIFY(!f.window->isUpgradeRunning());
+        QCOMPARE(clicked->stateText(), refused);
+        QVERIFY2(clicked->accessibleName().endsWith(refused), qPrintable(clicked->accessibleName()));
+        QVERIFY(!clicked->isBusy());
+        QTest::qWait(300);
+        QCOMPARE(clicked->stateText(), refused);
+        QCOMPARE(receiver.keyboard()->receivedCount(uint8_t(HidCmd::IntoFirmware)), 0);
+        QCOMPARE(m_stub.get("upgrades"), upgradesBefore);
+        saveShot(f.dialog(), "firmware_chip_refused_at_the_row.png");
+        // Once the other one is unplugged nothing can be mixed up: the row's refusal
+        // goes, and its Update updates.
+        f.cycle.bootloader()->stop();
+        QTRY_COMPARE_WITH_TIMEOUT(clicked->stateText(), QString(), 5000);
+        QTRY_VERIFY(canUpdate(clicked));
+        update->click();
+    }
+    QVERIFY(switched.wait(30000));
+    QVERIFY(f.scanNow());
+    QTRY_VERIFY_WITH_TIMEOUT(!clicked->isBusy(), 30000);
+    QCOMPARE(m_stub.get("upgrades"), upgradesBefore + 1);
+    QTRY_COMPARE_WITH_TIMEOUT(clicked->currentVersion(), QStringLiteral("V1.1"), 30000);
 }
 
 TAVRIX_TEST_MAIN(TestFirmwareChipUpgrade)

@@ -15,7 +15,7 @@ if(TAVRIX_XVFB_RUN AND TARGET tst_firmwaredialoglook)
   add_test(NAME tst_firmwaredialoglook_xvfb1024
     COMMAND ${TAVRIX_XVFB_RUN} -a -s "-screen 0 1024x768x24 -noreset" $<TARGET_FILE:tst_firmwaredialoglook>
       reasonsToldOnceOnScreen focusedControlIsScrolledIntoView rowsStayUnderThePointerWhileTheBandChanges
-      keysBringEveryRowIntoViewWhenNoUpdateCan nothingMovesThroughEveryRowState)
+      keysBringEveryRowIntoViewWhenNoUpdateCan nothingMovesThroughEveryRowState sizeHoldsForAFirstRefusalAndANewRow)
   set_tests_properties(tst_firmwaredialoglook_xvfb1024 PROPERTIES
     TIMEOUT 300
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;TAVRIX_SOURCE_DIR=${CMAKE_SOURCE_DIR};TAVRIX_BIN_DIR=${TAVRIX_OUTPUT_DIR};TAVRIX_TEST_TMPFS=${TAVRIX_TEST_TMPFS}")
@@ -27,7 +27,8 @@ if(TAVRIX_XVFB_RUN AND TARGET tst_firmwaredialoglook)
     COMMAND ${TAVRIX_XVFB_RUN} -a -s "-screen 0 800x600x24 -noreset" $<TARGET_FILE:tst_firmwaredialoglook>
       columnsShowTheirTextsWhole heightFollowsTheRows reasonsToldOnceOnScreen focusedControlIsScrolledIntoView
       rowsStayUnderThePointerWhileTheBandChanges hoverGoesWithRowsScrolledAway keysBringEveryRowIntoViewWhenNoUpdateCan
-      restsWhenNothingChanges nothingMovesThroughEveryRowState)
+      restsWhenNothingChanges nothingMovesThroughEveryRowState focusIsSeenAndReadThroughEveryRowState
+      sizeHoldsForAFirstRefusalAndANewRow)
   set_tests_properties(tst_firmwaredialoglook_xvfb800 PROPERTIES
     TIMEOUT 300
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;TAVRIX_SOURCE_DIR=${CMAKE_SOURCE_DIR};TAVRIX_BIN_DIR=${TAVRIX_OUTPUT_DIR};TAVRIX_TEST_TMPFS=${TAVRIX_TEST_TMPFS}")
@@ -36,7 +37,7 @@ endif()
 if(TAVRIX_XVFB_RUN AND TARGET tst_firmwaredialoglook)
   add_test(NAME tst_firmwaredialoglook_xvfb1600
     COMMAND ${TAVRIX_XVFB_RUN} -a -s "-screen 0 1600x1000x24 -noreset" $<TARGET_FILE:tst_firmwaredialoglook>
-      nothingMovesThroughEveryRowState rowsStayUnderThePointerWhileTheBandChanges)
+      nothingMovesThroughEveryRowState rowsStayUnderThePointerWhileTheBandChanges sizeHoldsForAFirstRefusalAndANewRow)
   set_tests_properties(tst_firmwaredialoglook_xvfb1600 PROPERTIES
     TIMEOUT 300
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;TAVRIX_SOURCE_DIR=${CMAKE_SOURCE_DIR};TAVRIX_BIN_DIR=${TAVRIX_OUTPUT_DIR};TAVRIX_TEST_TMPFS=${TAVRIX_TEST_TMPFS}")

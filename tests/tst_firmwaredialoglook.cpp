@@ -9,6 +9,7 @@
 #include "support/testmain.h"
 #include "widgets/accessiblecontrols.h"
 #include "widgets/cbnotice.h"
+#include "widgets/focusring.h"
 #include "widgets/readablecolour.h"
 #include "widgets/textfit.h"
 #include "widgets/textmovewidget.h"
@@ -136,6 +137,10 @@ private Q_SLOTS:
     void nothingMovesThroughEveryRowState_data();
     void nothingMovesThroughEveryRowState();
     void listReadsAsAListAndEndReachesItsEnd();
+    void focusIsSeenAndReadThroughEveryRowState_data();
+    void focusIsSeenAndReadThroughEveryRowState();
+    void sizeHoldsForAFirstRefusalAndANewRow_data();
+    void sizeHoldsForAFirstRefusalAndANewRow();
     void cleanupTestCase();
 
 private:
@@ -844,14 +849,17 @@ void TestFirmwareDialogLook::restsWhenNothingChanges()
         dialog->showUpdateModeReason(FirmwareUpdate::unknownBootloaderText());
     auto *notice = dialog->findChild<CbNotice *>();
     QTRY_COMPARE(notice->isVisible(), band);
-    // The warning line is a marquee: it moves its text every 20 ms for as long as the
-    // dialog is open, which is the one motion meant to go on. Held still here, so that
-    // rounds of the event loop slowed past its interval (a busy machine, the
-    // sanitizers) count only what nothing asked for.
+    // The warning line is a marquee, which moved its text every 20 ms for as long as
+    // the dialog was open: a text it holds whole now stands still. One too wide for it
+    // still moves, and is held still here, so that rounds of the event loop slowed past
+    // its interval (a busy machine, the sanitizers) count only what nothing asked for.
     auto *warning = dialog->findChild<TextMoveWidget *>();
     QVERIFY(warning);
-    for (QTimer *timer : warning->findChildren<QTimer *>())
+    const bool whole = warning->findChild<QLabel *>()->width() <= warning->width();
+    for (QTimer *timer : warning->findChildren<QTimer *>()) {
+        QVERIFY(!whole || !timer->isActive());
         timer->stop();
+    }
 
     // Layout requests and paints of the dialog and everything in it, by widget, over
     // rounds of the event loop that hand out every event posted in the round before.
@@ -1073,6 +1081,180 @@ void TestFirmwareDialogLook::listReadsAsAListAndEndReachesItsEnd()
     QCOMPARE(bar->value(), bar->maximum());
     QTest::keyClick(area, Qt::Key_Home);
     QCOMPARE(bar->value(), 0);
+}
+
+void TestFirmwareDialogLook::focusIsSeenAndReadThroughEveryRowState_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << int(QtLinguist::English);
+    QTest::newRow("German") << int(QtLinguist::German);
+    QTest::newRow("Russian") << int(QtLinguist::Russian);
+    QTest::newRow("Japanese") << int(QtLinguist::Japanese);
+}
+
+// By keys alone, once a row's Update greyed the focus stayed on the row, but nothing
+// on screen marked it and a screen reader read an unnamed panel. Through every state
+// of the row the control that holds the focus is marked, the mark is in view, and the
+// row is read by its keyboard and the words it shows.
+void TestFirmwareDialogLook::focusIsSeenAndReadThroughEveryRowState()
+{
+    QFETCH(int, language);
+    QVERIFY(m_linguist.loadLanguage(language));
+    DDataManager::getInstance()->setTheme(0);
+    FocusRing::installEverywhere();
+    std::unique_ptr<DUpdateFirmwareDia> dialog = centredDialog(4);
+    QVERIFY(dialog);
+    dialog->activateWindow();
+    QTRY_VERIFY(dialog->isActiveWindow());
+    auto *area = dialog->findChild<QScrollArea *>("scrollArea_2");
+    UpdateFirmwareInfoItem *row = dialog->rows().last();
+    QPushButton *update = updateButton(row);
+    bool refuse = false;
+    connect(dialog.get(), &DUpdateFirmwareDia::sigStartHidUpgrade, dialog.get(), [&dialog, &refuse] {
+        if (refuse)
+            dialog->startRefused(FirmwareUpdate::keyboardGoneText());
+    });
+    // Tab reaches the row's Update (as from the control before it), Space presses it.
+    const auto press = [&](bool refused) {
+        refuse = refused;
+        if (QApplication::focusWidget() != update) {
+            QVERIFY(update->isEnabled());
+            update->setFocus(Qt::TabFocusReason);
+        }
+        QTest::keyClick(update, Qt::Key_Space);
+    };
+    QList<hidStructInfoAll> all = devices(4);
+    const QString keyboard = row->findChild<QLabel *>(QStringLiteral("label_HidLikeName"))->text();
+    const struct
+    {
+        const char *state;
+        std::function<void()> act;
+        QString words;  // what the row says, after its keyboard
+    } steps[] = {
+        {"started", [&] { press(false); }, QObject::tr("Waiting for the keyboard…")},
+        {"progress", [&] { dialog->setUpgradeProgress(100, 40); }, QStringLiteral("40%")},
+        {"written", [&] { dialog->upgradeWritten(); }, QStringLiteral("100%")},
+        {"done", [&] { dialog->showKeyboardReturned(QStringLiteral("V1.01"), true); }, QObject::tr("Complete")},
+        {"back", [&] { dialog->followKeyboards(all, {}); }, QString()},
+        {"gone", [&] { dialog->followKeyboards(all.mid(0, 3), {}); }, QObject::tr("Reconnect the keyboard")},
+        {"back again", [&] { dialog->followKeyboards(all, {}); }, QString()},
+        {"started again", [&] { press(false); }, QObject::tr("Waiting for the keyboard…")},
+        {"failed", [&] { dialog->upgradeFailed(); }, QObject::tr("Update failed")},
+        {"refused", [&] { press(true); }, QObject::tr("Update failed")},
+    };
+    for (const auto &step : steps) {
+        step.act();
+        QCoreApplication::processEvents();
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY2(focused == row || focused == update,
+                 qPrintable(QStringLiteral("%1: %2").arg(step.state, focused ? focused->objectName() : "none")));
+        FocusRing *mark = FocusRing::of(focused);
+        QVERIFY2(mark && mark->isVisible(), step.state);
+        // The mark is in the list's view: the row that holds it is seen whole.
+        const QRect view(area->viewport()->mapToGlobal(QPoint(0, 0)), area->viewport()->size());
+        QVERIFY2(view.contains(QRect(mark->mapToGlobal(QPoint(0, 0)), mark->size())), step.state);
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(row);
+        const QString name = read->text(QAccessible::Name);
+        QVERIFY2(name.startsWith(keyboard), qPrintable(QStringLiteral("%1: %2").arg(step.state, name)));
+        QVERIFY2(name.endsWith(step.words), qPrintable(QStringLiteral("%1: %2").arg(step.state, name)));
+        QVERIFY2(step.words.isEmpty() || name.contains(row->stateText()) || row->stateText().isEmpty(),
+                 qPrintable(name));
+        QVERIFY(read->text(QAccessible::Description).contains(row->currentVersion()));
+        if (focused == row) {
+            // A reader on the row: it hears the row, not an unnamed panel.
+            QAccessibleInterface *focus = QAccessible::queryAccessibleInterface(focused);
+            QCOMPARE(focus->text(QAccessible::Name), name);
+        }
+    }
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    dialog->grab().save(QStringLiteral("%1/firmware_focus_%2x%3_%4.png")
+                            .arg(screenshotDir())
+                            .arg(screen.width())
+                            .arg(screen.height())
+                            .arg(QString::fromLatin1(QTest::currentDataTag())));
+}
+
+void TestFirmwareDialogLook::sizeHoldsForAFirstRefusalAndANewRow_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("change");
+    const struct
+    {
+        const char *tag;
+        QtLinguist::Language language;
+    } languages[] = {{"English", QtLinguist::English},
+                     {"German", QtLinguist::German},
+                     {"Russian", QtLinguist::Russian},
+                     {"Japanese", QtLinguist::Japanese},
+                     {"Arabic", QtLinguist::Arabic}};
+    const char *changes[] = {"keyboard gone", "keyboard gone, one in update mode", "unknown in update mode",
+                             "several chip keyboards", "new row"};
+    for (const auto &language : languages) {
+        for (int rows : {2, 4}) {
+            for (const char *change : changes)
+                QTest::addRow("%s, %d rows, %s", language.tag, rows, change)
+                    << int(language.language) << rows << QString::fromLatin1(change);
+        }
+    }
+}
+
+// The first refusal grew the dialog by a line (its notice's room was not sized for
+// it), and a keyboard plugged in while the dialog was open widened it and moved every
+// Update sideways. Neither changes the dialog's size or moves a row's Update.
+void TestFirmwareDialogLook::sizeHoldsForAFirstRefusalAndANewRow()
+{
+    QFETCH(int, language);
+    QFETCH(int, rows);
+    QFETCH(QString, change);
+    QVERIFY(m_linguist.loadLanguage(language));
+    DDataManager::getInstance()->setTheme(0);
+    std::unique_ptr<DUpdateFirmwareDia> dialog = centredDialog(rows);
+    QVERIFY(dialog);
+    QCoreApplication::processEvents();
+    const auto updates = [&dialog] {
+        QStringList shown;
+        for (UpdateFirmwareInfoItem *row : dialog->rows()) {
+            QPushButton *button = updateButton(row);
+            shown << placeText(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
+        }
+        return shown;
+    };
+    const QSize size = dialog->size();
+    const QStringList before = updates();
+    UpdateFirmwareInfoItem *row = dialog->rows().last();
+    connect(dialog.get(), &DUpdateFirmwareDia::sigStartHidUpgrade, dialog.get(), [&] {
+        if (change == QLatin1String("keyboard gone")) {
+            dialog->startRefused(FirmwareUpdate::keyboardGoneText());
+        } else if (change == QLatin1String("keyboard gone, one in update mode")) {
+            dialog->startRefused(FirmwareUpdate::keyboardGoneText());
+            dialog->showUpdateModeReason(FirmwareUpdate::otherKeyboardInUpdateModeText());
+        } else if (change == QLatin1String("unknown in update mode")) {
+            dialog->refusedForUpdateMode(FirmwareUpdate::unknownBootloaderText());
+        } else {
+            dialog->refusedForUpdateMode(FirmwareUpdate::severalChipKeyboardsText(),
+                                         FirmwareUpdate::chipKeyboardsMixableText(QStringLiteral("QB84")));
+        }
+    });
+    if (change == QLatin1String("new row")) {
+        QList<hidStructInfoAll> more = devices(rows + 1);
+        qstrcpy(more.last().likeName, "QB84 Wireless 84");
+        more.last().connectType = 1;
+        dialog->followKeyboards(more, {});
+        QCOMPARE(dialog->rows().size(), rows + 1);
+    } else {
+        updateButton(row)->click();
+        auto *band = dialog->findChild<CbNotice *>();
+        QTRY_VERIFY(band->isVisible());
+    }
+    QCoreApplication::processEvents();
+    // A new row may make the dialog taller, below the rows there, where fewer than a
+    // list's worth are shown; never wider.
+    if (change == QLatin1String("new row"))
+        QCOMPARE(dialog->width(), size.width());
+    else
+        QCOMPARE(dialog->size(), size);
+    QCOMPARE(updates().mid(0, rows), before);
 }
 
 void TestFirmwareDialogLook::cleanupTestCase()

@@ -2888,6 +2888,11 @@ Je-li zvolena „Kombinace kláves“, je třeba vybrat alespoň jeden modifiká
         <source>This key cannot be used in a macro: the keyboard has no code for it</source>
         <translation>Tuto klávesu nelze použít v makru: klávesnice pro ni nemá kód</translation>
     </message>
+    <message>
+        <source>Not started: another %1 in update mode could take the image. Unplug it first.</source>
+        <extracomment>The line under the Update button of the keyboard whose update did not start. %1 is the keyboard&apos;s model.</extracomment>
+        <translation>Nezahájeno: firmware by mohla dostat jiná klávesnice %1 v režimu aktualizace. Nejprve ji odpojte.</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2881,6 +2881,11 @@ Avec « Combinaison de touches », choisissez au moins une touche de modificatio
         <source>This key cannot be used in a macro: the keyboard has no code for it</source>
         <translation>Cette touche ne peut pas être utilisée dans une macro : le clavier n’a pas de code pour elle</translation>
     </message>
+    <message>
+        <source>Not started: another %1 in update mode could take the image. Unplug it first.</source>
+        <extracomment>The line under the Update button of the keyboard whose update did not start. %1 is the keyboard&apos;s model.</extracomment>
+        <translation>Non démarré&#xa0;: un autre clavier %1 en mode mise à jour pourrait recevoir le micrologiciel. Débranchez-le d&apos;abord.</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

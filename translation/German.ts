@@ -2881,6 +2881,11 @@ Bei „Tastenkombination“ müssen mindestens eine Zusatztaste und eine weitere
         <source>This key cannot be used in a macro: the keyboard has no code for it</source>
         <translation>Diese Taste kann nicht in einem Makro verwendet werden: Die Tastatur hat keinen Code für sie</translation>
     </message>
+    <message>
+        <source>Not started: another %1 in update mode could take the image. Unplug it first.</source>
+        <extracomment>The line under the Update button of the keyboard whose update did not start. %1 is the keyboard&apos;s model.</extracomment>
+        <translation>Nicht gestartet: Eine andere %1 im Aktualisierungsmodus könnte die Firmware erhalten. Erst trennen.</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2881,6 +2881,11 @@ Con &quot;Combinazione di tasti&quot; selezionata, occorre scegliere almeno un t
         <source>This key cannot be used in a macro: the keyboard has no code for it</source>
         <translation>Questo tasto non può essere usato in una macro: la tastiera non ha un codice per esso</translation>
     </message>
+    <message>
+        <source>Not started: another %1 in update mode could take the image. Unplug it first.</source>
+        <extracomment>The line under the Update button of the keyboard whose update did not start. %1 is the keyboard&apos;s model.</extracomment>
+        <translation>Non avviato: un&apos;altra tastiera %1 in modalità aggiornamento potrebbe ricevere il firmware. Scollegala prima.</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2874,6 +2874,11 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>This key cannot be used in a macro: the keyboard has no code for it</source>
         <translation>このキーはマクロに使えません：キーボードにこのキーのコードがありません</translation>
     </message>
+    <message>
+        <source>Not started: another %1 in update mode could take the image. Unplug it first.</source>
+        <extracomment>The line under the Update button of the keyboard whose update did not start. %1 is the keyboard&apos;s model.</extracomment>
+        <translation>開始していません：アップデートモードの別の %1 にファームウェアが書き込まれるおそれがあります。先にそれを取り外してください。</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

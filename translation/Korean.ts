@@ -2874,6 +2874,11 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>This key cannot be used in a macro: the keyboard has no code for it</source>
         <translation>이 키는 매크로에 사용할 수 없습니다: 키보드에 이 키의 코드가 없습니다</translation>
     </message>
+    <message>
+        <source>Not started: another %1 in update mode could take the image. Unplug it first.</source>
+        <extracomment>The line under the Update button of the keyboard whose update did not start. %1 is the keyboard&apos;s model.</extracomment>
+        <translation>시작되지 않음: 업데이트 모드인 다른 %1 키보드에 펌웨어가 기록될 수 있습니다. 먼저 그 키보드를 분리하세요.</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2888,6 +2888,11 @@ Gdy wybrano „Kombinacja klawiszy”, trzeba wybrać co najmniej jeden modyfika
         <source>This key cannot be used in a macro: the keyboard has no code for it</source>
         <translation>Tego klawisza nie można użyć w makrze: klawiatura nie ma dla niego kodu</translation>
     </message>
+    <message>
+        <source>Not started: another %1 in update mode could take the image. Unplug it first.</source>
+        <extracomment>The line under the Update button of the keyboard whose update did not start. %1 is the keyboard&apos;s model.</extracomment>
+        <translation>Nie rozpoczęto: oprogramowanie mogłoby trafić do innej klawiatury %1 w trybie aktualizacji. Najpierw ją odłącz.</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2881,6 +2881,11 @@ Com &quot;Combinação de teclas&quot; selecionada, é preciso escolher pelo men
         <source>This key cannot be used in a macro: the keyboard has no code for it</source>
         <translation>Esta tecla não pode ser usada numa macro: o teclado não tem código para ela</translation>
     </message>
+    <message>
+        <source>Not started: another %1 in update mode could take the image. Unplug it first.</source>
+        <extracomment>The line under the Update button of the keyboard whose update did not start. %1 is the keyboard&apos;s model.</extracomment>
+        <translation>Não iniciado: outro teclado %1 no modo de atualização poderia receber o firmware. Desligue-o primeiro.</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

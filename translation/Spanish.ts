@@ -2881,6 +2881,11 @@ Con &quot;Combinación de teclas&quot; seleccionada, hay que elegir al menos una
         <source>This key cannot be used in a macro: the keyboard has no code for it</source>
         <translation>Esta tecla no se puede usar en una macro: el teclado no tiene código para ella</translation>
     </message>
+    <message>
+        <source>Not started: another %1 in update mode could take the image. Unplug it first.</source>
+        <extracomment>The line under the Update button of the keyboard whose update did not start. %1 is the keyboard&apos;s model.</extracomment>
+        <translation>No iniciado: otro teclado %1 en modo de actualización podría recibir el firmware. Desconéctelo primero.</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

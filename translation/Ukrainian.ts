@@ -2888,6 +2888,11 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>This key cannot be used in a macro: the keyboard has no code for it</source>
         <translation>Цю клавішу не можна використати в макросі: клавіатура не має для неї коду</translation>
     </message>
+    <message>
+        <source>Not started: another %1 in update mode could take the image. Unplug it first.</source>
+        <extracomment>The line under the Update button of the keyboard whose update did not start. %1 is the keyboard&apos;s model.</extracomment>
+        <translation>Не розпочато: прошивка може потрапити до іншої клавіатури %1 у режимі оновлення. Спочатку від&apos;єднайте її.</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

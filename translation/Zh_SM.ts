@@ -2874,6 +2874,11 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>This key cannot be used in a macro: the keyboard has no code for it</source>
         <translation>此键无法用于宏：键盘没有它的键码</translation>
     </message>
+    <message>
+        <source>Not started: another %1 in update mode could take the image. Unplug it first.</source>
+        <extracomment>The line under the Update button of the keyboard whose update did not start. %1 is the keyboard&apos;s model.</extracomment>
+        <translation>未开始：另一个处于升级模式的 %1 键盘可能会被写入此固件。请先拔下它。</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

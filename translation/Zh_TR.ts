@@ -2874,6 +2874,11 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>This key cannot be used in a macro: the keyboard has no code for it</source>
         <translation>此按鍵無法用於巨集：鍵盤沒有它的按鍵代碼</translation>
     </message>
+    <message>
+        <source>Not started: another %1 in update mode could take the image. Unplug it first.</source>
+        <extracomment>The line under the Update button of the keyboard whose update did not start. %1 is the keyboard&apos;s model.</extracomment>
+        <translation>未開始：另一個處於升級模式的 %1 鍵盤可能會被寫入此韌體。請先拔下它。</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

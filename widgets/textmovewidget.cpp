@@ -73,6 +73,7 @@ void TextMoveWidget::setText(QString text)
     default: break;
     }
     m_label->move(m_x, m_y);
+    followFit();
 }
 
 void TextMoveWidget::setTextFont(QString textFont, int textFontSize)
@@ -82,6 +83,7 @@ void TextMoveWidget::setTextFont(QString textFont, int textFontSize)
     m_label->adjustSize();
     m_y = (height() - QFontMetrics(font()).height()) / 2;
     m_label->move(m_x, m_y);
+    followFit();
 }
 
 void TextMoveWidget::setStep(int step)
@@ -136,11 +138,31 @@ void TextMoveWidget::setMoveStyle(TextMoveWidget::MoveStyle moveStyle)
     m_moveStyle = moveStyle;
 }
 
+void TextMoveWidget::setMovesOnlyWhenCut(bool onlyWhenCut)
+{
+    m_onlyWhenCut = onlyWhenCut;
+    followFit();
+}
+
+void TextMoveWidget::followFit()
+{
+    // A text moved to and fro that could be read whole in place kept its window
+    // painting at the timer's pace for as long as it was open.
+    if (m_onlyWhenCut && m_label->width() <= width()) {
+        m_timer->stop();
+        m_x = (width() - m_label->width()) / 2;
+        m_label->move(m_x, m_y);
+    } else if (!m_timer->isActive()) {
+        m_timer->start(m_interval);
+    }
+}
+
 void TextMoveWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_y = (height() - QFontMetrics(font()).height()) / 2;
     m_label->move(m_x, m_y);
+    followFit();
 }
 
 void TextMoveWidget::setUnderline(bool on)

@@ -41,6 +41,9 @@ public Q_SLOTS:
     void setForeground(QColor foreground);
     void setBackground(QColor background);
     void setMoveStyle(TextMoveWidget::MoveStyle moveStyle);
+    // Moves a text only while it is wider than the widget; one held whole stands still
+    // in the middle, and nothing runs meanwhile.
+    void setMovesOnlyWhenCut(bool onlyWhenCut);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -50,11 +53,13 @@ protected:
 private:
     void setUnderline(bool on);
     void applyLabelSheet();
+    void followFit();
 
     QString m_text = QStringLiteral("0123456789");
     int m_step = 2;
     int m_interval = 20;
     bool m_mouseHoverStop = false;
+    bool m_onlyWhenCut = false;
     QColor m_foreground {200, 80, 0, 255};
     QColor m_background {30, 30, 30, 0};
     int m_moveStyle = MoveStyle_LeftAndRight;
