@@ -32,6 +32,7 @@
 #include "support/questionanswerer.h"
 #include "support/storefixture.h"
 #include "support/testmain.h"
+#include "support/walksample.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/dtooltipexplain.h"
 
@@ -783,7 +784,10 @@ void TestKeyAssignment::everyKeyOfEveryLayoutNamedReadably_data()
     const QMetaEnum languages = QMetaEnum::fromType<QtLinguist::Language>();
     QCOMPARE(languages.keyCount(), 15);
     QVERIFY(!DeviceCatalogue::instance().isEmpty());
+    // Under the sanitizers a sample of the languages, Arabic among them.
     for (int i = 0; i < languages.keyCount(); ++i) {
+        if (!walkTakes(i, languages.keyCount(), 3))
+            continue;
         for (const CatalogueModel &model : DeviceCatalogue::instance().models())
             QTest::addRow("%s %s", languages.key(i), qPrintable(model.modelName))
                 << languages.value(i) << model.modelName;

@@ -25,6 +25,7 @@
 #include "support/clickwhereshown.h"
 #include "support/mainwindowrig.h"
 #include "support/testmain.h"
+#include "support/walksample.h"
 
 #include "appcore/joinedscriptweight.h"
 #include "widgets/arrowwidget.h"
@@ -800,6 +801,12 @@ void TestLayoutDirection::panelsLieWholeAtEveryWidth()
     QFETCH(QString, model);
     QFETCH(QString, tab);
     QFETCH(QString, page);
+    // Under the sanitizers a sample of the languages, Arabic among them, in every tab (the
+    // rows are named in tests/tst_layoutdirection.cmake, so the others are skipped here).
+    const QMetaEnum languages = QMetaEnum::fromType<QtLinguist::Language>();
+    for (int l = 0; l < languages.keyCount(); ++l)
+        if (languages.value(l) == language && !walkTakes(l, languages.keyCount(), 3))
+            QSKIP("a sampled walk: every language is walked in the plain run");
     // Measured in the font the program lays its windows out in.
     const QFont before = QApplication::font();
     DApplication::setInterfaceFont();

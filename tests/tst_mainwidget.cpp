@@ -22,6 +22,7 @@
 #include "support/mainwindowrig.h"
 #include "support/storefixture.h"
 #include "support/testmain.h"
+#include "support/walksample.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/cbnotice.h"
 
@@ -52,6 +53,7 @@
 #include <QTemporaryDir>
 
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -533,9 +535,12 @@ void TestMainWidget::edgeFollowsThePointerFromThePress_data()
         {"top-left corner", QPoint(2, 2), QPoint(-24, -48), Qt::LeftEdge | Qt::TopEdge},
         {"bottom-right corner", QPoint(397, 297), QPoint(48, 24), Qt::RightEdge | Qt::BottomEdge},
     };
+    const QList<int> moveCounts {1, 2, 24};
+    int row = 0;
     for (const auto &edge : edges)
-        for (int moves : {1, 2, 24})
-            QTest::addRow("%s, %d moves", edge.name, moves) << edge.press << edge.way << int(edge.sides) << moves;
+        for (int moves : moveCounts)
+            if (walkTakes(row++, int(std::size(edges)) * moveCounts.size()))
+                QTest::addRow("%s, %d moves", edge.name, moves) << edge.press << edge.way << int(edge.sides) << moves;
 }
 
 // A drag on an edge moves that edge with the pointer from the press on, by every move
@@ -738,7 +743,8 @@ void TestMainWidget::edgeBandWinsOverThePicture()
 
     int overScrolled = 0;  // points over a scroll area's contents
     // Fifteen points a side, each depth of the band three times; every point of a corner.
-    const QList<QPoint> points = edgeBandPoints(start.size(), edges, 15);
+    // Under the sanitizers a sample of them.
+    const QList<QPoint> points = walkSample(edgeBandPoints(start.size(), edges, 15));
     for (const QPoint &point : points) {
         QWidget *under = w->childAt(point);
         for (QWidget *up = under; up; up = up->parentWidget())

@@ -20,6 +20,7 @@
 #include "support/mainwindowrig.h"
 #include "support/screenwalk.h"
 #include "support/testmain.h"
+#include "support/walksample.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/cbnotice.h"
 #include "widgets/focusring.h"
@@ -1536,15 +1537,11 @@ void TestThemeContrast::everyTextReadsInEveryTheme_data()
 {
     QTest::addColumn<int>("theme");
     QTest::addColumn<bool>("switched");
-#if defined(__SANITIZE_ADDRESS__)
-    // Under the sanitizers one theme as started and one switched to: the program's
-    // code the walk runs is the same in every theme, and measuring the pixels of the
-    // other eight walks (the test's own arithmetic) took most of a quarter of an hour
-    // there. Every theme is measured in the plain build.
-    constexpr int themes = 1;
-#else
-    constexpr int themes = 5;
-#endif
+    // Where walks are sampled (under the sanitizers) one theme as started and one
+    // switched to: the program's code the walk runs is the same in every theme, and
+    // measuring the pixels of the other eight walks (the test's own arithmetic) took most
+    // of a quarter of an hour there. Every theme is measured in the plain build.
+    const int themes = walksAreSampled() ? 1 : 5;
     for (int i = 0; i < themes; ++i) {
         QTest::newRow(kThemeNames[i]) << i << false;
         QTest::addRow("%s, switched to from %s", kThemeNames[i], kThemeNames[(i + 1) % 5]) << i << true;

@@ -14,6 +14,7 @@
 #include "support/mainwindowrig.h"
 #include "support/testmain.h"
 #include "support/waituntil.h"
+#include "support/walksample.h"
 #include "widgets/arrowwidget.h"
 
 #include <QAbstractScrollArea>
@@ -25,6 +26,8 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
+
+#include <iterator>
 
 namespace {
 
@@ -126,10 +129,13 @@ void TestWindowEdgeDrag::edgeFollowsThePointerFromThePress_data()
         {"right edge inwards", QPoint(498, 170), QPoint(-60, 6), Qt::RightEdge},
         {"top-left corner", QPoint(2, 2), QPoint(-36, -60), Qt::LeftEdge | Qt::TopEdge},
     };
+    const QList<int> moveCounts {0, 1, 2, 12};
+    int row = 0;
     for (const auto &edge : edges)
-        for (int moves : {0, 1, 2, 12})
-            QTest::addRow("%s, %s", edge.name, moves ? qPrintable(QString::number(moves) + " moves") : "a flick")
-                << edge.press << edge.way << int(edge.sides) << moves;
+        for (int moves : moveCounts)
+            if (walkTakes(row++, int(std::size(edges)) * moveCounts.size(), 3))  // each count of moves among them
+                QTest::addRow("%s, %s", edge.name, moves ? qPrintable(QString::number(moves) + " moves") : "a flick")
+                    << edge.press << edge.way << int(edge.sides) << moves;
 }
 
 // Press on an edge, move, release, all through the X server: after every move the

@@ -15,6 +15,12 @@
 #
 # The library is built as a shared library here, so each test executable holds
 # only its own code: the whole suite's sanitized build stays near half a GB on disk.
+#
+# The window's walks over a whole domain (every point of an edge's band, every
+# language, every state of a row) take a fixed sample in this build
+# (tests/support/walksample.h): the plain test run walks them whole, and here they
+# cost several times their time for no other fault to find. The parsers, the store,
+# the reports and the links run whole. TAVRIX_TEST_WALKS=whole walks everything.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$top"

@@ -23,6 +23,8 @@ status=0
 # test a core a machine of 2 cores stood half idle. The tests wait for conditions,
 # never for a time, so a full machine slows them without failing them. Each test's time
 # limit is its TIMEOUT in tests/, made for a hang.
-ctest -j "$((2 * $(nproc)))" --output-on-failure || status=$?
+# Every walk of a whole domain (each point of an edge's band, each language, each
+# state) is taken whole here, once; the sanitized run takes a sample of them.
+TAVRIX_TEST_WALKS=whole ctest -j "$((2 * $(nproc)))" --output-on-failure || status=$?
 echo "== tests took $((SECONDS - started)) s"
 exit "$status"

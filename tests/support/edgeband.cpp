@@ -2,6 +2,7 @@
 
 #include "keyboardview/dragshowarea.h"
 #include "support/mainwindowrig.h"
+#include "support/walksample.h"
 
 #include <QAbstractButton>
 #include <QRect>
@@ -81,6 +82,13 @@ void addEdgeBandRows(bool everyCorner)
         {"bottom-left corner", Qt::BottomEdge | Qt::LeftEdge},
         {"bottom-right corner", Qt::BottomEdge | Qt::RightEdge},
     };
+    struct Row
+    {
+        const char *name;
+        Qt::Edges sides;
+        Qt::LayoutDirection direction;
+    };
+    QList<Row> rows;
     for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft})
         for (const auto &edge : edges) {
             const bool corner
@@ -89,7 +97,10 @@ void addEdgeBandRows(bool everyCorner)
             const Qt::Edges farCorner = Qt::BottomEdge | (direction == Qt::LeftToRight ? Qt::RightEdge : Qt::LeftEdge);
             if (corner && !everyCorner && edge.sides != farCorner)
                 continue;
-            QTest::addRow("%s, %s", edge.name, direction == Qt::LeftToRight ? "left to right" : "right to left")
-                << int(edge.sides) << int(direction);
+            rows.append({edge.name, edge.sides, direction});
         }
+    // Under the sanitizers a sample of them, sides and corners each way among it.
+    for (const Row &row : walkSample(rows, 3))
+        QTest::addRow("%s, %s", row.name, row.direction == Qt::LeftToRight ? "left to right" : "right to left")
+            << int(row.sides) << int(row.direction);
 }

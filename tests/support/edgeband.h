@@ -14,7 +14,8 @@ QList<QPoint> edgeBandPoints(const QSize &size, Qt::Edges sides, int along = 33)
 
 // A test's rows: every edge and corner, left to right and right to left (columns
 // "sides", a Qt::Edges, and "direction", a Qt::LayoutDirection, both as int). Without
-// `everyCorner` only the bottom corner at the end of a line in that direction.
+// `everyCorner` only the bottom corner at the end of a line in that direction. Where
+// walks are sampled (support/walksample.h), every third of those rows and the last.
 void addEdgeBandRows(bool everyCorner = true);
 
 // The way a drag of those sides goes outwards by `by` px, and a window's geometry
