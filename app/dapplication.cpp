@@ -461,14 +461,18 @@ void DApplication::onLoginFinished(bool ok)
     fade->start(QAbstractAnimation::DeleteWhenStopped);
 
     m_mainWidget = new DMainWidget();
-    WindowActivation::activate(m_mainWidget);
-    m_mainWidget->show();
     m_activationWindow = m_mainWidget;
 
     const std::unique_ptr<QSettings> settings(SettingsFile::open(DDataManager::getInstance()->getSettingsFilePath()));
     const bool autoStart = settings->value(QStringLiteral("AutoStart/isAutoStart"), false).toBool();
-    if (autoStart && QCoreApplication::arguments().join(' ').contains(QLatin1String("AutoUp")))
+    // A log-in start is hidden from its first moment: shown and hidden after, the window
+    // flashed up on the screen, for long enough to see on a machine busy with its log-in.
+    if (autoStart && QCoreApplication::arguments().join(' ').contains(QLatin1String("AutoUp"))) {
         m_mainWidget->startHidden();
+    } else {
+        WindowActivation::activate(m_mainWidget);
+        m_mainWidget->show();
+    }
     m_mainWidget->noticeNewCrashDump(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                                      + QStringLiteral("/dump"));
 }

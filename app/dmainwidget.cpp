@@ -400,6 +400,8 @@ void DMainWidget::hideToTray()
 
 void DMainWidget::startHidden()
 {
+    // The window exists from the start, unmapped, as after a start that shows it.
+    create();
     if (TrayAvailability::isAvailable())
         hideToTray();
     else

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostInfo>
@@ -159,6 +160,23 @@ public:
         const QList<X11Window> list = windows();
         return !list.isEmpty() && list.first().viewable;
     }
+    // Whether the window is never seen mapped, not even for a moment, until it is there,
+    // started() holds and settleMs more have passed (a minute at most).
+    bool staysHidden(const std::function<bool()> &started, int settleMs = 1000) const
+    {
+        QElapsedTimer clock, settle;
+        clock.start();
+        while (clock.elapsed() < 60000) {
+            if (windowShown())
+                return false;
+            if (!settle.isValid() && hasWindow() && started())
+                settle.start();
+            if (settle.isValid() && settle.elapsed() > settleMs)
+                return true;
+            QCoreApplication::processEvents();
+        }
+        return false;
+    }
     // A minute, as the other waits for a start allow: the sanitized program on a busy
     // machine took longer than half of one.
     bool waitForWindow(int ms = 60000) const
@@ -288,9 +306,7 @@ void TestAppProcess::secondStartEndsAndRaisesFirst()
     // Started at log-on: the first instance sits hidden in the tray. Silent peers are
     // dropped only after ten minutes here, far longer than any wait below.
     App first(home, m_x.display(), {"--AutoUp"}, {{"TAVRIX_TEST_PEER_TIMEOUT_MS", "600000"}});
-    QVERIFY(first.waitForWindow());
-    QVERIFY(tray.waitForDocked(30000));  // past its start, where it chose to stay hidden
-    QVERIFY(!first.windowShown());
+    QVERIFY(first.staysHidden([&] { return tray.waitForDocked(0); }));
 
     // Peers that connect and say nothing must not hold up the running instance.
     QList<QLocalSocket *> silent;
@@ -618,12 +634,12 @@ void TestAppProcess::logOnStartStaysHiddenOnlyWithAutoStart()
                     + "/quorin-driver --AutoUp\n");
     }
     App app(home, m_x.display(), args);
-    QVERIFY(app.waitForWindow());
     if (shown) {
-        QVERIFY(waitUntil([&] { return app.windowShown(); }, 30000));
+        QVERIFY(waitUntil([&] { return app.windowShown(); }, 60000));
     } else {
-        QVERIFY(trayProcess->waitForDocked(30000));  // past its start, where it chose to stay hidden
-        QVERIFY(!app.windowShown());
+        // Hidden from its first moment: shown and hidden after, the window flashes up
+        // at log-in.
+        QVERIFY(app.staysHidden([&] { return trayProcess->waitForDocked(0); }));
     }
     QCOMPARE(app.process().state(), QProcess::Running);
 }
