@@ -208,6 +208,9 @@ void TestFirmwareDialogLook::columnsShowTheirTextsWhole()
     QVERIFY(m_linguist.loadLanguage(language));
     DDataManager::getInstance()->setTheme(0);
     DUpdateFirmwareDia dialog;
+    // On the stack: a close (Escape, the window manager's) only hides it, where the
+    // program's dialog deletes itself.
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     dialog.setDeviceList(devices(rows), {});
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -317,6 +320,7 @@ void TestFirmwareDialogLook::heightFollowsTheRows()
     QFETCH(int, shown);
     QVERIFY(m_linguist.loadLanguage(QtLinguist::English));
     DUpdateFirmwareDia dialog;
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     dialog.setDeviceList(devices(rows), {});
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -352,6 +356,7 @@ void TestFirmwareDialogLook::rowsStayWholeWhenOneGrows()
         QSKIP("needs a screen as wide as the rows (the Xvfb run)");
     QVERIFY(m_linguist.loadLanguage(QtLinguist::English));
     DUpdateFirmwareDia dialog;
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     dialog.setDeviceList(devices(2), {});
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -395,6 +400,7 @@ void TestFirmwareDialogLook::rowsSayTheirConnection()
     hidStructInfoAll twin = device(0);
     qstrcpy(twin.hidPath, qPrintable(QStringLiteral("/no/link/twin")));
     DUpdateFirmwareDia dialog;
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     dialog.setDeviceList({cable, receiver, twin}, {},
                          {{QString::fromLatin1(cable.hidPath), 1}, {QString::fromLatin1(twin.hidPath), 2}});
     QCOMPARE(dialog.rows().size(), 3);
@@ -464,6 +470,7 @@ void TestFirmwareDialogLook::noticesNeverCoverTheRows()
     QVERIFY(m_linguist.loadLanguage(language));
     DDataManager::getInstance()->setTheme(0);
     DUpdateFirmwareDia dialog;
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     dialog.setUpdateModeProbe([] { return true; });
     dialog.setDeviceList(devices(rows), {});
     dialog.show();
