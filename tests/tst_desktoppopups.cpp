@@ -656,13 +656,17 @@ void TestDesktopPopups::popupsDrawnWholeInPlace()
     // handled (the activation of a pop-up that takes it brings a focus ring).
     QImage shot;
     QImage previous;
+    // A slow machine (the sanitized run) can show the pop-up before its shape or its
+    // compositor's picture is done: the white beside the body is waited for as well, and
+    // what never comes is told by the checks below.
     const auto drawnAndSettled = [&] {
         shot = grabPopup();
         const bool same = shot == previous;
         previous = shot;
-        return same && commonest(shot, body.adjusted(6, 6, -6, -6)).lightness() < 200;
+        return same && commonest(shot, body.adjusted(6, 6, -6, -6)).lightness() < 200
+            && QColor(shot.pixel(3, size.height() / 2)).lightness() > 200;
     };
-    QVERIFY2(waitUntil(drawnAndSettled, kDesktopWaitMs), "the pop-up's drawing did not come on the screen");
+    waitUntil(drawnAndSettled, kDesktopWaitMs);
     const QColor fill = commonest(shot, body.adjusted(6, 6, -6, -6));
     QVERIFY2(fill.lightness() < 200, qPrintable(fill.name()));  // the body, not the white behind
     // The body's colour reaches each edge of the body: no band drawn see-through. (The
@@ -698,11 +702,23 @@ void TestDesktopPopups::popupsDrawnWholeInPlace()
     };
     QVERIFY2(waitUntil(blackBeside, kDesktopWaitMs), "the black backdrop did not show beside the pop-up");
     QVERIFY2(popup.isVisible(), "the pop-up closed by itself");
+    // Over white once more: a pixel shows the window behind where it differs over black
+    // from both white reads. A change of the pop-up's own drawing between two reads (a
+    // focus ring its activation brings late on a slow machine) differs from one only.
+    backdrop.setStyleSheet("background: white;");
+    QImage overWhiteAgain;
+    const auto whiteBeside = [&] {
+        overWhiteAgain = grabPopup();
+        return QColor(overWhiteAgain.pixel(3, size.height() / 2)).lightness() > 200
+            && QColor(overWhiteAgain.pixel(size.width() - 4, size.height() / 2)).lightness() > 200;
+    };
+    QVERIFY2(waitUntil(whiteBeside, kDesktopWaitMs), "the white backdrop did not show beside the pop-up again");
     int seeThrough = 0;
     QPoint first;
     for (int y = body.top() + 2; y <= body.bottom() - 2; ++y)
         for (int x = body.left() + 2; x <= body.right() - 2; ++x)
-            if (shot.pixel(x, y) != overBlack.pixel(x, y) && seeThrough++ == 0)
+            if (shot.pixel(x, y) != overBlack.pixel(x, y) && overWhiteAgain.pixel(x, y) != overBlack.pixel(x, y)
+                && seeThrough++ == 0)
                 first = QPoint(x, y);
     QVERIFY2(seeThrough == 0,
              qPrintable(QStringLiteral("%1 body pixels show the window behind, first at %2,%3: %4 "
