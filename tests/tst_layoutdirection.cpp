@@ -48,6 +48,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -55,6 +56,7 @@
 #include <QStackedLayout>
 #include <QStackedWidget>
 #include <QStyleOptionButton>
+#include <QTextDocument>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
 

@@ -17,6 +17,7 @@
 #include "support/walksample.h"
 #include "widgets/arrowwidget.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QCursor>
 #include <QGuiApplication>
