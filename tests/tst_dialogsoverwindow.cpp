@@ -94,6 +94,7 @@ private Q_SLOTS:
     void windowBehindTakesNothing();
     void topmostKeepsKeyboardAndEscape();
     void titleMovesDialogWithinWindow();
+    void dialogDeletedWhileShownLeavesTheStack();
 };
 
 void TestDialogsOverWindow::windowBehindTakesNothing_data()
@@ -255,3 +256,27 @@ void TestDialogsOverWindow::titleMovesDialogWithinWindow()
 
 TAVRIX_TEST_MAIN(TestDialogsOverWindow)
 #include "tst_dialogsoverwindow.moc"
+
+// A dialog deleted while it shows (its owner going, not a close) leaves the stack: the
+// dimming stays under the one still there, and goes with the last.
+void TestDialogsOverWindow::dialogDeletedWhileShownLeavesTheStack()
+{
+    Window window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *stack = DialogsOverWindow::of(&window);
+    stack->setDrawnInside(true);
+    QDialog *lower = makeDialog(&window, QStringLiteral("lower"), QSize(500, 400));
+    stack->show(lower);
+    QDialog *upper = makeDialog(&window, QStringLiteral("upper"), QSize(300, 200));
+    stack->show(upper);
+    delete upper;
+    QCOMPARE(stack->dialogs(), QList<QWidget *>({lower}));
+    QVERIFY(stack->dimmingLayer()->isVisible());
+    QVERIFY(lower->isAncestorOf(focused()));
+    delete lower;
+    QVERIFY(stack->dialogs().isEmpty());
+    QVERIFY(!stack->dimmingLayer()->isVisible());
+    QTest::mouseClick(window.behind, Qt::LeftButton);
+    QCOMPARE(focused(), window.behind);
+}
